@@ -1,0 +1,4 @@
+#include "model/params.h"
+
+TRichagParams RichagParams;
+TRichagState RichagState;

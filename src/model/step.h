@@ -1,0 +1,72 @@
+// The step: read the fields, advance the phase, solve, write the status line and the strip,
+// draw and show. Written against a small host so the window and headless hosts run one code.
+#pragma once
+
+#include "model/kinematics.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The thirteen entry fields the step reads, in the window's order of declaration.
+enum class TRichagField {
+    NPeriod,
+    KolvoPeriodov,
+    Speed,
+    Ca,
+    Cb,
+    Cd,
+    Clambda,
+    CFi0,
+    CL1,
+    CL2,
+    CL3,
+    CL22,
+    Mashtab,
+};
+constexpr int RichagFieldCount = 13;
+
+// The control names of the fields, indexed by TRichagField.
+extern const std::array<std::string_view, RichagFieldCount> RichagFieldNames;
+
+// The input-error message of the reading block (it begins with a space).
+extern const std::string RichagInputErrorMessage;
+
+// What the step needs of its window.
+class IRichagHost {
+public:
+    virtual ~IRichagHost() = default;
+
+    virtual std::string FieldText(TRichagField field) const = 0;
+    virtual char DecimalSeparator() const = 0;
+
+    // The strip. Setting Max or Position may raise the strip's change event at once.
+    virtual std::int32_t StripMax() const = 0;
+    virtual std::int32_t StripPosition() const = 0;
+    virtual void SetStripMax(std::int32_t value) = 0;
+    virtual void SetStripFrequency(std::int32_t value) = 0;
+    virtual void SetStripPosition(std::int32_t value) = 0;
+
+    virtual void SetStatus(const std::string& text) = 0;
+    // A modal box with the text and an OK button; returns when it is closed.
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    virtual std::int32_t PictureWidth() const = 0;
+    virtual std::int32_t PictureHeight() const = 0;
+    virtual void RenderScene(const TRichagScene& scene) = 0;
+    virtual void PresentPicture() = 0;
+};
+
+// Reads the seventeen rows into RichagParams and the strip, in order, stopping at the first
+// failure, which propagates; what was written before it stays.
+void ReadRichagParams(IRichagHost& host);
+
+// One whole step. Returns at once while a step is already in progress (Ready is false), so a
+// step never starts inside another that waits in a modal box. Nothing leaves it.
+void RichagStep(IRichagHost& host);
+
+// The strip's change handler: returns while a step is in progress; otherwise sets the phase
+// from the strip's position and performs one step. A bad KolvoPeriodov raises EConvertError
+// before anything changes.
+void RichagStripChange(IRichagHost& host);

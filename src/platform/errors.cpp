@@ -1,0 +1,9 @@
+#include "platform/errors.h"
+
+std::string FormatMessage(const std::string& format, const std::string& text) {
+    std::string result = format;
+    const auto at = result.find("%s");
+    if (at != std::string::npos)
+        result.replace(at, 2, text);
+    return result;
+}

@@ -1,0 +1,48 @@
+// The exception types of the platform layer and the messages they carry.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// Every failure of the program is an Exception carrying the message that the error box shows.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that is not a number of its kind.
+class EConvertError : public Exception {
+    using Exception::Exception;
+};
+
+// A non-zero finite value divided by zero.
+class EZeroDivide : public Exception {
+public:
+    EZeroDivide() : Exception("Floating point division by zero") {}
+};
+
+// A finite value too large to be stored in single precision.
+class EOverflow : public Exception {
+public:
+    EOverflow() : Exception("Floating point overflow") {}
+};
+
+// The graphics system refused a resource (an image of the asked size, a timer).
+class EOutOfResources : public Exception {
+public:
+    explicit EOutOfResources(const std::string& message = "Out of system resources")
+        : Exception(message) {}
+};
+
+// A file that cannot be created, and a write that stopped short.
+class EFCreateError : public Exception {
+    using Exception::Exception;
+};
+class EWriteError : public Exception {
+public:
+    EWriteError() : Exception("Stream write error") {}
+};
+
+// Replaces %s in a message format by the given text, once.
+std::string FormatMessage(const std::string& format, const std::string& text);

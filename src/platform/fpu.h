@@ -1,0 +1,47 @@
+// Extended-precision arithmetic with the program's rules: storing to single, checked division,
+// truncation to integers, and the mathematics functions with their domain-error reports.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Arithmetic between stores: 64-bit significand on x86-64.
+using Extended = long double;
+
+// Rounds straight to the nearest single (ties to even). A finite value whose rounding goes
+// beyond the largest single raises EOverflow. NaN and infinities are stored as they are.
+float StoreSingle(Extended value);
+
+// a / b. A non-zero finite a over zero raises EZeroDivide; 0/0 gives NaN with its sign bit set,
+// as the processor's invalid operation does; anything else is the plain quotient.
+Extended CheckedDivide(Extended a, Extended b);
+
+// Truncates toward zero to 64 bits and keeps the low 32 bits as signed.
+// NaN and values outside the signed 64-bit range give 0.
+std::int32_t TruncToInt32(Extended value);
+
+// The same truncation, the low 32 bits read as unsigned.
+std::uint32_t TruncToUInt32(Extended value);
+
+// The products of the program's 32-bit integers wrap around.
+std::int32_t WrapMul(std::int32_t a, std::int32_t b);
+
+// The mathematics library. Each argument is rounded to double first; results stay extended.
+// sin, cos, tan: NaN for NaN, infinities and magnitudes of 2^53 or more, without a report.
+// asin: outside [-1, 1] or NaN reports "asin: DOMAIN error" and gives NaN.
+// sqrt: a negative argument, or a NaN with its sign bit set, reports "sqrt: DOMAIN error"
+// and gives NaN.
+Extended MathSin(Extended x);
+Extended MathCos(Extended x);
+Extended MathTan(Extended x);
+Extended MathAsin(Extended x);
+Extended MathSqrt(Extended x);
+
+// pi as the double value 3.141592653589793.
+constexpr Extended Pi = 3.141592653589793;
+
+// Where domain-error reports go. The program shows a modal box and goes on when it is closed;
+// tests record the texts. Without a reporter the reports are written to standard error.
+using DomainErrorReporter = std::function<void(const std::string& text)>;
+void SetDomainErrorReporter(DomainErrorReporter reporter);
