@@ -1,0 +1,44 @@
+// The off-screen picture into which every step draws, and the drawing of a solved linkage.
+#pragma once
+
+#include "model/kinematics.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+// One picture for the whole program, the size of the window's picture area. It holds the five
+// colours of the drawing exactly. A newly made picture is all white.
+class TOffscreenPicture {
+public:
+    std::int32_t Width() const;
+    std::int32_t Height() const;
+
+    // Setting a size it already has changes nothing. Another size gives a new image, white,
+    // with the old pixels copied at its top-left. A size of zero, or below zero (a window
+    // narrower than the picture area's margins), leaves the picture without pixels; the next
+    // positive size gives a new white picture. When the system refuses the image,
+    // EOutOfResources is raised and the picture keeps its size and pixels.
+    void SetWidth(std::int32_t width);
+    void SetHeight(std::int32_t height);
+
+    // The pixels; a null image while the picture has none.
+    const QImage& Image() const { return image_; }
+    QImage& Image() { return image_; }
+
+    // The block from (0, 0) of the given size, pixel for pixel; what lies beyond the picture
+    // is white.
+    QImage Copy(std::int32_t width, std::int32_t height) const;
+
+private:
+    void Resize(std::int32_t width, std::int32_t height);
+
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    QImage image_;
+};
+
+// Draws the scene into the picture: cleared to white first when clear is set (the check box
+// CB1), then the ground line and hatched block at O, the crank, lever and rod, and the joint
+// and slider circles, in that order.
+void RenderScene(TOffscreenPicture& picture, const TRichagScene& scene, bool clear);
