@@ -27,8 +27,9 @@ enum class TRichagField {
 };
 constexpr int RichagFieldCount = 13;
 
-// The control names of the fields, indexed by TRichagField.
+// The control names of the fields and the window's texts at start, indexed by TRichagField.
 extern const std::array<std::string_view, RichagFieldCount> RichagFieldNames;
+extern const std::array<std::string_view, RichagFieldCount> RichagFieldDefaults;
 
 // The input-error message of the reading block (it begins with a space).
 extern const std::string RichagInputErrorMessage;

@@ -1,0 +1,46 @@
+// A host for the step without a window: field texts, a strip, a status text and a record of
+// the messages. Tests and the table tool run the step through it.
+#pragma once
+
+#include "model/step.h"
+#include "platform/striprange.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class THeadlessHost : public IRichagHost {
+public:
+    THeadlessHost();
+
+    std::array<std::string, RichagFieldCount> Fields; // the window's texts at start
+    char Separator = '.';
+    TStripRange Strip;
+    std::string Status = "Alpha=";
+    std::vector<std::string> Messages; // every message shown, in order
+    std::int32_t Width = 665;          // the picture area's size as laid out
+    std::int32_t Height = 654;
+    std::optional<TRichagScene> LastScene; // the scene of the latest drawing
+    int Presentations = 0;
+
+    std::string& Field(TRichagField field) { return Fields[static_cast<int>(field)]; }
+
+    // The user moves the strip to a position: its change event comes whether or not the
+    // position moved.
+    void UserMovesStrip(std::int32_t position);
+
+    std::string FieldText(TRichagField field) const override;
+    char DecimalSeparator() const override { return Separator; }
+    std::int32_t StripMax() const override { return Strip.Max(); }
+    std::int32_t StripPosition() const override { return Strip.Position(); }
+    void SetStripMax(std::int32_t value) override;
+    void SetStripFrequency(std::int32_t value) override { Strip.SetFrequency(value); }
+    void SetStripPosition(std::int32_t value) override;
+    void SetStatus(const std::string& text) override { Status = text; }
+    void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    std::int32_t PictureWidth() const override { return Width; }
+    std::int32_t PictureHeight() const override { return Height; }
+    void RenderScene(const TRichagScene& scene) override { LastScene = scene; }
+    void PresentPicture() override { ++Presentations; }
+};

@@ -1,0 +1,135 @@
+#include "model/kinematics.h"
+
+#include "platform/fpu.h"
+
+namespace {
+
+Extended Square(Extended value) { return value * value; }
+
+// The model-to-picture mapping: one truncation per coordinate, after the origin is added.
+std::int32_t PixelX(Extended x, Extended scale, std::int32_t ox) { return TruncToInt32(x * scale + ox); }
+std::int32_t PixelY(Extended y, Extended scale, std::int32_t oy) { return TruncToInt32(oy - y * scale); }
+
+} // namespace
+
+// The stored intermediates are floats rounded with StoreSingle where they are made; everything
+// between stores stays Extended. Expressions keep the order of the program's formulas, since the
+// rounding of extended partial sums shows in the stored values. NaN results are never negated
+// with a unary minus: the sign of a NaN decides whether a later square root reports.
+TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::int32_t width,
+                         std::int32_t height) {
+    const Extended a = params.a;
+    const Extended b = params.b;
+    const Extended d = params.d;
+    const Extended lambda = params.Lambda;
+    const Extended fi0 = params.Fi0;
+    const Extended l1 = params.L1;
+    const Extended l2 = params.L2;
+    const Extended l3 = params.L3;
+    const Extended scale = params.Scale;
+    const Extended fi = state.Fi;
+
+    TRichagScene scene;
+
+    // Origin: the crank centre sits 200 pixels left of the picture's middle.
+    const std::int32_t ox = width / 2 - 200;
+    const std::int32_t oy = height / 2;
+    scene.O = {ox, oy};
+
+    // Crank pin at the initial angle.
+    const float p0x = StoreSingle(MathCos(fi0) * l1);
+    const float p0y = StoreSingle(MathSin(fi0) * l1);
+
+    // Lever pivot.
+    scene.A = {PixelX(a, scale, ox), PixelY(b, scale, oy)};
+
+    // Crank pin: P0 turned about O through Fi - Fi0.
+    {
+        const Extended turn = fi - fi0;
+        const Extended c = MathCos(turn);
+        const Extended s = MathSin(turn);
+        scene.P = {PixelX(c * p0x - s * p0y, scale, ox), PixelY(s * p0x + c * p0y, scale, oy)};
+    }
+
+    // Distance from the pivot to the crank pin.
+    const Extended pinDx = MathCos(fi) * l1 - a;
+    const float ap = StoreSingle(MathSqrt(Square(pinDx) + Square(MathSin(fi) * l1 - b)));
+
+    // Lever direction, from the pivot toward the crank pin on either side of the pivot.
+    {
+        const Extended rise = MathAsin(CheckedDivide(MathSin(fi) * l1 - b, ap));
+        if (MathCos(fi) * l1 > a)
+            scene.theta = StoreSingle(rise);
+        else
+            scene.theta = StoreSingle(Pi - rise);
+    }
+    const Extended theta = scene.theta;
+
+    // The lever's reference angle latches from the pin at Fi0, over this step's distance.
+    if (!(state.Psi0 != 0))
+        state.Psi0 = StoreSingle(Pi - MathAsin(CheckedDivide(MathSin(fi0) * l1 - b, ap)));
+    const Extended psi0 = state.Psi0;
+
+    // Reference joint on the lever.
+    const float b0x = StoreSingle(MathCos(psi0) * l2 + a);
+    const float b0y = StoreSingle(MathSin(psi0) * l2 + b);
+
+    // Rod joint: B0 turned about A through theta - Psi0.
+    {
+        const Extended turn = theta - psi0;
+        const Extended c = MathCos(turn);
+        const Extended s = MathSin(turn);
+        scene.Bx = StoreSingle((c * (b0x - a) + a) - s * (b0y - b));
+        scene.By = StoreSingle((s * (b0x - a) + b) + c * (b0y - b));
+    }
+    const Extended bx = scene.Bx;
+    const Extended by = scene.By;
+    scene.B = {PixelX(bx, scale, ox), PixelY(by, scale, oy)};
+
+    // Drawn end of the lever, offset from the pivot's pixel.
+    {
+        const Extended h = static_cast<Extended>(params.L22) * scale;
+        scene.S = {TruncToInt32(MathCos(theta) * h + scene.A.x),
+                   TruncToInt32(scene.A.y - MathSin(theta) * h)};
+    }
+
+    // Foot of the perpendicular from B on the guide.
+    const Extended t = MathTan(lambda);
+    const float q = StoreSingle(CheckedDivide(bx, t) + by);
+    const float fx = StoreSingle(t * (q - d) / (t * t + 1));
+    const float fy = StoreSingle(q - (q - d) / (t * t + 1));
+
+    // Distance of B from the guide.
+    const float bf = StoreSingle(MathSqrt(Square(fx - bx) + Square(fy - by)));
+
+    // Rod angles. The rod leans back from the guide's direction when B lies left of it and
+    // forward when B lies right of it, so that the slider stays on the guide on both sides.
+    scene.mu = StoreSingle(MathAsin(CheckedDivide(bf, l3)));
+    const Extended mu = scene.mu;
+    if (MathCos(lambda) * (by - d) - MathSin(lambda) * bx < 0)
+        scene.eps = StoreSingle(lambda + mu);
+    else
+        scene.eps = StoreSingle(lambda - mu);
+    const Extended eps = scene.eps;
+
+    // The rod's reference angle latches this step's rod direction.
+    if (!(state.Eps0 != 0))
+        state.Eps0 = scene.eps;
+    const Extended eps0 = state.Eps0;
+
+    // Reference slider.
+    const float c0x = StoreSingle(MathCos(eps0) * l3 + b0x);
+    const float c0y = StoreSingle(MathSin(eps0) * l3 + b0y);
+
+    // Slider: C0 - B0 turned through eps - Eps0 and placed at B.
+    {
+        const Extended turn = eps - eps0;
+        const Extended c = MathCos(turn);
+        const Extended s = MathSin(turn);
+        const Extended cx = (c * (c0x - b0x) + bx) - s * (c0y - b0y);
+        const Extended cy = (s * (c0x - b0x) + by) + c * (c0y - b0y);
+        scene.C = {PixelX(cx, scale, ox), PixelY(cy, scale, oy)};
+    }
+
+    return scene;
+}

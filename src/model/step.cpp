@@ -1,0 +1,139 @@
+#include "model/step.h"
+
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/fpu.h"
+
+const std::array<std::string_view, RichagFieldCount> RichagFieldNames = {
+    "NPeriod", "KolvoPeriodov", "Speed", "Ca",  "Cb",  "Cd",      "Clambda",
+    "CFi0",    "CL1",           "CL2",   "CL3", "CL22", "Mashtab",
+};
+
+const std::array<std::string_view, RichagFieldCount> RichagFieldDefaults = {
+    "60", "3", "24", "5", "1", "-10", "55", "60", "2", "2", "9", "8", "30",
+};
+
+const std::string RichagInputErrorMessage =
+    " Вы не правильно ввели количество точек, количество периодов или скорость точек. "
+    "Они должны быть целые и больше нуля";
+
+namespace {
+
+std::int32_t IntField(const IRichagHost& host, TRichagField field) {
+    return StrToInt(host.FieldText(field));
+}
+
+float RealField(const IRichagHost& host, TRichagField field) {
+    return StoreSingle(StrToFloat(host.FieldText(field), host.DecimalSeparator()));
+}
+
+float DegreeField(const IRichagHost& host, TRichagField field) {
+    return StoreSingle(DegToRad(StrToFloat(host.FieldText(field), host.DecimalSeparator())));
+}
+
+// Fi / (K x 360), the phase as a share of the strip's K periods. K x 360 wraps in 32 bits;
+// a non-zero phase over K = 0 fails, a zero one gives NaN.
+Extended PhaseShare(const IRichagHost& host) {
+    const std::int32_t k = IntField(host, TRichagField::KolvoPeriodov);
+    return CheckedDivide(RichagState.Fi, WrapMul(k, 360));
+}
+
+std::string StatusLine(const TRichagScene& scene, char sep) {
+    std::string line = "Fi= " + FloatToStrF(RichagState.Fi, sep);
+    line += " psi0=" + FloatToStrF(RichagState.Psi0, sep);
+    line += " eps" + FloatToStrF(CheckedDivide(scene.eps, RichagParams.Scale), sep);
+    line += " Bx=" + FloatToStrF(scene.Bx, sep);
+    line += " By=" + FloatToStrF(scene.By, sep);
+    return line;
+}
+
+// Advances, wraps, solves, writes the status line and the strip, draws and shows.
+// A failure anywhere ends it; what was done before stays.
+void SolveAndShow(IRichagHost& host) {
+    TRichagState& state = RichagState;
+    const TRichagParams& params = RichagParams;
+
+    state.Fi = StoreSingle(static_cast<Extended>(state.Fi) + params.Step);
+    state.Fi = StoreSingle(static_cast<Extended>(state.Fi) + params.Fi0);
+
+    // The wrap bound is K x 360 in the strip's units, compared with the strip's current Max;
+    // an unordered comparison (a NaN phase) wraps as well.
+    const Extended max = host.StripMax();
+    if (!(max >= PhaseShare(host) * max))
+        state.Fi = 0;
+
+    const TRichagScene scene =
+        SolveRichag(params, state, host.PictureWidth(), host.PictureHeight());
+
+    host.SetStatus(StatusLine(scene, host.DecimalSeparator()));
+    host.SetStripPosition(TruncToInt32(PhaseShare(host) * host.StripMax()));
+    host.RenderScene(scene);
+    host.PresentPicture();
+}
+
+} // namespace
+
+void ReadRichagParams(IRichagHost& host) {
+    using F = TRichagField;
+    TRichagParams& p = RichagParams;
+
+    const std::int32_t k = IntField(host, F::KolvoPeriodov);
+    std::int32_t n = IntField(host, F::NPeriod);
+    host.SetStripMax(WrapMul(k, n));
+    host.SetStripFrequency(IntField(host, F::Speed));
+    const std::int32_t s = IntField(host, F::Speed);
+    n = IntField(host, F::NPeriod);
+    p.Step = StoreSingle(CheckedDivide(s, n));
+    p.a = RealField(host, F::Ca);
+    p.b = RealField(host, F::Cb);
+    p.d = RealField(host, F::Cd);
+    p.Lambda = DegreeField(host, F::Clambda);
+    p.Fi0 = DegreeField(host, F::CFi0);
+    p.L1 = RealField(host, F::CL1);
+    p.L2 = RealField(host, F::CL2);
+    p.L3 = RealField(host, F::CL3);
+    p.L22 = RealField(host, F::CL22);
+    p.Scale = RealField(host, F::Mashtab);
+}
+
+void RichagStep(IRichagHost& host) {
+    // A tick or click that comes while a step waits in one of its boxes starts nothing.
+    if (!RichagState.Ready)
+        return;
+    RichagState.Ready = false;
+
+    bool readFailed = false;
+    try {
+        ReadRichagParams(host);
+    } catch (...) {
+        readFailed = true;
+    }
+    if (readFailed) {
+        try {
+            host.ShowMessage(RichagInputErrorMessage);
+        } catch (...) {
+        }
+    }
+
+    try {
+        SolveAndShow(host);
+    } catch (...) {
+    }
+
+    RichagState.Ready = true;
+    try {
+        RichagState.Fi = StoreSingle(static_cast<Extended>(RichagState.Fi) - RichagParams.Fi0);
+    } catch (const EOverflow&) {
+        // The phase keeps its value rather than leaving the step with a failure.
+    }
+}
+
+void RichagStripChange(IRichagHost& host) {
+    if (!RichagState.Ready)
+        return;
+    const std::int32_t k = IntField(host, TRichagField::KolvoPeriodov);
+    const std::int32_t turns = WrapMul(WrapMul(k, host.StripPosition()), 360);
+    RichagState.Fi = StoreSingle(CheckedDivide(turns, host.StripMax()));
+    RichagState.Fi = StoreSingle(static_cast<Extended>(RichagState.Fi) - RichagParams.Step);
+    RichagStep(host);
+}

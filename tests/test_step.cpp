@@ -1,0 +1,243 @@
+// The step through a headless host: status lines, the strip, the reading failures, the guard
+// against nested steps.
+#include "model/headlesshost.h"
+#include "model/step.h"
+#include "platform/errors.h"
+#include "platform/fpu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using F = TRichagField;
+
+// Records the phase at which each drawing was made, and can act inside its message box.
+class TestHost : public THeadlessHost {
+public:
+    std::vector<float> SolvedFi;
+    std::function<void()> WhileMessageOpen;
+
+    void RenderScene(const TRichagScene& scene) override {
+        THeadlessHost::RenderScene(scene);
+        SolvedFi.push_back(RichagState.Fi);
+    }
+    void ShowMessage(const std::string& text) override {
+        THeadlessHost::ShowMessage(text);
+        if (WhileMessageOpen)
+            WhileMessageOpen();
+    }
+};
+
+class StepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RichagParams = TRichagParams{};
+        RichagState = TRichagState{};
+        SetDomainErrorReporter([this](const std::string& text) { Reports.push_back(text); });
+    }
+    void TearDown() override { SetDomainErrorReporter(nullptr); }
+
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i)
+            RichagStep(Host);
+    }
+
+    TestHost Host;
+    std::vector<std::string> Reports;
+};
+
+TEST_F(StepTest, DefaultsGiveTheFirstThreeStatusLines) {
+    const char* expected[] = {
+        "Fi= 1.447 psi0=2.99 eps0.01644 Bx=3.042 By=1.406",
+        "Fi= 1.847 psi0=2.99 eps0.01657 Bx=3.027 By=1.329",
+        "Fi= 2.247 psi0=2.99 eps0.01686 Bx=3.008 By=1.178",
+    };
+    const float phaseAfter[] = {0.399999976f, 0.799999952f, 1.20000005f};
+    for (int i = 0; i < 3; ++i) {
+        RichagStep(Host);
+        EXPECT_EQ(Host.Status, expected[i]);
+        EXPECT_EQ(RichagState.Fi, phaseAfter[i]);
+        EXPECT_TRUE(RichagState.Ready);
+    }
+    EXPECT_EQ(Host.Strip.Max(), 180);
+    EXPECT_EQ(Host.Strip.Frequency(), 24);
+    EXPECT_EQ(RichagParams.Step, 0.400000006f);
+    EXPECT_EQ(Host.Presentations, 3);
+    EXPECT_TRUE(Host.Messages.empty());
+    EXPECT_TRUE(Reports.empty());
+}
+
+TEST_F(StepTest, CommaSeparatorReadsAndWritesCommas) {
+    Host.Separator = ',';
+    RichagStep(Host);
+    EXPECT_EQ(Host.Status, "Fi= 1,447 psi0=2,99 eps0,01644 Bx=3,042 By=1,406");
+}
+
+TEST_F(StepTest, StripFollowsThePhaseAndWrapsAtTheEnd) {
+    Steps(12);
+    EXPECT_EQ(Host.Strip.Position(), 0);
+    RichagStep(Host);
+    EXPECT_EQ(Host.Strip.Position(), 1);
+    EXPECT_EQ(Host.SolvedFi.back(), 6.2472f) << Host.SolvedFi.back();
+    Steps(2697 - 13);
+    EXPECT_EQ(Host.Strip.Position(), 179);
+    RichagStep(Host); // 2698
+    EXPECT_EQ(Host.Status.rfind("Fi= 0 psi0=", 0), 0u) << Host.Status;
+    EXPECT_EQ(Host.Strip.Position(), 0);
+    RichagStep(Host); // 2699
+    EXPECT_EQ(Host.SolvedFi.back(), 0.399999976f);
+    EXPECT_EQ(Host.Status.rfind("Fi= 0.4 psi0=", 0), 0u) << Host.Status;
+}
+
+TEST_F(StepTest, MovingTheStripSolvesAtItsPhase) {
+    RichagStep(Host);
+    Host.UserMovesStrip(90);
+    EXPECT_EQ(Host.SolvedFi.back(), 541.04718f);
+    EXPECT_EQ(Host.Strip.Position(), 90);
+
+    Host.UserMovesStrip(179);
+    EXPECT_EQ(Host.SolvedFi.back(), 1075.0472f);
+    EXPECT_EQ(Host.Strip.Position(), 179);
+
+    Host.UserMovesStrip(180); // past the wrap bound: phase 0, strip back at 0
+    EXPECT_EQ(Host.SolvedFi.back(), 0.0f);
+    EXPECT_EQ(Host.Strip.Position(), 0);
+    EXPECT_EQ(Host.SolvedFi.size(), 4u); // the step's own strip settings started no step
+}
+
+TEST_F(StepTest, MovingTheStripBeforeAnyStep) {
+    Host.UserMovesStrip(2);
+    EXPECT_EQ(Host.Strip.Max(), 180);
+    EXPECT_EQ(Host.Strip.Position(), 72);
+    EXPECT_EQ(Host.SolvedFi.back(), StoreSingle(Extended(432) + RichagParams.Fi0));
+
+    RichagParams = TRichagParams{};
+    RichagState = TRichagState{};
+    TestHost fresh;
+    fresh.UserMovesStrip(5);
+    EXPECT_EQ(fresh.SolvedFi.back(), 0.0f);
+    EXPECT_EQ(fresh.Strip.Position(), 0);
+}
+
+TEST_F(StepTest, StripChangeWithBadPeriodCountFailsBeforeAnything) {
+    RichagStep(Host);
+    const float fi = RichagState.Fi;
+    Host.Field(F::KolvoPeriodov) = "x";
+    Host.Strip.SetPosition(40);
+    EXPECT_THROW(RichagStripChange(Host), EConvertError);
+    EXPECT_EQ(RichagState.Fi, fi);
+    EXPECT_EQ(Host.SolvedFi.size(), 1u);
+}
+
+TEST_F(StepTest, ReadingStopsAtTheFirstBadFieldKeepingWhatCameBefore) {
+    RichagStep(Host);
+    Host.Field(F::Ca) = "7";
+    Host.Field(F::CL1) = "x";
+    Host.Field(F::CL2) = "5";
+    RichagStep(Host);
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{RichagInputErrorMessage});
+    EXPECT_EQ(RichagParams.a, 7.0f);
+    EXPECT_EQ(RichagParams.L1, 2.0f);
+    EXPECT_EQ(RichagParams.L2, 2.0f);
+    EXPECT_EQ(Host.Presentations, 2); // the step went on with the values held
+}
+
+// What each kind of bad input does over a few steps taken after one good step.
+struct FailureCase {
+    const char* name;
+    std::vector<std::pair<F, const char*>> fields;
+    bool message;          // the input-error message on every step
+    bool drawn;            // the steps solve, draw and write the status line
+    std::int32_t stripMax; // after the steps
+    float fiAfterThree;    // the stored phase after three bad steps
+};
+
+class StepFailureTest : public StepTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(StepFailureTest, StepsGoOnAsTheyShould) {
+    const FailureCase& c = GetParam();
+    RichagStep(Host); // Fi 0.399999976, Step 0.400000006
+    const std::string statusBefore = Host.Status;
+    for (const auto& [field, text] : c.fields)
+        Host.Field(field) = text;
+    Steps(3);
+    EXPECT_EQ(Host.Messages.size(), c.message ? 3u : 0u);
+    EXPECT_EQ(Host.Presentations, c.drawn ? 4 : 1);
+    if (!c.drawn)
+        EXPECT_EQ(Host.Status, statusBefore);
+    EXPECT_EQ(Host.Strip.Max(), c.stripMax);
+    if (std::isnan(c.fiAfterThree))
+        EXPECT_TRUE(std::isnan(RichagState.Fi));
+    else
+        EXPECT_EQ(RichagState.Fi, c.fiAfterThree) << RichagState.Fi;
+}
+
+const float Fi0 = 1.04719758f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StepFailureTest,
+    ::testing::Values(
+        FailureCase{"BadCa", {{F::Ca, "5a"}}, true, true, 180, 1.60000002f},
+        FailureCase{"NPeriodZero", {{F::NPeriod, "0"}}, true, true, 0, 1.60000002f},
+        // 0/0 gives a NaN step; each step's phase wraps to 0 and the closing leaves -Fi0.
+        FailureCase{"NPeriodAndSpeedZero", {{F::NPeriod, "0"}, {F::Speed, "0"}}, false, true, 0,
+                    -Fi0},
+        FailureCase{"SpeedZero", {{F::Speed, "0"}}, false, true, 180, 0.399999976f},
+        FailureCase{"PeriodsZero", {{F::KolvoPeriodov, "0"}}, false, false, 0, 1.60000002f},
+        FailureCase{"PeriodsNotInteger", {{F::KolvoPeriodov, "3.0"}}, true, false, 180,
+                    1.60000002f},
+        FailureCase{"ScaleZero", {{F::Mashtab, "0"}}, false, false, 180, 1.60000002f},
+        // The strip refuses a negative maximum; a negative step runs the phase backwards.
+        FailureCase{"Negative", {{F::Speed, "-24"}}, false, true, 180, -0.800000012f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StepTest, NegativeStepKeepsTheStripAtZero) {
+    Host.Field(F::Speed) = "-24";
+    Steps(3);
+    EXPECT_EQ(Host.Strip.Position(), 0);
+    EXPECT_EQ(Host.Strip.Frequency(), -24);
+}
+
+TEST_F(StepTest, RestoringTheScaleResumesAtTheAdvancedPhase) {
+    RichagStep(Host);
+    Host.Field(F::Mashtab) = "0";
+    Steps(2);
+    Host.Field(F::Mashtab) = "30";
+    RichagStep(Host);
+    EXPECT_EQ(Host.SolvedFi.size(), 2u);
+    EXPECT_EQ(Host.Status.rfind("Fi= 2.647 ", 0), 0u) << Host.Status;
+}
+
+TEST_F(StepTest, BadFieldBeforeAnyStepKeepsZerosButUpdatesTheStrip) {
+    Host.Field(F::Ca) = "?";
+    RichagStep(Host);
+    EXPECT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(RichagParams.Step, 0.400000006f);
+    EXPECT_EQ(Host.Strip.Max(), 180);
+    EXPECT_EQ(RichagParams.a, 0.0f);
+    EXPECT_EQ(RichagParams.Scale, 0.0f);
+    EXPECT_EQ(RichagState.Fi, 0.400000006f);
+}
+
+TEST_F(StepTest, NoStepStartsInsideAStepWaitingInItsMessage) {
+    Host.Field(F::Ca) = "x";
+    int nested = 0;
+    Host.WhileMessageOpen = [&] {
+        ++nested;
+        EXPECT_FALSE(RichagState.Ready);
+        RichagStep(Host); // as a timer tick would
+        Host.UserMovesStrip(50);
+    };
+    RichagStep(Host);
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(RichagState.Fi, 0.400000006f); // one advance only
+    EXPECT_TRUE(RichagState.Ready);
+}
+
+} // namespace
