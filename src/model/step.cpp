@@ -64,6 +64,7 @@ void SolveAndShow(IRichagHost& host) {
 
     const TRichagScene scene =
         SolveRichag(params, state, host.PictureWidth(), host.PictureHeight());
+    host.SceneSolved(scene);
 
     host.SetStatus(StatusLine(scene, host.DecimalSeparator()));
     host.SetStripPosition(TruncToInt32(PhaseShare(host) * host.StripMax()));

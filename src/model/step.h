@@ -53,6 +53,9 @@ public:
     // A modal box with the text and an OK button; returns when it is closed.
     virtual void ShowMessage(const std::string& text) = 0;
 
+    // Every solved scene, before the status line is written; the window ignores it.
+    virtual void SceneSolved(const TRichagScene&) {}
+
     virtual std::int32_t PictureWidth() const = 0;
     virtual std::int32_t PictureHeight() const = 0;
     virtual void RenderScene(const TRichagScene& scene) = 0;

@@ -7,3 +7,9 @@ std::string FormatMessage(const std::string& format, const std::string& text) {
         result.replace(at, 2, text);
     return result;
 }
+
+std::string ErrorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + ".";
+    return message;
+}

@@ -46,3 +46,7 @@ public:
 
 // Replaces %s in a message format by the given text, once.
 std::string FormatMessage(const std::string& format, const std::string& text);
+
+// The text of the error box for a failure's message: a period is appended when the message is
+// not empty and its last character sorts after ".".
+std::string ErrorBoxText(const std::string& message);
