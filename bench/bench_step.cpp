@@ -1,0 +1,78 @@
+// What a step costs without a window, and what drawing and encoding a frame add.
+#include "model/headlesshost.h"
+#include "model/step.h"
+#include "picture/bmp.h"
+#include "picture/picture.h"
+#include "platform/fpu.h"
+#include "table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace {
+
+void Fresh() {
+    RichagParams = TRichagParams{};
+    RichagState = TRichagState{};
+}
+
+// One step of the default linkage: read thirteen fields, solve, format the status line.
+void BM_Step(benchmark::State& state) {
+    Fresh();
+    THeadlessHost host;
+    for (auto _ : state)
+        RichagStep(host);
+    benchmark::DoNotOptimize(host.Status);
+}
+BENCHMARK(BM_Step);
+
+// The solution alone.
+void BM_SolveRichag(benchmark::State& state) {
+    Fresh();
+    THeadlessHost host;
+    RichagStep(host);
+    for (auto _ : state) {
+        auto scene = SolveRichag(RichagParams, RichagState, 665, 654);
+        benchmark::DoNotOptimize(scene);
+    }
+}
+BENCHMARK(BM_SolveRichag);
+
+// The table tool's 10,000 steps with frames off, CSV included.
+void BM_Table10000(benchmark::State& state) {
+    TTableOptions options;
+    options.Steps = 10000;
+    for (auto _ : state) {
+        std::ostringstream out;
+        RunTable(options, out);
+        benchmark::DoNotOptimize(out.str());
+    }
+}
+BENCHMARK(BM_Table10000)->Unit(benchmark::kMillisecond);
+
+// Drawing one scene into the picture area's picture, and encoding it as BMP.
+void BM_RenderScene(benchmark::State& state) {
+    Fresh();
+    THeadlessHost host;
+    RichagStep(host);
+    TOffscreenPicture picture;
+    picture.SetWidth(665);
+    picture.SetHeight(654);
+    for (auto _ : state)
+        RenderScene(picture, *host.LastScene, true);
+}
+BENCHMARK(BM_RenderScene);
+
+void BM_EncodeBmp(benchmark::State& state) {
+    TOffscreenPicture picture;
+    picture.SetWidth(665);
+    picture.SetHeight(654);
+    for (auto _ : state) {
+        QByteArray bytes = EncodeBmp(picture.Image());
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_EncodeBmp);
+
+} // namespace

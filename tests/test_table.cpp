@@ -1,0 +1,132 @@
+// richag-table: its rows, its options, its frames.
+#include "model/step.h"
+#include "table.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRun {
+    int code = 0;
+    std::string out;
+    std::string err;
+};
+
+TRun Run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    TRun run;
+    run.code = RichagTableMain(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(Table, DefaultsGiveTheWorkedExample) {
+    const TRun run = Run({});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], TableHeader);
+    EXPECT_EQ(lines[1], "1,Fi= 1.447 psi0=2.99 eps0.01644 Bx=3.042 By=1.406,0.399999976,180,0,"
+                        "132,327,282,297,139,267,223,284,46,248,461,157,"
+                        "2.93731761,3.0415833,1.40571475,0.466831326,0.493099749,");
+    EXPECT_EQ(lines[2], "2,Fi= 1.847 psi0=2.99 eps0.01657 Bx=3.027 By=1.329,0.799999952,180,0,"
+                        "132,327,282,297,115,269,222,287,45,257,460,158,"
+                        "2.97648096,3.02719998,1.3287251,0.462806821,0.497124255,");
+    EXPECT_EQ(lines[3], "3,Fi= 2.247 psi0=2.99 eps0.01686 Bx=3.008 By=1.178,1.20000005,180,0,"
+                        "132,327,282,297,94,280,222,291,42,275,458,160,"
+                        "3.05231333,3.00796556,1.1783216,0.454070032,0.505861044,");
+}
+
+TEST(Table, MessagesAndFailuresShowInTheirRows) {
+    const TRun run = Run({"--CL3=3", "--steps", "2", "--at", "2:Ca=x", "--sep=,"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    // The rod cannot reach the guide: one report a step, NaN angles, C at (0, 0).
+    EXPECT_NE(lines[1].find(",0,0,nan,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(",nan,nan,asin: DOMAIN error"), std::string::npos) << lines[1];
+    // The status line with commas is quoted; the input-error message comes before the report.
+    EXPECT_EQ(lines[2].rfind("2,\"Fi= 1,847 ", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find("," + RichagInputErrorMessage + "|asin: DOMAIN error"),
+              std::string::npos)
+        << lines[2];
+}
+
+TEST(Table, StripMovesAreTheirOwnRows) {
+    const TRun run = Run({"--steps", "3", "--strip", "90@2", "--strip=180@3"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].rfind("2,Fi= 541 psi0=2.99 ", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find(",180,90,"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3].rfind("3,Fi= 0 psi0=2.99 ", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find(",180,0,"), std::string::npos) << lines[3];
+}
+
+TEST(Table, BadPeriodCountStopsTheStripMove) {
+    const TRun run = Run({"--steps=2", "--at", "2:KolvoPeriodov=x", "--strip", "5@2"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    // No step ran: the status of step 1 stands, no scene, the error box's text.
+    EXPECT_EQ(lines[2], "2,Fi= 1.447 psi0=2.99 eps0.01644 Bx=3.042 By=1.406,0.399999976,180,5"
+                        ",,,,,,,,,,,,,,,,,,'x' is not a valid integer value.");
+}
+
+TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--Nope=1"}, {"--steps"},       {"--steps", "0"},     {"--steps", "x"},
+        {"--width", "-1"}, {"--sep", ".."}, {"--at", "0:Ca=1"}, {"--at", "1:Zz=1"},
+        {"--strip", "4"},  {"--Ca"},        {"plain"},
+    };
+    for (const auto& args : cases) {
+        const TRun run = Run(args);
+        EXPECT_EQ(run.code, 2) << args[0];
+        EXPECT_TRUE(run.out.empty()) << args[0];
+        EXPECT_EQ(Lines(run.err).size(), 1u + Lines(TableUsage).size()) << run.err;
+        EXPECT_NE(run.err.find(args[0].substr(0, args[0].find('='))), std::string::npos)
+            << run.err;
+    }
+    const TRun help = Run({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out, TableUsage);
+}
+
+TEST(Table, FramesAreBmpFilesOfEveryStep) {
+    QTemporaryDir temp;
+    const std::string dir = (temp.path() + "/frames/sub").toStdString();
+    const TRun run = Run({"--steps", "2", "--width", "101", "--height", "80", "--frames", dir});
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const char* name : {"step-000001.bmp", "step-000002.bmp"}) {
+        QImage frame(QString::fromStdString(dir) + "/" + name, "BMP");
+        ASSERT_FALSE(frame.isNull()) << name;
+        EXPECT_EQ(frame.size(), QSize(101, 80));
+    }
+    EXPECT_EQ(QDir(QString::fromStdString(dir)).entryList(QDir::Files).size(), 2);
+
+    QFile blocker(temp.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const TRun bad = Run({"--frames", (temp.path() + "/file").toStdString()});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_TRUE(bad.out.empty());
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+#include "table.h"
+
+#include "model/headlesshost.h"
+#include "picture/bmp.h"
+#include "picture/picture.h"
+#include "platform/errors.h"
+#include "platform/fpu.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <unistd.h>
+
+const char* const TableUsage =
+    "usage: richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]\n"
+    "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]\n"
+    "  FIELD: NPeriod KolvoPeriodov Speed Ca Cb Cd Clambda CFi0 CL1 CL2 CL3 CL22 Mashtab\n"
+    "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n";
+
+const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y,A_x,A_y,P_x,P_y,"
+                                "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
+
+namespace {
+
+std::optional<TRichagField> FieldByName(std::string_view name) {
+    for (int i = 0; i < RichagFieldCount; ++i)
+        if (RichagFieldNames[i] == name)
+            return static_cast<TRichagField>(i);
+    return std::nullopt;
+}
+
+// A whole text of decimal digits within [low, high].
+std::optional<long long> Decimal(std::string_view text, long long low, long long high) {
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '+' ||
+        value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+class TArgs {
+public:
+    explicit TArgs(const std::vector<std::string>& args) : args_(args) {}
+    bool Done() const { return at_ >= args_.size(); }
+    const std::string& Next() { return args_[at_++]; }
+    // The value of "--name=value" or of "--name value".
+    std::string ValueOf(const std::string& option, const std::string& inlineValue, bool hasInline) {
+        if (hasInline)
+            return inlineValue;
+        if (Done())
+            throw TUsageError(option + ": missing value");
+        return Next();
+    }
+
+private:
+    const std::vector<std::string>& args_;
+    std::size_t at_ = 0;
+};
+
+long long NumberOption(const std::string& option, const std::string& value, long long low,
+                       long long high) {
+    const auto number = Decimal(value, low, high);
+    if (!number)
+        throw TUsageError(option + ": '" + value + "' is not an integer from " +
+                          std::to_string(low) + " to " + std::to_string(high));
+    return *number;
+}
+
+TRichagField FieldOption(const std::string& option, std::string_view name) {
+    const auto field = FieldByName(name);
+    if (!field)
+        throw TUsageError(option + ": unknown field '" + std::string(name) + "'");
+    return *field;
+}
+
+constexpr long long MaxSteps = 100000000;
+constexpr long long MaxSide = 32767;
+
+} // namespace
+
+TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
+    TTableOptions options;
+    TArgs in(args);
+    while (!in.Done()) {
+        const std::string arg = in.Next();
+        if (arg.rfind("--", 0) != 0)
+            throw TUsageError(arg + ": not an option");
+        const auto eq = arg.find('=');
+        const bool hasInline = eq != std::string::npos;
+        const std::string name = arg.substr(0, eq);
+        const std::string inlineValue = hasInline ? arg.substr(eq + 1) : std::string();
+        auto value = [&] { return in.ValueOf(name, inlineValue, hasInline); };
+
+        if (name == "--help") {
+            options.Help = true;
+        } else if (name == "--no-clear") {
+            options.Clear = false;
+        } else if (name == "--steps") {
+            options.Steps = static_cast<int>(NumberOption(name, value(), 1, MaxSteps));
+        } else if (name == "--width") {
+            options.Width = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
+        } else if (name == "--height") {
+            options.Height = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
+        } else if (name == "--sep") {
+            const std::string sep = value();
+            if (sep.size() != 1)
+                throw TUsageError(name + ": '" + sep + "' is not one character");
+            options.Separator = sep[0];
+        } else if (name == "--frames") {
+            const std::string dir = value();
+            if (dir.empty())
+                throw TUsageError(name + ": empty folder name");
+            options.FramesDir = dir;
+        } else if (name == "--at") {
+            // K:FIELD=TEXT
+            const std::string spec = value();
+            const auto colon = spec.find(':');
+            const auto assign = spec.find('=', colon == std::string::npos ? 0 : colon);
+            if (colon == std::string::npos || assign == std::string::npos)
+                throw TUsageError(name + ": '" + spec + "' is not K:FIELD=TEXT");
+            TFieldChange change;
+            change.Step = static_cast<int>(NumberOption(name, spec.substr(0, colon), 1, MaxSteps));
+            change.Field = FieldOption(name, std::string_view(spec).substr(colon + 1, assign - colon - 1));
+            change.Text = spec.substr(assign + 1);
+            options.Changes.push_back(change);
+        } else if (name == "--strip") {
+            // P@K
+            const std::string spec = value();
+            const auto at = spec.find('@');
+            if (at == std::string::npos)
+                throw TUsageError(name + ": '" + spec + "' is not P@K");
+            TStripMove move;
+            move.Position = static_cast<std::int32_t>(
+                NumberOption(name, spec.substr(0, at), INT32_MIN, INT32_MAX));
+            move.Step = static_cast<int>(NumberOption(name, spec.substr(at + 1), 1, MaxSteps));
+            options.StripMoves.push_back(move);
+        } else if (const auto field = FieldByName(name.substr(2)); field && hasInline) {
+            options.Fields.emplace_back(*field, inlineValue);
+        } else if (field) {
+            throw TUsageError(name + ": missing value (write " + name + "=TEXT)");
+        } else {
+            throw TUsageError(name + ": unknown option");
+        }
+    }
+    return options;
+}
+
+namespace {
+
+// RFC 4180: a field with a comma, a quote or a line break is quoted, quotes doubled.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string Real(float value) {
+    if (std::isnan(value))
+        return "nan";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+// The window's step with a recorded picture: what the step shows, and each scene it made.
+class TTableHost : public THeadlessHost {
+public:
+    TTableHost(const TTableOptions& options) : clear_(options.Clear), drawing_(options.FramesDir) {
+        Width = options.Width;
+        Height = options.Height;
+        Separator = options.Separator;
+        if (drawing_) {
+            Picture.SetWidth(Width);
+            Picture.SetHeight(Height);
+        }
+    }
+
+    TOffscreenPicture Picture;
+    std::optional<TRichagScene> Solved;
+
+    void SceneSolved(const TRichagScene& scene) override { Solved = scene; }
+    void RenderScene(const TRichagScene& scene) override {
+        if (drawing_)
+            ::RenderScene(Picture, scene, clear_);
+    }
+    void PresentPicture() override {}
+
+private:
+    bool clear_;
+    bool drawing_;
+};
+
+std::string FrameName(const std::string& dir, int step) {
+    char name[32];
+    std::snprintf(name, sizeof name, "step-%06d.bmp", step);
+    return (std::filesystem::path(dir) / name).string();
+}
+
+void WriteRow(std::ostream& out, int step, const TTableHost& host) {
+    std::string row = std::to_string(step) + "," + CsvField(host.Status) + "," +
+                      Real(RichagState.Fi) + "," + std::to_string(host.Strip.Max()) + "," +
+                      std::to_string(host.Strip.Position());
+    if (host.Solved) {
+        const TRichagScene& s = *host.Solved;
+        for (const TScreenPoint& p : {s.O, s.A, s.P, s.B, s.S, s.C})
+            row += "," + std::to_string(p.x) + "," + std::to_string(p.y);
+        for (float v : {s.theta, s.Bx, s.By, s.mu, s.eps})
+            row += "," + Real(v);
+    } else {
+        row += std::string(17, ',');
+    }
+    std::string messages;
+    for (const std::string& m : host.Messages)
+        messages += (messages.empty() ? "" : "|") + m;
+    out << row << "," << CsvField(messages) << "\n";
+}
+
+} // namespace
+
+void RunTable(const TTableOptions& options, std::ostream& out) {
+    // A run is a fresh program: the parameters and the motion state start as at start-up.
+    RichagParams = TRichagParams{};
+    RichagState = TRichagState{};
+
+    TTableHost host(options);
+    for (const auto& [field, text] : options.Fields)
+        host.Field(field) = text;
+    SetDomainErrorReporter([&host](const std::string& text) { host.Messages.push_back(text); });
+
+    out << TableHeader << "\n";
+    try {
+        for (int step = 1; step <= options.Steps; ++step) {
+            for (const TFieldChange& change : options.Changes)
+                if (change.Step == step)
+                    host.Field(change.Field) = change.Text;
+            host.Messages.clear();
+            host.Solved.reset();
+
+            bool moved = false;
+            for (const TStripMove& move : options.StripMoves) {
+                if (move.Step != step)
+                    continue;
+                moved = true;
+                try {
+                    host.UserMovesStrip(move.Position);
+                } catch (const Exception& e) {
+                    // The window shows this in its error box; no step runs.
+                    host.Messages.push_back(ErrorBoxText(e.Message()));
+                }
+            }
+            if (!moved)
+                RichagStep(host);
+
+            if (options.FramesDir)
+                WriteBmpFile(host.Picture.Image(), FrameName(*options.FramesDir, step));
+            WriteRow(out, step, host);
+        }
+    } catch (...) {
+        SetDomainErrorReporter(nullptr);
+        throw;
+    }
+    SetDomainErrorReporter(nullptr);
+}
+
+int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    TTableOptions options;
+    try {
+        options = ParseTableOptions(args);
+        if (options.Help) {
+            out << TableUsage;
+            return 0;
+        }
+        if (options.FramesDir) {
+            std::error_code ec;
+            std::filesystem::create_directories(*options.FramesDir, ec);
+            if (!std::filesystem::is_directory(*options.FramesDir) ||
+                access(options.FramesDir->c_str(), W_OK | X_OK) != 0)
+                throw TUsageError("--frames: cannot write into '" + *options.FramesDir + "'");
+        }
+    } catch (const TUsageError& e) {
+        err << "richag-table: " << e.what() << "\n" << TableUsage;
+        return 2;
+    }
+    try {
+        RunTable(options, out);
+    } catch (const Exception& e) {
+        out.flush();
+        err << "richag-table: " << ErrorBoxText(e.Message()) << "\n";
+        return 1;
+    }
+    return 0;
+}

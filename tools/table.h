@@ -1,0 +1,56 @@
+// richag-table: the window's step run without a window, printing a CSV row per step and,
+// on request, every step's picture as a BMP file.
+#pragma once
+
+#include "model/step.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A field's new text before a given step, as if the user typed it between steps.
+struct TFieldChange {
+    int Step = 1;
+    TRichagField Field = TRichagField::NPeriod;
+    std::string Text;
+};
+
+// The user moves the strip to a position before a given step; its change handler's step is
+// that row.
+struct TStripMove {
+    int Step = 1;
+    std::int32_t Position = 0;
+};
+
+struct TTableOptions {
+    std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
+    int Steps = 3;
+    std::int32_t Width = 665;
+    std::int32_t Height = 654;
+    char Separator = '.';
+    std::vector<TFieldChange> Changes;
+    std::vector<TStripMove> StripMoves;
+    std::optional<std::string> FramesDir;
+    bool Clear = true;
+    bool Help = false;
+};
+
+// A bad command line: the message names the option.
+class TUsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+extern const char* const TableUsage;
+extern const char* const TableHeader;
+
+TTableOptions ParseTableOptions(const std::vector<std::string>& args);
+
+// Runs the steps and writes the CSV. Throws what writing a frame throws.
+void RunTable(const TTableOptions& options, std::ostream& out);
+
+// The whole command: 0 on success, 2 on a bad command line (a line naming the option and the
+// usage on err, nothing on out), 1 when a frame cannot be written.
+int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
