@@ -28,5 +28,7 @@ Extended DegToRad(Extended degrees);
 // notation for decimal exponents from -3 to 4 and in "d.dddEn" notation outside them.
 std::string FloatToStrF(Extended value, char decimalSeparator);
 
-// The decimal separator of the user's locale setting: its first character, "." when none is set.
+// The decimal separator of the user's locale setting (LC_NUMERIC from the environment; the process
+// locale is left alone): its first character, "." when none is set or when that character is not
+// ASCII, since a lone byte of a longer character could never be typed or shown.
 char LocaleDecimalSeparator();

@@ -1,0 +1,301 @@
+#include "platform/convert.h"
+#include "platform/errors.h"
+#include "platform/fpu.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+// ---- Integer texts ----
+
+struct IntCase {
+    const char* text;
+    std::optional<std::int32_t> value; // nullopt: the text fails
+};
+
+class StrToIntTest : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(StrToIntTest, ReadsOrFails) {
+    const IntCase& c = GetParam();
+    if (c.value) {
+        EXPECT_EQ(StrToInt(c.text), *c.value);
+    } else {
+        EXPECT_THROW(StrToInt(c.text), EConvertError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StrToIntTest,
+    ::testing::Values(
+        IntCase{"60", 60}, IntCase{"  60", 60}, IntCase{"60 ", std::nullopt}, IntCase{"+7", 7},
+        IntCase{"-0", 0}, IntCase{"007", 7}, IntCase{"$1F", 31}, IntCase{"0x1f", 31},
+        IntCase{"x1F", 31}, IntCase{"X1f", 31}, IntCase{"0X1F", 31}, IntCase{"$FFFFFFFF", -1},
+        IntCase{"$80000000", std::numeric_limits<std::int32_t>::min()}, IntCase{"$000000001", 1},
+        IntCase{"$100000000", std::nullopt}, IntCase{"2147483647", 2147483647},
+        IntCase{"2147483648", std::nullopt},
+        IntCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        IntCase{"-2147483649", std::nullopt}, IntCase{"99999999999999999999", std::nullopt},
+        IntCase{"00000000002147483647", 2147483647}, IntCase{"-$10", std::nullopt},
+        IntCase{"+$10", std::nullopt}, IntCase{"1.0", std::nullopt}, IntCase{"", std::nullopt},
+        IntCase{"   ", std::nullopt}, IntCase{"+", std::nullopt}, IntCase{"-", std::nullopt},
+        IntCase{"$", std::nullopt}, IntCase{"0x", std::nullopt}, IntCase{"$1G", std::nullopt},
+        IntCase{"\t60", std::nullopt}, IntCase{"- 6", std::nullopt}, IntCase{"6 0", std::nullopt},
+        IntCase{"0", 0}));
+
+TEST(StrToInt, FailureMessageQuotesTheText) {
+    try {
+        StrToInt(" 1.0");
+        FAIL() << "no failure";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "' 1.0' is not a valid integer value");
+    }
+}
+
+// ---- Real texts ----
+
+struct FloatCase {
+    const char* text;
+    std::optional<Extended> value; // nullopt: the text fails
+};
+
+void ExpectFloat(const FloatCase& c, char separator) {
+    SCOPED_TRACE(std::string("text '") + c.text + "' separator '" + separator + "'");
+    if (c.value) {
+        const Extended read = StrToFloat(c.text, separator);
+        EXPECT_EQ(read, *c.value);
+        EXPECT_EQ(std::signbit(read), std::signbit(*c.value));
+    } else {
+        EXPECT_THROW(StrToFloat(c.text, separator), EConvertError);
+    }
+}
+
+// Rows that read the same with either separator.
+const FloatCase CommonFloatCases[] = {
+    {"5", 5.0L},
+    {"-", std::nullopt},
+    {"+", std::nullopt},
+    {"", std::nullopt},
+    {"   ", std::nullopt},
+    {"1e3", 1000.0L},
+    {"1E3", 1000.0L},
+    {"1E", 1.0L},
+    {"1e+", 1.0L},
+    {"1e-", 1.0L},
+    {"-1e-3", -0.001L},
+    {"+7", 7.0L},
+    {"-0", -0.0L},
+    {"e5", std::nullopt},
+    {"1 e5", std::nullopt},
+    {"1e5x", std::nullopt},
+    {"\t5", std::nullopt},
+    {"5\t", std::nullopt},
+    {"NAN", std::nullopt},
+    {"INF", std::nullopt},
+    {"-INF", std::nullopt},
+    {"1e39", 1e39L},
+    {"1e-50", 1e-50L},
+    // The exponent's digits are taken until its magnitude reaches 500.
+    {"1e499", 1e499L},
+    {"1e500", 1e500L},
+    {"1e0000000000499", 1e499L},
+    {"1e4999", std::nullopt}, // taken, then beyond the extended range
+    {"1e-4999", 0.0L},
+    {"1e5000", std::nullopt},
+    {"1e-5000", std::nullopt},
+    {"1e0005000", std::nullopt},
+    // The extended range: overflow fails, underflow gives a subnormal or 0.
+    {"1e4932", 1e4932L},
+    {"1.2e4932", std::nullopt},
+    {"-1.2e4932", std::nullopt},
+    {"1e-4940", 1e-4940L},
+    {"1e-4960", 0.0L},
+    {"-1e-4960", -0.0L},
+    // The nearest extended value, many digits included.
+    {"100000000000000000000000000000000000001", 1e38L},
+};
+
+TEST(StrToFloat, CommonRowsWithEitherSeparator) {
+    for (const FloatCase& c : CommonFloatCases) {
+        ExpectFloat(c, '.');
+        ExpectFloat(c, ',');
+    }
+}
+
+TEST(StrToFloat, PointSeparator) {
+    const FloatCase cases[] = {
+        {"2.5", 2.5L},
+        {" 2.5 ", 2.5L},
+        {"  2.5   ", 2.5L},
+        {"2,5", std::nullopt},
+        {".5", 0.5L},
+        {"5.", 5.0L},
+        {".", 0.0L},
+        {"-.", -0.0L},
+        {".e7", 0.0L},
+        {"1.5e2", 150.0L},
+        {"1.2.3", std::nullopt},
+        {"1,000", std::nullopt},
+        {"-.25E-1", -0.025L},
+    };
+    for (const FloatCase& c : cases)
+        ExpectFloat(c, '.');
+}
+
+TEST(StrToFloat, CommaSeparator) {
+    const FloatCase cases[] = {
+        {"2,5", 2.5L}, {" 2,5 ", 2.5L}, {"2.5", std::nullopt}, {",5", 0.5L},
+        {"5,", 5.0L},  {",", 0.0L},     {"1,5e2", 150.0L},     {"1.000", std::nullopt},
+    };
+    for (const FloatCase& c : cases)
+        ExpectFloat(c, ',');
+}
+
+TEST(StrToFloat, ReadingIgnoresTheProcessLocale) {
+    // A process locale with another radix must not change what the program reads.
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no de_DE locale here";
+    EXPECT_EQ(StrToFloat("2.5", '.'), 2.5L);
+    EXPECT_EQ(FloatToStrF(2.5L, '.'), "2.5");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(StrToFloat, FailureMessageQuotesTheText) {
+    try {
+        StrToFloat("2,5 ", '.');
+        FAIL() << "no failure";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'2,5 ' is not a valid floating point value");
+    }
+}
+
+// ---- Storing what was read ----
+
+TEST(StoredValues, TooLargeFailsTheStoreButNotTheDegreeConversion) {
+    const Extended big = StrToFloat("1e39", '.');
+    EXPECT_THROW(StoreSingle(big), EOverflow);
+    const float radians = StoreSingle(DegToRad(big));
+    EXPECT_EQ(radians, static_cast<float>(1e39L * Pi * (1.0L / 180)));
+    EXPECT_GT(radians, 1.745e37f);
+    EXPECT_LT(radians, 1.746e37f);
+}
+
+TEST(StoredValues, TinyStoresZero) {
+    const float stored = StoreSingle(StrToFloat("1e-50", '.'));
+    EXPECT_EQ(stored, 0.0f);
+    EXPECT_FALSE(std::signbit(stored));
+}
+
+TEST(StoredValues, DegreesToRadians) {
+    EXPECT_EQ(StoreSingle(DegToRad(StrToFloat("55", '.'))), 0.959931076f);
+    EXPECT_EQ(StoreSingle(DegToRad(StrToFloat("60", '.'))), 1.04719758f);
+    EXPECT_EQ(StoreSingle(DegToRad(StrToFloat("0", '.'))), 0.0f);
+    EXPECT_EQ(StoreSingle(DegToRad(StrToFloat("-180", '.'))), -3.14159274f);
+}
+
+TEST(StoredValues, StepFromTwoIntegers) {
+    const Extended quotient = CheckedDivide(StrToInt("24"), StrToInt("60"));
+    EXPECT_EQ(StoreSingle(quotient), 0.400000006f);
+}
+
+// ---- The general number format ----
+
+struct FormatCase {
+    Extended value;
+    const char* point; // the text with "." as the separator
+};
+
+std::string WithSeparator(std::string text, char separator) {
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+class FloatToStrFTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FloatToStrFTest, FormatsWithEitherSeparator) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FloatToStrF(c.value, '.'), c.point);
+    EXPECT_EQ(FloatToStrF(c.value, ','), WithSeparator(c.point, ','));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FloatToStrFTest,
+    ::testing::Values(
+        FormatCase{1.4471976L, "1.447"}, FormatCase{2.9902124L, "2.99"},
+        FormatCase{0.016436658L, "0.01644"}, FormatCase{123.456L, "123.5"},
+        FormatCase{1000.0L, "1000"}, FormatCase{12345.678L, "1.235E4"}, FormatCase{99999.0L, "1E5"},
+        FormatCase{0.0001234L, "0.0001234"}, FormatCase{0.00001234L, "1.234E-5"},
+        FormatCase{-0.5L, "-0.5"}, FormatCase{std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+        FormatCase{-std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+        FormatCase{std::numeric_limits<Extended>::infinity(), "INF"},
+        FormatCase{-std::numeric_limits<Extended>::infinity(), "-INF"}, FormatCase{0.0L, "0"},
+        FormatCase{-0.0L, "0"}, FormatCase{1.0L, "1"}, FormatCase{10.0L, "10"},
+        FormatCase{1.5L, "1.5"}, FormatCase{9999.0L, "9999"}, FormatCase{9999.5L, "1E4"},
+        FormatCase{99.995L, "100"}, FormatCase{0.9999L, "0.9999"}, FormatCase{0.99995L, "1"},
+        FormatCase{0.001L, "0.001"}, FormatCase{0.00099996L, "0.001"},
+        FormatCase{0.00099994L, "0.0009999"}, FormatCase{10000.0L, "1E4"},
+        FormatCase{12000.0L, "1.2E4"}, FormatCase{-12345.678L, "-1.235E4"},
+        FormatCase{-0.00001234L, "-1.234E-5"}, FormatCase{1.00049L, "1"},
+        FormatCase{1.0005L, "1.001"}, FormatCase{1e100L, "1E100"},
+        FormatCase{1.5e-100L, "1.5E-100"},
+        FormatCase{std::numeric_limits<Extended>::max(), "1.19E4932"},
+        FormatCase{std::numeric_limits<Extended>::denorm_min(), "3.645E-4951"},
+        // The 18-digit integer is rounded half to even before the fifth digit is looked at.
+        FormatCase{1234499999999999995.0L, "1.235E18"},
+        FormatCase{1234499999999999994.0L, "1.234E18"},
+        FormatCase{1234499999999999985.0L, "1.234E18"}));
+
+TEST(FloatToStrF, SingleValuesOfTheStatusLine) {
+    EXPECT_EQ(FloatToStrF(static_cast<Extended>(1.44719756f), '.'), "1.447");
+    EXPECT_EQ(FloatToStrF(static_cast<Extended>(0.400000006f), '.'), "0.4");
+    EXPECT_EQ(FloatToStrF(static_cast<Extended>(1.04719758f), ','), "1,047");
+    EXPECT_EQ(FloatToStrF(static_cast<Extended>(-3.14159274f), '.'), "-3.142");
+    // A product of singles computed at extended precision.
+    const float angle = 0.959931076f;
+    const float scale = 40.0f;
+    EXPECT_EQ(FloatToStrF(static_cast<Extended>(angle) * scale, '.'), "38.4");
+}
+
+// ---- The locale's separator ----
+
+class LocaleSeparatorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const char* all = std::getenv("LC_ALL"))
+            savedAll = all;
+    }
+    void TearDown() override {
+        if (savedAll)
+            setenv("LC_ALL", savedAll->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    std::optional<std::string> savedAll;
+};
+
+TEST_F(LocaleSeparatorTest, ClassicAndUnknownSettingsGivePoint) {
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(LocaleDecimalSeparator(), '.');
+    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+    EXPECT_EQ(LocaleDecimalSeparator(), '.');
+}
+
+TEST_F(LocaleSeparatorTest, CommaLocaleGivesComma) {
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const locale_t probe = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (probe == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "no de_DE locale here";
+    freelocale(probe);
+    EXPECT_EQ(LocaleDecimalSeparator(), ',');
+}
+
+} // namespace
