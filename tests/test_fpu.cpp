@@ -1,0 +1,140 @@
+#include "platform/errors.h"
+#include "platform/fpu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr Extended Inf = std::numeric_limits<Extended>::infinity();
+constexpr Extended QuietNaN = std::numeric_limits<Extended>::quiet_NaN();
+
+TEST(StoreSingle, RoundsToNearestSingle) {
+    EXPECT_EQ(StoreSingle(0.4L), 0.400000006f);
+    EXPECT_EQ(StoreSingle(std::numeric_limits<float>::max()), std::numeric_limits<float>::max());
+    // Straight from extended: a value just above a halfway point rounds up, which a detour
+    // through double would lose (1 + 2^-24 + 2^-60 rounds to 1 + 2^-24 in double, then to 1).
+    const Extended aboveHalf = 1.0L + std::ldexp(1.0L, -24) + std::ldexp(1.0L, -60);
+    EXPECT_EQ(StoreSingle(aboveHalf), 1.0f + std::ldexp(1.0f, -23));
+}
+
+TEST(StoreSingle, OverflowFailsButSpecialValuesPass) {
+    EXPECT_THROW(StoreSingle(1e39L), EOverflow);
+    EXPECT_THROW(StoreSingle(-1e39L), EOverflow);
+    EXPECT_THROW(StoreSingle(std::numeric_limits<Extended>::max()), EOverflow);
+    EXPECT_TRUE(std::isnan(StoreSingle(QuietNaN)));
+    EXPECT_EQ(StoreSingle(Inf), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(StoreSingle(-Inf), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(StoreSingle(1e-50L), 0.0f);
+    EXPECT_EQ(StoreSingle(1e-40L), static_cast<float>(1e-40L)); // subnormal
+    EXPECT_GT(StoreSingle(1e-40L), 0.0f);
+}
+
+TEST(CheckedDivide, ZeroDivisorRules) {
+    EXPECT_EQ(CheckedDivide(24, 60), 24.0L / 60);
+    EXPECT_THROW(CheckedDivide(1, 0), EZeroDivide);
+    EXPECT_THROW(CheckedDivide(-1, -0.0L), EZeroDivide);
+    const Extended invalid = CheckedDivide(0, 0);
+    EXPECT_TRUE(std::isnan(invalid));
+    EXPECT_TRUE(std::signbit(invalid));
+    EXPECT_EQ(CheckedDivide(Inf, 0), Inf);
+    EXPECT_TRUE(std::isnan(CheckedDivide(QuietNaN, 0)));
+    try {
+        CheckedDivide(5, 0);
+    } catch (const EZeroDivide& e) {
+        EXPECT_EQ(e.Message(), "Floating point division by zero");
+    }
+}
+
+TEST(Truncation, LowThirtyTwoBitsOfTheSixtyFourBitInteger) {
+    struct Case {
+        Extended value;
+        std::int32_t signedValue;
+        std::uint32_t unsignedValue;
+    };
+    const Case cases[] = {
+        {250.9L, 250, 250u},
+        {-100.0L, -100, 4294967196u},
+        {-192.603L, -192, 4294967104u},
+        {1e10L, 1410065408, 1410065408u},
+        {-0.9L, 0, 0u},
+        {4294967296.0L + 7, 7, 7u},
+        {QuietNaN, 0, 0u},
+        {1e19L, 0, 0u},
+        {-1e19L, 0, 0u},
+        {Inf, 0, 0u},
+        {-Inf, 0, 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.value));
+        EXPECT_EQ(TruncToInt32(c.value), c.signedValue);
+        EXPECT_EQ(TruncToUInt32(c.value), c.unsignedValue);
+    }
+}
+
+TEST(WrapMul, WrapsInThirtyTwoBits) {
+    EXPECT_EQ(WrapMul(65536, 65536), 0);
+    EXPECT_EQ(WrapMul(2147483647, 2), -2);
+    EXPECT_EQ(WrapMul(-3, 7), -21);
+}
+
+// Records the domain-error reports and puts the default reporting back afterwards.
+class MathLibrary : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetDomainErrorReporter([this](const std::string& text) { reports.push_back(text); });
+    }
+    void TearDown() override { SetDomainErrorReporter(nullptr); }
+    std::vector<std::string> reports;
+};
+
+TEST_F(MathLibrary, AsinReportsOutsideItsDomain) {
+    for (const Extended x : {1.0000001L, -1.0000001L, QuietNaN, Inf}) {
+        reports.clear();
+        EXPECT_TRUE(std::isnan(MathAsin(x)));
+        EXPECT_EQ(reports, std::vector<std::string>{"asin: DOMAIN error"});
+    }
+    reports.clear();
+    EXPECT_EQ(MathAsin(1.0L), std::asin(1.0L));
+    EXPECT_EQ(MathAsin(-1.0L), -std::asin(1.0L));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MathLibrary, AsinRoundsItsArgumentToDoubleFirst) {
+    // Just above 1 in extended, exactly 1 once rounded to double: no report.
+    EXPECT_EQ(MathAsin(1.0L + std::ldexp(1.0L, -60)), std::asin(1.0L));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MathLibrary, SqrtReportsNegativesAndSignedNaN) {
+    const Extended invalid = CheckedDivide(0, 0);
+    for (const Extended x : {-1.0L, -1e-300L, invalid}) {
+        reports.clear();
+        EXPECT_TRUE(std::isnan(MathSqrt(x)));
+        EXPECT_EQ(reports, std::vector<std::string>{"sqrt: DOMAIN error"});
+    }
+    reports.clear();
+    EXPECT_TRUE(std::isnan(MathSqrt(QuietNaN)));
+    EXPECT_EQ(MathSqrt(4.0L), 2.0L);
+    EXPECT_EQ(MathSqrt(-0.0L), 0.0L);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MathLibrary, TrigonometryOfNaNInfinityAndHugeArgumentsIsQuietNaN) {
+    const Extended huge = std::ldexp(1.0L, 53);
+    for (const auto function : {MathSin, MathCos, MathTan}) {
+        for (const Extended x : {QuietNaN, Inf, -Inf, huge, -huge})
+            EXPECT_TRUE(std::isnan(function(x)));
+        EXPECT_FALSE(std::isnan(function(huge - 1)));
+    }
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(MathSin(0.5L), std::sin(0.5L));
+    EXPECT_EQ(MathCos(0.5L), std::cos(0.5L));
+    EXPECT_EQ(MathTan(0.5L), std::tan(0.5L));
+}
+
+} // namespace
