@@ -4,11 +4,22 @@
 
 namespace {
 
-Extended Square(Extended value) { return value * value; }
+Extended Square(Extended value) {
+    return value * value;
+}
 
 // The model-to-picture mapping: one truncation per coordinate, after the origin is added.
-std::int32_t PixelX(Extended x, Extended scale, std::int32_t ox) { return TruncToInt32(x * scale + ox); }
-std::int32_t PixelY(Extended y, Extended scale, std::int32_t oy) { return TruncToInt32(oy - y * scale); }
+std::int32_t PixelX(Extended x, Extended scale, std::int32_t ox) {
+    return TruncToInt32(x * scale + ox);
+}
+std::int32_t PixelY(Extended y, Extended scale, std::int32_t oy) {
+    return TruncToInt32(oy - y * scale);
+}
+
+// A latched angle is taken again while it is zero or NaN: NaN counts as equal to zero.
+bool Unlatched(float angle) {
+    return !(angle < 0 || angle > 0);
+}
 
 } // namespace
 
@@ -53,11 +64,12 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
 
     // Distance from the pivot to the crank pin.
     const Extended pinDx = MathCos(fi) * l1 - a;
-    const float ap = StoreSingle(MathSqrt(Square(pinDx) + Square(MathSin(fi) * l1 - b)));
+    const Extended pinDy = MathSin(fi) * l1 - b;
+    const float ap = StoreSingle(MathSqrt(Square(pinDx) + Square(pinDy)));
 
     // Lever direction, from the pivot toward the crank pin on either side of the pivot.
     {
-        const Extended rise = MathAsin(CheckedDivide(MathSin(fi) * l1 - b, ap));
+        const Extended rise = MathAsin(CheckedDivide(pinDy, ap));
         if (MathCos(fi) * l1 > a)
             scene.theta = StoreSingle(rise);
         else
@@ -66,7 +78,7 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     const Extended theta = scene.theta;
 
     // The lever's reference angle latches from the pin at Fi0, over this step's distance.
-    if (!(state.Psi0 != 0))
+    if (Unlatched(state.Psi0))
         state.Psi0 = StoreSingle(Pi - MathAsin(CheckedDivide(MathSin(fi0) * l1 - b, ap)));
     const Extended psi0 = state.Psi0;
 
@@ -113,7 +125,7 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     const Extended eps = scene.eps;
 
     // The rod's reference angle latches this step's rod direction.
-    if (!(state.Eps0 != 0))
+    if (Unlatched(state.Eps0))
         state.Eps0 = scene.eps;
     const Extended eps0 = state.Eps0;
 
