@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 
+#include <functional>
 #include <string>
 
 // The whole file's bytes for the image.
@@ -17,4 +19,8 @@ std::string BmpFileName(const std::string& chosen);
 // one is complete (a temporary file in the same folder, renamed into place). A file that
 // cannot be created raises EFCreateError "Cannot create file <fileName>"; a short write raises
 // EWriteError "Stream write error"; either leaves an existing file as it was and no temporary.
-void WriteBmpFile(const QImage& image, const std::string& fileName);
+// The write hook puts the bytes into the open file and returns how many it wrote; left empty,
+// it is the file's own write. Tests pass one that stops short.
+using TBmpWriteHook = std::function<qint64(QIODevice&, const QByteArray&)>;
+void WriteBmpFile(const QImage& image, const std::string& fileName,
+                  const TBmpWriteHook& write = {});
