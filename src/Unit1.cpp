@@ -1,0 +1,305 @@
+#include "Unit1.h"
+
+#include "picture/bmp.h"
+#include "platform/apperror.h"
+#include "platform/convert.h"
+#include "platform/fpu.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFont>
+#include <QPalette>
+#include <QResizeEvent>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The client area as laid out, and Im's distances from its edges.
+constexpr int ClientWidth = 883;
+constexpr int ClientHeight = 720;
+constexpr int ImLeft = 216;
+constexpr int ImRightMargin = 2;
+constexpr int ImBottomOverhang = 6;
+constexpr int ImHeight = 654;
+
+} // namespace
+
+TForm1::TForm1() : decimalSeparator_(LocaleDecimalSeparator()) {
+    Form1 = this;
+    Build();
+    Guarded([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() {
+    if (!destroyed_)
+        Guarded([this] { FormDestroy(this); });
+    delete Timer1;
+    delete SPD2;
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::Build() {
+    setWindowTitle("Form1");
+    QFont font("DejaVu Sans");
+    font.setPointSize(8);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    const auto place = [](QWidget* control, int left, int top, int width, int height) {
+        control->setGeometry(left, top, width, height);
+    };
+    const auto edit = [&](int left, int top, int width, const char* text) {
+        auto* field = new TEdit(client, text);
+        place(field, left, top, width, 21);
+        return field;
+    };
+    const auto label = [&](int left, int top, const char* caption) {
+        auto* control = new TLabel(client, caption);
+        control->move(left, top);
+        return control;
+    };
+    const auto button = [&](int left, int top, const char* caption) {
+        auto* control = new TButton(client, caption);
+        place(control, left, top, 75, 25);
+        return control;
+    };
+
+    Im = new TImage(client);
+    Im->SetBounds(ImLeft, 72, 665, ImHeight);
+    Timer1 = new TTimer;
+    Poloska = new TTrackBar(client);
+    place(Poloska, 0, 296, 201, 25);
+    RunRichag = button(16, 336, "Запустить");
+    StopRichag = button(112, 336, "Остановить");
+    NextRichag = button(16, 376, "По шагам");
+    NPeriod = edit(72, 80, 89, "60");
+    Label1 = label(48, 64, "Число точек за период 2 Пи");
+    KolvoPeriodov = edit(72, 128, 89, "3");
+    Label2 = label(40, 112, "Количество периодов в полоске");
+    Speed = edit(88, 168, 57, "24");
+    Label3 = label(56, 152, "Скорость(точек за шаг)");
+    UpDown1 = new TUpDown(client, Speed, 0, 100, 1, 24);
+    place(UpDown1, 145, 168, 15, 21);
+    UpDown2 = new TUpDown(client, KolvoPeriodov, 0, 100, 1, 3);
+    place(UpDown2, 161, 128, 15, 21);
+    UpDown3 = new TUpDown(client, NPeriod, 0, 100, 1, 60);
+    place(UpDown3, 161, 80, 15, 21);
+    Edit1 = edit(72, 32, 89, "300");
+    Label4 = label(48, 16, "Частота( в миллисекундах)");
+    UpDown4 = new TUpDown(client, Edit1, 0, 3000, 100, 300);
+    place(UpDown4, 161, 32, 15, 21);
+    Label5 = new TLabel(client, "Alpha=", false);
+    place(Label5, 208, 0, 657, 25);
+    MainMenu1 = new TMainMenu(this);
+    setMenuBar(MainMenu1);
+    N1 = new TMenuItem(this, "Сохранить картинку");
+    MainMenu1->Add(N1);
+    SPD2 = new TSavePictureDialog;
+    Ca = edit(104, 432, 90, "5");
+    Label6 = label(48, 432, "a");
+    Cb = edit(104, 456, 90, "1");
+    Label7 = label(48, 456, "b");
+    Cd = edit(104, 480, 90, "-10");
+    Label8 = label(48, 480, "d");
+    Clambda = edit(104, 504, 90, "55");
+    Label9 = label(0, 504, "Lambda град");
+    CFi0 = edit(104, 528, 90, "60");
+    Label10 = label(0, 528, "Fi 0 град");
+    CL1 = edit(104, 552, 90, "2");
+    CL2 = edit(104, 576, 90, "2");
+    CL3 = edit(104, 600, 90, "9");
+    CL22 = edit(104, 624, 90, "8");
+    Label11 = label(56, 552, "L1");
+    Label12 = label(56, 576, "L2");
+    Label13 = label(56, 600, "L3");
+    Label14 = label(-8, 624, "Длина палки L2");
+    Mashtab = edit(112, 200, 65, "30");
+    Label15 = label(16, 200, "Масштаб");
+    CB1 = new TCheckBox(client, "CB1");
+    place(CB1, 56, 248, 97, 17);
+    CB1->SetChecked(true);
+
+    fields_ = {NPeriod, KolvoPeriodov, Speed, Ca,  Cb,   Cd,     Clambda,
+               CFi0,    CL1,           CL2,   CL3, CL22, Mashtab};
+
+    // The tab order of the layout; spinners, labels and the picture area are no tab stops.
+    QWidget* const tabOrder[] = {
+        Poloska, RunRichag, StopRichag, NextRichag, NPeriod, KolvoPeriodov, Speed, Edit1,   Ca, Cb,
+        Cd,      Clambda,   CFi0,       CL1,        CL2,     CL3,           CL22,  Mashtab, CB1};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    Poloska->setFocus();
+
+    RunRichag->OnClick = [this] { Guarded([this] { RunRichagClick(RunRichag); }); };
+    StopRichag->OnClick = [this] { Guarded([this] { StopRichagClick(StopRichag); }); };
+    NextRichag->OnClick = [this] { Guarded([this] { NextRichagClick(NextRichag); }); };
+    Timer1->OnTimer = [this] { Guarded([this] { Timer1Timer(nullptr); }); };
+    Poloska->OnChange = [this] { Guarded([this] { PoloskaChange(Poloska); }); };
+    N1->OnClick = [this] { Guarded([this] { N1Click(N1); }); };
+
+    // The window opens where it was laid out, its client area at the laid-out size.
+    move(263, 128);
+    resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
+}
+
+void TForm1::AnchorIm(int clientWidth, int clientHeight) {
+    Im->SetBounds(ImLeft, clientHeight + ImBottomOverhang - ImHeight,
+                  clientWidth - ImRightMargin - ImLeft, ImHeight);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        AnchorIm(size.width(), size.height());
+        Guarded([this] { FormResize(this); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The handlers
+
+void TForm1::RunRichagClick(QObject*) {
+    // Enabled before the text is read: a bad text leaves the timer running at its old interval.
+    Timer1->SetEnabled(true);
+    const Extended value = StrToFloat(Edit1->Text(), decimalSeparator_);
+    Timer1->SetInterval(TruncToUInt32(value));
+}
+
+void TForm1::NextRichagClick(QObject*) {
+    RichagStep(*this);
+}
+
+void TForm1::Timer1Timer(QObject*) {
+    Form1->NextRichag->Click();
+}
+
+void TForm1::StopRichagClick(QObject*) {
+    Timer1->SetEnabled(false);
+}
+
+void TForm1::PoloskaChange(QObject*) {
+    RichagStripChange(*this);
+}
+
+void TForm1::FormCreate(QObject*) {
+    picture_ = std::make_unique<TOffscreenPicture>();
+    picture_->SetWidth(Im->Width());
+    picture_->SetHeight(Im->Height());
+    // The native window; resize events may come from here on and find the picture in place.
+    Form1->winId();
+}
+
+void TForm1::N1Click(QObject*) {
+    // The copy is taken first: the file holds the picture as it was when the command began.
+    const QImage copy = picture_ ? picture_->Copy(Im->Width(), Im->Height()) : QImage();
+    if (!SPD2->Execute())
+        return;
+    const std::string name = BmpFileName(SPD2->FileName);
+    if (QFileInfo::exists(QString::fromStdString(name)) &&
+        !Dialogs().AskYesNo(ApplicationTitle(), "Файл " + name + " уже существует. Заменить его?"))
+        return;
+    WriteBmpFile(copy, name);
+}
+
+void TForm1::FormResize(QObject*) {
+    if (!picture_)
+        return;
+    picture_->SetWidth(Im->Width());
+    picture_->SetHeight(Im->Height());
+}
+
+void TForm1::FormDestroy(QObject*) {
+    destroyed_ = true;
+    // No tick may reach a step once the picture is gone.
+    Timer1->SetEnabled(false);
+    picture_.reset();
+}
+
+// The step's host
+
+std::string TForm1::FieldText(TRichagField field) const {
+    return fields_[static_cast<int>(field)]->Text();
+}
+
+std::int32_t TForm1::StripMax() const {
+    return Poloska->Max();
+}
+
+std::int32_t TForm1::StripPosition() const {
+    return Poloska->Position();
+}
+
+void TForm1::SetStripMax(std::int32_t value) {
+    Poloska->SetMax(value);
+}
+
+void TForm1::SetStripFrequency(std::int32_t value) {
+    Poloska->SetFrequency(value);
+}
+
+void TForm1::SetStripPosition(std::int32_t value) {
+    Poloska->SetPosition(value);
+}
+
+void TForm1::SetStatus(const std::string& text) {
+    Label5->SetCaption(text);
+}
+
+void TForm1::ShowMessage(const std::string& text) {
+    Dialogs().ShowMessage(text);
+}
+
+std::int32_t TForm1::PictureWidth() const {
+    return picture_ ? picture_->Width() : 0;
+}
+
+std::int32_t TForm1::PictureHeight() const {
+    return picture_ ? picture_->Height() : 0;
+}
+
+void TForm1::RenderScene(const TRichagScene& scene) {
+    if (picture_)
+        ::RenderScene(*picture_, scene, CB1->Checked());
+}
+
+void TForm1::PresentPicture() {
+    const int width = Im->Width();
+    const int height = Im->Height();
+    if (!picture_ || width <= 0 || height <= 0) {
+        Im->Present(QImage());
+        return;
+    }
+    Im->Present(picture_->Copy(width, height));
+}
+
+#ifndef RICHAG_NO_MAIN
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    SetDomainErrorReporter(
+        [](const std::string& text) { Dialogs().ShowDomainError(ExeFileName(), text); });
+
+    std::unique_ptr<TForm1> form;
+    Guarded([&] { form = std::make_unique<TForm1>(); });
+    if (!form) {
+        Form1 = nullptr;
+        return 0;
+    }
+    form->show();
+    Guarded([&] { QApplication::exec(); });
+    // The loop has ended: FormDestroy runs as the window goes, and no step after it.
+    form.reset();
+    return 0;
+}
+
+#endif

@@ -1,0 +1,111 @@
+// The main window: the controls through which the linkage is set up and driven, its nine
+// handlers, and the host through which the step reads and writes the window.
+#pragma once
+
+#include "model/step.h"
+#include "picture/picture.h"
+#include "platform/widgets.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class TForm1 : public QMainWindow, public IRichagHost {
+  public:
+    // Builds the window as laid out; FormCreate runs at the end.
+    TForm1();
+    // FormDestroy runs first, unless it already has.
+    ~TForm1() override;
+
+    // The controls, in the order of the window's description. Timer1, MainMenu1, N1 and SPD2
+    // show nothing of their own.
+    TImage* Im;
+    TTimer* Timer1;
+    TTrackBar* Poloska;
+    TButton* RunRichag;
+    TButton* StopRichag;
+    TButton* NextRichag;
+    TEdit* NPeriod;
+    TLabel* Label1;
+    TEdit* KolvoPeriodov;
+    TLabel* Label2;
+    TEdit* Speed;
+    TLabel* Label3;
+    TUpDown* UpDown1;
+    TUpDown* UpDown2;
+    TUpDown* UpDown3;
+    TEdit* Edit1;
+    TLabel* Label4;
+    TUpDown* UpDown4;
+    TLabel* Label5;
+    TMainMenu* MainMenu1;
+    TMenuItem* N1;
+    TSavePictureDialog* SPD2;
+    TEdit* Ca;
+    TLabel* Label6;
+    TEdit* Cb;
+    TLabel* Label7;
+    TEdit* Cd;
+    TLabel* Label8;
+    TEdit* Clambda;
+    TLabel* Label9;
+    TEdit* CFi0;
+    TLabel* Label10;
+    TEdit* CL1;
+    TEdit* CL2;
+    TEdit* CL3;
+    TEdit* CL22;
+    TLabel* Label11;
+    TLabel* Label12;
+    TLabel* Label13;
+    TLabel* Label14;
+    TEdit* Mashtab;
+    TLabel* Label15;
+    TCheckBox* CB1;
+
+    // The handlers. None looks at its sender.
+    void RunRichagClick(QObject* sender);
+    void NextRichagClick(QObject* sender);
+    void Timer1Timer(QObject* sender);
+    void StopRichagClick(QObject* sender);
+    void PoloskaChange(QObject* sender);
+    void FormCreate(QObject* sender);
+    void N1Click(QObject* sender);
+    void FormResize(QObject* sender);
+    void FormDestroy(QObject* sender);
+
+    // The off-screen picture, from FormCreate to FormDestroy; null outside that time.
+    TOffscreenPicture* Picture() const { return picture_.get(); }
+
+    // The step's view of the window.
+    std::string FieldText(TRichagField field) const override;
+    char DecimalSeparator() const override { return decimalSeparator_; }
+    std::int32_t StripMax() const override;
+    std::int32_t StripPosition() const override;
+    void SetStripMax(std::int32_t value) override;
+    void SetStripFrequency(std::int32_t value) override;
+    void SetStripPosition(std::int32_t value) override;
+    void SetStatus(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
+    std::int32_t PictureWidth() const override;
+    std::int32_t PictureHeight() const override;
+    void RenderScene(const TRichagScene& scene) override;
+    void PresentPicture() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Build();
+    // Moves and sizes Im by its anchors (left, right, bottom) for the client area's size.
+    void AnchorIm(int clientWidth, int clientHeight);
+
+    std::array<TEdit*, RichagFieldCount> fields_{};
+    char decimalSeparator_;
+    std::unique_ptr<TOffscreenPicture> picture_;
+    bool destroyed_ = false;
+};
+
+// The one window, set as soon as its construction begins.
+extern TForm1* Form1;
