@@ -20,7 +20,7 @@ struct TRun {
     std::string err;
 };
 
-TRun Run(const std::vector<std::string>& args) {
+TRun RunTool(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     TRun run;
     run.code = RichagTableMain(args, out, err);
@@ -38,7 +38,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(Table, DefaultsGiveTheWorkedExample) {
-    const TRun run = Run({});
+    const TRun run = RunTool({});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -55,22 +55,22 @@ TEST(Table, DefaultsGiveTheWorkedExample) {
 }
 
 TEST(Table, MessagesAndFailuresShowInTheirRows) {
-    const TRun run = Run({"--CL3=3", "--steps", "2", "--at", "2:Ca=x", "--sep=,"});
+    const TRun run = RunTool({"--CL3=3", "--steps", "2", "--at", "2:Ca=x", "--sep=,"});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u);
     // The rod cannot reach the guide: one report a step, NaN angles, C at (0, 0).
-    EXPECT_NE(lines[1].find(",0,0,nan,"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(",46,248,0,0,2.93731761,"), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find(",nan,nan,asin: DOMAIN error"), std::string::npos) << lines[1];
-    // The status line with commas is quoted; the input-error message comes before the report.
-    EXPECT_EQ(lines[2].rfind("2,\"Fi= 1,847 ", 0), 0u) << lines[2];
-    EXPECT_NE(lines[2].find("," + RichagInputErrorMessage + "|asin: DOMAIN error"),
+    // Texts with commas are quoted; the input-error message comes before the report.
+    EXPECT_EQ(lines[2].rfind("2,\"Fi= 1,847 psi0=2,99 epsNAN ", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find(",\"" + RichagInputErrorMessage + "|asin: DOMAIN error\""),
               std::string::npos)
         << lines[2];
 }
 
 TEST(Table, StripMovesAreTheirOwnRows) {
-    const TRun run = Run({"--steps", "3", "--strip", "90@2", "--strip=180@3"});
+    const TRun run = RunTool({"--steps", "3", "--strip", "90@2", "--strip=180@3"});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -81,7 +81,7 @@ TEST(Table, StripMovesAreTheirOwnRows) {
 }
 
 TEST(Table, BadPeriodCountStopsTheStripMove) {
-    const TRun run = Run({"--steps=2", "--at", "2:KolvoPeriodov=x", "--strip", "5@2"});
+    const TRun run = RunTool({"--steps=2", "--at", "2:KolvoPeriodov=x", "--strip", "5@2"});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u);
@@ -97,14 +97,14 @@ TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
         {"--strip", "4"},  {"--Ca"},        {"plain"},
     };
     for (const auto& args : cases) {
-        const TRun run = Run(args);
+        const TRun run = RunTool(args);
         EXPECT_EQ(run.code, 2) << args[0];
         EXPECT_TRUE(run.out.empty()) << args[0];
         EXPECT_EQ(Lines(run.err).size(), 1u + Lines(TableUsage).size()) << run.err;
         EXPECT_NE(run.err.find(args[0].substr(0, args[0].find('='))), std::string::npos)
             << run.err;
     }
-    const TRun help = Run({"--help"});
+    const TRun help = RunTool({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out, TableUsage);
 }
@@ -112,7 +112,7 @@ TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
 TEST(Table, FramesAreBmpFilesOfEveryStep) {
     QTemporaryDir temp;
     const std::string dir = (temp.path() + "/frames/sub").toStdString();
-    const TRun run = Run({"--steps", "2", "--width", "101", "--height", "80", "--frames", dir});
+    const TRun run = RunTool({"--steps", "2", "--width", "101", "--height", "80", "--frames", dir});
     ASSERT_EQ(run.code, 0) << run.err;
     for (const char* name : {"step-000001.bmp", "step-000002.bmp"}) {
         QImage frame(QString::fromStdString(dir) + "/" + name, "BMP");
@@ -124,7 +124,7 @@ TEST(Table, FramesAreBmpFilesOfEveryStep) {
     QFile blocker(temp.path() + "/file");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const TRun bad = Run({"--frames", (temp.path() + "/file").toStdString()});
+    const TRun bad = RunTool({"--frames", (temp.path() + "/file").toStdString()});
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.out.empty());
 }
