@@ -231,26 +231,28 @@ TEST(OffscreenPicture, ZeroHeightEmptiesThePictureToo) {
     EXPECT_TRUE(AllOf(picture.Image(), kWhite));
 }
 
-// An image of INT_MAX pixels across is beyond what the system gives.
+// An image of INT_MAX pixels across is beyond what the system gives: its rows alone overflow
+// what an image can address, so the refusal comes before any memory is asked for. (A tall
+// image of a narrow width would be asked of the allocator instead, which a sanitizer build
+// treats as fatal.) Width and height share the same resize.
 TEST(OffscreenPicture, RefusedImageRaisesAndKeepsThePicture) {
     TOffscreenPicture picture = MakePicture(40, 30);
     picture.Image().setPixel(3, 4, kRed);
     const qint64 key = picture.Image().cacheKey();
-    for (int dimension = 0; dimension < 2; ++dimension) {
-        try {
-            if (dimension == 0)
-                picture.SetWidth(INT_MAX);
-            else
-                picture.SetHeight(INT_MAX);
-            ADD_FAILURE() << "no error for dimension " << dimension;
-        } catch (const EOutOfResources& error) {
-            EXPECT_EQ(error.Message(), "Out of system resources");
-        }
-        EXPECT_EQ(picture.Width(), 40);
-        EXPECT_EQ(picture.Height(), 30);
-        EXPECT_EQ(picture.Image().cacheKey(), key);
-        EXPECT_EQ(picture.Image().pixel(3, 4), kRed);
+    try {
+        picture.SetWidth(INT_MAX);
+        ADD_FAILURE() << "no error";
+    } catch (const EOutOfResources& error) {
+        EXPECT_EQ(error.Message(), "Out of system resources");
     }
+    EXPECT_EQ(picture.Width(), 40);
+    EXPECT_EQ(picture.Height(), 30);
+    EXPECT_EQ(picture.Image().cacheKey(), key);
+    EXPECT_EQ(picture.Image().pixel(3, 4), kRed);
+    // The picture still takes a size it can have.
+    picture.SetWidth(50);
+    ASSERT_EQ(picture.Image().size(), QSize(50, 30));
+    EXPECT_EQ(picture.Image().pixel(3, 4), kRed);
 }
 
 TEST(OffscreenPicture, CopyTakesTheBlockFromTheCornerWithWhiteBeyond) {
