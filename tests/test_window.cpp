@@ -1,0 +1,380 @@
+// The main window on Qt's offscreen platform: its state at start, its layout, the picture
+// area's anchors, the run and stop commands, the error box and the save command's question.
+#include "Unit1.h"
+
+#include "platform/apperror.h"
+#include "platform/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Records every box and answers questions and the save dialog from a script.
+class TRecordingDialogs : public TDialogs {
+  public:
+    struct TBox {
+        std::string Kind;
+        std::string Title;
+        std::string Text;
+    };
+    std::vector<TBox> Boxes;
+    std::deque<bool> YesNoAnswers;
+    std::deque<std::optional<TSaveAnswer>> SaveAnswers;
+
+    void ShowMessage(const std::string& text) override { Boxes.push_back({"message", "", text}); }
+    void ShowErrorBox(const std::string& title, const std::string& text) override {
+        Boxes.push_back({"error", title, text});
+    }
+    void ShowDomainError(const std::string& caption, const std::string& text) override {
+        Boxes.push_back({"domain", caption, text});
+    }
+    bool AskYesNo(const std::string& title, const std::string& text) override {
+        Boxes.push_back({"question", title, text});
+        const bool answer = YesNoAnswers.front();
+        YesNoAnswers.pop_front();
+        return answer;
+    }
+    std::optional<TSaveAnswer> ExecuteSave(const TSaveRequest&) override {
+        std::optional<TSaveAnswer> answer = SaveAnswers.front();
+        SaveAnswers.pop_front();
+        return answer;
+    }
+};
+
+// Runs the event loop until the condition holds; the bound only keeps a fault from hanging.
+bool WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Red = qRgb(255, 0, 0);
+
+class WindowTest : public ::testing::Test {
+  protected:
+    WindowTest() {
+        SetDialogs(&dialogs);
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::processEvents();
+    }
+    ~WindowTest() override {
+        form.reset();
+        SetDialogs(nullptr);
+    }
+
+    QSize Client() const { return form->centralWidget()->size(); }
+    // Gives the client area the size asked, by resizing the window around it.
+    void ResizeClient(int width, int height) {
+        const QSize client = Client();
+        form->resize(form->width() + width - client.width(),
+                     form->height() + height - client.height());
+        QApplication::processEvents();
+    }
+    QRect ImRect() const { return {Im()->Left(), Im()->Top(), Im()->Width(), Im()->Height()}; }
+    TImage* Im() const { return form->Im; }
+
+    TRecordingDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(WindowTest, OpensWithTheLaidOutState) {
+    EXPECT_EQ(Form1, form.get());
+    EXPECT_EQ(form->windowTitle(), QString("Form1"));
+    EXPECT_EQ(Client(), QSize(883, 720));
+
+    for (int i = 0; i < RichagFieldCount; ++i)
+        EXPECT_EQ(form->FieldText(static_cast<TRichagField>(i)), RichagFieldDefaults[i])
+            << RichagFieldNames[i];
+    EXPECT_EQ(form->Edit1->Text(), "300");
+    EXPECT_EQ(form->Label5->Caption(), "Alpha=");
+    EXPECT_TRUE(form->CB1->Checked());
+    EXPECT_EQ(form->CB1->text(), QString("CB1"));
+    EXPECT_EQ(form->Poloska->Min(), 0);
+    EXPECT_EQ(form->Poloska->Max(), 5);
+    EXPECT_EQ(form->Poloska->Position(), 0);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), 100u);
+    EXPECT_EQ(form->focusWidget(), form->Poloska);
+
+    // The picture exists at the picture area's size, white; nothing is shown yet.
+    ASSERT_NE(form->Picture(), nullptr);
+    EXPECT_EQ(form->PictureWidth(), 665);
+    EXPECT_EQ(form->PictureHeight(), 654);
+    EXPECT_EQ(form->Picture()->Image().pixel(0, 0), White);
+    EXPECT_EQ(form->Picture()->Image().pixel(664, 653), White);
+    EXPECT_TRUE(Im()->Presented().isNull());
+
+    // The menu bar holds the one command itself, with no submenu.
+    const QList<QAction*> commands = form->MainMenu1->actions();
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0], form->N1);
+    EXPECT_EQ(commands[0]->text(), QString("Сохранить картинку"));
+    EXPECT_EQ(commands[0]->menu(), nullptr);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+TEST_F(WindowTest, ControlsStandWhereLaidOut) {
+    const struct {
+        QWidget* Control;
+        QRect Rect;
+    } sized[] = {
+        {form->Poloska, {0, 296, 201, 25}},     {form->RunRichag, {16, 336, 75, 25}},
+        {form->StopRichag, {112, 336, 75, 25}}, {form->NextRichag, {16, 376, 75, 25}},
+        {form->NPeriod, {72, 80, 89, 21}},      {form->KolvoPeriodov, {72, 128, 89, 21}},
+        {form->Speed, {88, 168, 57, 21}},       {form->UpDown1, {145, 168, 15, 21}},
+        {form->UpDown2, {161, 128, 15, 21}},    {form->UpDown3, {161, 80, 15, 21}},
+        {form->Edit1, {72, 32, 89, 21}},        {form->UpDown4, {161, 32, 15, 21}},
+        {form->Label5, {208, 0, 657, 25}},      {form->Ca, {104, 432, 90, 21}},
+        {form->Cd, {104, 480, 90, 21}},         {form->CFi0, {104, 528, 90, 21}},
+        {form->CL22, {104, 624, 90, 21}},       {form->Mashtab, {112, 200, 65, 21}},
+        {form->CB1, {56, 248, 97, 17}},         {form->Im, {216, 72, 665, 654}},
+    };
+    for (const auto& c : sized)
+        EXPECT_EQ(c.Control->geometry(), c.Rect) << c.Control->metaObject()->className();
+
+    // Labels size themselves to their captions; their places are as laid out.
+    const struct {
+        TLabel* Label;
+        QPoint At;
+        const char* Caption;
+    } labels[] = {
+        {form->Label1, {48, 64}, "Число точек за период 2 Пи"},
+        {form->Label4, {48, 16}, "Частота( в миллисекундах)"},
+        {form->Label9, {0, 504}, "Lambda град"},
+        {form->Label14, {-8, 624}, "Длина палки L2"},
+        {form->Label15, {16, 200}, "Масштаб"},
+    };
+    for (const auto& c : labels) {
+        EXPECT_EQ(c.Label->pos(), c.At) << c.Caption;
+        EXPECT_EQ(c.Label->Caption(), c.Caption);
+        EXPECT_EQ(c.Label->size(), c.Label->sizeHint()) << c.Caption;
+    }
+    EXPECT_FALSE(form->Label5->wordWrap());
+}
+
+TEST_F(WindowTest, TabMovesThroughTheLaidOutOrder) {
+    const std::vector<QWidget*> expected = {form->Poloska,    form->RunRichag, form->StopRichag,
+                                            form->NextRichag, form->NPeriod,   form->KolvoPeriodov,
+                                            form->Speed,      form->Edit1,     form->Ca,
+                                            form->Cb,         form->Cd,        form->Clambda,
+                                            form->CFi0,       form->CL1,       form->CL2,
+                                            form->CL3,        form->CL22,      form->Mashtab,
+                                            form->CB1};
+    std::vector<QWidget*> order;
+    QWidget* widget = form->Poloska;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(form.get()))
+            order.push_back(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != form->Poloska && order.size() <= expected.size());
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(WindowTest, StepReadsEachFieldByItsName) {
+    TEdit* const edits[] = {form->NPeriod, form->KolvoPeriodov, form->Speed,  form->Ca,  form->Cb,
+                            form->Cd,      form->Clambda,       form->CFi0,   form->CL1, form->CL2,
+                            form->CL3,     form->CL22,          form->Mashtab};
+    for (int i = 0; i < RichagFieldCount; ++i)
+        edits[i]->SetText(std::string(RichagFieldNames[i]));
+    for (int i = 0; i < RichagFieldCount; ++i)
+        EXPECT_EQ(form->FieldText(static_cast<TRichagField>(i)), RichagFieldNames[i]);
+}
+
+TEST_F(WindowTest, PictureAreaFollowsTheBottomAndRightEdges) {
+    ResizeClient(883, 820);
+    EXPECT_EQ(ImRect(), QRect(216, 172, 665, 654));
+    ResizeClient(983, 820);
+    EXPECT_EQ(ImRect(), QRect(216, 172, 765, 654));
+    EXPECT_EQ(Im()->geometry(), QRect(216, 172, 765, 654));
+    EXPECT_EQ(form->PictureWidth(), 765);
+    EXPECT_EQ(form->PictureHeight(), 654);
+    ResizeClient(883, 720);
+    EXPECT_EQ(ImRect(), QRect(216, 72, 665, 654));
+    // Everything else stays where it was.
+    EXPECT_EQ(form->Poloska->geometry(), QRect(0, 296, 201, 25));
+    EXPECT_EQ(form->Label5->geometry(), QRect(208, 0, 657, 25));
+}
+
+TEST_F(WindowTest, ResizeKeepsThePicturesTopLeftAndWhitensTheRest) {
+    QImage& pixels = form->Picture()->Image();
+    pixels.setPixel(0, 0, Red);
+    pixels.setPixel(664, 653, Red);
+    ResizeClient(983, 720);
+    const QImage& wider = form->Picture()->Image();
+    ASSERT_EQ(wider.size(), QSize(765, 654));
+    EXPECT_EQ(wider.pixel(0, 0), Red);
+    EXPECT_EQ(wider.pixel(664, 653), Red);
+    EXPECT_EQ(wider.pixel(665, 653), White);
+    EXPECT_EQ(wider.pixel(764, 0), White);
+    ResizeClient(783, 720);
+    EXPECT_EQ(form->Picture()->Image().size(), QSize(565, 654));
+    EXPECT_EQ(form->Picture()->Image().pixel(0, 0), Red);
+}
+
+// Narrower than the picture area's margins: the picture empties, no error box on any resize.
+TEST_F(WindowTest, TooNarrowWindowEmptiesThePictureWithoutABox) {
+    ResizeClient(150, 720);
+    const int clientWidth = Client().width();
+    ASSERT_LT(clientWidth, 218);
+    EXPECT_EQ(Im()->Width(), clientWidth - 218);
+    EXPECT_EQ(Im()->width(), 0);
+    EXPECT_EQ(form->PictureWidth(), clientWidth - 218);
+    EXPECT_TRUE(form->Picture()->Image().isNull());
+    ResizeClient(140, 700);
+    // A step draws and shows nothing, quietly.
+    form->NextRichag->Click();
+    EXPECT_TRUE(Im()->Presented().isNull());
+    EXPECT_TRUE(dialogs.Boxes.empty());
+
+    ResizeClient(883, 720);
+    EXPECT_EQ(form->Picture()->Image().size(), QSize(665, 654));
+    EXPECT_EQ(form->Picture()->Image().pixel(0, 0), White);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+TEST_F(WindowTest, StepButtonShowsAStep) {
+    form->NextRichag->Click();
+    EXPECT_EQ(form->Label5->Caption().rfind("Fi= ", 0), 0u) << form->Label5->Caption();
+    EXPECT_EQ(form->Poloska->Max(), 180);
+    EXPECT_EQ(form->Poloska->Frequency(), 24);
+    EXPECT_EQ(Im()->Presented().size(), QSize(665, 654));
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+struct TRunCase {
+    const char* Name;
+    const char* Text;
+    std::uint32_t Interval;
+    const char* Box; // nullptr: none
+};
+
+class RunTest : public WindowTest, public ::testing::WithParamInterface<TRunCase> {};
+
+TEST_P(RunTest, EnablesThenSetsTheIntervalFromTheField) {
+    const TRunCase& c = GetParam();
+    form->Edit1->SetText(c.Text);
+    form->RunRichag->Click();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), c.Interval);
+    if (c.Box == nullptr) {
+        EXPECT_TRUE(dialogs.Boxes.empty());
+    } else {
+        ASSERT_EQ(dialogs.Boxes.size(), 1u);
+        EXPECT_EQ(dialogs.Boxes[0].Kind, "error");
+        EXPECT_EQ(dialogs.Boxes[0].Title, "test_window");
+        EXPECT_EQ(dialogs.Boxes[0].Text, c.Box);
+    }
+    // Stop keeps the interval for the next run.
+    form->StopRichag->Click();
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_FALSE(form->Timer1->Counting());
+    EXPECT_EQ(form->Timer1->Interval(), c.Interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RunTest,
+    ::testing::Values(
+        TRunCase{"Default", "300", 300, nullptr}, TRunCase{"Truncated", "250.9", 250, nullptr},
+        TRunCase{"NegativeWraps", "-100", 4294967196u, nullptr},
+        TRunCase{"Beyond32Bits", "1e10", 1410065408u, nullptr}, TRunCase{"Zero", "0", 0, nullptr},
+        // The timer was enabled before the text failed: it keeps its interval of 100.
+        TRunCase{"NotANumber", "abc", 100, "'abc' is not a valid floating point value."},
+        TRunCase{"Empty", "", 100, "'' is not a valid floating point value."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(WindowTest, BadPeriodCountOnAStripMoveShowsTheErrorBoxOnce) {
+    form->KolvoPeriodov->SetText("x");
+    form->Poloska->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Kind, "error");
+    EXPECT_EQ(dialogs.Boxes[0].Text, "'x' is not a valid integer value.");
+    EXPECT_EQ(form->Label5->Caption(), "Alpha=");
+    EXPECT_EQ(form->Poloska->Position(), 1);
+}
+
+TEST_F(WindowTest, TicksStepUntilStoppedAndNoneAfterDestroy) {
+    form->Edit1->SetText("5");
+    form->RunRichag->Click();
+    std::string last = form->Label5->Caption();
+    int changes = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        if (form->Label5->Caption() != last) {
+            last = form->Label5->Caption();
+            ++changes;
+        }
+        return changes >= 2;
+    }));
+    form->FormDestroy(form.get());
+    EXPECT_FALSE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Picture(), nullptr);
+    const std::string shown = form->Label5->Caption();
+    QThread::msleep(20);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Label5->Caption(), shown);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+TEST_F(WindowTest, SaveAsksOnceBeforeReplacingAFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string chosen = folder.filePath("pic").toStdString();
+    const QString written = folder.filePath("pic.bmp");
+    const auto bytes = [&] {
+        QFile file(written);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    dialogs.SaveAnswers = {TSaveAnswer{chosen, 1}};
+    form->N1->trigger();
+    const QByteArray first = bytes();
+    ASSERT_TRUE(first.startsWith("BM"));
+    EXPECT_TRUE(dialogs.Boxes.empty());
+    EXPECT_EQ(form->SPD2->FileName, chosen);
+
+    // The file exists now: No keeps it, Yes replaces it.
+    form->Picture()->Image().setPixel(0, 0, Red);
+    dialogs.SaveAnswers = {TSaveAnswer{chosen, 1}, TSaveAnswer{chosen, 1}, std::nullopt};
+    dialogs.YesNoAnswers = {false, true};
+    form->N1->trigger();
+    EXPECT_EQ(bytes(), first);
+    form->N1->trigger();
+    EXPECT_NE(bytes(), first);
+    // Cancelling asks nothing.
+    form->N1->trigger();
+
+    ASSERT_EQ(dialogs.Boxes.size(), 2u);
+    for (const auto& box : dialogs.Boxes) {
+        EXPECT_EQ(box.Kind, "question");
+        EXPECT_EQ(box.Title, "test_window");
+        EXPECT_EQ(box.Text, "Файл " + written.toStdString() + " уже существует. Заменить его?");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Numbers are read with "." whatever the machine's locale.
+    qputenv("LC_ALL", "C");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
