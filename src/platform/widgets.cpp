@@ -131,8 +131,8 @@ void TTrackBar::keyReleaseEvent(QKeyEvent* event) {
 
 void TTrackBar::mousePressEvent(QMouseEvent* event) {
     QSlider::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        mouseDown_ = true;
+    // A press the slider refuses (an empty range) brings no release here either.
+    mouseDown_ = event->button() == Qt::LeftButton && event->isAccepted();
 }
 
 void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
