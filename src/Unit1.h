@@ -12,7 +12,7 @@
 #include <memory>
 
 class TForm1 : public QMainWindow, public IRichagHost {
-  public:
+public:
     // Builds the window as laid out; FormCreate runs at the end.
     TForm1();
     // FormDestroy runs first, unless it already has.
@@ -93,10 +93,10 @@ class TForm1 : public QMainWindow, public IRichagHost {
     void RenderScene(const TRichagScene& scene) override;
     void PresentPicture() override;
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void Build();
     // Moves and sizes Im by its anchors (left, right, bottom) for the client area's size.
     void AnchorIm(int clientWidth, int clientHeight);

@@ -23,7 +23,7 @@ namespace {
 
 // Records every box and answers the save dialog from a script.
 class TRecordingDialogs : public TDialogs {
-  public:
+public:
     struct TBox {
         std::string Title;
         std::string Text;
@@ -75,7 +75,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at) {
 
 // A strip that tells where its channel lies.
 class TProbeTrackBar : public TTrackBar {
-  public:
+public:
     using TTrackBar::TTrackBar;
     QRect Groove() const {
         QStyleOptionSlider option;
@@ -86,7 +86,7 @@ class TProbeTrackBar : public TTrackBar {
 
 // A strip that records the position it reports at each change event.
 class TrackBarTest : public ::testing::Test {
-  protected:
+protected:
     TrackBarTest() {
         strip.resize(201, 25);
         strip.OnChange = [this] { events.push_back(strip.Position()); };
@@ -401,7 +401,7 @@ TEST(MenuItem, TriggerRunsTheHandler) {
 // --- The save dialog ---
 
 class SaveDialogTest : public ::testing::Test {
-  protected:
+protected:
     SaveDialogTest() { SetDialogs(&dialogs); }
     ~SaveDialogTest() override { SetDialogs(nullptr); }
     TRecordingDialogs dialogs;
@@ -457,7 +457,7 @@ struct TGuardCase {
 };
 
 class GuardTest : public ::testing::TestWithParam<TGuardCase> {
-  protected:
+protected:
     GuardTest() { SetDialogs(&dialogs); }
     ~GuardTest() override { SetDialogs(nullptr); }
     TRecordingDialogs dialogs;

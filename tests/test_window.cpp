@@ -21,7 +21,7 @@ namespace {
 
 // Records every box and answers questions and the save dialog from a script.
 class TRecordingDialogs : public TDialogs {
-  public:
+public:
     struct TBox {
         std::string Kind;
         std::string Title;
@@ -68,7 +68,7 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Red = qRgb(255, 0, 0);
 
 class WindowTest : public ::testing::Test {
-  protected:
+protected:
     WindowTest() {
         SetDialogs(&dialogs);
         form = std::make_unique<TForm1>();

@@ -24,7 +24,7 @@ class QToolButton;
 
 // A single-line entry field.
 class TEdit : public QLineEdit {
-  public:
+public:
     TEdit(QWidget* parent, const std::string& text);
 
     std::string Text() const;
@@ -34,19 +34,19 @@ class TEdit : public QLineEdit {
 // A caption in plain text, top-left aligned on one line. An auto-sized label fits its caption
 // whenever it changes; a fixed one cuts what does not fit at its right edge.
 class TLabel : public QLabel {
-  public:
+public:
     TLabel(QWidget* parent, const std::string& caption, bool autoSize = true);
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
-  private:
+private:
     bool autoSize_;
 };
 
 // A push button. Click() runs OnClick at once inside the caller, exactly as the user's click.
 class TButton : public QPushButton {
-  public:
+public:
     TButton(QWidget* parent, const std::string& caption);
 
     std::function<void()> OnClick;
@@ -54,7 +54,7 @@ class TButton : public QPushButton {
 };
 
 class TCheckBox : public QCheckBox {
-  public:
+public:
     TCheckBox(QWidget* parent, const std::string& caption);
 
     bool Checked() const { return isChecked(); }
@@ -72,7 +72,7 @@ class TCheckBox : public QCheckBox {
 // every program setting of Max or Position that moves the position, never for one that
 // leaves it.
 class TTrackBar : public QSlider {
-  public:
+public:
     explicit TTrackBar(QWidget* parent);
 
     std::function<void()> OnChange;
@@ -86,12 +86,12 @@ class TTrackBar : public QSlider {
     void SetPosition(std::int32_t value);
     void SetFrequency(std::int32_t value);
 
-  protected:
+protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     // Shows the range's values on the slider without raising anything.
     void Sync();
     // The user's scroll: the position comes from the slider, then OnChange.
@@ -106,7 +106,7 @@ class TTrackBar : public QSlider {
 // Min and Max (no wrap), and writes Position into the field as plain digits. Holding an arrow
 // repeats at a steady rate. It counts from its own Position, whatever the field holds.
 class TUpDown : public QWidget {
-  public:
+public:
     TUpDown(QWidget* parent, TEdit* associate, std::int32_t min, std::int32_t max,
             std::int32_t increment, std::int32_t position);
 
@@ -120,11 +120,11 @@ class TUpDown : public QWidget {
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void Press(int direction);
 
     TEdit* associate_;
@@ -142,7 +142,7 @@ class TUpDown : public QWidget {
 // interval of 0, or one beyond what a QTimer holds, keeps its value and gives no ticks. Ticks
 // never pile up: at most one follows a long handler.
 class TTimer {
-  public:
+public:
     TTimer();
 
     std::function<void()> OnTimer;
@@ -156,7 +156,7 @@ class TTimer {
     bool Counting() const { return timer_.isActive(); }
     int RemainingTime() const { return timer_.remainingTime(); }
 
-  private:
+private:
     void Restart();
 
     bool enabled_ = false;
@@ -169,7 +169,7 @@ class TTimer {
 // nothing, so the window's background shows. Its bounds are kept as set, a width below zero
 // included; the widget itself is then of zero width.
 class TImage : public QWidget {
-  public:
+public:
     explicit TImage(QWidget* parent);
 
     int Left() const { return left_; }
@@ -181,10 +181,10 @@ class TImage : public QWidget {
     void Present(const QImage& image);
     const QImage& Presented() const { return shown_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;
@@ -194,7 +194,7 @@ class TImage : public QWidget {
 
 // A command of the menu bar.
 class TMenuItem : public QAction {
-  public:
+public:
     TMenuItem(QObject* parent, const std::string& caption);
 
     std::function<void()> OnClick;
@@ -203,7 +203,7 @@ class TMenuItem : public QAction {
 
 // The window's menu bar, drawn in the window itself.
 class TMainMenu : public QMenuBar {
-  public:
+public:
     explicit TMainMenu(QWidget* parent);
 
     void Add(TMenuItem* item) { addAction(item); }
@@ -212,7 +212,7 @@ class TMainMenu : public QMenuBar {
 // The save-picture dialog with its file-type list. FileName is empty at first and afterwards
 // the name chosen last, exactly as the dialog returned it.
 class TSavePictureDialog {
-  public:
+public:
     TSavePictureDialog();
 
     std::vector<TFileFilter> Filters;
