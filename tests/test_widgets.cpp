@@ -4,6 +4,8 @@
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
 
+#include "guitest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,41 +23,6 @@
 
 namespace {
 
-// Records every box and answers the save dialog from a script.
-class TRecordingDialogs : public TDialogs {
-public:
-    struct TBox {
-        std::string Title;
-        std::string Text;
-    };
-    std::vector<TBox> ErrorBoxes;
-    std::vector<TSaveRequest> SaveRequests;
-    std::vector<std::optional<TSaveAnswer>> SaveAnswers; // taken from the front
-
-    void ShowMessage(const std::string& text) override { ErrorBoxes.push_back({"message", text}); }
-    void ShowErrorBox(const std::string& title, const std::string& text) override {
-        ErrorBoxes.push_back({title, text});
-    }
-    std::optional<TSaveAnswer> ExecuteSave(const TSaveRequest& request) override {
-        SaveRequests.push_back(request);
-        std::optional<TSaveAnswer> answer = SaveAnswers.front();
-        SaveAnswers.erase(SaveAnswers.begin());
-        return answer;
-    }
-};
-
-// Runs the event loop until the condition holds; the bound only keeps a fault from hanging.
-bool WaitFor(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 void SendKey(QWidget* widget, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -467,12 +434,12 @@ TEST_P(GuardTest, ShowsWhatEscapesOnceAndReturns) {
     const TGuardCase& c = GetParam();
     Guarded(c.Handler);
     if (c.Text == nullptr) {
-        EXPECT_TRUE(dialogs.ErrorBoxes.empty());
+        EXPECT_TRUE(dialogs.Boxes.empty());
         return;
     }
-    ASSERT_EQ(dialogs.ErrorBoxes.size(), 1u);
-    EXPECT_EQ(dialogs.ErrorBoxes[0].Title, "test_widgets");
-    EXPECT_EQ(dialogs.ErrorBoxes[0].Text, c.Text);
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Title, "test_widgets");
+    EXPECT_EQ(dialogs.Boxes[0].Text, c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -493,8 +460,5 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunGuiTests(argc, argv);
 }

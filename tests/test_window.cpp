@@ -5,6 +5,8 @@
 #include "platform/apperror.h"
 #include "platform/dialogs.h"
 
+#include "guitest.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,50 +21,6 @@
 
 namespace {
 
-// Records every box and answers questions and the save dialog from a script.
-class TRecordingDialogs : public TDialogs {
-public:
-    struct TBox {
-        std::string Kind;
-        std::string Title;
-        std::string Text;
-    };
-    std::vector<TBox> Boxes;
-    std::deque<bool> YesNoAnswers;
-    std::deque<std::optional<TSaveAnswer>> SaveAnswers;
-
-    void ShowMessage(const std::string& text) override { Boxes.push_back({"message", "", text}); }
-    void ShowErrorBox(const std::string& title, const std::string& text) override {
-        Boxes.push_back({"error", title, text});
-    }
-    void ShowDomainError(const std::string& caption, const std::string& text) override {
-        Boxes.push_back({"domain", caption, text});
-    }
-    bool AskYesNo(const std::string& title, const std::string& text) override {
-        Boxes.push_back({"question", title, text});
-        const bool answer = YesNoAnswers.front();
-        YesNoAnswers.pop_front();
-        return answer;
-    }
-    std::optional<TSaveAnswer> ExecuteSave(const TSaveRequest&) override {
-        std::optional<TSaveAnswer> answer = SaveAnswers.front();
-        SaveAnswers.pop_front();
-        return answer;
-    }
-};
-
-// Runs the event loop until the condition holds; the bound only keeps a fault from hanging.
-bool WaitFor(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 10000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Red = qRgb(255, 0, 0);
@@ -371,10 +329,5 @@ TEST_F(WindowTest, SaveAsksOnceBeforeReplacingAFile) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Numbers are read with "." whatever the machine's locale.
-    qputenv("LC_ALL", "C");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunGuiTests(argc, argv);
 }

@@ -1,0 +1,92 @@
+// What the window's tests share: boxes that record and answer from a script, waiting on the
+// event loop, and a main that runs on Qt's offscreen platform.
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Records every box and answers questions and the save dialog from a script. While a box is
+// "open", WhileOpen runs (if set), as the box's own event loop would let other events run.
+class TRecordingDialogs : public TDialogs {
+public:
+    struct TBox {
+        std::string Kind; // message, error, domain, question (save: seen by WhileOpen only)
+        std::string Title;
+        std::string Text;
+    };
+    std::vector<TBox> Boxes;
+    std::vector<TSaveRequest> SaveRequests;
+    std::deque<bool> YesNoAnswers;
+    std::deque<std::optional<TSaveAnswer>> SaveAnswers;
+    std::function<void(const TBox&)> WhileOpen;
+
+    void ShowMessage(const std::string& text) override { Open({"message", "", text}); }
+    void ShowErrorBox(const std::string& title, const std::string& text) override {
+        Open({"error", title, text});
+    }
+    void ShowDomainError(const std::string& caption, const std::string& text) override {
+        Open({"domain", caption, text});
+    }
+    bool AskYesNo(const std::string& title, const std::string& text) override {
+        Open({"question", title, text});
+        const bool answer = YesNoAnswers.front();
+        YesNoAnswers.pop_front();
+        return answer;
+    }
+    std::optional<TSaveAnswer> ExecuteSave(const TSaveRequest& request) override {
+        SaveRequests.push_back(request);
+        if (WhileOpen)
+            WhileOpen({"save", "", request.FileName});
+        std::optional<TSaveAnswer> answer = SaveAnswers.front();
+        SaveAnswers.pop_front();
+        return answer;
+    }
+
+    std::vector<TBox> OfKind(const std::string& kind) const {
+        std::vector<TBox> found;
+        for (const TBox& box : Boxes)
+            if (box.Kind == kind)
+                found.push_back(box);
+        return found;
+    }
+
+private:
+    void Open(const TBox& box) {
+        Boxes.push_back(box);
+        if (WhileOpen)
+            WhileOpen(box);
+    }
+};
+
+// Runs the event loop until the condition holds; the bound only keeps a fault from hanging.
+inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > boundMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Runs the tests headless, reading and writing numbers with "." whatever the machine's locale.
+inline int RunGuiTests(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
