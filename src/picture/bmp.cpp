@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <cstdint>
 
@@ -54,14 +55,14 @@ QByteArray EncodeBmp(const QImage& image) {
     Put32(bytes, 0); // colours used: no colour table above 8 bits
     Put32(bytes, 0); // important colours
 
+    // Each pixel is the little-endian word 0x00RRGGBB: blue, green, red, then 0.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + qsizetype(imageSize));
+    auto* out = reinterpret_cast<uchar*>(bytes.data() + start);
     for (int y = pixels.height() - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            bytes.append(char(qBlue(row[x])));
-            bytes.append(char(qGreen(row[x])));
-            bytes.append(char(qRed(row[x])));
-            bytes.append('\0');
-        }
+        for (int x = 0; x < pixels.width(); ++x, out += 4)
+            qToLittleEndian<quint32>(row[x] & 0x00ffffffu, out);
     }
     return bytes;
 }
