@@ -205,7 +205,7 @@ void TForm1::N1Click(QObject*) {
     if (!SPD2->Execute())
         return;
     const std::string name = BmpFileName(SPD2->FileName);
-    if (QFileInfo::exists(QString::fromStdString(name)) &&
+    if (QFileInfo(QString::fromStdString(name)).isFile() &&
         !Dialogs().AskYesNo(ApplicationTitle(), "Файл " + name + " уже существует. Заменить его?"))
         return;
     WriteBmpFile(copy, name);

@@ -40,6 +40,10 @@ public:
     }
     bool AskYesNo(const std::string& title, const std::string& text) override {
         Open({"question", title, text});
+        if (YesNoAnswers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text;
+            return false;
+        }
         const bool answer = YesNoAnswers.front();
         YesNoAnswers.pop_front();
         return answer;
@@ -48,6 +52,10 @@ public:
         SaveRequests.push_back(request);
         if (WhileOpen)
             WhileOpen({"save", "", request.FileName});
+        if (SaveAnswers.empty()) {
+            ADD_FAILURE() << "unexpected save dialog";
+            return std::nullopt;
+        }
         std::optional<TSaveAnswer> answer = SaveAnswers.front();
         SaveAnswers.pop_front();
         return answer;

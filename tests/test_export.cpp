@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -219,6 +220,15 @@ TEST_F(ExportTest, MissingFolderShowsTheErrorBoxAndTheAnimationGoesOn) {
     EXPECT_TRUE(form->Timer1->Counting());
     EXPECT_TRUE(WaitFor([&] { return form->Label5->Caption() != caption; }));
     EXPECT_EQ(dialogs.Boxes.size(), 1u);
+}
+
+TEST_F(ExportTest, AFolderOfTheFinalNameIsNotOfferedForReplacing) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("x.bmp"));
+    Save(PathOf("x.bmp"));
+    ASSERT_EQ(dialogs.Boxes.size(), 1u); // no question, only the failure
+    EXPECT_EQ(dialogs.Boxes[0].Kind, "error");
+    EXPECT_EQ(dialogs.Boxes[0].Text, "Cannot create file " + PathOf("x.bmp") + ".");
+    EXPECT_TRUE(QFileInfo(folder.filePath("x.bmp")).isDir());
 }
 
 TEST_F(ExportTest, CancelWritesNothingAndKeepsTheName) {
