@@ -184,12 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BadCa", {{F::Ca, "5a"}}, true, true, 180, 1.60000014f},
         FailureCase{"NPeriodZero", {{F::NPeriod, "0"}}, true, true, 0, 1.60000014f},
         // 0/0 gives a NaN step; each step's phase wraps to 0 and the closing leaves -Fi0.
-        FailureCase{"NPeriodAndSpeedZero", {{F::NPeriod, "0"}, {F::Speed, "0"}}, false, true, 0,
-                    -Fi0},
+        FailureCase{
+            "NPeriodAndSpeedZero", {{F::NPeriod, "0"}, {F::Speed, "0"}}, false, true, 0, -Fi0},
         FailureCase{"SpeedZero", {{F::Speed, "0"}}, false, true, 180, 0.399999976f},
         FailureCase{"PeriodsZero", {{F::KolvoPeriodov, "0"}}, false, false, 0, 1.60000014f},
-        FailureCase{"PeriodsNotInteger", {{F::KolvoPeriodov, "3.0"}}, true, false, 180,
-                    1.60000014f},
+        FailureCase{
+            "PeriodsNotInteger", {{F::KolvoPeriodov, "3.0"}}, true, false, 180, 1.60000014f},
         FailureCase{"ScaleZero", {{F::Mashtab, "0"}}, false, false, 180, 1.60000014f},
         // The strip refuses a negative maximum; a negative step runs the phase backwards.
         FailureCase{"Negative", {{F::Speed, "-24"}}, false, true, 180, -0.799999952f}),

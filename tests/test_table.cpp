@@ -92,7 +92,7 @@ TEST(Table, BadPeriodCountStopsTheStripMove) {
 
 TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--Nope=1"}, {"--steps"},       {"--steps", "0"},     {"--steps", "x"},
+        {"--Nope=1"},      {"--steps"},     {"--steps", "0"},   {"--steps", "x"},
         {"--width", "-1"}, {"--sep", ".."}, {"--at", "0:Ca=1"}, {"--at", "1:Zz=1"},
         {"--strip", "4"},  {"--Ca"},        {"plain"},
     };
@@ -101,8 +101,7 @@ TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
         EXPECT_EQ(run.code, 2) << args[0];
         EXPECT_TRUE(run.out.empty()) << args[0];
         EXPECT_EQ(Lines(run.err).size(), 1u + Lines(TableUsage).size()) << run.err;
-        EXPECT_NE(run.err.find(args[0].substr(0, args[0].find('='))), std::string::npos)
-            << run.err;
+        EXPECT_NE(run.err.find(args[0].substr(0, args[0].find('='))), std::string::npos) << run.err;
     }
     const TRun help = RunTool({"--help"});
     EXPECT_EQ(help.code, 0);

@@ -52,14 +52,6 @@ protected:
     TRecordingDialogs dialogs;
 };
 
-std::string Real(float value) {
-    if (std::isnan(value))
-        return "nan";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
-}
-
 TEST_P(TableWindowTest, SameRowsAndPictures) {
     QTemporaryDir frames;
     std::vector<std::string> args = GetParam().args;
@@ -85,8 +77,8 @@ TEST_P(TableWindowTest, SameRowsAndPictures) {
     ASSERT_EQ(form->PictureHeight(), options.Height);
     form->CB1->SetChecked(options.Clear);
     std::array<TEdit*, RichagFieldCount> fields = {
-        form->NPeriod, form->KolvoPeriodov, form->Speed, form->Ca,  form->Cb,
-        form->Cd,      form->Clambda,       form->CFi0,  form->CL1, form->CL2,
+        form->NPeriod, form->KolvoPeriodov, form->Speed,  form->Ca,  form->Cb,
+        form->Cd,      form->Clambda,       form->CFi0,   form->CL1, form->CL2,
         form->CL3,     form->CL22,          form->Mashtab};
     for (const auto& [field, text] : options.Fields)
         fields[static_cast<int>(field)]->SetText(text);
@@ -115,7 +107,7 @@ TEST_P(TableWindowTest, SameRowsAndPictures) {
         const auto cells = Cells(line);
         ASSERT_EQ(cells.size(), 23u) << line;
         EXPECT_EQ(cells[1], form->Label5->Caption());
-        EXPECT_EQ(cells[2], Real(RichagState.Fi));
+        EXPECT_EQ(cells[2], TableReal(RichagState.Fi));
         EXPECT_EQ(cells[3], std::to_string(form->Poloska->Max()));
         EXPECT_EQ(cells[4], std::to_string(form->Poloska->Position()));
         EXPECT_EQ(cells[22], messages);
@@ -130,16 +122,17 @@ TEST_P(TableWindowTest, SameRowsAndPictures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, TableWindowTest,
-    ::testing::Values(
-        TScenario{"Defaults", {"--steps", "4"}},
-        TScenario{"BadFieldThenMended", {"--steps", "4", "--at", "2:Ca=x", "--at", "4:Ca=6"}},
-        TScenario{"RodTooShort", {"--steps", "2", "--CL3=3"}},
-        TScenario{"NoClearTrail", {"--steps", "3", "--no-clear", "--CL1=3"}},
-        TScenario{"Strip", {"--steps", "5", "--strip", "90@2", "--strip", "180@3", "--strip",
-                            "2@5", "--at", "5:KolvoPeriodov=5"}},
-        TScenario{"StripBadPeriods", {"--steps", "3", "--at", "2:KolvoPeriodov=q", "--strip",
-                                      "7@2"}},
-        TScenario{"ScaleZero", {"--steps", "3", "--at", "2:Mashtab=0"}}),
+    ::testing::Values(TScenario{"Defaults", {"--steps", "4"}},
+                      TScenario{"BadFieldThenMended",
+                                {"--steps", "4", "--at", "2:Ca=x", "--at", "4:Ca=6"}},
+                      TScenario{"RodTooShort", {"--steps", "2", "--CL3=3"}},
+                      TScenario{"NoClearTrail", {"--steps", "3", "--no-clear", "--CL1=3"}},
+                      TScenario{"Strip",
+                                {"--steps", "5", "--strip", "90@2", "--strip", "180@3", "--strip",
+                                 "2@5", "--at", "5:KolvoPeriodov=5"}},
+                      TScenario{"StripBadPeriods",
+                                {"--steps", "3", "--at", "2:KolvoPeriodov=q", "--strip", "7@2"}},
+                      TScenario{"ScaleZero", {"--steps", "3", "--at", "2:Mashtab=0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -123,7 +123,8 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
                 throw TUsageError(name + ": '" + spec + "' is not K:FIELD=TEXT");
             TFieldChange change;
             change.Step = static_cast<int>(NumberOption(name, spec.substr(0, colon), 1, MaxSteps));
-            change.Field = FieldOption(name, std::string_view(spec).substr(colon + 1, assign - colon - 1));
+            change.Field =
+                FieldOption(name, std::string_view(spec).substr(colon + 1, assign - colon - 1));
             change.Text = spec.substr(assign + 1);
             options.Changes.push_back(change);
         } else if (name == "--strip") {
@@ -163,14 +164,6 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string Real(float value) {
-    if (std::isnan(value))
-        return "nan";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
-}
-
 // The window's step with a recorded picture: what the step shows, and each scene it made.
 class TTableHost : public THeadlessHost {
 public:
@@ -207,14 +200,14 @@ std::string FrameName(const std::string& dir, int step) {
 
 void WriteRow(std::ostream& out, int step, const TTableHost& host) {
     std::string row = std::to_string(step) + "," + CsvField(host.Status) + "," +
-                      Real(RichagState.Fi) + "," + std::to_string(host.Strip.Max()) + "," +
+                      TableReal(RichagState.Fi) + "," + std::to_string(host.Strip.Max()) + "," +
                       std::to_string(host.Strip.Position());
     if (host.Solved) {
         const TRichagScene& s = *host.Solved;
         for (const TScreenPoint& p : {s.O, s.A, s.P, s.B, s.S, s.C})
             row += "," + std::to_string(p.x) + "," + std::to_string(p.y);
         for (float v : {s.theta, s.Bx, s.By, s.mu, s.eps})
-            row += "," + Real(v);
+            row += "," + TableReal(v);
     } else {
         row += std::string(17, ',');
     }
@@ -269,6 +262,14 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
         throw;
     }
     SetDomainErrorReporter(nullptr);
+}
+
+std::string TableReal(float value) {
+    if (std::isnan(value))
+        return "nan";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
 }
 
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

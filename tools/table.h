@@ -46,6 +46,9 @@ class TUsageError : public std::runtime_error {
 extern const char* const TableUsage;
 extern const char* const TableHeader;
 
+// A real of the table: "%.9g", which tells every single apart, and "nan" for NaN.
+std::string TableReal(float value);
+
 TTableOptions ParseTableOptions(const std::vector<std::string>& args);
 
 // Runs the steps and writes the CSV. Throws what writing a frame throws.

@@ -5,7 +5,7 @@
 #include "platform/fpu.h"
 
 const std::array<std::string_view, RichagFieldCount> RichagFieldNames = {
-    "NPeriod", "KolvoPeriodov", "Speed", "Ca",  "Cb",  "Cd",      "Clambda",
+    "NPeriod", "KolvoPeriodov", "Speed", "Ca",  "Cb",   "Cd",      "Clambda",
     "CFi0",    "CL1",           "CL2",   "CL3", "CL22", "Mashtab",
 };
 

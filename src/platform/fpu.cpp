@@ -27,7 +27,9 @@ Extended DomainNaN(const char* function) {
 constexpr double TrigLimit = 9007199254740992.0; // 2^53
 
 // sin, cos and tan of NaN give that NaN; of an infinity or a huge argument, a NaN.
-bool TrigOutOfRange(double x) { return !std::isfinite(x) || std::fabs(x) >= TrigLimit; }
+bool TrigOutOfRange(double x) {
+    return !std::isfinite(x) || std::fabs(x) >= TrigLimit;
+}
 Extended TrigNaN(double x) {
     return std::isnan(x) ? static_cast<Extended>(x) : std::numeric_limits<Extended>::quiet_NaN();
 }
@@ -103,4 +105,6 @@ Extended MathSqrt(Extended x) {
     return std::sqrt(static_cast<Extended>(d));
 }
 
-void SetDomainErrorReporter(DomainErrorReporter reporter) { Reporter() = std::move(reporter); }
+void SetDomainErrorReporter(DomainErrorReporter reporter) {
+    Reporter() = std::move(reporter);
+}
