@@ -1,0 +1,369 @@
+// The step and the animation in the real window on Qt's offscreen platform: stepping by hand,
+// the strip moved by the user, ticks that come while a step waits in a real modal box, run and
+// stop, and an interval of 0.
+#include "Unit1.h"
+
+#include "model/headlesshost.h"
+#include "platform/apperror.h"
+#include "platform/dialogs.h"
+#include "platform/fpu.h"
+
+#include "guitest.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window, noting at every presentation the phase that was solved and the status line.
+class TProbeForm : public TForm1 {
+public:
+    struct TShown {
+        float Fi;
+        std::string Status;
+    };
+    std::vector<TShown> Shown;
+
+    void PresentPicture() override {
+        TForm1::PresentPicture();
+        Shown.push_back({RichagState.Fi, Label5->Caption()});
+    }
+};
+
+// Notes every message box of the application as it is shown.
+class TBoxWatcher : public QObject {
+public:
+    std::function<void(QMessageBox*)> OnShow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched); box && OnShow)
+                OnShow(box);
+        return false;
+    }
+};
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+void SendKey(QWidget* widget, QEvent::Type type, int key) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Lets the event loop run a little, so that whatever falls due meanwhile is delivered.
+void Idle() {
+    for (int i = 0; i < 5; ++i) {
+        QThread::msleep(10);
+        QApplication::processEvents();
+    }
+}
+
+class AnimationTest : public ::testing::Test {
+protected:
+    AnimationTest() {
+        // The program never resets them; every test starts from the state at start-up.
+        RichagParams = TRichagParams{};
+        RichagState = TRichagState{};
+        SetDialogs(&dialogs);
+        SetDomainErrorReporter([this](const std::string& text) {
+            ++domainReports;
+            Dialogs().ShowDomainError(ExeFileName(), text);
+        });
+        form = std::make_unique<TProbeForm>();
+        form->show();
+        QApplication::processEvents();
+        const std::function<void()> tick = form->Timer1->OnTimer;
+        form->Timer1->OnTimer = [this, tick] {
+            ++ticks;
+            tick();
+        };
+    }
+    ~AnimationTest() override {
+        form.reset();
+        SetDomainErrorReporter(nullptr);
+        SetDialogs(nullptr);
+    }
+
+    std::string Status() const { return form->Label5->Caption(); }
+
+    TRecordingDialogs dialogs;
+    std::unique_ptr<TProbeForm> form;
+    int ticks = 0;
+    int domainReports = 0;
+};
+
+TEST_F(AnimationTest, StepButtonShowsTheFirstThreePhases) {
+    const char* expected[] = {
+        "Fi= 1.447 psi0=2.99 eps0.01644 Bx=3.042 By=1.406",
+        "Fi= 1.847 psi0=2.99 eps0.01657 Bx=3.027 By=1.329",
+        "Fi= 2.247 psi0=2.99 eps0.01686 Bx=3.008 By=1.178",
+    };
+    std::vector<QImage> pictures;
+    for (const char* line : expected) {
+        form->NextRichag->Click();
+        EXPECT_EQ(Status(), line);
+        pictures.push_back(form->Im->Presented());
+    }
+    EXPECT_EQ(form->Poloska->Max(), 180);
+    EXPECT_EQ(form->Poloska->Frequency(), 24);
+    EXPECT_EQ(form->Poloska->Position(), 0);
+    EXPECT_EQ(form->Shown.size(), 3u);
+
+    // Each step shows the whole drawn picture, and the linkage moves from one to the next.
+    for (const QImage& picture : pictures)
+        EXPECT_EQ(picture.size(), QSize(665, 654));
+    EXPECT_TRUE(pictures[0] != pictures[1]);
+    EXPECT_TRUE(pictures[1] != pictures[2]);
+    EXPECT_TRUE(pictures[2] == form->Picture()->Image());
+    // The picture area paints what was presented last.
+    EXPECT_TRUE(form->Im->grab().toImage().convertToFormat(QImage::Format_RGB32) == pictures[2]);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+TEST_F(AnimationTest, StripMovedByTheUserSolvesAtItsPhase) {
+    form->NextRichag->Click();
+    TTrackBar* strip = form->Poloska;
+
+    // A dragged thumb's movement: 3 x 90 x 360 / 180 = 540, solved at 540 + Fi0.
+    strip->setSliderPosition(90);
+    EXPECT_TRUE(StartsWith(Status(), "Fi= 541 ")) << Status();
+    EXPECT_EQ(strip->Position(), 90);
+    EXPECT_EQ(strip->value(), 90);
+    ASSERT_EQ(form->Shown.size(), 2u);
+    EXPECT_EQ(form->Shown.back().Fi, 541.04718f);
+
+    // The End key runs the strip to its end, past the wrap bound: phase 0, strip back at 0.
+    SendKey(strip, QEvent::KeyPress, Qt::Key_End);
+    EXPECT_TRUE(StartsWith(Status(), "Fi= 0 ")) << Status();
+    EXPECT_EQ(strip->Position(), 0);
+    EXPECT_EQ(strip->value(), 0);
+    ASSERT_EQ(form->Shown.size(), 3u);
+    EXPECT_EQ(form->Shown.back().Fi, 0.0f);
+
+    // Letting the key go raises the change once more, now at position 0: phase Fi0.
+    SendKey(strip, QEvent::KeyRelease, Qt::Key_End);
+    EXPECT_TRUE(StartsWith(Status(), "Fi= 1.047 ")) << Status();
+    EXPECT_EQ(strip->Position(), 0);
+    EXPECT_EQ(form->Shown.size(), 4u);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+// The step widens the strip to 180 and moves it to 72 from inside the change event; that
+// setting starts no step of its own, which would have solved a phase other than the user's.
+TEST_F(AnimationTest, StripMovedBeforeAnyStepTakesTheStepsRange) {
+    ASSERT_EQ(form->Poloska->Max(), 5);
+    form->Poloska->setSliderPosition(2);
+    EXPECT_EQ(form->Poloska->Max(), 180);
+    EXPECT_EQ(form->Poloska->Position(), 72);
+    EXPECT_EQ(form->Poloska->value(), 72);
+    ASSERT_EQ(form->Shown.size(), 1u);
+    EXPECT_EQ(form->Shown[0].Fi,
+              StoreSingle(StoreSingle(432 + Extended(RichagParams.Step)) + RichagParams.Fi0));
+    EXPECT_TRUE(RichagState.Ready);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+struct TBoxCase {
+    const char* Name;
+    TEdit* TForm1::*Field;
+    const char* FieldText;
+    bool Domain;  // the mathematics library's report, else the step's input-error message
+    bool ByClick; // the user's click opens the box while the animation runs, else a tick
+
+    friend void PrintTo(const TBoxCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class NestedStepTest : public AnimationTest, public ::testing::WithParamInterface<TBoxCase> {};
+
+// The real boxes run their own event loops and the animation goes on behind them; nothing that
+// comes while the step waits in its box starts another step, so exactly one box opens and the
+// phase advances once.
+TEST_P(NestedStepTest, NoStepStartsWhileTheStepsOwnBoxIsOpen) {
+    const TBoxCase& c = GetParam();
+    (form.get()->*c.Field)->SetText(c.FieldText);
+    SetDialogs(nullptr);
+
+    struct TSeen {
+        std::string Title;
+        std::string Text;
+    };
+    std::vector<TSeen> seen;
+    int openedAtTick = -1;
+    TBoxWatcher watcher;
+    watcher.OnShow = [&](QMessageBox* box) {
+        seen.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+        if (openedAtTick < 0)
+            openedAtTick = ticks;
+    };
+    qApp->installEventFilter(&watcher);
+
+    // Keeps the box open for ten of the animation's intervals, counted on a clock of its own,
+    // and, when a click opened it, until ten ticks have come behind it; then stops the
+    // animation and closes the box. (A box opened by a tick holds that tick's handler, and the
+    // timer gives no further tick until its handler returns.) A second box means a step started
+    // inside the first: every box is closed at once then.
+    int intervalsOpen = 0;
+    int closed = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        const bool waited = ++intervalsOpen >= 10 && (!c.ByClick || ticks - openedAtTick >= 10);
+        if (!waited && seen.size() < 2)
+            return;
+        form->StopRichag->Click();
+        box->reject();
+        ++closed;
+    });
+    // Should the box never close by the rule above, this keeps the test from hanging.
+    bool rescued = false;
+    QTimer safety;
+    safety.setSingleShot(true);
+    safety.setInterval(10000);
+    QObject::connect(&safety, &QTimer::timeout, [&] {
+        rescued = true;
+        form->StopRichag->Click();
+        for (int i = 0; i < 100 && QApplication::activeModalWidget(); ++i)
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+            else
+                QApplication::activeModalWidget()->close();
+    });
+    closer.start();
+    safety.start();
+
+    form->Edit1->SetText("20");
+    form->RunRichag->Click();
+    if (c.ByClick)
+        form->NextRichag->Click();
+    const bool done = WaitFor([&] { return (closed > 0 || rescued) && RichagState.Ready; }, 20000);
+    Idle();
+    qApp->removeEventFilter(&watcher);
+    closer.stop();
+    safety.stop();
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(rescued);
+
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(openedAtTick, c.ByClick ? 0 : 1);
+    if (c.ByClick) {
+        EXPECT_GE(ticks, 10);
+    }
+    EXPECT_FALSE(form->Timer1->Enabled());
+    ASSERT_EQ(seen.size(), 1u);
+    if (c.Domain) {
+        EXPECT_EQ(seen[0].Title, ExeFileName());
+        EXPECT_EQ(seen[0].Text, "asin: DOMAIN error");
+        EXPECT_EQ(domainReports, 1);
+    } else {
+        EXPECT_EQ(seen[0].Title, ApplicationTitle());
+        EXPECT_EQ(seen[0].Text, RichagInputErrorMessage);
+        EXPECT_EQ(domainReports, 0);
+    }
+    // One advance of Step: Fi0 was added for the solving and taken off again.
+    EXPECT_EQ(RichagState.Fi, 0.399999976f);
+    EXPECT_TRUE(RichagState.Ready);
+}
+
+// A bad scale is the last field read, so the step still solves with every other value. An L3 of
+// 3 reads well, but the rod cannot reach the guide.
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, NestedStepTest,
+    ::testing::Values(TBoxCase{"InputErrorOnATick", &TForm1::Mashtab, "x", false, false},
+                      TBoxCase{"InputErrorOnAClick", &TForm1::Mashtab, "x", false, true},
+                      TBoxCase{"DomainErrorOnATick", &TForm1::CL3, "3", true, false},
+                      TBoxCase{"DomainErrorOnAClick", &TForm1::CL3, "3", true, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(AnimationTest, RunAfterStopGoesOnFromTheCurrentPhase) {
+    form->Edit1->SetText("10");
+    form->RunRichag->Click();
+    ASSERT_TRUE(WaitFor([&] { return form->Shown.size() >= 3; }));
+    form->StopRichag->Click();
+    EXPECT_FALSE(form->Timer1->Counting());
+
+    const std::size_t stoppedAt = form->Shown.size();
+    const float fi = RichagState.Fi;
+    const std::string status = Status();
+    Idle();
+    EXPECT_EQ(form->Shown.size(), stoppedAt);
+    EXPECT_EQ(RichagState.Fi, fi);
+    EXPECT_EQ(Status(), status);
+
+    form->RunRichag->Click();
+    ASSERT_TRUE(WaitFor([&] { return form->Shown.size() >= stoppedAt + 2; }));
+    form->StopRichag->Click();
+    EXPECT_EQ(static_cast<std::size_t>(ticks), form->Shown.size());
+    EXPECT_TRUE(dialogs.Boxes.empty());
+
+    // The same number of steps without a window: the run went on unbroken across the stop.
+    const std::vector<TProbeForm::TShown> shown = form->Shown;
+    const float lastFi = RichagState.Fi;
+    RichagParams = TRichagParams{};
+    RichagState = TRichagState{};
+    THeadlessHost host;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        RichagStep(host);
+        EXPECT_EQ(shown[i].Status, host.Status) << "step " << i + 1;
+    }
+    EXPECT_EQ(RichagState.Fi, lastFi);
+}
+
+class ZeroIntervalTest : public AnimationTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ZeroIntervalTest, GivesNoTicksUntilRunWithAnInterval) {
+    const bool stopFirst = GetParam();
+    form->Edit1->SetText("0");
+    form->RunRichag->Click();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), 0u);
+    EXPECT_FALSE(form->Timer1->Counting());
+    EXPECT_EQ(form->Timer1->RemainingTime(), -1);
+    Idle();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(form->Shown.empty());
+
+    // The step button still steps.
+    form->NextRichag->Click();
+    EXPECT_EQ(form->Shown.size(), 1u);
+
+    if (stopFirst) {
+        form->StopRichag->Click();
+        EXPECT_FALSE(form->Timer1->Enabled());
+    }
+    form->Edit1->SetText("200");
+    form->RunRichag->Click();
+    EXPECT_TRUE(form->Timer1->Enabled());
+    EXPECT_EQ(form->Timer1->Interval(), 200u);
+    EXPECT_TRUE(form->Timer1->Counting());
+    ASSERT_TRUE(WaitFor([&] { return ticks >= 2; }));
+    form->StopRichag->Click();
+    EXPECT_EQ(form->Shown.size(), 1u + ticks);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ZeroIntervalTest, ::testing::Values(true, false),
+                         [](const auto& info) {
+                             return std::string(info.param ? "AfterStop" : "WhileEnabled");
+                         });
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}
