@@ -49,6 +49,11 @@ public:
         initStyleOption(&option);
         return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
     }
+    QRect Thumb() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    }
 };
 
 // A strip that records the position it reports at each change event.
@@ -78,6 +83,7 @@ TEST_F(TrackBarTest, StartsAtZeroOfZeroToFive) {
     EXPECT_EQ(strip.singleStep(), 1);
     EXPECT_EQ(strip.pageStep(), 2);
     EXPECT_EQ(strip.tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(strip.Thumb().width(), 20);
     ExpectShown();
 }
 

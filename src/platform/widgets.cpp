@@ -1,8 +1,11 @@
 #include "platform/widgets.h"
 
+#include "platform/errors.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -65,7 +68,25 @@ TCheckBox::TCheckBox(QWidget* parent, const std::string& caption)
 
 // TTrackBar
 
+namespace {
+
+// The application's style with the strip's thumb 20 pixels long.
+class TTrackBarStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_SliderLength)
+            return 20;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    auto* style = new TTrackBarStyle;
+    style->setParent(this);
+    setStyle(style);
     setTickPosition(QSlider::TicksBelow);
     setSingleStep(1);
     setPageStep(2);
@@ -224,8 +245,11 @@ void TTimer::SetInterval(std::uint32_t interval) {
 void TTimer::Restart() {
     timer_.stop();
     // An interval beyond what QTimer holds keeps its value; it would never fall due in practice.
-    if (enabled_ && interval_ != 0 && interval_ <= static_cast<std::uint32_t>(INT_MAX))
+    if (enabled_ && interval_ != 0 && interval_ <= static_cast<std::uint32_t>(INT_MAX)) {
         timer_.start(static_cast<int>(interval_));
+        if (!timer_.isActive())
+            throw EOutOfResources("Not enough timers available");
+    }
 }
 
 // TImage
