@@ -211,10 +211,9 @@ TEST_P(NestedStepTest, NoStepStartsWhileTheStepsOwnBoxIsOpen) {
     qApp->installEventFilter(&watcher);
 
     // Keeps the box open for ten of the animation's intervals, counted on a clock of its own,
-    // and, when a click opened it, until ten ticks have come behind it; then stops the
-    // animation and closes the box. (A box opened by a tick holds that tick's handler, and the
-    // timer gives no further tick until its handler returns.) A second box means a step started
-    // inside the first: every box is closed at once then.
+    // and until ten ticks have come behind it, whether a tick or a click opened it; then stops
+    // the animation and closes the box. A second box means a step started inside the first:
+    // every box is closed at once then.
     int intervalsOpen = 0;
     int closed = 0;
     QTimer closer;
@@ -223,7 +222,7 @@ TEST_P(NestedStepTest, NoStepStartsWhileTheStepsOwnBoxIsOpen) {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
-        const bool waited = ++intervalsOpen >= 10 && (!c.ByClick || ticks - openedAtTick >= 10);
+        const bool waited = ++intervalsOpen >= 10 && ticks - openedAtTick >= 10;
         if (!waited && seen.size() < 2)
             return;
         form->StopRichag->Click();
@@ -261,9 +260,7 @@ TEST_P(NestedStepTest, NoStepStartsWhileTheStepsOwnBoxIsOpen) {
 
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(openedAtTick, c.ByClick ? 0 : 1);
-    if (c.ByClick) {
-        EXPECT_GE(ticks, 10);
-    }
+    EXPECT_GE(ticks - openedAtTick, 10); // ticks went on behind the box
     EXPECT_FALSE(form->Timer1->Enabled());
     ASSERT_EQ(seen.size(), 1u);
     if (c.Domain) {

@@ -222,10 +222,16 @@ void TUpDown::resizeEvent(QResizeEvent* event) {
 
 TTimer::TTimer() {
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        if (OnTimer)
-            OnTimer();
-    });
+    // The tick's handler runs from the event loop, after the timer's own timeout has returned:
+    // so a handler that waits in a modal box does not hold the timer, and ticks go on arriving
+    // behind the box. A tick that comes due after the timer was disabled is dropped.
+    QObject::connect(
+        &timer_, &QTimer::timeout, &timer_,
+        [this] {
+            if (enabled_ && OnTimer)
+                OnTimer();
+        },
+        Qt::QueuedConnection);
 }
 
 void TTimer::SetEnabled(bool enabled) {

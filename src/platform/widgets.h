@@ -140,7 +140,8 @@ private:
 // Interval to the value it has does nothing at all; any real change cancels the countdown and,
 // when the timer is then enabled with an interval other than 0, starts a whole new one. An
 // interval of 0, or one beyond what a QTimer holds, keeps its value and gives no ticks. Ticks
-// never pile up: at most one follows a long handler.
+// never pile up: at most one follows a long handler. Ticks go on arriving behind a modal box,
+// even one opened by a tick's own handler.
 class TTimer {
 public:
     TTimer();
