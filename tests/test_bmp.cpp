@@ -4,6 +4,8 @@
 #include "picture/picture.h"
 #include "platform/errors.h"
 
+#include "picturetest.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,16 +19,7 @@
 
 namespace {
 
-std::uint32_t Read32(const QByteArray& bytes, int at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | std::uint8_t(bytes[at + i]);
-    return value;
-}
 
-std::uint16_t Read16(const QByteArray& bytes, int at) {
-    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
-}
 
 struct THeaderField {
     int offset;
@@ -98,14 +91,7 @@ TEST(EncodeBmp, ReadsBackAsTheSamePixels) {
     TOffscreenPicture picture;
     picture.SetWidth(665);
     picture.SetHeight(654);
-    TRichagScene scene;
-    scene.O = {132, 327};
-    scene.A = {282, 297};
-    scene.P = {139, 267};
-    scene.B = {223, 284};
-    scene.S = {46, 248};
-    scene.C = {461, 157};
-    RenderScene(picture, scene, true);
+    RenderScene(picture, WorkedStep1(), true);
     for (const QImage& image : {SmallImage(), picture.Image()}) {
         const QByteArray bytes = EncodeBmp(image);
         ExpectHeader(bytes, image.width(), image.height());

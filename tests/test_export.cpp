@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 
 #include "guitest.h"
+#include "picturetest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,16 +28,7 @@
 
 namespace {
 
-std::uint32_t Read32(const QByteArray& bytes, int at) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = value << 8 | std::uint8_t(bytes[at + i]);
-    return value;
-}
 
-std::uint16_t Read16(const QByteArray& bytes, int at) {
-    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
-}
 
 // The same size and the same colour at every pixel, whatever the unused fourth byte holds;
 // names the first pixel that differs.

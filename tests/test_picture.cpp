@@ -3,6 +3,8 @@
 
 #include "platform/errors.h"
 
+#include "picturetest.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -93,18 +95,7 @@ TScreenPoint Mid(TScreenPoint a, TScreenPoint b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
-// Step 1 and step 2 of the worked example on a picture of 665 by 654 pixels.
-TRichagScene WorkedStep1() {
-    TRichagScene scene;
-    scene.O = {132, 327};
-    scene.A = {282, 297};
-    scene.P = {139, 267};
-    scene.B = {223, 284};
-    scene.S = {46, 248};
-    scene.C = {461, 157};
-    return scene;
-}
-
+// Step 2 of the worked example, after WorkedStep1.
 TRichagScene WorkedStep2() {
     TRichagScene scene = WorkedStep1();
     scene.P = {115, 269};

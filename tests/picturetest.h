@@ -1,0 +1,32 @@
+// What the picture's tests share: the worked example's first scene and reading BMP bytes.
+#pragma once
+
+#include "model/kinematics.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+// The screen points of the worked example's first step on a picture of 665 by 654 pixels.
+inline TRichagScene WorkedStep1() {
+    TRichagScene scene;
+    scene.O = {132, 327};
+    scene.A = {282, 297};
+    scene.P = {139, 267};
+    scene.B = {223, 284};
+    scene.S = {46, 248};
+    scene.C = {461, 157};
+    return scene;
+}
+
+// Little-endian numbers of a file's bytes.
+inline std::uint32_t Read32(const QByteArray& bytes, int at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | std::uint8_t(bytes[at + i]);
+    return value;
+}
+
+inline std::uint16_t Read16(const QByteArray& bytes, int at) {
+    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+}
