@@ -228,7 +228,7 @@ void TForm1::FormDestroy(QObject*) {
 // The step's host
 
 std::string TForm1::FieldText(TRichagField field) const {
-    return fields_[static_cast<int>(field)]->Text();
+    return Field(field)->Text();
 }
 
 std::int32_t TForm1::StripMax() const {

@@ -78,6 +78,9 @@ public:
     // The off-screen picture, from FormCreate to FormDestroy; null outside that time.
     TOffscreenPicture* Picture() const { return picture_.get(); }
 
+    // The entry field the step reads for a field of the parameter set.
+    TEdit* Field(TRichagField field) const { return fields_[static_cast<int>(field)]; }
+
     // The step's view of the window.
     std::string FieldText(TRichagField field) const override;
     char DecimalSeparator() const override { return decimalSeparator_; }

@@ -1,11 +1,16 @@
-// What the picture's tests share: the worked example's first scene and reading BMP bytes.
+// What the picture's tests share: the worked example's first scene, reading BMP bytes, and
+// reading and writing whole files.
 #pragma once
 
 #include "model/kinematics.h"
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <QFile>
 
 #include <cstdint>
+#include <string>
 
 // The screen points of the worked example's first step on a picture of 665 by 654 pixels.
 inline TRichagScene WorkedStep1() {
@@ -29,4 +34,16 @@ inline std::uint32_t Read32(const QByteArray& bytes, int at) {
 
 inline std::uint16_t Read16(const QByteArray& bytes, int at) {
     return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+}
+
+// A file's whole contents; empty when it cannot be read.
+inline QByteArray Contents(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteText(const std::string& path, const QByteArray& text) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text), text.size());
 }

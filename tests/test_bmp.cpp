@@ -137,15 +137,6 @@ class WriteBmp : public ::testing::Test {
     QStringList Entries() const {
         return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    static QByteArray Contents(const std::string& path) {
-        QFile file(QString::fromStdString(path));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void WriteText(const std::string& path, const QByteArray& text) {
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(text), text.size());
-    }
 };
 
 TEST_F(WriteBmp, WritesTheFileAndReplacesAnExistingOne) {

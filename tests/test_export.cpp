@@ -80,15 +80,6 @@ protected:
         files.sort();
         return files;
     }
-    static QByteArray Contents(const std::string& path) {
-        QFile file(QString::fromStdString(path));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void WriteText(const std::string& path, const QByteArray& text) {
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(text), text.size());
-    }
     // The user's choice of the menu command, the dialog answered with the name and entry given.
     void Save(const std::string& chosen, int filterIndex = 1) {
         dialogs.SaveAnswers.push_back(TSaveAnswer{chosen, filterIndex});

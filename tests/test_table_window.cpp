@@ -76,18 +76,14 @@ TEST_P(TableWindowTest, SameRowsAndPictures) {
     ASSERT_EQ(form->PictureWidth(), options.Width);
     ASSERT_EQ(form->PictureHeight(), options.Height);
     form->CB1->SetChecked(options.Clear);
-    std::array<TEdit*, RichagFieldCount> fields = {
-        form->NPeriod, form->KolvoPeriodov, form->Speed,  form->Ca,  form->Cb,
-        form->Cd,      form->Clambda,       form->CFi0,   form->CL1, form->CL2,
-        form->CL3,     form->CL22,          form->Mashtab};
     for (const auto& [field, text] : options.Fields)
-        fields[static_cast<int>(field)]->SetText(text);
+        form->Field(field)->SetText(text);
 
     for (int step = 1; step <= options.Steps; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         for (const TFieldChange& change : options.Changes)
             if (change.Step == step)
-                fields[static_cast<int>(change.Field)]->SetText(change.Text);
+                form->Field(change.Field)->SetText(change.Text);
         dialogs.Boxes.clear();
         bool moved = false;
         for (const TStripMove& move : options.StripMoves) {
