@@ -1,5 +1,7 @@
 #include "table.h"
 
+#include "analysistable.h"
+
 #include "model/headlesshost.h"
 #include "picture/bmp.h"
 #include "picture/picture.h"
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <unistd.h>
@@ -17,7 +20,11 @@ const char* const TableUsage =
     "usage: richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]\n"
     "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]\n"
     "  FIELD: NPeriod KolvoPeriodov Speed Ca Cb Cd Clambda CFi0 CL1 CL2 CL3 CL22 Mashtab\n"
-    "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n";
+    "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n"
+    "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
+    "  prints the slider's position, velocity and acceleration over one crank turn\n"
+    "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
+    "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio\n";
 
 const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y,A_x,A_y,P_x,P_y,"
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
@@ -76,6 +83,23 @@ TRichagField FieldOption(const std::string& option, std::string_view name) {
     return *field;
 }
 
+std::string Shortest(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// A real within (low, high]: the whole text read as a decimal number.
+double RealOption(const std::string& option, const std::string& value, double low, double high) {
+    const char* begin = value.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    if (value.empty() || end != begin + value.size() || !(number > low && number <= high))
+        throw TUsageError(option + ": '" + value + "' is not a number above " + Shortest(low) +
+                          " up to " + Shortest(high));
+    return number;
+}
+
 constexpr long long MaxSteps = 100000000;
 constexpr long long MaxSide = 32767;
 
@@ -96,6 +120,14 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
 
         if (name == "--help") {
             options.Help = true;
+        } else if (name == "--analysis") {
+            options.Mode = TTableMode::Analysis;
+        } else if (name == "--summary") {
+            options.Mode = TTableMode::Summary;
+        } else if (name == "--every") {
+            options.Every = RealOption(name, value(), 0, 360);
+        } else if (name == "--rpm") {
+            options.Rpm = RealOption(name, value(), -1e6, 1e6);
         } else if (name == "--no-clear") {
             options.Clear = false;
         } else if (name == "--steps") {
@@ -272,6 +304,15 @@ std::string TableReal(float value) {
     return text;
 }
 
+TLinkageDims AnalysisDims(const TTableOptions& options) {
+    std::array<std::string, RichagFieldCount> texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = std::string(RichagFieldDefaults[i]);
+    for (const auto& [field, text] : options.Fields)
+        texts[static_cast<int>(field)] = text;
+    return ReadLinkageDims(texts, options.Separator);
+}
+
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TTableOptions options;
     try {
@@ -290,6 +331,19 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
     } catch (const TUsageError& e) {
         err << "richag-table: " << e.what() << "\n" << TableUsage;
         return 2;
+    }
+    if (options.Mode != TTableMode::Steps) {
+        try {
+            const TLinkageDims dims = AnalysisDims(options);
+            if (options.Mode == TTableMode::Analysis)
+                WriteAnalysisCsv(dims, options.Every, options.Rpm, out);
+            else
+                WriteSummaryCsv(dims, out);
+        } catch (const EAnalysisInput& e) {
+            err << "richag-table: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
     }
     try {
         RunTable(options, out);

@@ -2,6 +2,7 @@
 // on request, every step's picture as a BMP file.
 #pragma once
 
+#include "model/analysis.h"
 #include "model/step.h"
 
 #include <cstdint>
@@ -25,7 +26,13 @@ struct TStripMove {
     std::int32_t Position = 0;
 };
 
+// What the tool prints: the window's steps, or the analysis of a crank turn.
+enum class TTableMode { Steps, Analysis, Summary };
+
 struct TTableOptions {
+    TTableMode Mode = TTableMode::Steps;
+    double Every = 1; // degrees between the rows of the analysis
+    double Rpm = 60;  // crank speed of the analysis, revolutions per minute
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3;
     std::int32_t Width = 665;
@@ -54,6 +61,11 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args);
 // Runs the steps and writes the CSV. Throws what writing a frame throws.
 void RunTable(const TTableOptions& options, std::ostream& out);
 
+// The dimensions the analysis reads: the window's texts at start with the options' texts over them.
+// A bad field raises EAnalysisInput naming it.
+TLinkageDims AnalysisDims(const TTableOptions& options);
+
 // The whole command: 0 on success, 2 on a bad command line (a line naming the option and the
-// usage on err, nothing on out), 1 when a frame cannot be written.
+// usage on err, nothing on out), 1 when a frame cannot be written or the analysis cannot read a
+// field (one line on err).
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

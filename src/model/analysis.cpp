@@ -387,6 +387,7 @@ TTurnFigures TurnFigures(const TLinkageDims& dims) {
 TTurnAnalysis AnalyseTurn(const TLinkageDims& dims, double everyDeg, double rpm) {
     TTurnAnalysis analysis;
     const double omega = CrankOmega(rpm);
+    analysis.Samples.reserve(static_cast<std::size_t>(360 / everyDeg) + 1);
     for (long i = 0;; ++i) {
         const double phiDeg = static_cast<double>(i) * everyDeg;
         if (!(phiDeg < 360 - everyDeg * 1e-9))

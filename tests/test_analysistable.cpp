@@ -1,0 +1,148 @@
+// richag-table --analysis and --summary: the columns, the gaps, the figures' names, bad fields.
+#include "analysistable.h"
+#include "table.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRun {
+    int code = 0;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+TRun RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    TRun run;
+    run.code = RichagTableMain(args, out, err);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        run.out.push_back(line);
+    run.err = err.str();
+    return run;
+}
+
+std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(row);
+    while (std::getline(in, cell, ','))
+        cells.push_back(cell);
+    if (!row.empty() && row.back() == ',')
+        cells.emplace_back();
+    return cells;
+}
+
+TEST(AnalysisTable, RowsEveryDegreeOfATurn) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::size_t rows;
+        std::string second;
+    };
+    const TCase cases[] = {
+        {{"--analysis"}, 360, "1"},
+        {{"--analysis", "--every", "0.1"}, 3600, "0.1"},
+        {{"--analysis", "--every=7.5"}, 48, "7.5"},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunTool(c.args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        ASSERT_EQ(run.out.size(), c.rows + 1);
+        EXPECT_EQ(run.out[0], "phi_deg,s,v,a,ds_dphi,d2s_dphi2,theta_deg,eps_deg,mu_deg,gamma_deg");
+        EXPECT_EQ(Cells(run.out[1])[0], "0");
+        EXPECT_EQ(Cells(run.out[2])[0], c.second);
+        for (std::size_t i = 1; i < run.out.size(); ++i)
+            ASSERT_EQ(Cells(run.out[i]).size(), 10u) << run.out[i];
+    }
+    // Three tenths of a degree print as they are written, not as their binary sum.
+    EXPECT_EQ(Cells(RunTool({"--analysis", "--every", "0.1"}).out[4])[0], "0.3");
+}
+
+TEST(AnalysisTable, VelocityFollowsTheCrankSpeed) {
+    const TRun slow = RunTool({"--analysis", "--every", "90", "--rpm", "30"});
+    const TRun fast = RunTool({"--analysis", "--every", "90", "--rpm", "60"});
+    for (int row = 1; row <= 4; ++row) {
+        const auto a = Cells(slow.out[row]);
+        const auto b = Cells(fast.out[row]);
+        EXPECT_EQ(a[1], b[1]);
+        EXPECT_NEAR(2 * std::stod(a[2]), std::stod(b[2]), 1e-7);
+        EXPECT_NEAR(4 * std::stod(a[3]), std::stod(b[3]), 1e-6);
+        EXPECT_NEAR(std::stod(a[8]) + std::stod(a[9]), 90, 1e-6);
+    }
+}
+
+TEST(AnalysisTable, RodTooShortLeavesEmptyCells) {
+    const TRun run = RunTool({"--analysis", "--CL3=3"});
+    ASSERT_EQ(run.code, 0);
+    int empty = 0;
+    for (std::size_t i = 1; i < run.out.size(); ++i) {
+        const auto cells = Cells(run.out[i]);
+        if (cells[1].empty()) {
+            ++empty;
+            for (std::size_t k = 1; k < cells.size(); ++k)
+                EXPECT_EQ(cells[k], "");
+        }
+    }
+    EXPECT_GT(empty, 0);
+    EXPECT_LT(empty, 360);
+
+    const TRun summary = RunTool({"--summary", "--CL3=3"});
+    EXPECT_EQ(summary.out.back().rfind("unassemblable,", 0), 0u);
+    EXPECT_NE(summary.out.back(), "unassemblable,");
+    EXPECT_NE(summary.out.back().find('-'), std::string::npos);
+}
+
+TEST(AnalysisTable, SummaryNamesEveryFigure) {
+    const TRun run = RunTool({"--summary"});
+    ASSERT_EQ(run.code, 0);
+    const std::vector<std::string> names = {"name",
+                                            "s_min",
+                                            "s_max",
+                                            "phi_s_min",
+                                            "phi_s_max",
+                                            "stroke",
+                                            "forward_angle",
+                                            "return_angle",
+                                            "time_ratio",
+                                            "lever_swing",
+                                            "max_pressure_angle",
+                                            "phi_max_pressure",
+                                            "unassemblable"};
+    ASSERT_EQ(run.out.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(Cells(run.out[i])[0], names[i]);
+    EXPECT_EQ(run.out.back(), "unassemblable,");
+    // The default linkage: the classical quick return of a slotted lever.
+    EXPECT_NEAR(std::stod(Cells(run.out[6])[1]) + std::stod(Cells(run.out[7])[1]), 360, 1e-6);
+}
+
+TEST(AnalysisTable, BadFieldOrOptionNamesItself) {
+    struct TCase {
+        std::vector<std::string> args;
+        int code;
+        std::string named;
+    };
+    const TCase cases[] = {
+        {{"--summary", "--CL3=abc"}, 1, "(CL3): «abc»"},
+        {{"--analysis", "--Clambda=1,5"}, 1, "(Clambda): «1,5»"},
+        {{"--analysis", "--every", "0"}, 2, "--every"},
+        {{"--analysis", "--every", "361"}, 2, "--every"},
+        {{"--analysis", "--rpm", "x"}, 2, "--rpm"},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunTool(c.args);
+        EXPECT_EQ(run.code, c.code) << c.named;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+    // The separator option reads the texts as the window would on such a machine.
+    EXPECT_EQ(RunTool({"--summary", "--sep", ",", "--CL3=9,5"}).code, 0);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "analysistable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+const char* const AnalysisHeader =
+    "phi_deg,s,v,a,ds_dphi,d2s_dphi2,theta_deg,eps_deg,mu_deg,gamma_deg";
+
+namespace {
+
+std::string Real(double value) {
+    if (std::isnan(value))
+        return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+double Degrees(double radians) {
+    return radians * (180 / std::numbers::pi);
+}
+
+// The lever's direction in [0, 360): it points left of its pivot in most linkages, and there
+// this keeps the column free of a jump at 180.
+double LeverDegrees(double radians) {
+    const double degrees = std::fmod(Degrees(radians), 360.0);
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+} // namespace
+
+void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out) {
+    const TTurnAnalysis analysis = AnalyseTurn(dims, everyDeg, rpm);
+    out << AnalysisHeader << "\n";
+    for (const TMotionSample& sample : analysis.Samples) {
+        out << Real(sample.PhiDeg);
+        const TPose& pose = sample.Pose;
+        if (!pose.Assembled) {
+            out << ",,,,,,,,,\n";
+            continue;
+        }
+        const double mu = Degrees(pose.Mu);
+        for (const double value : {pose.S, sample.V, sample.A, pose.Ds, pose.D2s,
+                                   LeverDegrees(pose.Theta), Degrees(pose.Eps), mu, 90 - mu})
+            out << "," << Real(value);
+        out << "\n";
+    }
+}
+
+void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
+    const TTurnFigures f = TurnFigures(dims);
+    out << "name,value\n";
+    const std::pair<const char*, double> rows[] = {
+        {"s_min", f.SMin},
+        {"s_max", f.SMax},
+        {"phi_s_min", f.PhiSMin},
+        {"phi_s_max", f.PhiSMax},
+        {"stroke", f.Stroke},
+        {"forward_angle", f.ForwardAngle},
+        {"return_angle", f.ReturnAngle},
+        {"time_ratio", f.TimeRatio},
+        {"lever_swing", f.LeverSwing},
+        {"max_pressure_angle", f.MaxPressureAngle},
+        {"phi_max_pressure", f.PhiMaxPressure},
+    };
+    for (const auto& [name, value] : rows)
+        out << name << "," << Real(value) << "\n";
+    out << "unassemblable," << FormatAngleRanges(f.Unassemblable) << "\n";
+}
