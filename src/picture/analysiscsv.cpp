@@ -1,4 +1,4 @@
-#include "analysistable.h"
+#include "picture/analysiscsv.h"
 
 #include <cmath>
 #include <cstdio>

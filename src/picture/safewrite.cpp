@@ -1,0 +1,39 @@
+#include "picture/safewrite.h"
+
+#include "platform/errors.h"
+
+#include <QSaveFile>
+
+void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
+                     const TWriteHook& write) {
+    // Unbuffered, so that every byte has reached the file (or failed to) before the commit: a
+    // buffered write of a small file would only happen inside the commit, which renames the
+    // short temporary over the old file even when that write fails.
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EFCreateError(FormatMessage("Cannot create file %s", fileName));
+    const qint64 written = write ? write(file, bytes) : file.write(bytes);
+    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        throw EWriteError();
+    }
+    if (!file.commit())
+        throw EWriteError();
+}
+
+std::string WithExtension(const std::string& chosen, const std::string& extension) {
+    const auto slash = chosen.rfind('/');
+    const std::string ownName = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+    if (ownName.size() >= extension.size()) {
+        bool same = true;
+        const std::size_t start = ownName.size() - extension.size();
+        for (std::size_t i = 0; i < extension.size(); ++i) {
+            const char c = ownName[start + i];
+            const char lower = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+            same = same && lower == extension[i];
+        }
+        if (same)
+            return chosen;
+    }
+    return chosen + extension;
+}

@@ -1,0 +1,385 @@
+#include "platform/motionplots.h"
+
+#include "picture/analysiscsv.h"
+#include "platform/apperror.h"
+#include "platform/convert.h"
+#include "platform/saveas.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace {
+
+// The plots' sampling: fine enough for a smooth curve at any window size.
+constexpr double PlotEvery = 0.5;
+
+const char* const Titles[3] = {"Перемещение ползуна s, ед.", "Скорость ползуна v, ед./с",
+                               "Ускорение ползуна a, ед./с²"};
+
+double Value(const TMotionSample& sample, int plot) {
+    switch (plot) {
+    case 0:
+        return sample.Pose.S;
+    case 1:
+        return sample.V;
+    default:
+        return sample.A;
+    }
+}
+
+QString Number(double value, char separator) {
+    QString text = QString::number(value, 'g', 6);
+    if (separator != '.')
+        text.replace('.', QChar(separator));
+    return text;
+}
+
+} // namespace
+
+TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle("Графики движения");
+    auto* layout = new QVBoxLayout(this);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(new QLabel("Частота вращения кривошипа n, об/мин:"));
+    rpmField_ = new QLineEdit("60");
+    rpmField_->setMaximumWidth(80);
+    controls->addWidget(rpmField_);
+    controls->addStretch();
+    auto* savePng = new QPushButton("Сохранить PNG…");
+    auto* saveSvg = new QPushButton("Сохранить SVG…");
+    auto* copy = new QPushButton("Копировать таблицу");
+    controls->addWidget(savePng);
+    controls->addWidget(saveSvg);
+    controls->addWidget(copy);
+    layout->addLayout(controls);
+
+    message_ = new QLabel;
+    message_->setWordWrap(true);
+    layout->addWidget(message_);
+
+    plots_ = new QWidget;
+    auto* plotsLayout = new QVBoxLayout(plots_);
+    plotsLayout->setContentsMargins(0, 0, 0, 0);
+    plotsLayout->setSpacing(0);
+    for (int i = 0; i < 3; ++i) {
+        TPlot& plot = plot_[i];
+        plot.Chart = new QChart;
+        plot.Chart->setTitle(Titles[i]);
+        plot.Chart->legend()->hide();
+        plot.Chart->setAnimationOptions(QChart::NoAnimation);
+        plot.AxisX = new QValueAxis;
+        plot.AxisX->setRange(0, 360);
+        plot.AxisX->setTickCount(9);
+        plot.AxisX->setLabelFormat("%d");
+        plot.AxisX->setTitleText(i == 2 ? "Угол поворота кривошипа φ, °" : "");
+        plot.AxisY = new QValueAxis;
+        plot.AxisY->setLabelFormat("%.3g");
+        plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
+        plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
+        plot.View = new QChartView(plot.Chart);
+        plot.View->setRenderHint(QPainter::Antialiasing);
+        plot.View->setMouseTracking(true);
+        plot.View->viewport()->setMouseTracking(true);
+        plot.View->viewport()->installEventFilter(this);
+        connect(plot.Chart, &QGraphicsWidget::geometryChanged, this, [this] { AlignPlotAreas(); });
+        plot.View->setMinimumHeight(160);
+        plotsLayout->addWidget(plot.View);
+    }
+    layout->addWidget(plots_, 1);
+
+    hover_ = new QLabel(" ");
+    layout->addWidget(hover_);
+
+    connect(rpmField_, &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { ReadRpm(); }); });
+    connect(savePng, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
+    connect(saveSvg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
+    connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
+    resize(720, 720);
+}
+
+QString TMotionPlotsWindow::Message() const {
+    return message_->text();
+}
+
+QRectF TMotionPlotsWindow::PlotArea(int plot) const {
+    return plot_[plot].Chart->plotArea();
+}
+
+QString TMotionPlotsWindow::HoverText() const {
+    return hover_->text();
+}
+
+void TMotionPlotsWindow::SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator) {
+    if (texts_ && *texts_ == texts && separator_ == decimalSeparator)
+        return;
+    texts_ = texts;
+    separator_ = decimalSeparator;
+    try {
+        dims_ = ReadLinkageDims(texts, decimalSeparator);
+        message_->clear();
+    } catch (const EAnalysisInput& e) {
+        dims_.reset();
+        message_->setText(QString::fromStdString(e.what()));
+    }
+    Recompute();
+}
+
+void TMotionPlotsWindow::SetCrankAngle(double radians) {
+    double degrees = std::fmod(radians * 180 / std::numbers::pi, 360.0);
+    if (degrees < 0)
+        degrees += 360;
+    if (!std::isfinite(degrees) || degrees == cursorDeg_)
+        return;
+    cursorDeg_ = degrees;
+    MoveCursor();
+}
+
+void TMotionPlotsWindow::ReadRpm() {
+    bool ok = false;
+    QString text = rpmField_->text().trimmed();
+    text.replace(',', '.');
+    const double rpm = text.toDouble(&ok);
+    if (!ok || !std::isfinite(rpm) || std::fabs(rpm) > 1e6) {
+        rpmField_->setText(QString::number(rpm_));
+        throw Exception("Частота вращения должна быть числом, например 60");
+    }
+    if (rpm == rpm_)
+        return;
+    rpm_ = rpm;
+    Recompute();
+}
+
+void TMotionPlotsWindow::Recompute() {
+    if (dims_)
+        analysis_ = AnalyseTurn(*dims_, PlotEvery, rpm_);
+    else
+        analysis_.reset();
+    Redraw();
+}
+
+void TMotionPlotsWindow::Redraw() {
+    for (int i = 0; i < 3; ++i) {
+        TPlot& plot = plot_[i];
+        plot.Chart->removeAllSeries();
+        plot.Cursor = nullptr;
+        if (!analysis_)
+            continue;
+
+        // The curve in stretches: no line is drawn across a gap.
+        double low = INFINITY;
+        double high = -INFINITY;
+        QLineSeries* stretch = nullptr;
+        const auto& samples = analysis_->Samples;
+        for (std::size_t k = 0; k <= samples.size(); ++k) {
+            // The turn closes at 360 with the value at 0.
+            const TMotionSample& sample = samples[k % samples.size()];
+            const double phi = k == samples.size() ? 360.0 : sample.PhiDeg;
+            const double value = Value(sample, i);
+            if (!sample.Pose.Assembled || !std::isfinite(value)) {
+                stretch = nullptr;
+                continue;
+            }
+            if (!stretch) {
+                stretch = new QLineSeries;
+                stretch->setPen(QPen(QColor(0, 70, 160), 2));
+                plot.Chart->addSeries(stretch);
+                stretch->attachAxis(plot.AxisX);
+                stretch->attachAxis(plot.AxisY);
+            }
+            stretch->append(phi, value);
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        if (!(low <= high)) {
+            low = -1;
+            high = 1;
+        }
+        const double pad = high > low ? (high - low) * 0.12 : std::max(1e-6, std::fabs(high) * 0.1);
+        plot.AxisY->setRange(low - pad, high + pad);
+        plot.AxisY->applyNiceNumbers();
+        const double bottom = plot.AxisY->min();
+        const double top = plot.AxisY->max();
+
+        // The gaps, shaded across the plot's height.
+        for (const TAngleRange& gap : analysis_->Figures.Unassemblable) {
+            const auto shade = [&](double from, double to) {
+                auto* upper = new QLineSeries;
+                auto* lower = new QLineSeries;
+                upper->append(from, top);
+                upper->append(to, top);
+                lower->append(from, bottom);
+                lower->append(to, bottom);
+                auto* area = new QAreaSeries(upper, lower);
+                area->setBrush(QColor(160, 160, 160, 90));
+                area->setPen(Qt::NoPen);
+                plot.Chart->addSeries(area);
+                area->attachAxis(plot.AxisX);
+                area->attachAxis(plot.AxisY);
+            };
+            if (gap.From <= gap.To) {
+                shade(gap.From, gap.To);
+            } else {
+                shade(gap.From, 360);
+                shade(0, gap.To);
+            }
+        }
+
+        // The extreme positions on the plot of s.
+        const TTurnFigures& figures = analysis_->Figures;
+        if (i == 0 && figures.HasMotion) {
+            auto* extremes = new QScatterSeries;
+            extremes->setMarkerSize(9);
+            extremes->setColor(QColor(200, 0, 0));
+            extremes->append(figures.PhiSMin, figures.SMin);
+            extremes->append(figures.PhiSMax, figures.SMax);
+            extremes->setPointLabelsVisible(true);
+            extremes->setPointLabelsClipping(false);
+            extremes->setPointLabelsFormat("φ = @xPoint°");
+            plot.Chart->addSeries(extremes);
+            extremes->attachAxis(plot.AxisX);
+            extremes->attachAxis(plot.AxisY);
+        }
+
+        plot.Cursor = new QLineSeries;
+        plot.Cursor->setPen(QPen(QColor(220, 120, 0), 1));
+        plot.Chart->addSeries(plot.Cursor);
+        plot.Cursor->attachAxis(plot.AxisX);
+        plot.Cursor->attachAxis(plot.AxisY);
+    }
+    MoveCursor();
+    AlignPlotAreas();
+}
+
+void TMotionPlotsWindow::MoveCursor() {
+    for (TPlot& plot : plot_) {
+        if (!plot.Cursor)
+            continue;
+        plot.Cursor->replace(
+            QList<QPointF>{{cursorDeg_, plot.AxisY->min()}, {cursorDeg_, plot.AxisY->max()}});
+    }
+}
+
+void TMotionPlotsWindow::AlignPlotAreas() {
+    // The three plots share the horizontal extent of their plot areas, so that a crank angle lies
+    // at the same x in each: the plots with narrower value labels get a wider left margin. Each
+    // chart is laid out at once with the base margin to learn the width its labels need.
+    if (aligning_)
+        return;
+    aligning_ = true;
+    constexpr int BaseMargin = 10;
+    std::array<qreal, 3> natural{};
+    qreal widest = 0;
+    for (int i = 0; i < 3; ++i) {
+        QChart* chart = plot_[i].Chart;
+        chart->setMargins(QMargins(BaseMargin, BaseMargin, BaseMargin, BaseMargin));
+        chart->layout()->invalidate();
+        chart->layout()->activate();
+        natural[i] = chart->plotArea().left();
+        widest = std::max(widest, natural[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        QChart* chart = plot_[i].Chart;
+        const int extra = static_cast<int>(std::lround(widest - natural[i]));
+        chart->setMargins(QMargins(BaseMargin + extra, BaseMargin, BaseMargin, BaseMargin));
+        chart->layout()->activate();
+    }
+    aligning_ = false;
+}
+
+bool TMotionPlotsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        for (TPlot& plot : plot_) {
+            if (watched != plot.View->viewport())
+                continue;
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            const QPointF value = plot.Chart->mapToValue(plot.View->mapToScene(at.toPoint()));
+            if (plot.Chart->plotArea().contains(plot.View->mapToScene(at.toPoint())))
+                ShowValuesAt(value.x());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMotionPlotsWindow::ShowValuesAt(double degrees) {
+    if (!dims_) {
+        hover_->setText(" ");
+        return;
+    }
+    const TPose pose = PoseAt(*dims_, degrees * std::numbers::pi / 180);
+    QString text = "φ = " + Number(degrees, separator_) + "°";
+    if (!pose.Assembled) {
+        text += ": механизм не собирается";
+    } else {
+        const double omega = CrankOmega(rpm_);
+        text += "   s = " + Number(pose.S, separator_) +
+                "   v = " + Number(omega * pose.Ds, separator_) +
+                "   a = " + Number(omega * omega * pose.D2s, separator_);
+    }
+    hover_->setText(text);
+}
+
+QByteArray TMotionPlotsWindow::PlotsPng() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    plots_->grab().toImage().save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray TMotionPlotsWindow::PlotsSvg() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(plots_->size());
+    svg.setViewBox(QRect(QPoint(0, 0), plots_->size()));
+    svg.setTitle("Графики движения");
+    QPainter painter(&svg);
+    plots_->render(&painter);
+    painter.end();
+    return bytes;
+}
+
+std::string TMotionPlotsWindow::TableCsv() const {
+    if (!dims_)
+        return {};
+    std::ostringstream out;
+    WriteAnalysisCsv(*dims_, 1, rpm_, out);
+    return out.str();
+}
+
+void TMotionPlotsWindow::SavePng() {
+    SaveAs("Рисунок PNG", ".png", "graphs.png", [this] { return PlotsPng(); });
+}
+
+void TMotionPlotsWindow::SaveSvg() {
+    SaveAs("Рисунок SVG", ".svg", "graphs.svg", [this] { return PlotsSvg(); });
+}
+
+void TMotionPlotsWindow::CopyTable() {
+    QApplication::clipboard()->setText(QString::fromStdString(TableCsv()));
+}

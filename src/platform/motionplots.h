@@ -1,0 +1,85 @@
+// "Графики движения": the slider's position, velocity and acceleration over a crank turn, three
+// aligned plots against the crank angle, with the gaps where the linkage cannot be assembled
+// shaded, the extreme positions marked and a cursor at the crank angle of the last step.
+#pragma once
+
+#include "model/analysis.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QValueAxis;
+
+class TMotionPlotsWindow : public QWidget {
+public:
+    explicit TMotionPlotsWindow(QWidget* parent = nullptr);
+
+    // The window's field texts; the plots are made again only when they differ from the last
+    // analysed ones. A bad field shows its message and clears the plots.
+    void SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator);
+    // The crank angle of the last solved step, radians: the cursor moves there.
+    void SetCrankAngle(double radians);
+
+    // What the window shows, for the program and its tests.
+    const std::optional<TTurnAnalysis>& Analysis() const { return analysis_; }
+    double Rpm() const { return rpm_; }
+    double CursorDegrees() const { return cursorDeg_; }
+    QString Message() const;
+    QString HoverText() const;
+    QLineEdit* RpmField() const { return rpmField_; }
+    QWidget* Plots() const { return plots_; }
+    QRectF PlotArea(int plot) const;
+    // The value line under the mouse at a crank angle in degrees.
+    void ShowValuesAt(double degrees);
+
+    // The plots as a PNG picture and as SVG, and the table as CSV (a row every degree).
+    QByteArray PlotsPng() const;
+    QByteArray PlotsSvg() const;
+    std::string TableCsv() const;
+
+    // The buttons' commands; saving asks for a name through the program's dialogs and writes
+    // safely, replacing an existing file only after asking.
+    void SavePng();
+    void SaveSvg();
+    void CopyTable();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TPlot {
+        QChart* Chart = nullptr;
+        QChartView* View = nullptr;
+        QValueAxis* AxisX = nullptr;
+        QValueAxis* AxisY = nullptr;
+        QLineSeries* Cursor = nullptr;
+    };
+
+    void Recompute();
+    void Redraw();
+    void MoveCursor();
+    void AlignPlotAreas();
+    void ReadRpm();
+
+    std::array<TPlot, 3> plot_;
+    QLineEdit* rpmField_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLabel* hover_ = nullptr;
+    QWidget* plots_ = nullptr;
+    std::optional<std::array<std::string, 13>> texts_;
+    char separator_ = '.';
+    std::optional<TLinkageDims> dims_;
+    std::optional<TTurnAnalysis> analysis_;
+    double rpm_ = 60;
+    double cursorDeg_ = 0;
+    bool aligning_ = false;
+};

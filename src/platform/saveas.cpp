@@ -1,0 +1,23 @@
+#include "platform/saveas.h"
+
+#include "picture/safewrite.h"
+#include "platform/apperror.h"
+#include "platform/dialogs.h"
+
+#include <QFileInfo>
+
+std::string SaveAs(const std::string& caption, const std::string& extension,
+                   const std::string& offeredName, const std::function<QByteArray()>& make) {
+    TSaveRequest request;
+    request.Filters = {{caption + " (*" + extension + ")", "*" + extension}};
+    request.FileName = offeredName;
+    const std::optional<TSaveAnswer> answer = Dialogs().ExecuteSave(request);
+    if (!answer || answer->FileName.empty())
+        return {};
+    const std::string name = WithExtension(answer->FileName, extension);
+    if (QFileInfo(QString::fromStdString(name)).isFile() &&
+        !Dialogs().AskYesNo(ApplicationTitle(), "Файл " + name + " уже существует. Заменить его?"))
+        return {};
+    WriteFileSafely(name, make());
+    return name;
+}

@@ -1,0 +1,15 @@
+// Saving a file the user names: the save dialog, the extension, the replace question, the safe
+// write. Every save of the program's extra windows goes through here.
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+#include <string>
+
+// Asks for a name with the one filter ("Рисунок PNG (*.png)", ".png"), appends the extension
+// when the name lacks it, asks before replacing an existing file, then writes the bytes made
+// by `make` safely. Returns the name written, or an empty text when the user cancelled.
+// Failures propagate (the caller's guard shows them).
+std::string SaveAs(const std::string& caption, const std::string& extension,
+                   const std::string& offeredName, const std::function<QByteArray()>& make);
