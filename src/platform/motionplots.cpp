@@ -357,6 +357,7 @@ QByteArray TMotionPlotsWindow::PlotsSvg() const {
     svg.setOutputDevice(&buffer);
     svg.setSize(plots_->size());
     svg.setViewBox(QRect(QPoint(0, 0), plots_->size()));
+    svg.setResolution(96);
     svg.setTitle("Графики движения");
     QPainter painter(&svg);
     plots_->render(&painter);

@@ -1,0 +1,40 @@
+// The plan of positions: the linkage drawn in N crank positions equally spaced in crank angle,
+// starting at the slider's smallest position, numbered at P, B and C, with the two extreme
+// positions in bold, the paths of B and C, the guide, the ground at O and A and a scale bar. One
+// routine draws on any painter, so the screen, PNG, SVG and PDF show the same plan.
+#pragma once
+
+#include "model/analysis.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+
+#include <string>
+#include <vector>
+
+class QPainter;
+
+// The crank positions a plan may have.
+constexpr int PlanPositionChoices[] = {8, 12, 24, 36};
+
+struct TPlanLayout {
+    std::vector<double> PhiDeg; // the crank angle of each position, degrees
+    std::vector<int> Skipped;   // positions where the linkage cannot be assembled
+};
+
+// The crank angles of the N positions: from the smallest s (or 0 when the slider never moves)
+// in the direction of rotation, and which of them cannot be assembled.
+TPlanLayout PlanPositions(const TLinkageDims& dims, int positions);
+
+// Draws the plan into the target rectangle with a margin, whatever the dimensions' scale.
+// Skipped positions are listed under the drawing.
+TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
+                             int positions);
+
+// The plan in the three file formats: a white picture of the given size, and vector files of
+// that size in points.
+QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height);
+QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height);
+QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height);
+QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height);
