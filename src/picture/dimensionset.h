@@ -1,0 +1,42 @@
+// Dimension sets: the window's thirteen step fields, its interval field and its trail check box
+// in a small UTF-8 JSON file (".richag"), so that a variant can be handed out and opened on any
+// machine. Numbers are written with "." in the file whatever the machine's separator.
+#pragma once
+
+#include <QByteArray>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+// The version this program writes; it reads this one and every earlier one.
+constexpr int DimensionSetVersion = 1;
+// A set is a few hundred bytes; anything far larger is not one.
+constexpr qint64 DimensionSetMaxBytes = 64 * 1024;
+
+struct TDimensionSet {
+    std::array<std::string, 13> Fields; // by TRichagField, with the machine's separator
+    std::string Interval = "300";       // Edit1
+    bool Trail = true;                  // CB1: each step starts on a clean picture
+    std::string DescriptionRu;
+    std::string DescriptionEn;
+};
+
+// A file that is not a dimension set: the message names the file and what is wrong.
+class EDimensionSetError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Reads a set from the file's bytes; `fileName` only names it in messages. Real values are
+// given the machine's decimal separator.
+TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& fileName,
+                                char decimalSeparator);
+// The file's bytes for a set whose texts use the machine's separator. A field that is not a
+// number of its kind raises EDimensionSetError naming it.
+QByteArray FormatDimensionSet(const TDimensionSet& set, char decimalSeparator);
+
+// Reads the file (at most DimensionSetMaxBytes).
+TDimensionSet ReadDimensionSetFile(const std::string& fileName, char decimalSeparator);
+// Writes the file through the program's safe write.
+void WriteDimensionSetFile(const TDimensionSet& set, const std::string& fileName,
+                           char decimalSeparator);

@@ -1,0 +1,172 @@
+// Dimension sets: the shipped examples, saving and opening again, both decimal separators, and
+// a table of files that are not sets.
+#include "picture/dimensionset.h"
+
+#include "model/headlesshost.h"
+#include "model/step.h"
+#include "platform/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+const std::string ExamplesDir = RICHAG_EXAMPLES_DIR;
+
+std::string Example(const std::string& name) {
+    return ExamplesDir + "/" + name;
+}
+
+TEST(DimensionSet, ExamplesLoadAndStep) {
+    struct TCase {
+        const char* file;
+        const char* status; // the first step's status line
+    };
+    const TCase cases[] = {
+        {"default.richag", "Fi= 1.447 psi0=2.99 eps0.01644 Bx=3.042 By=1.406"},
+        {"quick-return.richag", "Fi= 0.4 psi0=2.414 eps0.1543 Bx=2.449 By=1.859"},
+        {"slider-crank.richag", "Fi= 0.4 psi0=3.142 eps0.1636 Bx=1.382 By=0.5841"},
+        {"short-rod.richag", "Fi= 1.447 psi0=2.99 epsNAN Bx=3.042 By=1.406"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TDimensionSet set = ReadDimensionSetFile(Example(c.file), '.');
+        EXPECT_FALSE(set.DescriptionRu.empty());
+        EXPECT_FALSE(set.DescriptionEn.empty());
+        EXPECT_EQ(set.Interval, "300");
+        EXPECT_TRUE(set.Trail);
+        RichagParams = TRichagParams{};
+        RichagState = TRichagState{};
+        THeadlessHost host;
+        host.Fields = set.Fields;
+        RichagStep(host);
+        EXPECT_EQ(host.Status, c.status);
+    }
+    RichagParams = TRichagParams{};
+    RichagState = TRichagState{};
+}
+
+TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
+    QTemporaryDir dir;
+    for (const char separator : {'.', ','}) {
+        TDimensionSet set;
+        for (int i = 0; i < RichagFieldCount; ++i)
+            set.Fields[i] = std::string(RichagFieldDefaults[i]);
+        set.Fields[static_cast<int>(TRichagField::CL3)] = std::string("9") + separator + "25";
+        set.Fields[static_cast<int>(TRichagField::Clambda)] = std::string("-1") + separator + "5e1";
+        set.Interval = std::string("12") + separator + "5";
+        set.Trail = false;
+        set.DescriptionRu = "Вариант 7";
+        const std::string file = dir.filePath("variant.richag").toStdString();
+        WriteDimensionSetFile(set, file, separator);
+
+        // The file always holds ".".
+        QFile raw(QString::fromStdString(file));
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        const QByteArray bytes = raw.readAll();
+        EXPECT_TRUE(bytes.contains("\"CL3\": \"9.25\"")) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("\"Edit1\": \"12.5\""));
+        EXPECT_TRUE(bytes.contains("\"CB1\": false"));
+
+        const TDimensionSet read = ReadDimensionSetFile(file, separator);
+        EXPECT_EQ(read.Fields, set.Fields);
+        EXPECT_EQ(read.Interval, set.Interval);
+        EXPECT_EQ(read.Trail, set.Trail);
+        EXPECT_EQ(read.DescriptionRu, set.DescriptionRu);
+    }
+}
+
+TEST(DimensionSet, CommaAndPointMachinesReadTheSameValues) {
+    // The machine's separator comes from its locale: the same file gives each machine texts that
+    // it reads to the same numbers.
+    const char* saved = std::getenv("LC_ALL");
+    const std::string restore = saved ? saved : "";
+    std::vector<std::vector<Extended>> values;
+    for (const char* locale : {"C.UTF-8", "ru_RU.UTF-8", "de_DE.UTF-8"}) {
+        setenv("LC_ALL", locale, 1);
+        const char separator = LocaleDecimalSeparator();
+        EXPECT_EQ(separator, std::string(locale) == "C.UTF-8" ? '.' : ',') << locale;
+        const TDimensionSet set = ReadDimensionSetFile(Example("quick-return.richag"), separator);
+        std::vector<Extended> read;
+        for (int i = static_cast<int>(TRichagField::Ca);
+             i <= static_cast<int>(TRichagField::Mashtab); ++i)
+            read.push_back(StrToFloat(set.Fields[i], separator));
+        read.push_back(StrToFloat(set.Interval, separator));
+        values.push_back(read);
+    }
+    if (saved)
+        setenv("LC_ALL", restore.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    EXPECT_EQ(values[0], values[1]);
+    EXPECT_EQ(values[0], values[2]);
+    EXPECT_EQ(values[0][1], -2.5L);
+}
+
+TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
+    QFile good(QString::fromStdString(Example("default.richag")));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray base = good.readAll();
+    const auto replaced = [&](const char* from, const char* to) {
+        QByteArray bytes = base;
+        EXPECT_TRUE(bytes.contains(from)) << from;
+        return bytes.replace(from, to);
+    };
+    struct TCase {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    };
+    const TCase cases[] = {
+        {"not JSON", "NPeriod=60\n", "это не JSON"},
+        {"an array", "[1, 2]", "нет объекта JSON"},
+        {"no version", replaced("\"version\": 1,", ""), "нет номера версии"},
+        {"a later version", replaced("\"version\": 1", "\"version\": 2"),
+         "версия 2 не поддерживается"},
+        {"a missing field", replaced("\"CL3\": \"9\",", ""), "нет ключа \"CL3\""},
+        {"an unknown key", replaced("\"CB1\": true", "\"CB1\": true, \"CL4\": \"1\""),
+         "неизвестный ключ \"CL4\""},
+        {"a number, not a text", replaced("\"CL1\": \"2\"", "\"CL1\": 2"),
+         "\"CL1\" должно быть строкой"},
+        {"a bad real", replaced("\"CL1\": \"2\"", "\"CL1\": \"2,5\""),
+         "\"CL1\" (\"2,5\") не является числом"},
+        {"a real for an integer", replaced("\"NPeriod\": \"60\"", "\"NPeriod\": \"60.5\""),
+         "не является целым числом"},
+        {"a text check box", replaced("\"CB1\": true", "\"CB1\": \"yes\""),
+         "\"CB1\" должно быть true или false"},
+        {"a bad description", replaced("\"en\": \"The", "\"de\": \"The"), "описание"},
+        {"too large", base + QByteArray(DimensionSetMaxBytes, ' '), "слишком велик"},
+    };
+    for (const TCase& c : cases) {
+        try {
+            ParseDimensionSet(c.bytes, "set.richag", '.');
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const EDimensionSetError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("set.richag"), std::string::npos) << c.name;
+            EXPECT_NE(message.find(c.says), std::string::npos) << c.name << ": " << message;
+        }
+    }
+    EXPECT_THROW(ReadDimensionSetFile("no-such-folder/set.richag", '.'), EDimensionSetError);
+}
+
+TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {
+    TDimensionSet set;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        set.Fields[i] = std::string(RichagFieldDefaults[i]);
+    set.Fields[static_cast<int>(TRichagField::Cb)] = "один";
+    try {
+        FormatDimensionSet(set, '.');
+        ADD_FAILURE() << "saved";
+    } catch (const EDimensionSetError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cb"), std::string::npos);
+    }
+}
+
+} // namespace
