@@ -1,6 +1,6 @@
 #include "table.h"
 
-#include "analysistable.h"
+#include "picture/analysiscsv.h"
 
 #include "model/headlesshost.h"
 #include "picture/bmp.h"
