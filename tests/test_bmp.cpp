@@ -13,13 +13,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/mman.h>
+
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
 namespace {
-
-
 
 struct THeaderField {
     int offset;
@@ -103,6 +104,43 @@ TEST(EncodeBmp, ReadsBackAsTheSamePixels) {
     }
 }
 
+struct TSizeCase {
+    std::uint32_t width;
+    std::uint32_t largestHeight; // the tallest picture of this width whose file fits
+    std::uint32_t fileSize;      // its file's size
+};
+
+std::ostream& operator<<(std::ostream& out, const TSizeCase& size) {
+    return out << size.width << " x " << size.largestHeight;
+}
+
+class BmpFileSizeLimit : public ::testing::TestWithParam<TSizeCase> {};
+
+// The file size and image size fields hold 32 bits: the largest picture of each width fits
+// exactly, one pixel row more does not.
+TEST_P(BmpFileSizeLimit, FitsUpToTheLargestHeightAndNotOneRowMore) {
+    const auto [width, height, fileSize] = GetParam();
+    EXPECT_EQ(BmpFileSize(width, height), std::optional<std::uint32_t>(fileSize));
+    EXPECT_EQ(BmpFileSize(width, height + 1), std::nullopt);
+    EXPECT_EQ(BmpFileSize(height + 1, width), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, BmpFileSizeLimit,
+    ::testing::Values(TSizeCase{1, 1073741810, 4294967294u}, TSizeCase{2, 536870905, 4294967294u},
+                      TSizeCase{665, 1614649, 4294966394u}, TSizeCase{32768, 32767, 4294836278u},
+                      TSizeCase{65535, 16384, 4294901814u}, TSizeCase{1073741810, 1, 4294967294u},
+                      TSizeCase{UINT32_MAX, 0, 54}));
+
+TEST(BmpFileSize, CountsTheHeadersAndFourBytesAPixel) {
+    EXPECT_EQ(BmpFileSize(0, 0), std::optional<std::uint32_t>(54));
+    EXPECT_EQ(BmpFileSize(3, 2), std::optional<std::uint32_t>(78));
+    EXPECT_EQ(BmpFileSize(665, 654), std::optional<std::uint32_t>(54 + 665 * 654 * 4));
+    // 2^30 pixels: the 32-bit product of the image size would wrap to 0.
+    EXPECT_EQ(BmpFileSize(32768, 32768), std::nullopt);
+    EXPECT_EQ(BmpFileSize(UINT32_MAX, UINT32_MAX), std::nullopt);
+}
+
 struct TNameCase {
     const char* chosen;
     const char* written;
@@ -131,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TNameCase{"bmp", "bmp.bmp"}, TNameCase{".bmp", ".bmp"}));
 
 class WriteBmp : public ::testing::Test {
-  protected:
+protected:
     QTemporaryDir dir;
     std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
     QStringList Entries() const {
@@ -184,6 +222,77 @@ TEST_F(WriteBmp, ShortWriteRaisesAndLeavesTheOldFileAlone) {
             EXPECT_TRUE(Entries().isEmpty());
         }
     }
+}
+
+// A save on a disk that fills up, with a real limit on the file's size. A picture this small
+// fits in the file's write buffer, so nothing reaches the disk before the save is completed;
+// the larger one goes out during the write. Either fails with the error, the old file whole.
+TEST_F(WriteBmp, FullDiskRaisesAndLeavesTheOldFileAlone) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = PathOf("picture.bmp");
+    for (const int side : {40, 100}) {
+        WriteText(path, "the old picture");
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(qRgb(0, 128, 0));
+        const TChildResult child = RunWithFileSizeLimit(1024, [&](std::string& report) {
+            try {
+                WriteBmpFile(image, path);
+                report = "no error";
+                return 1;
+            } catch (const Exception& error) {
+                report = error.Message();
+                return 0;
+            }
+        });
+        EXPECT_EQ(child.ExitCode, 0) << side << ": " << child.Report;
+        EXPECT_EQ(child.Report, "Stream write error") << side;
+        EXPECT_EQ(Contents(path), QByteArray("the old picture")) << side;
+        EXPECT_EQ(Entries(), QStringList{"picture.bmp"}) << side;
+    }
+}
+
+// A picture of 2^30 pixels whose pixels are never touched: address space only, no memory.
+class HugePicture {
+public:
+    HugePicture(int width, int height) : bytes_(std::size_t(width) * 4 * std::size_t(height)) {
+        memory_ =
+            mmap(nullptr, bytes_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (memory_ != MAP_FAILED)
+            image_ = QImage(static_cast<const uchar*>(memory_), width, height, qsizetype(width) * 4,
+                            QImage::Format_RGB32);
+    }
+    ~HugePicture() {
+        image_ = QImage();
+        if (memory_ != MAP_FAILED)
+            munmap(memory_, bytes_);
+    }
+    const QImage& Image() const { return image_; }
+
+private:
+    std::size_t bytes_;
+    void* memory_ = MAP_FAILED;
+    QImage image_;
+};
+
+TEST_F(WriteBmp, PictureTooLargeForTheFormatRaisesAndWritesNothing) {
+    ASSERT_TRUE(dir.isValid());
+    const HugePicture huge(32768, 32768);
+    ASSERT_EQ(huge.Image().size(), QSize(32768, 32768));
+    const std::string message = "The picture of 32768 x 32768 pixels is too large for a BMP file";
+    try {
+        EncodeBmp(huge.Image());
+        ADD_FAILURE() << "no error";
+    } catch (const EBmpTooLarge& error) {
+        EXPECT_EQ(error.Message(), message);
+    }
+    const std::string path = PathOf("picture.bmp");
+    try {
+        WriteBmpFile(huge.Image(), path);
+        ADD_FAILURE() << "no error";
+    } catch (const EBmpTooLarge& error) {
+        EXPECT_EQ(error.Message(), message);
+    }
+    EXPECT_TRUE(Entries().isEmpty());
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The off-screen picture's sizes and pixels, and the drawing of a solved linkage.
 #include "picture/picture.h"
 
+#include "model/headlesshost.h"
+#include "model/params.h"
+#include "picture/bmp.h"
 #include "platform/errors.h"
 
 #include "picturetest.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 
 #include <algorithm>
@@ -270,7 +274,7 @@ TEST(OffscreenPicture, CopyTakesTheBlockFromTheCornerWithWhiteBeyond) {
 // --- The drawing -------------------------------------------------------------------------
 
 class RenderWorkedExample : public ::testing::Test {
-  protected:
+protected:
     TOffscreenPicture picture = MakePicture(665, 654);
     TRichagScene scene = WorkedStep1();
     const QImage& image() const { return picture.Image(); }
@@ -460,6 +464,192 @@ TEST(RenderScene, LineBetweenOppositeFarCornersCrossesThePicture) {
     // The crank from (INT_MIN, INT_MIN) to (INT_MAX, INT_MAX) is the diagonal y = x.
     for (int i = 10; i < 650; i += 40)
         EXPECT_TRUE(ColourNear(picture.Image(), i, i, kRed)) << i;
+}
+
+// --- Pen widths, the picture's far edges, and the whole first step ---------------------------
+
+// How many pixels of the colour run through (x, y) along the direction, both ways.
+int RunThrough(const QImage& image, int x, int y, int dx, int dy, QRgb colour) {
+    if (image.pixel(x, y) != colour)
+        return 0;
+    int run = 1;
+    for (int sign : {-1, 1})
+        for (int i = 1; image.valid(x + sign * i * dx, y + sign * i * dy) &&
+                        image.pixel(x + sign * i * dx, y + sign * i * dy) == colour;
+             ++i)
+            ++run;
+    return run;
+}
+
+// Each link apart from the others, horizontal or upright, on a picture of 300 by 120.
+TRichagScene FlatLinks() {
+    return WithPoints({40, 40}, {110, 40}, {150, 20}, {280, 20}, {150, 80}, {280, 80});
+}
+
+TRichagScene UprightLinks() {
+    return WithPoints({40, 20}, {40, 110}, {150, 10}, {150, 110}, {220, 10}, {220, 110});
+}
+
+struct TWidthCase {
+    const char* name;
+    TRichagScene scene;
+    TScreenPoint at; // a pixel of the element, away from the others
+    bool across;     // measured left to right; else top to bottom
+    QRgb colour;
+    int width;
+};
+
+std::ostream& operator<<(std::ostream& out, const TWidthCase& width) {
+    return out << width.name;
+}
+
+class PenWidth : public ::testing::TestWithParam<TWidthCase> {};
+
+// Measured straight across each element: the ground line 4 pixels, the links and the circles'
+// outlines 2.
+TEST_P(PenWidth, EachElementHasItsOwnWidth) {
+    const TWidthCase& c = GetParam();
+    TOffscreenPicture picture = MakePicture(300, 120);
+    RenderScene(picture, c.scene, true);
+    EXPECT_EQ(
+        RunThrough(picture.Image(), c.at.x, c.at.y, c.across ? 1 : 0, c.across ? 0 : 1, c.colour),
+        c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, PenWidth,
+    ::testing::Values(TWidthCase{"GroundLine", FlatLinks(), {20, 40}, false, kBlack, 4},
+                      TWidthCase{"FlatCrank", FlatLinks(), {85, 40}, false, kRed, 2},
+                      TWidthCase{"FlatLever", FlatLinks(), {215, 20}, false, kGreen, 2},
+                      TWidthCase{"FlatRod", FlatLinks(), {215, 80}, false, kBlack, 2},
+                      TWidthCase{"UprightCrank", UprightLinks(), {40, 80}, true, kRed, 2},
+                      TWidthCase{"UprightLever", UprightLinks(), {150, 60}, true, kGreen, 2},
+                      TWidthCase{"UprightRod", UprightLinks(), {220, 60}, true, kBlack, 2},
+                      TWidthCase{"JointOutline", FlatLinks(), {150, 14}, false, kBlack, 2},
+                      TWidthCase{"JointOutlineAcross", UprightLinks(), {144, 10}, true, kBlack, 2},
+                      TWidthCase{"SliderOutline", FlatLinks(), {280, 76}, false, kBlue, 2},
+                      TWidthCase{
+                          "SliderOutlineAcross", UprightLinks(), {224, 110}, true, kBlue, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TEdgeCase {
+    const char* name;
+    TRichagScene scene;
+    TScreenPoint seen; // a pixel of the colour lies within one pixel of it
+    QRgb colour;
+};
+
+std::ostream& operator<<(std::ostream& out, const TEdgeCase& edge) {
+    return out << edge.name;
+}
+
+class RightAndBottomEdges : public ::testing::TestWithParam<TEdgeCase> {};
+
+// What lies across the right or bottom edge is cut there and nothing else changes: the picture
+// is the top-left corner of the same scene drawn on a larger one. Lines run up to the edge and
+// circles partly outside keep the part of their outline inside.
+TEST_P(RightAndBottomEdges, CutTheDrawingAndNothingElse) {
+    const TEdgeCase& c = GetParam();
+    TOffscreenPicture picture = MakePicture(300, 120);
+    TOffscreenPicture larger = MakePicture(340, 160);
+    RenderScene(picture, c.scene, true);
+    RenderScene(larger, c.scene, true);
+    const QImage& image = picture.Image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), larger.Image().pixel(x, y)) << "at " << x << ", " << y;
+    EXPECT_TRUE(ColourNear(image, c.seen.x, c.seen.y, c.colour));
+}
+
+TRichagScene Moved(TRichagScene scene, TScreenPoint TRichagScene::*point, TScreenPoint to) {
+    scene.*point = to;
+    return scene;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RightAndBottomEdges,
+    ::testing::Values(
+        TEdgeCase{"RodToTheFarRight",
+                  Moved(FlatLinks(), &TRichagScene::C, {INT_MAX, 80}),
+                  {299, 80},
+                  kBlack},
+        TEdgeCase{"CrankToTheFarBottom",
+                  Moved(UprightLinks(), &TRichagScene::P, {40, INT_MAX}),
+                  {40, 119},
+                  kRed},
+        TEdgeCase{"LeverToTheFarCorner",
+                  Moved(FlatLinks(), &TRichagScene::S, {150 + 1000000000, 20 + 1000000000}),
+                  {249, 119},
+                  kGreen},
+        TEdgeCase{"RodJustPastTheRight",
+                  Moved(FlatLinks(), &TRichagScene::C, {305, 80}),
+                  {299, 80},
+                  kBlack},
+        TEdgeCase{"SliderAcrossTheRight",
+                  Moved(FlatLinks(), &TRichagScene::C, {301, 80}),
+                  {296, 80},
+                  kBlue},
+        TEdgeCase{"JointCentreOutsideRight",
+                  Moved(FlatLinks(), &TRichagScene::A, {303, 20}),
+                  {297, 20},
+                  kBlack},
+        TEdgeCase{"JointCentreInsideRight",
+                  Moved(FlatLinks(), &TRichagScene::P, {297, 40}),
+                  {297, 34},
+                  kBlack},
+        TEdgeCase{"JointsAcrossTheBottom",
+                  WithPoints({40, 40}, {110, 117}, {150, 20}, {280, 20}, {150, 123}, {280, 121}),
+                  {150, 117},
+                  kBlack},
+        TEdgeCase{"SliderAcrossTheBottom",
+                  WithPoints({40, 40}, {110, 40}, {150, 20}, {280, 20}, {150, 80}, {280, 121}),
+                  {280, 117},
+                  kBlue},
+        TEdgeCase{"GroundAtTheCorner",
+                  WithPoints({297, 117}, {297, 117}, {150, 20}, {280, 20}, {150, 80}, {250, 80}),
+                  {270, 117},
+                  kBlack}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The whole picture of the worked example's first step, as the window's step draws it at the
+// laid-out size with the default texts, pixel for pixel. On a difference the test leaves the
+// picture it drew and a difference image (changed pixels red on a faded copy) in its working
+// folder and names them.
+TEST(RenderScene, FirstStepMatchesTheGoldenPicture) {
+    RichagParams = {};
+    RichagState = {};
+    THeadlessHost host;
+    RichagStep(host);
+    ASSERT_TRUE(host.LastScene);
+    TOffscreenPicture picture = MakePicture(host.Width, host.Height);
+    RenderScene(picture, *host.LastScene, true);
+    const QImage& actual = picture.Image();
+
+    const QString goldenPath = QStringLiteral(RICHAG_TEST_DATA_DIR) + "/golden-step1.bmp";
+    const QImage golden = QImage(goldenPath, "BMP").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(golden.isNull()) << goldenPath.toStdString();
+    ASSERT_EQ(golden.size(), actual.size());
+
+    QImage difference(actual.size(), QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const bool same = (a | 0xff000000u) == (golden.pixel(x, y) | 0xff000000u);
+            differing += !same;
+            difference.setPixel(
+                x, y,
+                same ? qRgb(128 + qGray(a) / 2, 128 + qGray(a) / 2, 128 + qGray(a) / 2) : kRed);
+        }
+    if (differing == 0)
+        return;
+    const QString actualPath = QDir::current().absoluteFilePath("golden-step1-actual.bmp");
+    const QString differencePath = QDir::current().absoluteFilePath("golden-step1-difference.png");
+    WriteBmpFile(actual, actualPath.toStdString());
+    difference.save(differencePath, "PNG");
+    ADD_FAILURE() << differing << " pixels differ from " << goldenPath.toStdString()
+                  << "; the picture drawn is " << actualPath.toStdString() << ", the difference "
+                  << differencePath.toStdString();
 }
 
 } // namespace

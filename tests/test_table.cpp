@@ -2,6 +2,8 @@
 #include "model/step.h"
 #include "table.h"
 
+#include "picturetest.h"
+
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -127,5 +129,90 @@ TEST(Table, FramesAreBmpFilesOfEveryStep) {
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.out.empty());
 }
+
+struct TStepsCase {
+    const char* name;
+    std::vector<std::string> args;
+    int rows; // steps run; 0 for a usage error
+};
+
+std::ostream& operator<<(std::ostream& out, const TStepsCase& steps) {
+    return out << steps.name;
+}
+
+class TableSteps : public ::testing::TestWithParam<TStepsCase> {};
+
+// Without --steps the run reaches every step --at and --strip name; a --steps that would leave
+// one out is refused on the usage-error path.
+TEST_P(TableSteps, RunToTheLastStepNamed) {
+    const TStepsCase& steps = GetParam();
+    const TRun run = RunTool(steps.args);
+    if (steps.rows == 0) {
+        EXPECT_EQ(run.code, 2);
+        EXPECT_TRUE(run.out.empty());
+        const auto lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), 1u + Lines(TableUsage).size()) << run.err;
+        EXPECT_EQ(lines[0].rfind("richag-table: --steps: ", 0), 0u) << lines[0];
+        return;
+    }
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u + steps.rows);
+    EXPECT_EQ(lines.back().rfind(std::to_string(steps.rows) + ",", 0), 0u) << lines.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableSteps,
+    ::testing::Values(TStepsCase{"Default", {}, 3}, TStepsCase{"Given", {"--steps", "1"}, 1},
+                      TStepsCase{"StripBeyondTheDefault", {"--strip", "90@5"}, 5},
+                      TStepsCase{"AtBeyondTheDefault", {"--at", "7:Ca=1", "--strip", "1@4"}, 7},
+                      TStepsCase{"NamedWithinTheDefault", {"--at", "2:Ca=1"}, 3},
+                      TStepsCase{"GivenBeyondTheLastNamed", {"--steps", "6", "--strip", "90@5"}, 6},
+                      TStepsCase{"GivenAtTheLastNamed", {"--strip", "90@5", "--steps=5"}, 5},
+                      TStepsCase{"GivenBeforeAStrip", {"--steps", "4", "--strip", "90@5"}, 0},
+                      TStepsCase{"GivenBeforeAnAt", {"--at", "9:Ca=1", "--steps=8"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TFullDiskCase {
+    const char* name;
+    bool folderExists;
+};
+
+std::ostream& operator<<(std::ostream& out, const TFullDiskCase& disk) {
+    return out << disk.name;
+}
+
+class TableFullDisk : public ::testing::TestWithParam<TFullDiskCase> {};
+
+// The first frame meets a full disk: the error names the frame's file, and the folders the run
+// made for its frames go again; a folder that was there before stays.
+TEST_P(TableFullDisk, NamesTheFrameAndRemovesOnlyTheFoldersItMade) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString frames = temp.path() + "/new/frames";
+    if (GetParam().folderExists) {
+        ASSERT_TRUE(QDir().mkpath(frames));
+    }
+    const std::string dir = frames.toStdString();
+    const TChildResult child = RunWithFileSizeLimit(1024, [&](std::string& report) {
+        const TRun run =
+            RunTool({"--steps", "2", "--width", "40", "--height", "40", "--frames", dir});
+        report = run.err;
+        return run.code;
+    });
+    EXPECT_EQ(child.ExitCode, 1) << child.Report;
+    EXPECT_EQ(child.Report, "richag-table: " + dir + "/step-000001.bmp: Stream write error.\n");
+    EXPECT_EQ(QDir(frames).exists(), GetParam().folderExists);
+    EXPECT_EQ(QDir(temp.path() + "/new").exists(), GetParam().folderExists);
+    EXPECT_TRUE(QDir(temp.path()).exists());
+    if (GetParam().folderExists) {
+        EXPECT_TRUE(QDir(frames).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, TableFullDisk,
+                         ::testing::Values(TFullDiskCase{"MadeByTheRun", false},
+                                           TFullDiskCase{"ThereBefore", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/fpu.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -107,6 +108,7 @@ constexpr long long MaxSide = 32767;
 
 TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     TTableOptions options;
+    std::optional<int> steps;
     TArgs in(args);
     while (!in.Done()) {
         const std::string arg = in.Next();
@@ -131,7 +133,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
         } else if (name == "--no-clear") {
             options.Clear = false;
         } else if (name == "--steps") {
-            options.Steps = static_cast<int>(NumberOption(name, value(), 1, MaxSteps));
+            steps = static_cast<int>(NumberOption(name, value(), 1, MaxSteps));
         } else if (name == "--width") {
             options.Width = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
         } else if (name == "--height") {
@@ -178,6 +180,17 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             throw TUsageError(name + ": unknown option");
         }
     }
+    // Every step that --at and --strip name is run: the count goes up to the last of them
+    // unless given, and a count that would leave one out is refused.
+    int lastNamed = 0;
+    for (const TFieldChange& change : options.Changes)
+        lastNamed = std::max(lastNamed, change.Step);
+    for (const TStripMove& move : options.StripMoves)
+        lastNamed = std::max(lastNamed, move.Step);
+    if (steps && *steps < lastNamed)
+        throw TUsageError("--steps: " + std::to_string(*steps) + " leaves out step " +
+                          std::to_string(lastNamed) + " named by --at or --strip");
+    options.Steps = steps ? *steps : std::max(options.Steps, lastNamed);
     return options;
 }
 
@@ -285,8 +298,15 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
             if (!moved)
                 RichagStep(host);
 
-            if (options.FramesDir)
-                WriteBmpFile(host.Picture.Image(), FrameName(*options.FramesDir, step));
+            if (options.FramesDir) {
+                const std::string frame = FrameName(*options.FramesDir, step);
+                try {
+                    WriteBmpFile(host.Picture.Image(), frame);
+                } catch (const EWriteError& e) {
+                    // The bare message would not say which file of the run failed.
+                    throw Exception(frame + ": " + e.Message());
+                }
+            }
             WriteRow(out, step, host);
         }
     } catch (...) {
@@ -313,8 +333,40 @@ TLinkageDims AnalysisDims(const TTableOptions& options) {
     return ReadLinkageDims(texts, options.Separator);
 }
 
+namespace {
+
+// Creates the folder and any of its parents that are missing; returns the folders it made
+// itself, outermost first. A folder that existed before is never among them.
+std::vector<std::filesystem::path> CreateFolders(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> chain;
+    for (std::filesystem::path p = dir; !p.empty(); p = p.parent_path()) {
+        chain.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
+    std::vector<std::filesystem::path> made;
+    for (auto p = chain.rbegin(); p != chain.rend(); ++p) {
+        std::error_code ec;
+        if (std::filesystem::create_directory(*p, ec))
+            made.push_back(*p);
+    }
+    return made;
+}
+
+// Removes the folders the run made, innermost first, each only while it is empty: a run that
+// wrote no frame leaves nothing behind, and frames already written stay with their folders.
+void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made) {
+    for (auto p = made.rbegin(); p != made.rend(); ++p) {
+        std::error_code ec;
+        std::filesystem::remove(*p, ec);
+    }
+}
+
+} // namespace
+
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TTableOptions options;
+    std::vector<std::filesystem::path> madeFolders;
     try {
         options = ParseTableOptions(args);
         if (options.Help) {
@@ -322,11 +374,12 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
             return 0;
         }
         if (options.FramesDir) {
-            std::error_code ec;
-            std::filesystem::create_directories(*options.FramesDir, ec);
+            madeFolders = CreateFolders(*options.FramesDir);
             if (!std::filesystem::is_directory(*options.FramesDir) ||
-                access(options.FramesDir->c_str(), W_OK | X_OK) != 0)
+                access(options.FramesDir->c_str(), W_OK | X_OK) != 0) {
+                RemoveEmptyFolders(madeFolders);
                 throw TUsageError("--frames: cannot write into '" + *options.FramesDir + "'");
+            }
         }
     } catch (const TUsageError& e) {
         err << "richag-table: " << e.what() << "\n" << TableUsage;
@@ -348,6 +401,7 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
     try {
         RunTable(options, out);
     } catch (const Exception& e) {
+        RemoveEmptyFolders(madeFolders);
         out.flush();
         err << "richag-table: " << ErrorBoxText(e.Message()) << "\n";
         return 1;

@@ -34,7 +34,7 @@ struct TTableOptions {
     double Every = 1; // degrees between the rows of the analysis
     double Rpm = 60;  // crank speed of the analysis, revolutions per minute
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
-    int Steps = 3;
+    int Steps = 3; // at least the last step that Changes and StripMoves name
     std::int32_t Width = 665;
     std::int32_t Height = 654;
     char Separator = '.';
@@ -56,6 +56,8 @@ extern const char* const TableHeader;
 // A real of the table: "%.9g", which tells every single apart, and "nan" for NaN.
 std::string TableReal(float value);
 
+// Without --steps the run goes to the last step that --at and --strip name, and at least to
+// step 3; a --steps that would leave such a step out is a usage error.
 TTableOptions ParseTableOptions(const std::vector<std::string>& args);
 
 // Runs the steps and writes the CSV. Throws what writing a frame throws.
@@ -66,6 +68,7 @@ void RunTable(const TTableOptions& options, std::ostream& out);
 TLinkageDims AnalysisDims(const TTableOptions& options);
 
 // The whole command: 0 on success, 2 on a bad command line (a line naming the option and the
-// usage on err, nothing on out), 1 when a frame cannot be written or the analysis cannot read a
-// field (one line on err).
+// usage on err, nothing on out), 1 when a frame cannot be written (the error names the frame's
+// file; folders the run made for its frames are removed again while they hold no frame) or the
+// analysis cannot read a field (one line on err).
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

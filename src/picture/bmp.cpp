@@ -1,11 +1,13 @@
 // The BMP file of a picture and its safe write.
 #include "picture/bmp.h"
 
+#include "picture/safewrite.h"
 #include "platform/errors.h"
 
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -24,24 +26,40 @@ void Put32(QByteArray& bytes, std::uint32_t value) {
         bytes.append(char((value >> shift) & 0xff));
 }
 
+constexpr std::uint32_t kPixelOffset = kFileHeaderSize + kInfoHeaderSize;
+
 } // namespace
 
+std::optional<std::uint32_t> BmpFileSize(std::uint32_t width, std::uint32_t height) {
+    // 32 bits per pixel fill whole words, so a row needs no padding. Counted in 64 bits, where
+    // no product of two 32-bit sizes can wrap.
+    const std::uint64_t size = kPixelOffset + std::uint64_t(width) * 4 * height;
+    if (size > UINT32_MAX)
+        return std::nullopt;
+    return std::uint32_t(size);
+}
+
+EBmpTooLarge::EBmpTooLarge(std::uint32_t width, std::uint32_t height)
+    : Exception("The picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels is too large for a BMP file") {}
+
 QByteArray EncodeBmp(const QImage& image) {
+    const auto width = std::uint32_t(std::max(image.width(), 0));
+    const auto height = std::uint32_t(std::max(image.height(), 0));
+    // Checked before the pixels are converted or the bytes reserved.
+    const auto fileSize = BmpFileSize(width, height);
+    if (!fileSize)
+        throw EBmpTooLarge(width, height);
+    const std::uint32_t imageSize = *fileSize - kPixelOffset;
     const QImage pixels = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
-    const auto width = std::uint32_t(pixels.width());
-    const auto height = std::uint32_t(pixels.height());
-    // 32 bits per pixel fill whole words, so a row needs no padding.
-    const std::uint32_t stride = width * 4;
-    const std::uint32_t imageSize = stride * height;
-    const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize;
 
     QByteArray bytes;
-    bytes.reserve(qsizetype(offset) + qsizetype(imageSize));
+    bytes.reserve(qsizetype(*fileSize));
     bytes.append("BM", 2);
-    Put32(bytes, offset + imageSize);
+    Put32(bytes, *fileSize);
     Put16(bytes, 0);
     Put16(bytes, 0);
-    Put32(bytes, offset);
+    Put32(bytes, kPixelOffset);
 
     Put32(bytes, kInfoHeaderSize);
     Put32(bytes, width);
@@ -68,35 +86,9 @@ QByteArray EncodeBmp(const QImage& image) {
 }
 
 std::string BmpFileName(const std::string& chosen) {
-    const auto slash = chosen.rfind('/');
-    const std::string ownName = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
-    const std::string extension = ".bmp";
-    if (ownName.size() >= extension.size()) {
-        bool same = true;
-        const std::size_t start = ownName.size() - extension.size();
-        for (std::size_t i = 0; i < extension.size(); ++i) {
-            const char c = ownName[start + i];
-            const char lower = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-            same = same && lower == extension[i];
-        }
-        if (same)
-            return chosen;
-    }
-    return chosen + extension;
+    return WithExtension(chosen, ".bmp");
 }
 
 void WriteBmpFile(const QImage& image, const std::string& fileName, const TBmpWriteHook& write) {
-    const QByteArray bytes = EncodeBmp(image);
-    // The new file is written under a temporary name beside the final one and renamed into
-    // place only when complete; leaving this function any other way discards the temporary.
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFCreateError(FormatMessage("Cannot create file %s", fileName));
-    const qint64 written = write ? write(file, bytes) : file.write(bytes);
-    if (written != bytes.size()) {
-        file.cancelWriting();
-        throw EWriteError();
-    }
-    if (!file.commit())
-        throw EWriteError();
+    WriteFileSafely(fileName, EncodeBmp(image), write);
 }

@@ -13,7 +13,7 @@ void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EFCreateError(FormatMessage("Cannot create file %s", fileName));
     const qint64 written = write ? write(file, bytes) : file.write(bytes);
-    if (written != bytes.size() || file.error() != QFileDevice::NoError) {
+    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         throw EWriteError();
     }
