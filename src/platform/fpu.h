@@ -2,12 +2,10 @@
 // truncation to integers, and the mathematics functions with their domain-error reports.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
-#include <type_traits>
 
 // Arithmetic between stores: 64-bit significand on x86-64.
 using Extended = long double;
@@ -21,8 +19,7 @@ class Single {
 public:
     constexpr Single() = default;
     constexpr Single(float value) : value_(value) {}
-    template <typename T>
-    requires std::is_arithmetic_v<T> &&(!std::same_as<T, float>)Single(T) = delete;
+    template <typename T> Single(T) = delete; // from anything but a float
 
     constexpr operator Extended() const { return value_; }
 
