@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -160,8 +163,7 @@ TEST(StrToFloat, CommaSeparator) {
 TEST(StrToFloat, ReadingIgnoresTheProcessLocale) {
     // A process locale with another radix must not change what the program reads.
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
-        GTEST_SKIP() << "no de_DE locale here";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "the de_DE locale is missing";
     EXPECT_EQ(StrToFloat("2.5", '.'), 2.5L);
     EXPECT_EQ(FloatToStrF(2.5L, '.'), "2.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
@@ -185,6 +187,58 @@ TEST(StoredValues, TooLargeFailsTheStoreButNotTheDegreeConversion) {
     EXPECT_EQ(radians, static_cast<float>(1e39L * Pi * (1.0L / 180)));
     EXPECT_GT(radians, 1.745e37f);
     EXPECT_LT(radians, 1.746e37f);
+}
+
+// Degrees are stored as radians: the single limit applies to the radians, and a degree value
+// so large that its radians overflow the extended range on the way fails the same way.
+struct DegreeCase {
+    const char* name;
+    Extended degrees;
+    std::optional<float> stored; // nullopt: EOverflow
+    friend void PrintTo(const DegreeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DegreeStoreTest : public ::testing::TestWithParam<DegreeCase> {};
+
+TEST_P(DegreeStoreTest, StoresOrOverflows) {
+    const DegreeCase& c = GetParam();
+    if (c.stored) {
+        EXPECT_EQ(StoreSingle(DegToRad(c.degrees)), *c.stored);
+    } else {
+        EXPECT_THROW(StoreSingle(DegToRad(c.degrees)), EOverflow);
+    }
+}
+
+// The largest degree value whose radians round to the largest single, and the one whose
+// product with pi is the largest finite extended value.
+constexpr Extended LargestStoredDegrees = 0xe.52ee060869f56b8p+130L;
+constexpr Extended LargestFiniteDegrees = 0xa.2f9836e4e4416f3p+16379L;
+constexpr float MaxSingle = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, DegreeStoreTest,
+    ::testing::Values(
+        DegreeCase{"Huge", 1e39L, 1.74532923e37f},
+        DegreeCase{"LargestStored", LargestStoredDegrees, MaxSingle},
+        DegreeCase{"LargestStoredNegative", -LargestStoredDegrees, -MaxSingle},
+        DegreeCase{"AboveLargestStored", std::nextafter(LargestStoredDegrees, Extended(1e41L)),
+                   std::nullopt},
+        DegreeCase{"BelowLargestStoredNegative",
+                   -std::nextafter(LargestStoredDegrees, Extended(1e41L)), std::nullopt},
+        DegreeCase{"LargestFinite", LargestFiniteDegrees, std::nullopt},
+        DegreeCase{"AboveLargestFinite", std::nextafter(LargestFiniteDegrees, Extended(1e4932L)),
+                   std::nullopt},
+        DegreeCase{"OverflowOnTheWay", 4e4931L, std::nullopt},
+        DegreeCase{"NegativeOverflowOnTheWay", -4e4931L, std::nullopt},
+        DegreeCase{"LargestExtended", std::numeric_limits<Extended>::max(), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoredValues, DegreeConversionFailsOnlyWhenItOverflows) {
+    EXPECT_TRUE(std::isfinite(DegToRad(LargestFiniteDegrees)));
+    EXPECT_THROW(DegToRad(std::nextafter(LargestFiniteDegrees, Extended(1e4932L))), EOverflow);
+    EXPECT_THROW(DegToRad(StrToFloat("4e4931", '.')), EOverflow);
+    EXPECT_THROW(DegToRad(StrToFloat("-4e4931", '.')), EOverflow);
+    EXPECT_TRUE(std::isnan(DegToRad(std::numeric_limits<Extended>::quiet_NaN())));
 }
 
 TEST(StoredValues, TinyStoresZero) {
@@ -268,7 +322,7 @@ TEST(FloatToStrF, SingleValuesOfTheStatusLine) {
 // ---- The locale's separator ----
 
 class LocaleSeparatorTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const char* all = std::getenv("LC_ALL"))
             savedAll = all;
@@ -289,13 +343,29 @@ TEST_F(LocaleSeparatorTest, ClassicAndUnknownSettingsGivePoint) {
     EXPECT_EQ(LocaleDecimalSeparator(), '.');
 }
 
-TEST_F(LocaleSeparatorTest, CommaLocaleGivesComma) {
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    const locale_t probe = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (probe == static_cast<locale_t>(nullptr))
-        GTEST_SKIP() << "no de_DE locale here";
+// The locale must exist for the case to mean anything: a missing one fails here.
+void ExpectLocaleSeparator(const char* name, char separator) {
+    SCOPED_TRACE(name);
+    const locale_t probe = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
+    ASSERT_NE(probe, static_cast<locale_t>(nullptr)) << "locale missing";
     freelocale(probe);
-    EXPECT_EQ(LocaleDecimalSeparator(), ',');
+    setenv("LC_ALL", name, 1);
+    EXPECT_EQ(LocaleDecimalSeparator(), separator);
+}
+
+TEST_F(LocaleSeparatorTest, CommaLocaleGivesComma) {
+    ExpectLocaleSeparator("de_DE.UTF-8", ',');
+}
+
+TEST_F(LocaleSeparatorTest, NonAsciiSeparatorGivesPoint) {
+    // Pashto (Afghanistan) separates decimals with U+066B, two bytes in UTF-8: no single
+    // character of a text could be it, so the point serves.
+    const locale_t probe =
+        newlocale(LC_NUMERIC_MASK, "ps_AF.UTF-8", static_cast<locale_t>(nullptr));
+    ASSERT_NE(probe, static_cast<locale_t>(nullptr)) << "the ps_AF locale is missing";
+    EXPECT_STREQ(nl_langinfo_l(RADIXCHAR, probe), "\u066B");
+    freelocale(probe);
+    ExpectLocaleSeparator("ps_AF.UTF-8", '.');
 }
 
 } // namespace

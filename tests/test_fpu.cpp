@@ -4,14 +4,44 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 constexpr Extended Inf = std::numeric_limits<Extended>::infinity();
 constexpr Extended QuietNaN = std::numeric_limits<Extended>::quiet_NaN();
+
+// Arithmetic on stored reals is extended; only a float or StoreSingle makes a stored real.
+static_assert(std::is_same_v<decltype(Single{} - Single{}), Extended>);
+static_assert(std::is_same_v<decltype(Single{} * Single{}), Extended>);
+static_assert(std::is_same_v<decltype(Single{} / 2.0f), Extended>);
+static_assert(std::is_same_v<decltype(-Single{}), Extended>);
+static_assert(std::is_convertible_v<float, Single>);
+static_assert(!std::is_constructible_v<Single, double>);
+static_assert(!std::is_constructible_v<Single, Extended>);
+static_assert(!std::is_constructible_v<Single, int>);
+static_assert(!std::is_assignable_v<Single&, Extended>);
+static_assert(!std::is_assignable_v<Single&, double>);
+
+TEST(Single, DifferencesAndProductsAreNotRoundedToSingle) {
+    const Single one = 1.0f;
+    const Single tiny = std::ldexp(1.0f, -30);
+    const Single third = 1.0f / 3.0f;
+    // In float both would round: 1 - 2^-30 to 1, and the product to the nearest single.
+    EXPECT_EQ(one - tiny, 1.0L - std::ldexp(1.0L, -30));
+    EXPECT_EQ(third * third, static_cast<Extended>(1.0f / 3.0f) * (1.0f / 3.0f));
+    EXPECT_NE(third * third, static_cast<Extended>((1.0f / 3.0f) * (1.0f / 3.0f)));
+}
+
+TEST(Single, PrintsNineSignificantDigits) {
+    EXPECT_EQ(::testing::PrintToString(Single(0.1f)), "0.100000001");
+    EXPECT_EQ(::testing::PrintToString(StoreSingle(0.4L)), "0.400000006");
+    EXPECT_EQ(::testing::PrintToString(StoreSingle(-QuietNaN)), "-nan");
+}
 
 TEST(StoreSingle, RoundsToNearestSingle) {
     EXPECT_EQ(StoreSingle(0.4L), 0.400000006f);
@@ -84,7 +114,7 @@ TEST(WrapMul, WrapsInThirtyTwoBits) {
 
 // Records the domain-error reports and puts the default reporting back afterwards.
 class MathLibrary : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         SetDomainErrorReporter([this](const std::string& text) { reports.push_back(text); });
     }
@@ -107,6 +137,30 @@ TEST_F(MathLibrary, AsinReportsOutsideItsDomain) {
 TEST_F(MathLibrary, AsinRoundsItsArgumentToDoubleFirst) {
     // Just above 1 in extended, exactly 1 once rounded to double: no report.
     EXPECT_EQ(MathAsin(1.0L + std::ldexp(1.0L, -60)), std::asin(1.0L));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MathLibrary, EveryFunctionRoundsItsArgumentToDoubleFirst) {
+    // Each argument lies 2^-60 above a double, a difference that shows in the extended result.
+    struct Case {
+        const char* name;
+        std::function<Extended(Extended)> function;
+        Extended (*exact)(Extended);
+        Extended x;
+    };
+    const Extended above = std::ldexp(1.0L, -60);
+    const Case cases[] = {
+        {"sqrt", MathSqrt, sqrtl, 1.0L + above}, {"sin", MathSin, sinl, 0.5L + above},
+        {"cos", MathCos, cosl, 0.5L + above},    {"tan", MathTan, tanl, 0.5L + above},
+        {"asin", MathAsin, asinl, 0.5L + above},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Extended rounded = static_cast<double>(c.x);
+        ASSERT_NE(c.exact(c.x), c.exact(rounded));
+        EXPECT_EQ(c.function(c.x), c.exact(rounded));
+    }
+    EXPECT_EQ(MathSqrt(1.0L + above), 1.0L);
     EXPECT_TRUE(reports.empty());
 }
 

@@ -23,19 +23,19 @@ float Degrees(Extended degrees) {
 // The linkage of the window's default fields on a 665 by 654 picture, with a fresh motion state
 // and the domain-error reports recorded in order.
 class KinematicsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         params.Step = 0.400000006f;
-        params.a = 5;
-        params.b = 1;
-        params.d = -10;
+        params.a = 5.0f;
+        params.b = 1.0f;
+        params.d = -10.0f;
         params.Lambda = 0.959931076f;
         params.Fi0 = 1.04719758f;
-        params.L1 = 2;
-        params.L2 = 2;
-        params.L3 = 9;
-        params.L22 = 8;
-        params.Scale = 30;
+        params.L1 = 2.0f;
+        params.L2 = 2.0f;
+        params.L3 = 9.0f;
+        params.L22 = 8.0f;
+        params.Scale = 30.0f;
         SetDomainErrorReporter([this](const std::string& text) { reports.push_back(text); });
     }
     void TearDown() override { SetDomainErrorReporter({}); }
@@ -164,7 +164,7 @@ TEST_F(KinematicsTest, TinyPictureTruncatesTowardZeroAfterTheOrigin) {
 }
 
 TEST_F(KinematicsTest, ZeroScalePutsEveryPointOnTheOrigin) {
-    params.Scale = 0;
+    params.Scale = 0.0f;
     for (const WorkedStep& step : Worked) {
         const TRichagScene scene = SolveAt(step.fi);
         for (TScreenPoint p : {scene.O, scene.A, scene.P, scene.B, scene.S, scene.C})
@@ -179,7 +179,7 @@ TEST_F(KinematicsTest, ZeroScalePutsEveryPointOnTheOrigin) {
 }
 
 TEST_F(KinematicsTest, ShortRodLeavesTheSliderUnsolved) {
-    params.L3 = 3;
+    params.L3 = 3.0f;
     for (const WorkedStep& step : Worked) {
         SCOPED_TRACE(step.fi);
         reports.clear();
@@ -229,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(Divisors, KinematicsZeroDivisorTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KinematicsTest, CrankPinOnThePivotGivesNaNsAndThreeReports) {
-    params.a = 0;
-    params.b = 0;
-    params.L1 = 0;
+    params.a = 0.0f;
+    params.b = 0.0f;
+    params.L1 = 0.0f;
     for (const WorkedStep& step : Worked) {
         SCOPED_TRACE(step.fi);
         reports.clear();
@@ -253,9 +253,9 @@ TEST_F(KinematicsTest, CrankPinOnThePivotGivesNaNsAndThreeReports) {
 // number other than zero stays whatever the geometry does later.
 TEST_F(KinematicsTest, NaNLatchesAreTakenAgain) {
     const TRichagParams worked = params;
-    params.a = 0;
-    params.b = 0;
-    params.L1 = 0;
+    params.a = 0.0f;
+    params.b = 0.0f;
+    params.L1 = 0.0f;
     SolveAt(Worked[0].fi);
     ASSERT_TRUE(std::isnan(state.Psi0));
     ASSERT_TRUE(std::isnan(state.Eps0));
@@ -266,17 +266,17 @@ TEST_F(KinematicsTest, NaNLatchesAreTakenAgain) {
     EXPECT_EQ(state.Eps0, WorkedEps0);
     EXPECT_EQ(scene.C, Worked[0].C);
 
-    params.Fi0 = 0;
-    params.Lambda = 1;
+    params.Fi0 = 0.0f;
+    params.Lambda = 1.0f;
     SolveAt(Worked[1].fi);
     EXPECT_EQ(state.Psi0, WorkedPsi0);
     EXPECT_EQ(state.Eps0, WorkedEps0);
 }
 
 TEST_F(KinematicsTest, LeverLatchOutOfRangeIsRetriedEveryStep) {
-    params.a = 1;
-    params.b = 3;
-    params.L1 = 2;
+    params.a = 1.0f;
+    params.b = 3.0f;
+    params.L1 = 2.0f;
     params.Fi0 = Degrees(270);
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
@@ -295,9 +295,9 @@ TEST_F(KinematicsTest, LeverLatchOutOfRangeIsRetriedEveryStep) {
 }
 
 TEST_F(KinematicsTest, ZeroOverZeroGuideInterceptReportsSqrtThenAsin) {
-    params.a = 0;
-    params.L2 = 0;
-    params.Lambda = 0;
+    params.a = 0.0f;
+    params.L2 = 0.0f;
+    params.Lambda = 0.0f;
     const TRichagScene scene = SolveAt(Worked[0].fi);
     EXPECT_EQ(reports, (std::vector<std::string>{SqrtReport, AsinReport}));
     EXPECT_EQ(scene.B, (TScreenPoint{132, 297}));
@@ -340,7 +340,7 @@ TEST_F(KinematicsTest, VerticalGuideKeepsTheSliderOnIt) {
 TEST_F(KinematicsTest, LeverPointsTowardTheCrankPinOnBothSides) {
     params.a = 0.5f;
     params.b = 0.5f;
-    params.Scale = 1000;
+    params.Scale = 1000.0f;
     width = 4000;
     height = 4000;
     bool pinRight = false;
@@ -387,7 +387,7 @@ class KinematicsGuideTest : public KinematicsTest,
 
 TEST_P(KinematicsGuideTest, SliderStaysOnTheGuide) {
     params.d = GetParam().d;
-    params.Scale = 1000;
+    params.Scale = 1000.0f;
     width = 30000;
     height = 30000;
     const Extended lambda = params.Lambda;

@@ -195,6 +195,57 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Negative", {{F::Speed, "-24"}}, false, true, 180, -0.799999952f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StepTest, BadSpeedComesAfterTheStripMaximum) {
+    RichagStep(Host); // Max 180, Frequency 24, Step 0.400000006
+    Host.Field(F::KolvoPeriodov) = "2";
+    Host.Field(F::NPeriod) = "50";
+    Host.Field(F::Speed) = "5x";
+    Host.Field(F::Ca) = "7";
+    RichagStep(Host);
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{RichagInputErrorMessage});
+    EXPECT_EQ(Host.Strip.Max(), 100);
+    EXPECT_EQ(Host.Strip.Frequency(), 24);
+    EXPECT_EQ(RichagParams.Step, 0.400000006f);
+    EXPECT_EQ(RichagParams.a, 5.0f);
+}
+
+// A degree text whose radians overflow on the way fails its field like a too large value.
+class DegreeOverflowTest : public StepTest, public ::testing::WithParamInterface<F> {};
+
+TEST_P(DegreeOverflowTest, FieldAndLaterFieldsKeepTheirValues) {
+    RichagStep(Host);
+    const TRichagParams before = RichagParams;
+    Host.Field(GetParam()) = GetParam() == F::Clambda ? "4e4931" : "-4e4931";
+    Host.Field(F::CL1) = "3"; // a later field
+    RichagStep(Host);
+    EXPECT_EQ(Host.Messages, std::vector<std::string>{RichagInputErrorMessage});
+    EXPECT_EQ(RichagParams.Lambda, before.Lambda);
+    EXPECT_EQ(RichagParams.Fi0, before.Fi0);
+    EXPECT_EQ(RichagParams.L1, before.L1);
+    EXPECT_EQ(Host.Status, "Fi= 1.847 psi0=2.99 eps0.01657 Bx=3.027 By=1.329");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DegreeOverflowTest, ::testing::Values(F::Clambda, F::CFi0),
+                         [](const auto& info) {
+                             return std::string(RichagFieldNames[static_cast<int>(info.param)]);
+                         });
+
+TEST_F(StepTest, SliderFromExtendedDifferencesOfStoredValues) {
+    // Here C0 - B0 rounded to single would put the slider one pixel higher, at y 125.
+    const std::pair<F, const char*> fields[] = {
+        {F::Ca, "-2.78"},        {F::Cb, "-0.12"},   {F::Cd, "6.7"},   {F::Clambda, "180"},
+        {F::CFi0, "30"},         {F::CL1, "1.08"},   {F::CL2, "0.87"}, {F::CL3, "12.78"},
+        {F::CL22, "6.2"},        {F::Mashtab, "30"}, {F::Speed, "5"},  {F::NPeriod, "100"},
+        {F::KolvoPeriodov, "3"},
+    };
+    for (const auto& [field, text] : fields)
+        Host.Field(field) = text;
+    Steps(21);
+    ASSERT_TRUE(Host.LastScene);
+    EXPECT_EQ(Host.LastScene->C, (TScreenPoint{-257, 126}));
+    EXPECT_EQ(Host.LastScene->eps, 2.61030626f);
+}
+
 TEST_F(StepTest, NegativeStepKeepsTheStripAtZero) {
     Host.Field(F::Speed) = "-24";
     Steps(3);

@@ -17,13 +17,13 @@ std::int32_t PixelY(Extended y, Extended scale, std::int32_t oy) {
 }
 
 // A latched angle is taken again while it is zero or NaN: NaN counts as equal to zero.
-bool Unlatched(float angle) {
+bool Unlatched(Single angle) {
     return !(angle < 0 || angle > 0);
 }
 
 } // namespace
 
-// The stored intermediates are floats rounded with StoreSingle where they are made; everything
+// The stored intermediates are Singles rounded with StoreSingle where they are made; everything
 // between stores stays Extended. Expressions keep the order of the program's formulas, since the
 // rounding of extended partial sums shows in the stored values. NaN results are never negated
 // with a unary minus: the sign of a NaN decides whether a later square root reports.
@@ -48,8 +48,8 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     scene.O = {ox, oy};
 
     // Crank pin at the initial angle.
-    const float p0x = StoreSingle(MathCos(fi0) * l1);
-    const float p0y = StoreSingle(MathSin(fi0) * l1);
+    const Single p0x = StoreSingle(MathCos(fi0) * l1);
+    const Single p0y = StoreSingle(MathSin(fi0) * l1);
 
     // Lever pivot.
     scene.A = {PixelX(a, scale, ox), PixelY(b, scale, oy)};
@@ -65,7 +65,7 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     // Distance from the pivot to the crank pin.
     const Extended pinDx = MathCos(fi) * l1 - a;
     const Extended pinDy = MathSin(fi) * l1 - b;
-    const float ap = StoreSingle(MathSqrt(Square(pinDx) + Square(pinDy)));
+    const Single ap = StoreSingle(MathSqrt(Square(pinDx) + Square(pinDy)));
 
     // Lever direction, from the pivot toward the crank pin on either side of the pivot.
     {
@@ -83,8 +83,8 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     const Extended psi0 = state.Psi0;
 
     // Reference joint on the lever.
-    const float b0x = StoreSingle(MathCos(psi0) * l2 + a);
-    const float b0y = StoreSingle(MathSin(psi0) * l2 + b);
+    const Single b0x = StoreSingle(MathCos(psi0) * l2 + a);
+    const Single b0y = StoreSingle(MathSin(psi0) * l2 + b);
 
     // Rod joint: B0 turned about A through theta - Psi0.
     {
@@ -107,12 +107,12 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
 
     // Foot of the perpendicular from B on the guide.
     const Extended t = MathTan(lambda);
-    const float q = StoreSingle(CheckedDivide(bx, t) + by);
-    const float fx = StoreSingle(t * (q - d) / (t * t + 1));
-    const float fy = StoreSingle(q - (q - d) / (t * t + 1));
+    const Single q = StoreSingle(CheckedDivide(bx, t) + by);
+    const Single fx = StoreSingle(t * (q - d) / (t * t + 1));
+    const Single fy = StoreSingle(q - (q - d) / (t * t + 1));
 
     // Distance of B from the guide.
-    const float bf = StoreSingle(MathSqrt(Square(fx - bx) + Square(fy - by)));
+    const Single bf = StoreSingle(MathSqrt(Square(fx - bx) + Square(fy - by)));
 
     // Rod angles. The rod leans back from the guide's direction when B lies left of it and
     // forward when B lies right of it, so that the slider stays on the guide on both sides.
@@ -130,8 +130,8 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     const Extended eps0 = state.Eps0;
 
     // Reference slider.
-    const float c0x = StoreSingle(MathCos(eps0) * l3 + b0x);
-    const float c0y = StoreSingle(MathSin(eps0) * l3 + b0y);
+    const Single c0x = StoreSingle(MathCos(eps0) * l3 + b0x);
+    const Single c0y = StoreSingle(MathSin(eps0) * l3 + b0y);
 
     // Slider: C0 - B0 turned through eps - Eps0 and placed at B.
     {

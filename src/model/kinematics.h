@@ -20,11 +20,11 @@ struct TRichagScene {
     TScreenPoint B; // rod joint on the lever
     TScreenPoint S; // drawn end of the lever
     TScreenPoint C; // slider
-    float theta = 0; // lever direction
-    float Bx = 0;    // model x of B
-    float By = 0;    // model y of B
-    float mu = 0;    // angle between rod and guide
-    float eps = 0;   // rod direction
+    Single theta;   // lever direction
+    Single Bx;      // model x of B
+    Single By;      // model y of B
+    Single mu;      // angle between rod and guide
+    Single eps;     // rod direction
 };
 
 // Solves the linkage at state.Fi on a picture of the given size, latching state.Psi0 and

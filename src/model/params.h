@@ -2,26 +2,28 @@
 // One program-wide instance of each lives from start-up to the end; nothing resets them.
 #pragma once
 
+#include "platform/fpu.h"
+
 // Stored reals are single precision; all are 0 at start-up.
 struct TRichagParams {
-    float Step = 0;   // phase increment per step: Speed / NPeriod
-    float a = 0;      // x of the lever's pivot A relative to the crank centre O
-    float b = 0;      // y of the pivot A
-    float d = 0;      // y-axis intercept of the slider's guide
-    float Lambda = 0; // inclination of the guide, radians
-    float Fi0 = 0;    // initial crank angle, radians
-    float L1 = 0;     // crank length O-P
-    float L2 = 0;     // lever length A-B
-    float L3 = 0;     // rod length B-C
-    float L22 = 0;    // drawn length of the lever A-S
-    float Scale = 0;  // pixels per model unit
+    Single Step;   // phase increment per step: Speed / NPeriod
+    Single a;      // x of the lever's pivot A relative to the crank centre O
+    Single b;      // y of the pivot A
+    Single d;      // y-axis intercept of the slider's guide
+    Single Lambda; // inclination of the guide, radians
+    Single Fi0;    // initial crank angle, radians
+    Single L1;     // crank length O-P
+    Single L2;     // lever length A-B
+    Single L3;     // rod length B-C
+    Single L22;    // drawn length of the lever A-S
+    Single Scale;  // pixels per model unit
 };
 
 struct TRichagState {
-    float Fi = 0;       // crank phase; excludes Fi0 between steps, includes it while solving
-    bool Ready = true;  // false while a step is in progress
-    float Psi0 = 0;     // lever's reference angle; 0 or NaN means not latched yet
-    float Eps0 = 0;     // rod's reference angle; 0 or NaN means not latched yet
+    Single Fi;         // crank phase; excludes Fi0 between steps, includes it while solving
+    bool Ready = true; // false while a step is in progress
+    Single Psi0;       // lever's reference angle; 0 or NaN means not latched yet
+    Single Eps0;       // rod's reference angle; 0 or NaN means not latched yet
 };
 
 extern TRichagParams RichagParams;

@@ -23,11 +23,12 @@ std::int32_t IntField(const IRichagHost& host, TRichagField field) {
     return StrToInt(host.FieldText(field));
 }
 
-float RealField(const IRichagHost& host, TRichagField field) {
+Single RealField(const IRichagHost& host, TRichagField field) {
     return StoreSingle(StrToFloat(host.FieldText(field), host.DecimalSeparator()));
 }
 
-float DegreeField(const IRichagHost& host, TRichagField field) {
+// Degrees are stored as radians; the single-precision limit applies to the radians.
+Single DegreeField(const IRichagHost& host, TRichagField field) {
     return StoreSingle(DegToRad(StrToFloat(host.FieldText(field), host.DecimalSeparator())));
 }
 
@@ -53,14 +54,14 @@ void SolveAndShow(IRichagHost& host) {
     TRichagState& state = RichagState;
     const TRichagParams& params = RichagParams;
 
-    state.Fi = StoreSingle(static_cast<Extended>(state.Fi) + params.Step);
-    state.Fi = StoreSingle(static_cast<Extended>(state.Fi) + params.Fi0);
+    state.Fi = StoreSingle(state.Fi + params.Step);
+    state.Fi = StoreSingle(state.Fi + params.Fi0);
 
     // The wrap bound is K x 360 in the strip's units, compared with the strip's current Max;
     // an unordered comparison (a NaN phase) wraps as well.
     const Extended max = host.StripMax();
     if (!(max >= PhaseShare(host) * max))
-        state.Fi = 0;
+        state.Fi = 0.0f;
 
     const TRichagScene scene =
         SolveRichag(params, state, host.PictureWidth(), host.PictureHeight());
@@ -123,7 +124,7 @@ void RichagStep(IRichagHost& host) {
 
     RichagState.Ready = true;
     try {
-        RichagState.Fi = StoreSingle(static_cast<Extended>(RichagState.Fi) - RichagParams.Fi0);
+        RichagState.Fi = StoreSingle(RichagState.Fi - RichagParams.Fi0);
     } catch (const EOverflow&) {
         // The phase keeps its value rather than leaving the step with a failure.
     }
@@ -135,6 +136,6 @@ void RichagStripChange(IRichagHost& host) {
     const std::int32_t k = IntField(host, TRichagField::KolvoPeriodov);
     const std::int32_t turns = WrapMul(WrapMul(k, host.StripPosition()), 360);
     RichagState.Fi = StoreSingle(CheckedDivide(turns, host.StripMax()));
-    RichagState.Fi = StoreSingle(static_cast<Extended>(RichagState.Fi) - RichagParams.Step);
+    RichagState.Fi = StoreSingle(RichagState.Fi - RichagParams.Step);
     RichagStep(host);
 }

@@ -175,7 +175,11 @@ Extended StrToFloat(std::string_view text, char decimalSeparator) {
 }
 
 Extended DegToRad(Extended degrees) {
-    return degrees * Pi * (1.0L / 180);
+    const Extended radians = degrees * Pi * (1.0L / 180);
+    // A huge degree value overflows the extended range at the product with pi.
+    if (std::isinf(radians) && std::isfinite(degrees))
+        throw EOverflow();
+    return radians;
 }
 
 std::string FloatToStrF(Extended value, char decimalSeparator) {

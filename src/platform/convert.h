@@ -21,6 +21,8 @@ std::int32_t StrToInt(std::string_view text);
 Extended StrToFloat(std::string_view text, char decimalSeparator);
 
 // Degrees to radians: times 3.141592653589793, then times 1/180, both at extended precision.
+// A finite value whose radians overflow on the way raises EOverflow, as a value too large to
+// store does; NaN and infinities pass as they are.
 Extended DegToRad(Extended degrees);
 
 // The general number format with precision 4 used by the status line: "NAN", "INF", "-INF",

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -36,7 +37,13 @@ Extended TrigNaN(double x) {
 
 } // namespace
 
-float StoreSingle(Extended value) {
+void PrintTo(Single value, std::ostream* out) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9Lg", static_cast<Extended>(value));
+    *out << text;
+}
+
+Single StoreSingle(Extended value) {
     const float stored = static_cast<float>(value);
     if (std::isinf(stored) && std::isfinite(value))
         throw EOverflow();

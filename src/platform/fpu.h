@@ -4,14 +4,35 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 // Arithmetic between stores: 64-bit significand on x86-64.
 using Extended = long double;
 
+// A stored real: a single-precision value whose only conversion is to Extended, so that any
+// arithmetic on stored values (a - b, a * b, -a, a < b) is done in Extended, never rounded to
+// single or double on the way. It is made from a float (exact) or by StoreSingle; making one
+// from a double, an Extended or an integer does not compile, so the only rounding to single is
+// StoreSingle's, with its overflow check.
+class Single {
+public:
+    constexpr Single() = default;
+    constexpr Single(float value) : value_(value) {}
+    template <typename T> Single(T) = delete; // from anything but a float
+
+    constexpr operator Extended() const { return value_; }
+
+private:
+    float value_ = 0;
+};
+
+// Prints the value with nine significant digits, which identify a single.
+void PrintTo(Single value, std::ostream* out);
+
 // Rounds straight to the nearest single (ties to even). A finite value whose rounding goes
 // beyond the largest single raises EOverflow. NaN and infinities are stored as they are.
-float StoreSingle(Extended value);
+Single StoreSingle(Extended value);
 
 // a / b. A non-zero finite a over zero raises EZeroDivide; 0/0 gives NaN with its sign bit set,
 // as the processor's invalid operation does; anything else is the plain quotient.
