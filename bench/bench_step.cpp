@@ -1,9 +1,9 @@
 // What a step costs without a window, and what drawing and encoding a frame add.
-#include "model/headlesshost.h"
+#include "headlesshost.h"
 #include "model/step.h"
 #include "picture/bmp.h"
 #include "picture/picture.h"
-#include "platform/fpu.h"
+#include "core/fpu.h"
 #include "table.h"
 
 #include <benchmark/benchmark.h>
@@ -12,28 +12,21 @@
 
 namespace {
 
-void Fresh() {
-    RichagParams = TRichagParams{};
-    RichagState = TRichagState{};
-}
-
 // One step of the default linkage: read thirteen fields, solve, format the status line.
 void BM_Step(benchmark::State& state) {
-    Fresh();
     THeadlessHost host;
     for (auto _ : state)
-        RichagStep(host);
+        host.Step();
     benchmark::DoNotOptimize(host.Status);
 }
 BENCHMARK(BM_Step);
 
 // The solution alone.
 void BM_SolveRichag(benchmark::State& state) {
-    Fresh();
     THeadlessHost host;
-    RichagStep(host);
+    host.Step();
     for (auto _ : state) {
-        auto scene = SolveRichag(RichagParams, RichagState, 665, 654);
+        auto scene = SolveRichag(host.Model.Params, host.Model.State, 665, 654, host);
         benchmark::DoNotOptimize(scene);
     }
 }
@@ -53,9 +46,8 @@ BENCHMARK(BM_Table10000)->Unit(benchmark::kMillisecond);
 
 // Drawing one scene into the picture area's picture, and encoding it as BMP.
 void BM_RenderScene(benchmark::State& state) {
-    Fresh();
     THeadlessHost host;
-    RichagStep(host);
+    host.Step();
     TOffscreenPicture picture;
     picture.SetWidth(665);
     picture.SetHeight(654);

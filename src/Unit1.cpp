@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
 #include "picture/bmp.h"
-#include "platform/apperror.h"
-#include "platform/convert.h"
-#include "platform/fpu.h"
+#include "ui/apperror.h"
+#include "core/convert.h"
+#include "core/fpu.h"
 
 #include <QApplication>
 #include <QEvent>

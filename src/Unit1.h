@@ -4,7 +4,7 @@
 
 #include "model/step.h"
 #include "picture/picture.h"
-#include "platform/widgets.h"
+#include "ui/widgets.h"
 
 #include <QMainWindow>
 

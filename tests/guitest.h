@@ -2,7 +2,7 @@
 // event loop, and a main that runs on Qt's offscreen platform.
 #pragma once
 
-#include "platform/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <gtest/gtest.h>
 

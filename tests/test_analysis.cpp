@@ -1,8 +1,8 @@
 #include "model/analysis.h"
 
-#include "model/headlesshost.h"
+#include "headlesshost.h"
 #include "model/step.h"
-#include "platform/fpu.h"
+#include "core/fpu.h"
 
 #include <gtest/gtest.h>
 
@@ -181,16 +181,15 @@ TEST(Analysis, LeverThatTurnsRoundSwingsAWholeTurn) {
 class RecordingHost : public THeadlessHost {
 public:
     std::vector<float> Phases;
-    void SceneSolved(const TRichagScene&) override { Phases.push_back(RichagState.Fi); }
+    void SceneSolved(const TRichagScene&) override { Phases.push_back(Model.State.Fi); }
 };
 
 TEST(Analysis, SliderFallsOnTheWindowsPixelAtEveryStep) {
-    RichagState = TRichagState{};
     RecordingHost host;
     std::vector<TRichagScene> scenes;
     const TLinkageDims dims = DefaultLinkageDims();
     for (int step = 0; step < 600; ++step) {
-        RichagStep(host);
+        host.Step();
         ASSERT_TRUE(host.LastScene);
         const TPose pose = PoseAt(dims, host.Phases.back());
         const TScreenPoint c = host.LastScene->C;
@@ -199,8 +198,6 @@ TEST(Analysis, SliderFallsOnTheWindowsPixelAtEveryStep) {
         ASSERT_NEAR(x, c.x, 1.0) << "step " << step + 1;
         ASSERT_NEAR(y, c.y, 1.0) << "step " << step + 1;
     }
-    RichagState = TRichagState{};
-    RichagParams = TRichagParams{};
 }
 
 TEST(Analysis, ReadsTheWindowsTextsAndNamesABadField) {

@@ -3,10 +3,10 @@
 // stop, and an interval of 0.
 #include "Unit1.h"
 
-#include "model/headlesshost.h"
-#include "platform/apperror.h"
-#include "platform/dialogs.h"
-#include "platform/fpu.h"
+#include "headlesshost.h"
+#include "ui/apperror.h"
+#include "ui/dialogs.h"
+#include "core/fpu.h"
 
 #include "guitest.h"
 

@@ -1,6 +1,6 @@
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "core/convert.h"
+#include "core/errors.h"
+#include "core/fpu.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // a table of files that are not sets.
 #include "picture/dimensionset.h"
 
-#include "model/headlesshost.h"
+#include "headlesshost.h"
 #include "model/step.h"
-#include "platform/convert.h"
+#include "core/convert.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +41,11 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
         EXPECT_FALSE(set.DescriptionEn.empty());
         EXPECT_EQ(set.Interval, "300");
         EXPECT_TRUE(set.Trail);
-        RichagParams = TRichagParams{};
-        RichagState = TRichagState{};
         THeadlessHost host;
         host.Fields = set.Fields;
-        RichagStep(host);
+        host.Step();
         EXPECT_EQ(host.Status, c.status);
     }
-    RichagParams = TRichagParams{};
-    RichagState = TRichagState{};
 }
 
 TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {

@@ -4,7 +4,7 @@
 
 #include "model/params.h"
 #include "picture/bmp.h"
-#include "platform/dialogs.h"
+#include "ui/dialogs.h"
 
 #include "guitest.h"
 #include "picturetest.h"

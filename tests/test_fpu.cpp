@@ -1,5 +1,6 @@
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "reports.h"
 
 #include <gtest/gtest.h>
 
@@ -112,14 +113,12 @@ TEST(WrapMul, WrapsInThirtyTwoBits) {
     EXPECT_EQ(WrapMul(-3, 7), -21);
 }
 
-// Records the domain-error reports and puts the default reporting back afterwards.
+// Records the domain-error reports of the functions it calls; asin and sqrt report to it.
 class MathLibrary : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SetDomainErrorReporter([this](const std::string& text) { reports.push_back(text); });
-    }
-    void TearDown() override { SetDomainErrorReporter(nullptr); }
-    std::vector<std::string> reports;
+    Extended MathAsin(Extended x) { return ::MathAsin(x, reports); }
+    Extended MathSqrt(Extended x) { return ::MathSqrt(x, reports); }
+    TRecordedReports reports;
 };
 
 TEST_F(MathLibrary, AsinReportsOutsideItsDomain) {
@@ -150,9 +149,11 @@ TEST_F(MathLibrary, EveryFunctionRoundsItsArgumentToDoubleFirst) {
     };
     const Extended above = std::ldexp(1.0L, -60);
     const Case cases[] = {
-        {"sqrt", MathSqrt, sqrtl, 1.0L + above}, {"sin", MathSin, sinl, 0.5L + above},
-        {"cos", MathCos, cosl, 0.5L + above},    {"tan", MathTan, tanl, 0.5L + above},
-        {"asin", MathAsin, asinl, 0.5L + above},
+        {"sqrt", [this](Extended x) { return MathSqrt(x); }, sqrtl, 1.0L + above},
+        {"sin", MathSin, sinl, 0.5L + above},
+        {"cos", MathCos, cosl, 0.5L + above},
+        {"tan", MathTan, tanl, 0.5L + above},
+        {"asin", [this](Extended x) { return MathAsin(x); }, asinl, 0.5L + above},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,7 +2,7 @@
 // and frames after the first cost only what changed.
 #include "picture/gif.h"
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <gtest/gtest.h>
 

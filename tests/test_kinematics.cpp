@@ -1,7 +1,8 @@
 #include "model/kinematics.h"
 
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "reports.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,11 @@ protected:
         params.L3 = 9.0f;
         params.L22 = 8.0f;
         params.Scale = 30.0f;
-        SetDomainErrorReporter([this](const std::string& text) { reports.push_back(text); });
     }
-    void TearDown() override { SetDomainErrorReporter({}); }
 
     TRichagScene SolveAt(float fi) {
         state.Fi = fi;
-        return SolveRichag(params, state, width, height);
+        return SolveRichag(params, state, width, height, reports);
     }
 
     // The next step's phase as the step command advances it; the phase between steps excludes
@@ -64,7 +63,7 @@ protected:
     TRichagState state;
     std::int32_t width = 665;
     std::int32_t height = 654;
-    std::vector<std::string> reports;
+    TRecordedReports reports;
     float betweenSteps = 0;
 };
 

@@ -3,8 +3,8 @@
 #include "guitest.h"
 
 #include "model/step.h"
-#include "platform/motionfigures.h"
-#include "platform/motionplots.h"
+#include "ui/motionfigures.h"
+#include "ui/motionplots.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // The off-screen picture's sizes and pixels, and the drawing of a solved linkage.
 #include "picture/picture.h"
 
-#include "model/headlesshost.h"
+#include "headlesshost.h"
 #include "model/params.h"
 #include "picture/bmp.h"
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include "picturetest.h"
 
@@ -616,10 +616,8 @@ INSTANTIATE_TEST_SUITE_P(
 // picture it drew and a difference image (changed pixels red on a faded copy) in its working
 // folder and names them.
 TEST(RenderScene, FirstStepMatchesTheGoldenPicture) {
-    RichagParams = {};
-    RichagState = {};
     THeadlessHost host;
-    RichagStep(host);
+    host.Step();
     ASSERT_TRUE(host.LastScene);
     TOffscreenPicture picture = MakePicture(host.Width, host.Height);
     RenderScene(picture, *host.LastScene, true);

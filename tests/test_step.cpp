@@ -1,9 +1,9 @@
 // The step through a headless host: status lines, the strip, the reading failures, the guard
 // against nested steps.
-#include "model/headlesshost.h"
+#include "headlesshost.h"
 #include "model/step.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "core/errors.h"
+#include "core/fpu.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ public:
 
     void RenderScene(const TRichagScene& scene) override {
         THeadlessHost::RenderScene(scene);
-        SolvedFi.push_back(RichagState.Fi);
+        SolvedFi.push_back(Model.State.Fi);
     }
     void ShowMessage(const std::string& text) override {
         THeadlessHost::ShowMessage(text);
@@ -35,20 +35,13 @@ public:
 
 class StepTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RichagParams = TRichagParams{};
-        RichagState = TRichagState{};
-        SetDomainErrorReporter([this](const std::string& text) { Reports.push_back(text); });
-    }
-    void TearDown() override { SetDomainErrorReporter(nullptr); }
-
     void Steps(int count) {
         for (int i = 0; i < count; ++i)
-            RichagStep(Host);
+            Host.Step();
     }
 
     TestHost Host;
-    std::vector<std::string> Reports;
+    const std::vector<std::string>& Reports = Host.DomainReports;
 };
 
 TEST_F(StepTest, DefaultsGiveTheFirstThreeStatusLines) {
@@ -59,14 +52,14 @@ TEST_F(StepTest, DefaultsGiveTheFirstThreeStatusLines) {
     };
     const float phaseAfter[] = {0.399999976f, 0.799999952f, 1.20000005f};
     for (int i = 0; i < 3; ++i) {
-        RichagStep(Host);
+        Host.Step();
         EXPECT_EQ(Host.Status, expected[i]);
-        EXPECT_EQ(RichagState.Fi, phaseAfter[i]);
-        EXPECT_TRUE(RichagState.Ready);
+        EXPECT_EQ(Host.Model.State.Fi, phaseAfter[i]);
+        EXPECT_TRUE(Host.Model.State.Ready);
     }
     EXPECT_EQ(Host.Strip.Max(), 180);
     EXPECT_EQ(Host.Strip.Frequency(), 24);
-    EXPECT_EQ(RichagParams.Step, 0.400000006f);
+    EXPECT_EQ(Host.Model.Params.Step, 0.400000006f);
     EXPECT_EQ(Host.Presentations, 3);
     EXPECT_TRUE(Host.Messages.empty());
     EXPECT_TRUE(Reports.empty());
@@ -74,28 +67,28 @@ TEST_F(StepTest, DefaultsGiveTheFirstThreeStatusLines) {
 
 TEST_F(StepTest, CommaSeparatorReadsAndWritesCommas) {
     Host.Separator = ',';
-    RichagStep(Host);
+    Host.Step();
     EXPECT_EQ(Host.Status, "Fi= 1,447 psi0=2,99 eps0,01644 Bx=3,042 By=1,406");
 }
 
 TEST_F(StepTest, StripFollowsThePhaseAndWrapsAtTheEnd) {
     Steps(12);
     EXPECT_EQ(Host.Strip.Position(), 0);
-    RichagStep(Host);
+    Host.Step();
     EXPECT_EQ(Host.Strip.Position(), 1);
     EXPECT_EQ(Host.SolvedFi.back(), 6.2472f) << Host.SolvedFi.back();
     Steps(2697 - 13);
     EXPECT_EQ(Host.Strip.Position(), 179);
-    RichagStep(Host); // 2698
+    Host.Step(); // 2698
     EXPECT_EQ(Host.Status.rfind("Fi= 0 psi0=", 0), 0u) << Host.Status;
     EXPECT_EQ(Host.Strip.Position(), 0);
-    RichagStep(Host); // 2699
+    Host.Step(); // 2699
     EXPECT_EQ(Host.SolvedFi.back(), 0.399999976f);
     EXPECT_EQ(Host.Status.rfind("Fi= 0.4 psi0=", 0), 0u) << Host.Status;
 }
 
 TEST_F(StepTest, MovingTheStripSolvesAtItsPhase) {
-    RichagStep(Host);
+    Host.Step();
     Host.UserMovesStrip(90);
     EXPECT_EQ(Host.SolvedFi.back(), 541.04718f);
     EXPECT_EQ(Host.Strip.Position(), 90);
@@ -116,10 +109,8 @@ TEST_F(StepTest, MovingTheStripBeforeAnyStep) {
     EXPECT_EQ(Host.Strip.Position(), 72);
     // The handler set 432 with no step read yet; the step then adds the step it reads.
     EXPECT_EQ(Host.SolvedFi.back(),
-              StoreSingle(StoreSingle(432 + Extended(RichagParams.Step)) + RichagParams.Fi0));
+              StoreSingle(StoreSingle(432 + Extended(Host.Model.Params.Step)) + Host.Model.Params.Fi0));
 
-    RichagParams = TRichagParams{};
-    RichagState = TRichagState{};
     TestHost fresh;
     fresh.UserMovesStrip(5);
     EXPECT_EQ(fresh.SolvedFi.back(), 0.0f);
@@ -127,25 +118,25 @@ TEST_F(StepTest, MovingTheStripBeforeAnyStep) {
 }
 
 TEST_F(StepTest, StripChangeWithBadPeriodCountFailsBeforeAnything) {
-    RichagStep(Host);
-    const float fi = RichagState.Fi;
+    Host.Step();
+    const float fi = Host.Model.State.Fi;
     Host.Field(F::KolvoPeriodov) = "x";
     Host.Strip.SetPosition(40);
-    EXPECT_THROW(RichagStripChange(Host), EConvertError);
-    EXPECT_EQ(RichagState.Fi, fi);
+    EXPECT_THROW(RichagStripChange(Host.Model, Host), EConvertError);
+    EXPECT_EQ(Host.Model.State.Fi, fi);
     EXPECT_EQ(Host.SolvedFi.size(), 1u);
 }
 
 TEST_F(StepTest, ReadingStopsAtTheFirstBadFieldKeepingWhatCameBefore) {
-    RichagStep(Host);
+    Host.Step();
     Host.Field(F::Ca) = "7";
     Host.Field(F::CL1) = "x";
     Host.Field(F::CL2) = "5";
-    RichagStep(Host);
+    Host.Step();
     EXPECT_EQ(Host.Messages, std::vector<std::string>{RichagInputErrorMessage});
-    EXPECT_EQ(RichagParams.a, 7.0f);
-    EXPECT_EQ(RichagParams.L1, 2.0f);
-    EXPECT_EQ(RichagParams.L2, 2.0f);
+    EXPECT_EQ(Host.Model.Params.a, 7.0f);
+    EXPECT_EQ(Host.Model.Params.L1, 2.0f);
+    EXPECT_EQ(Host.Model.Params.L2, 2.0f);
     EXPECT_EQ(Host.Presentations, 2); // the step went on with the values held
 }
 
@@ -163,7 +154,7 @@ class StepFailureTest : public StepTest, public ::testing::WithParamInterface<Fa
 
 TEST_P(StepFailureTest, StepsGoOnAsTheyShould) {
     const FailureCase& c = GetParam();
-    RichagStep(Host); // Fi 0.399999976, Step 0.400000006
+    Host.Step(); // Fi 0.399999976, Step 0.400000006
     const std::string statusBefore = Host.Status;
     for (const auto& [field, text] : c.fields)
         Host.Field(field) = text;
@@ -173,7 +164,7 @@ TEST_P(StepFailureTest, StepsGoOnAsTheyShould) {
     if (!c.drawn)
         EXPECT_EQ(Host.Status, statusBefore);
     EXPECT_EQ(Host.Strip.Max(), c.stripMax);
-    EXPECT_EQ(RichagState.Fi, c.fiAfterThree) << RichagState.Fi;
+    EXPECT_EQ(Host.Model.State.Fi, c.fiAfterThree) << Host.Model.State.Fi;
 }
 
 const float Fi0 = 1.04719758f;
@@ -196,32 +187,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepTest, BadSpeedComesAfterTheStripMaximum) {
-    RichagStep(Host); // Max 180, Frequency 24, Step 0.400000006
+    Host.Step(); // Max 180, Frequency 24, Step 0.400000006
     Host.Field(F::KolvoPeriodov) = "2";
     Host.Field(F::NPeriod) = "50";
     Host.Field(F::Speed) = "5x";
     Host.Field(F::Ca) = "7";
-    RichagStep(Host);
+    Host.Step();
     EXPECT_EQ(Host.Messages, std::vector<std::string>{RichagInputErrorMessage});
     EXPECT_EQ(Host.Strip.Max(), 100);
     EXPECT_EQ(Host.Strip.Frequency(), 24);
-    EXPECT_EQ(RichagParams.Step, 0.400000006f);
-    EXPECT_EQ(RichagParams.a, 5.0f);
+    EXPECT_EQ(Host.Model.Params.Step, 0.400000006f);
+    EXPECT_EQ(Host.Model.Params.a, 5.0f);
 }
 
 // A degree text whose radians overflow on the way fails its field like a too large value.
 class DegreeOverflowTest : public StepTest, public ::testing::WithParamInterface<F> {};
 
 TEST_P(DegreeOverflowTest, FieldAndLaterFieldsKeepTheirValues) {
-    RichagStep(Host);
-    const TRichagParams before = RichagParams;
+    Host.Step();
+    const TRichagParams before = Host.Model.Params;
     Host.Field(GetParam()) = GetParam() == F::Clambda ? "4e4931" : "-4e4931";
     Host.Field(F::CL1) = "3"; // a later field
-    RichagStep(Host);
+    Host.Step();
     EXPECT_EQ(Host.Messages, std::vector<std::string>{RichagInputErrorMessage});
-    EXPECT_EQ(RichagParams.Lambda, before.Lambda);
-    EXPECT_EQ(RichagParams.Fi0, before.Fi0);
-    EXPECT_EQ(RichagParams.L1, before.L1);
+    EXPECT_EQ(Host.Model.Params.Lambda, before.Lambda);
+    EXPECT_EQ(Host.Model.Params.Fi0, before.Fi0);
+    EXPECT_EQ(Host.Model.Params.L1, before.L1);
     EXPECT_EQ(Host.Status, "Fi= 1.847 psi0=2.99 eps0.01657 Bx=3.027 By=1.329");
 }
 
@@ -254,24 +245,24 @@ TEST_F(StepTest, NegativeStepKeepsTheStripAtZero) {
 }
 
 TEST_F(StepTest, RestoringTheScaleResumesAtTheAdvancedPhase) {
-    RichagStep(Host);
+    Host.Step();
     Host.Field(F::Mashtab) = "0";
     Steps(2);
     Host.Field(F::Mashtab) = "30";
-    RichagStep(Host);
+    Host.Step();
     EXPECT_EQ(Host.SolvedFi.size(), 2u);
     EXPECT_EQ(Host.Status.rfind("Fi= 2.647 ", 0), 0u) << Host.Status;
 }
 
 TEST_F(StepTest, BadFieldBeforeAnyStepKeepsZerosButUpdatesTheStrip) {
     Host.Field(F::Ca) = "?";
-    RichagStep(Host);
+    Host.Step();
     EXPECT_EQ(Host.Messages.size(), 1u);
-    EXPECT_EQ(RichagParams.Step, 0.400000006f);
+    EXPECT_EQ(Host.Model.Params.Step, 0.400000006f);
     EXPECT_EQ(Host.Strip.Max(), 180);
-    EXPECT_EQ(RichagParams.a, 0.0f);
-    EXPECT_EQ(RichagParams.Scale, 0.0f);
-    EXPECT_EQ(RichagState.Fi, 0.400000006f);
+    EXPECT_EQ(Host.Model.Params.a, 0.0f);
+    EXPECT_EQ(Host.Model.Params.Scale, 0.0f);
+    EXPECT_EQ(Host.Model.State.Fi, 0.400000006f);
 }
 
 TEST_F(StepTest, NoStepStartsInsideAStepWaitingInItsMessage) {
@@ -279,15 +270,15 @@ TEST_F(StepTest, NoStepStartsInsideAStepWaitingInItsMessage) {
     int nested = 0;
     Host.WhileMessageOpen = [&] {
         ++nested;
-        EXPECT_FALSE(RichagState.Ready);
-        RichagStep(Host); // as a timer tick would
+        EXPECT_FALSE(Host.Model.State.Ready);
+        Host.Step(); // as a timer tick would
         Host.UserMovesStrip(50);
     };
-    RichagStep(Host);
+    Host.Step();
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(Host.Messages.size(), 1u);
-    EXPECT_EQ(RichagState.Fi, 0.400000006f); // one advance only
-    EXPECT_TRUE(RichagState.Ready);
+    EXPECT_EQ(Host.Model.State.Fi, 0.400000006f); // one advance only
+    EXPECT_TRUE(Host.Model.State.Ready);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // phases, strip, messages and pictures in both.
 #include "Unit1.h"
 #include "guitest.h"
-#include "platform/apperror.h"
-#include "platform/fpu.h"
+#include "ui/apperror.h"
+#include "core/fpu.h"
 #include "table.h"
 
 #include <QImage>

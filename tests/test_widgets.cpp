@@ -1,8 +1,8 @@
 // The window's controls on Qt's offscreen platform: the strip's change events, the spinners'
 // limits, the timer's rules, the picture area, the save dialog's memory and the error guard.
-#include "platform/apperror.h"
-#include "platform/dialogs.h"
-#include "platform/widgets.h"
+#include "ui/apperror.h"
+#include "ui/dialogs.h"
+#include "ui/widgets.h"
 
 #include "guitest.h"
 

@@ -2,8 +2,8 @@
 // area's anchors, the run and stop commands, the error box and the save command's question.
 #include "Unit1.h"
 
-#include "platform/apperror.h"
-#include "platform/dialogs.h"
+#include "ui/apperror.h"
+#include "ui/dialogs.h"
 
 #include "guitest.h"
 

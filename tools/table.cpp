@@ -2,11 +2,11 @@
 
 #include "picture/analysiscsv.h"
 
-#include "model/headlesshost.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "headlesshost.h"
 #include "picture/bmp.h"
 #include "picture/picture.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
 
 #include <algorithm>
 #include <charconv>
@@ -226,6 +226,8 @@ public:
     std::optional<TRichagScene> Solved;
 
     void SceneSolved(const TRichagScene& scene) override { Solved = scene; }
+    // The row lists the domain-error reports among the messages, in the order they appeared.
+    void ReportDomainError(const std::string& text) override { Messages.push_back(text); }
     void RenderScene(const TRichagScene& scene) override {
         if (drawing_)
             ::RenderScene(Picture, scene, clear_);
@@ -245,8 +247,8 @@ std::string FrameName(const std::string& dir, int step) {
 
 void WriteRow(std::ostream& out, int step, const TTableHost& host) {
     std::string row = std::to_string(step) + "," + CsvField(host.Status) + "," +
-                      TableReal(RichagState.Fi) + "," + std::to_string(host.Strip.Max()) + "," +
-                      std::to_string(host.Strip.Position());
+                      TableReal(host.Model.State.Fi) + "," + std::to_string(host.Strip.Max()) +
+                      "," + std::to_string(host.Strip.Position());
     if (host.Solved) {
         const TRichagScene& s = *host.Solved;
         for (const TScreenPoint& p : {s.O, s.A, s.P, s.B, s.S, s.C})
@@ -265,55 +267,45 @@ void WriteRow(std::ostream& out, int step, const TTableHost& host) {
 } // namespace
 
 void RunTable(const TTableOptions& options, std::ostream& out) {
-    // A run is a fresh program: the parameters and the motion state start as at start-up.
-    RichagParams = TRichagParams{};
-    RichagState = TRichagState{};
-
+    // A run is a fresh program: its host's model starts as at start-up.
     TTableHost host(options);
     for (const auto& [field, text] : options.Fields)
         host.Field(field) = text;
-    SetDomainErrorReporter([&host](const std::string& text) { host.Messages.push_back(text); });
 
     out << TableHeader << "\n";
-    try {
-        for (int step = 1; step <= options.Steps; ++step) {
-            for (const TFieldChange& change : options.Changes)
-                if (change.Step == step)
-                    host.Field(change.Field) = change.Text;
-            host.Messages.clear();
-            host.Solved.reset();
+    for (int step = 1; step <= options.Steps; ++step) {
+        for (const TFieldChange& change : options.Changes)
+            if (change.Step == step)
+                host.Field(change.Field) = change.Text;
+        host.Messages.clear();
+        host.Solved.reset();
 
-            bool moved = false;
-            for (const TStripMove& move : options.StripMoves) {
-                if (move.Step != step)
-                    continue;
-                moved = true;
-                try {
-                    host.UserMovesStrip(move.Position);
-                } catch (const Exception& e) {
-                    // The window shows this in its error box; no step runs.
-                    host.Messages.push_back(ErrorBoxText(e.Message()));
-                }
+        bool moved = false;
+        for (const TStripMove& move : options.StripMoves) {
+            if (move.Step != step)
+                continue;
+            moved = true;
+            try {
+                host.UserMovesStrip(move.Position);
+            } catch (const Exception& e) {
+                // The window shows this in its error box; no step runs.
+                host.Messages.push_back(ErrorBoxText(e.Message()));
             }
-            if (!moved)
-                RichagStep(host);
-
-            if (options.FramesDir) {
-                const std::string frame = FrameName(*options.FramesDir, step);
-                try {
-                    WriteBmpFile(host.Picture.Image(), frame);
-                } catch (const EWriteError& e) {
-                    // The bare message would not say which file of the run failed.
-                    throw Exception(frame + ": " + e.Message());
-                }
-            }
-            WriteRow(out, step, host);
         }
-    } catch (...) {
-        SetDomainErrorReporter(nullptr);
-        throw;
+        if (!moved)
+            host.Step();
+
+        if (options.FramesDir) {
+            const std::string frame = FrameName(*options.FramesDir, step);
+            try {
+                WriteBmpFile(host.Picture.Image(), frame);
+            } catch (const EWriteError& e) {
+                // The bare message would not say which file of the run failed.
+                throw Exception(frame + ": " + e.Message());
+            }
+        }
+        WriteRow(out, step, host);
     }
-    SetDomainErrorReporter(nullptr);
 }
 
 std::string TableReal(float value) {

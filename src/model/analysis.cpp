@@ -1,9 +1,9 @@
 #include "model/analysis.h"
 
 #include "model/step.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "core/convert.h"
+#include "core/errors.h"
+#include "core/fpu.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "model/kinematics.h"
 
-#include "platform/fpu.h"
+#include "core/fpu.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ bool Unlatched(Single angle) {
 // rounding of extended partial sums shows in the stored values. NaN results are never negated
 // with a unary minus: the sign of a NaN decides whether a later square root reports.
 TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::int32_t width,
-                         std::int32_t height) {
+                         std::int32_t height, IDomainErrorSink& reports) {
     const Extended a = params.a;
     const Extended b = params.b;
     const Extended d = params.d;
@@ -65,11 +65,11 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     // Distance from the pivot to the crank pin.
     const Extended pinDx = MathCos(fi) * l1 - a;
     const Extended pinDy = MathSin(fi) * l1 - b;
-    const Single ap = StoreSingle(MathSqrt(Square(pinDx) + Square(pinDy)));
+    const Single ap = StoreSingle(MathSqrt(Square(pinDx) + Square(pinDy), reports));
 
     // Lever direction, from the pivot toward the crank pin on either side of the pivot.
     {
-        const Extended rise = MathAsin(CheckedDivide(pinDy, ap));
+        const Extended rise = MathAsin(CheckedDivide(pinDy, ap), reports);
         if (MathCos(fi) * l1 > a)
             scene.theta = StoreSingle(rise);
         else
@@ -79,7 +79,8 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
 
     // The lever's reference angle latches from the pin at Fi0, over this step's distance.
     if (Unlatched(state.Psi0))
-        state.Psi0 = StoreSingle(Pi - MathAsin(CheckedDivide(MathSin(fi0) * l1 - b, ap)));
+        state.Psi0 =
+            StoreSingle(Pi - MathAsin(CheckedDivide(MathSin(fi0) * l1 - b, ap), reports));
     const Extended psi0 = state.Psi0;
 
     // Reference joint on the lever.
@@ -112,11 +113,11 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     const Single fy = StoreSingle(q - (q - d) / (t * t + 1));
 
     // Distance of B from the guide.
-    const Single bf = StoreSingle(MathSqrt(Square(fx - bx) + Square(fy - by)));
+    const Single bf = StoreSingle(MathSqrt(Square(fx - bx) + Square(fy - by), reports));
 
     // Rod angles. The rod leans back from the guide's direction when B lies left of it and
     // forward when B lies right of it, so that the slider stays on the guide on both sides.
-    scene.mu = StoreSingle(MathAsin(CheckedDivide(bf, l3)));
+    scene.mu = StoreSingle(MathAsin(CheckedDivide(bf, l3), reports));
     const Extended mu = scene.mu;
     if (MathCos(lambda) * (by - d) - MathSin(lambda) * bx < 0)
         scene.eps = StoreSingle(lambda + mu);

@@ -30,6 +30,6 @@ struct TRichagScene {
 // Solves the linkage at state.Fi on a picture of the given size, latching state.Psi0 and
 // state.Eps0 while they are 0 or NaN. Division of a non-zero value by zero and a single
 // overflow raise their exceptions and end it; latches made before stay. Domain errors of asin
-// and sqrt are reported through the domain-error reporter and give NaN.
+// and sqrt are reported to `reports` and give NaN.
 TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::int32_t width,
-                         std::int32_t height);
+                         std::int32_t height, IDomainErrorSink& reports);

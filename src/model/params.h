@@ -1,8 +1,9 @@
-// The parameter set read from the window's fields and the motion state of the linkage.
-// One program-wide instance of each lives from start-up to the end; nothing resets them.
+// The parameter set read from the window's fields and the motion state of the linkage, and the
+// model that holds one of each. The window owns the program's one model for its whole life;
+// every other computation (the table tool, an exported turn, a test) works on a model of its own.
 #pragma once
 
-#include "platform/fpu.h"
+#include "core/fpu.h"
 
 // Stored reals are single precision; all are 0 at start-up.
 struct TRichagParams {
@@ -26,5 +27,7 @@ struct TRichagState {
     Single Eps0;       // rod's reference angle; 0 or NaN means not latched yet
 };
 
-extern TRichagParams RichagParams;
-extern TRichagState RichagState;
+struct TRichagModel {
+    TRichagParams Params;
+    TRichagState State;
+};

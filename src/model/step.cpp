@@ -1,8 +1,8 @@
 #include "model/step.h"
 
-#include "platform/convert.h"
-#include "platform/errors.h"
-#include "platform/fpu.h"
+#include "core/convert.h"
+#include "core/errors.h"
+#include "core/fpu.h"
 
 const std::array<std::string_view, RichagFieldCount> RichagFieldNames = {
     "NPeriod", "KolvoPeriodov", "Speed", "Ca",  "Cb",   "Cd",      "Clambda",
@@ -34,15 +34,15 @@ Single DegreeField(const IRichagHost& host, TRichagField field) {
 
 // Fi / (K x 360), the phase as a share of the strip's K periods. K x 360 wraps in 32 bits;
 // a non-zero phase over K = 0 fails, a zero one gives NaN.
-Extended PhaseShare(const IRichagHost& host) {
+Extended PhaseShare(const TRichagState& state, const IRichagHost& host) {
     const std::int32_t k = IntField(host, TRichagField::KolvoPeriodov);
-    return CheckedDivide(RichagState.Fi, WrapMul(k, 360));
+    return CheckedDivide(state.Fi, WrapMul(k, 360));
 }
 
-std::string StatusLine(const TRichagScene& scene, char sep) {
-    std::string line = "Fi= " + FloatToStrF(RichagState.Fi, sep);
-    line += " psi0=" + FloatToStrF(RichagState.Psi0, sep);
-    line += " eps" + FloatToStrF(CheckedDivide(scene.eps, RichagParams.Scale), sep);
+std::string StatusLine(const TRichagModel& model, const TRichagScene& scene, char sep) {
+    std::string line = "Fi= " + FloatToStrF(model.State.Fi, sep);
+    line += " psi0=" + FloatToStrF(model.State.Psi0, sep);
+    line += " eps" + FloatToStrF(CheckedDivide(scene.eps, model.Params.Scale), sep);
     line += " Bx=" + FloatToStrF(scene.Bx, sep);
     line += " By=" + FloatToStrF(scene.By, sep);
     return line;
@@ -50,9 +50,9 @@ std::string StatusLine(const TRichagScene& scene, char sep) {
 
 // Advances, wraps, solves, writes the status line and the strip, draws and shows.
 // A failure anywhere ends it; what was done before stays.
-void SolveAndShow(IRichagHost& host) {
-    TRichagState& state = RichagState;
-    const TRichagParams& params = RichagParams;
+void SolveAndShow(TRichagModel& model, IRichagHost& host) {
+    TRichagState& state = model.State;
+    const TRichagParams& params = model.Params;
 
     state.Fi = StoreSingle(state.Fi + params.Step);
     state.Fi = StoreSingle(state.Fi + params.Fi0);
@@ -60,24 +60,24 @@ void SolveAndShow(IRichagHost& host) {
     // The wrap bound is K x 360 in the strip's units, compared with the strip's current Max;
     // an unordered comparison (a NaN phase) wraps as well.
     const Extended max = host.StripMax();
-    if (!(max >= PhaseShare(host) * max))
+    if (!(max >= PhaseShare(state, host) * max))
         state.Fi = 0.0f;
 
     const TRichagScene scene =
-        SolveRichag(params, state, host.PictureWidth(), host.PictureHeight());
+        SolveRichag(params, state, host.PictureWidth(), host.PictureHeight(), host);
     host.SceneSolved(scene);
 
-    host.SetStatus(StatusLine(scene, host.DecimalSeparator()));
-    host.SetStripPosition(TruncToInt32(PhaseShare(host) * host.StripMax()));
+    host.SetStatus(StatusLine(model, scene, host.DecimalSeparator()));
+    host.SetStripPosition(TruncToInt32(PhaseShare(state, host) * host.StripMax()));
     host.RenderScene(scene);
     host.PresentPicture();
 }
 
 } // namespace
 
-void ReadRichagParams(IRichagHost& host) {
+void ReadRichagParams(TRichagModel& model, IRichagHost& host) {
     using F = TRichagField;
-    TRichagParams& p = RichagParams;
+    TRichagParams& p = model.Params;
 
     const std::int32_t k = IntField(host, F::KolvoPeriodov);
     std::int32_t n = IntField(host, F::NPeriod);
@@ -98,15 +98,16 @@ void ReadRichagParams(IRichagHost& host) {
     p.Scale = RealField(host, F::Mashtab);
 }
 
-void RichagStep(IRichagHost& host) {
+void RichagStep(TRichagModel& model, IRichagHost& host) {
+    TRichagState& state = model.State;
     // A tick or click that comes while a step waits in one of its boxes starts nothing.
-    if (!RichagState.Ready)
+    if (!state.Ready)
         return;
-    RichagState.Ready = false;
+    state.Ready = false;
 
     bool readFailed = false;
     try {
-        ReadRichagParams(host);
+        ReadRichagParams(model, host);
     } catch (...) {
         readFailed = true;
     }
@@ -118,24 +119,25 @@ void RichagStep(IRichagHost& host) {
     }
 
     try {
-        SolveAndShow(host);
+        SolveAndShow(model, host);
     } catch (...) {
     }
 
-    RichagState.Ready = true;
+    state.Ready = true;
     try {
-        RichagState.Fi = StoreSingle(RichagState.Fi - RichagParams.Fi0);
+        state.Fi = StoreSingle(state.Fi - model.Params.Fi0);
     } catch (const EOverflow&) {
         // The phase keeps its value rather than leaving the step with a failure.
     }
 }
 
-void RichagStripChange(IRichagHost& host) {
-    if (!RichagState.Ready)
+void RichagStripChange(TRichagModel& model, IRichagHost& host) {
+    TRichagState& state = model.State;
+    if (!state.Ready)
         return;
     const std::int32_t k = IntField(host, TRichagField::KolvoPeriodov);
     const std::int32_t turns = WrapMul(WrapMul(k, host.StripPosition()), 360);
-    RichagState.Fi = StoreSingle(CheckedDivide(turns, host.StripMax()));
-    RichagState.Fi = StoreSingle(RichagState.Fi - RichagParams.Step);
-    RichagStep(host);
+    state.Fi = StoreSingle(CheckedDivide(turns, host.StripMax()));
+    state.Fi = StoreSingle(state.Fi - model.Params.Step);
+    RichagStep(model, host);
 }

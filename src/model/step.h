@@ -34,8 +34,9 @@ extern const std::array<std::string_view, RichagFieldCount> RichagFieldDefaults;
 // The input-error message of the reading block (it begins with a space).
 extern const std::string RichagInputErrorMessage;
 
-// What the step needs of its window.
-class IRichagHost {
+// What the step needs of its window. The mathematics library's domain-error reports of the
+// solution go to the host too.
+class IRichagHost : public IDomainErrorSink {
 public:
     virtual ~IRichagHost() = default;
 
@@ -62,15 +63,15 @@ public:
     virtual void PresentPicture() = 0;
 };
 
-// Reads the seventeen rows into RichagParams and the strip, in order, stopping at the first
-// failure, which propagates; what was written before it stays.
-void ReadRichagParams(IRichagHost& host);
+// Reads the seventeen rows into the model's parameters and the strip, in order, stopping at the
+// first failure, which propagates; what was written before it stays.
+void ReadRichagParams(TRichagModel& model, IRichagHost& host);
 
-// One whole step. Returns at once while a step is already in progress (Ready is false), so a
-// step never starts inside another that waits in a modal box. Nothing leaves it.
-void RichagStep(IRichagHost& host);
+// One whole step of the model. Returns at once while a step is already in progress (Ready is
+// false), so a step never starts inside another that waits in a modal box. Nothing leaves it.
+void RichagStep(TRichagModel& model, IRichagHost& host);
 
 // The strip's change handler: returns while a step is in progress; otherwise sets the phase
 // from the strip's position and performs one step. A bad KolvoPeriodov raises EConvertError
 // before anything changes.
-void RichagStripChange(IRichagHost& host);
+void RichagStripChange(TRichagModel& model, IRichagHost& host);

@@ -2,7 +2,7 @@
 #include "picture/bmp.h"
 
 #include "picture/safewrite.h"
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -5,7 +5,7 @@
 #include <QIODevice>
 #include <QImage>
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include "picture/safewrite.h"
 #include <cstdint>

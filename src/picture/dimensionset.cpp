@@ -2,8 +2,8 @@
 
 #include "model/step.h"
 #include "picture/safewrite.h"
-#include "platform/convert.h"
-#include "platform/errors.h"
+#include "core/convert.h"
+#include "core/errors.h"
 
 #include <QFile>
 #include <QJsonDocument>

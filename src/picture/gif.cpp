@@ -1,6 +1,6 @@
 #include "picture/gif.h"
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <gif_lib.h>
 

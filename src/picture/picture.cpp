@@ -1,7 +1,7 @@
 // The off-screen picture: its size, its pixels and the copy that export takes of it.
 #include "picture/picture.h"
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <algorithm>
 #include <cstring>

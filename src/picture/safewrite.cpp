@@ -1,6 +1,6 @@
 #include "picture/safewrite.h"
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <QSaveFile>
 

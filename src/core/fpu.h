@@ -48,6 +48,16 @@ std::uint32_t TruncToUInt32(Extended value);
 // The products of the program's 32-bit integers wrap around.
 std::int32_t WrapMul(std::int32_t a, std::int32_t b);
 
+// Where the mathematics library's domain-error reports go: whoever asked for the computation (the
+// window shows a modal box and goes on when it is closed; a headless run records the texts).
+class IDomainErrorSink {
+public:
+    virtual void ReportDomainError(const std::string& text) = 0;
+
+protected:
+    ~IDomainErrorSink() = default;
+};
+
 // The mathematics library. Each argument is rounded to double first; results stay extended.
 // sin, cos, tan: NaN for NaN, infinities and magnitudes of 2^53 or more, without a report.
 // asin: outside [-1, 1] or NaN reports "asin: DOMAIN error" and gives NaN.
@@ -56,13 +66,8 @@ std::int32_t WrapMul(std::int32_t a, std::int32_t b);
 Extended MathSin(Extended x);
 Extended MathCos(Extended x);
 Extended MathTan(Extended x);
-Extended MathAsin(Extended x);
-Extended MathSqrt(Extended x);
+Extended MathAsin(Extended x, IDomainErrorSink& sink);
+Extended MathSqrt(Extended x, IDomainErrorSink& sink);
 
 // pi as the double value 3.141592653589793.
 constexpr Extended Pi = 3.141592653589793;
-
-// Where domain-error reports go. The program shows a modal box and goes on when it is closed;
-// tests record the texts. Without a reporter the reports are written to standard error.
-using DomainErrorReporter = std::function<void(const std::string& text)>;
-void SetDomainErrorReporter(DomainErrorReporter reporter);

@@ -1,8 +1,8 @@
-#include "platform/saveas.h"
+#include "ui/saveas.h"
 
 #include "picture/safewrite.h"
-#include "platform/apperror.h"
-#include "platform/dialogs.h"
+#include "ui/apperror.h"
+#include "ui/dialogs.h"
 
 #include <QFileInfo>
 

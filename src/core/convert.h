@@ -1,7 +1,7 @@
 // Text to number and number to text, with the program's exact rules. No Qt.
 #pragma once
 
-#include "platform/fpu.h"
+#include "core/fpu.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/errors.h"
+#include "core/errors.h"
 
 std::string FormatMessage(const std::string& format, const std::string& text) {
     std::string result = format;

@@ -1,4 +1,4 @@
-#include "model/headlesshost.h"
+#include "headlesshost.h"
 
 THeadlessHost::THeadlessHost() {
     for (int i = 0; i < RichagFieldCount; ++i)
@@ -12,15 +12,15 @@ std::string THeadlessHost::FieldText(TRichagField field) const {
 // A program setting that moves the position raises the strip's change event at once.
 void THeadlessHost::SetStripMax(std::int32_t value) {
     if (Strip.SetMax(value))
-        RichagStripChange(*this);
+        RichagStripChange(Model, *this);
 }
 
 void THeadlessHost::SetStripPosition(std::int32_t value) {
     if (Strip.SetPosition(value))
-        RichagStripChange(*this);
+        RichagStripChange(Model, *this);
 }
 
 void THeadlessHost::UserMovesStrip(std::int32_t position) {
     Strip.SetPosition(position);
-    RichagStripChange(*this);
+    RichagStripChange(Model, *this);
 }

@@ -1,6 +1,6 @@
-#include "platform/widgets.h"
+#include "ui/widgets.h"
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

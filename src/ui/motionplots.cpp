@@ -1,9 +1,9 @@
-#include "platform/motionplots.h"
+#include "ui/motionplots.h"
 
 #include "picture/analysiscsv.h"
-#include "platform/apperror.h"
-#include "platform/convert.h"
-#include "platform/saveas.h"
+#include "ui/apperror.h"
+#include "core/convert.h"
+#include "ui/saveas.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,6 +1,6 @@
-#include "platform/fpu.h"
+#include "core/fpu.h"
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,19 +9,10 @@
 
 namespace {
 
-DomainErrorReporter& Reporter() {
-    static DomainErrorReporter reporter;
-    return reporter;
-}
-
 // The value a failed domain check yields: a quiet NaN without a sign, so that it spreads
 // through later square roots without a further report.
-Extended DomainNaN(const char* function) {
-    const std::string text = std::string(function) + ": DOMAIN error";
-    if (Reporter())
-        Reporter()(text);
-    else
-        std::fprintf(stderr, "%s\n", text.c_str());
+Extended DomainNaN(const char* function, IDomainErrorSink& sink) {
+    sink.ReportDomainError(std::string(function) + ": DOMAIN error");
     return std::numeric_limits<Extended>::quiet_NaN();
 }
 
@@ -98,20 +89,17 @@ Extended MathTan(Extended x) {
     return std::tan(static_cast<Extended>(d));
 }
 
-Extended MathAsin(Extended x) {
+Extended MathAsin(Extended x, IDomainErrorSink& sink) {
     const double d = static_cast<double>(x);
     if (std::isnan(d) || std::fabs(d) > 1.0)
-        return DomainNaN("asin");
+        return DomainNaN("asin", sink);
     return std::asin(static_cast<Extended>(d));
 }
 
-Extended MathSqrt(Extended x) {
+Extended MathSqrt(Extended x, IDomainErrorSink& sink) {
     const double d = static_cast<double>(x);
     if (d < 0 || (std::isnan(d) && std::signbit(d)))
-        return DomainNaN("sqrt");
+        return DomainNaN("sqrt", sink);
     return std::sqrt(static_cast<Extended>(d));
 }
 
-void SetDomainErrorReporter(DomainErrorReporter reporter) {
-    Reporter() = std::move(reporter);
-}

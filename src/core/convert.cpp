@@ -1,6 +1,6 @@
-#include "platform/convert.h"
+#include "core/convert.h"
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <cmath>
 #include <cstdio>

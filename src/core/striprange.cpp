@@ -1,4 +1,4 @@
-#include "platform/striprange.h"
+#include "core/striprange.h"
 
 #include <algorithm>
 

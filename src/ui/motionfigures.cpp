@@ -1,6 +1,6 @@
-#include "platform/motionfigures.h"
+#include "ui/motionfigures.h"
 
-#include "platform/apperror.h"
+#include "ui/apperror.h"
 
 #include <QApplication>
 #include <QClipboard>

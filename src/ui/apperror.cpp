@@ -1,6 +1,6 @@
-#include "platform/apperror.h"
+#include "ui/apperror.h"
 
-#include "platform/dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // leaving a handler is shown in the error box and the event loop goes on.
 #pragma once
 
-#include "platform/errors.h"
+#include "core/errors.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // The Qt boxes and the save dialog. Each runs its own event loop while open, so the window's
 // timer goes on ticking behind it.
-#include "platform/dialogs.h"
+#include "ui/dialogs.h"
 
-#include "platform/apperror.h"
+#include "ui/apperror.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,9 +1,10 @@
-// A host for the step without a window: field texts, a strip, a status text and a record of
-// the messages. Tests and the table tool run the step through it.
+// A host for the step without a window: its own model, field texts, a strip, a status text and
+// a record of the messages. Tests and the table tool run the step through it.
 #pragma once
 
 #include "model/step.h"
-#include "platform/striprange.h"
+#include "core/striprange.h"
+#include "model/params.h"
 
 #include <array>
 #include <optional>
@@ -14,11 +15,13 @@ class THeadlessHost : public IRichagHost {
 public:
     THeadlessHost();
 
+    TRichagModel Model;                               // fresh, as at the program's start
     std::array<std::string, RichagFieldCount> Fields; // the window's texts at start
     char Separator = '.';
     TStripRange Strip;
     std::string Status = "Alpha=";
-    std::vector<std::string> Messages; // every message shown, in order
+    std::vector<std::string> Messages;      // every message box, in order
+    std::vector<std::string> DomainReports; // every domain-error report, in order
     std::int32_t Width = 665;          // the picture area's size as laid out
     std::int32_t Height = 654;
     std::optional<TRichagScene> LastScene; // the scene of the latest drawing
@@ -26,6 +29,8 @@ public:
 
     std::string& Field(TRichagField field) { return Fields[static_cast<int>(field)]; }
 
+    // One step of the host's model, as a click on the step button.
+    void Step() { RichagStep(Model, *this); }
     // The user moves the strip to a position: its change event comes whether or not the
     // position moved.
     void UserMovesStrip(std::int32_t position);
@@ -39,6 +44,7 @@ public:
     void SetStripPosition(std::int32_t value) override;
     void SetStatus(const std::string& text) override { Status = text; }
     void ShowMessage(const std::string& text) override { Messages.push_back(text); }
+    void ReportDomainError(const std::string& text) override { DomainReports.push_back(text); }
     std::int32_t PictureWidth() const override { return Width; }
     std::int32_t PictureHeight() const override { return Height; }
     void RenderScene(const TRichagScene& scene) override { LastScene = scene; }

@@ -1,4 +1,0 @@
-#include "model/params.h"
-
-TRichagParams RichagParams;
-TRichagState RichagState;
