@@ -2,7 +2,14 @@
 // and frames after the first cost only what changed.
 #include "picture/gif.h"
 
+#include "headlesshost.h"
+#include "model/step.h"
+#include "picture/picture.h"
+#include "picture/turngif.h"
+
+#include "core/convert.h"
 #include "core/errors.h"
+#include "model/analysis.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +98,68 @@ TEST(Gif, RefusesWhatTheFormatCannotHold) {
     TGifWriter writer(10, 10);
     QImage other(11, 10, QImage::Format_RGB32);
     EXPECT_THROW(writer.AddFrame(other, 2), Exception);
+}
+
+std::array<std::string, 13> DefaultTexts() {
+    std::array<std::string, 13> texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = std::string(RichagFieldDefaults[i]);
+    return texts;
+}
+
+TEST(TurnGif, EveryFrameIsTheWindowsPictureAtItsCrankAngle) {
+    TTurnGifRequest request;
+    request.Texts = DefaultTexts();
+    request.StartAngle = StoreSingle(DegToRad(60)); // a fresh window: Fi 0 plus Fi0
+    int reported = 0;
+    const auto bytes = MakeTurnGif(request, [&](int done, int total) {
+        EXPECT_EQ(total, 60);
+        reported = done;
+        return true;
+    });
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(reported, 60);
+    EXPECT_LT(bytes->size(), 1024 * 1024);
+    int loops = 0;
+    const std::vector<QImage> frames = Decode(*bytes, &loops);
+    ASSERT_EQ(frames.size(), 60u);
+    EXPECT_EQ(loops, -1);
+    EXPECT_EQ(frames[0].size(), QSize(665, 654));
+
+    // Frame 0 is the window's first step with the speed field at 0: the phase it solves is Fi0.
+    THeadlessHost host;
+    host.Field(TRichagField::Speed) = "0";
+    host.Step();
+    TOffscreenPicture picture;
+    picture.SetWidth(665);
+    picture.SetHeight(654);
+    RenderScene(picture, *host.LastScene, true);
+    EXPECT_EQ(frames[0], picture.Image());
+
+    // Every frame: the solution on a fresh state at the frame's angle, drawn as the step draws.
+    for (const int k : {1, 17, 30, 59}) {
+        TRichagState state;
+        state.Fi = TurnFrameAngle(request, k);
+        RenderScene(picture, SolveRichag(host.Model.Params, state, 665, 654, host), true);
+        EXPECT_EQ(frames[std::size_t(k)], picture.Image()) << "frame " << k;
+    }
+}
+
+TEST(TurnGif, CancelGivesNothingAndABadFieldNamesItself) {
+    TTurnGifRequest request;
+    request.Texts = DefaultTexts();
+    request.Frames = 24;
+    EXPECT_FALSE(MakeTurnGif(request, [](int done, int) { return done < 5; }));
+    request.Texts[static_cast<int>(TRichagField::CL2)] = "2..";
+    EXPECT_THROW(MakeTurnGif(request), EAnalysisInput);
+}
+
+TEST(TurnGif, DelayFollowsTheIntervalField) {
+    EXPECT_EQ(GifDelayFromInterval(300), 30);
+    EXPECT_EQ(GifDelayFromInterval(14), 2);
+    EXPECT_EQ(GifDelayFromInterval(0), 2);
+    EXPECT_EQ(GifDelayFromInterval(255), 26);
+    EXPECT_EQ(GifDelayFromInterval(1e10), 65535);
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "picture/turngif.h"
+
+#include "core/errors.h"
+#include "model/analysis.h"
+#include "model/step.h"
+#include "picture/gif.h"
+#include "picture/picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// What the step's reading sees: the request's texts. The strip and the status line go nowhere,
+// and a frame's domain-error reports are not shown: an unassemblable frame draws as the window
+// draws it.
+class TTextsHost : public IRichagHost {
+public:
+    explicit TTextsHost(const TTurnGifRequest& request) : request_(request) {}
+
+    std::string FieldText(TRichagField field) const override {
+        return request_.Texts[static_cast<std::size_t>(field)];
+    }
+    char DecimalSeparator() const override { return request_.Separator; }
+    std::int32_t StripMax() const override { return 0; }
+    std::int32_t StripPosition() const override { return 0; }
+    void SetStripMax(std::int32_t) override {}
+    void SetStripFrequency(std::int32_t) override {}
+    void SetStripPosition(std::int32_t) override {}
+    void SetStatus(const std::string&) override {}
+    void ShowMessage(const std::string&) override {}
+    void ReportDomainError(const std::string&) override {}
+    std::int32_t PictureWidth() const override { return request_.Width; }
+    std::int32_t PictureHeight() const override { return request_.Height; }
+    void RenderScene(const TRichagScene&) override {}
+    void PresentPicture() override {}
+
+private:
+    const TTurnGifRequest& request_;
+};
+
+} // namespace
+
+int GifDelayFromInterval(Extended milliseconds) {
+    if (!(milliseconds < 655350))
+        return 65535;
+    return std::max(2, static_cast<int>(std::lround(static_cast<double>(milliseconds) / 10)));
+}
+
+Single TurnFrameAngle(const TTurnGifRequest& request, int frame) {
+    return StoreSingle(request.StartAngle + 2 * Pi * frame / request.Frames);
+}
+
+std::optional<QByteArray> MakeTurnGif(const TTurnGifRequest& request,
+                                      const std::function<bool(int, int)>& progress) {
+    // A bad field is named before anything is drawn.
+    ReadLinkageDims(request.Texts, request.Separator);
+
+    TTextsHost host(request);
+    TRichagModel model;
+    ReadRichagParams(model, host);
+
+    TOffscreenPicture picture;
+    picture.SetWidth(request.Width);
+    picture.SetHeight(request.Height);
+    TGifWriter gif(request.Width, request.Height);
+    for (int k = 0; k < request.Frames; ++k) {
+        TRichagState state;
+        state.Fi = TurnFrameAngle(request, k);
+        try {
+            const TRichagScene scene =
+                SolveRichag(model.Params, state, request.Width, request.Height, host);
+            RenderScene(picture, scene, request.Clear);
+        } catch (const Exception&) {
+            // As in the window: a step that fails draws nothing, and the picture stays.
+        }
+        gif.AddFrame(picture.Image(), request.DelayCs);
+        if (progress && !progress(k + 1, request.Frames))
+            return std::nullopt;
+    }
+    return gif.Finish();
+}

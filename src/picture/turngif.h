@@ -1,0 +1,37 @@
+// One crank turn as an animated GIF: the window's own drawing at the window's picture size, a
+// frame every 1/N of a turn from a given crank angle, each made on a fresh model so that nothing
+// of the window's phase, latches or strip moves.
+#pragma once
+
+#include "core/fpu.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+struct TTurnGifRequest {
+    std::array<std::string, 13> Texts; // the window's field texts, by TRichagField
+    char Separator = '.';
+    bool Clear = true; // CB1: every frame on a clean picture
+    int Width = 665;
+    int Height = 654;
+    Extended StartAngle = 0; // crank angle of the first frame, radians (Fi0 included)
+    int Frames = 60;
+    int DelayCs = 30; // hundredths of a second per frame, at least 2
+};
+
+// The frame delay for the window's interval field in milliseconds: hundredths of a second,
+// rounded, at least 2 (players show shorter delays slower, not faster).
+int GifDelayFromInterval(Extended milliseconds);
+
+// The crank angle of frame k: the start plus k/N of a turn, as the step stores a phase.
+Single TurnFrameAngle(const TTurnGifRequest& request, int frame);
+
+// Makes the GIF. `progress` hears of every frame made (done, total) and may return false to
+// cancel, which gives nothing. A field the step cannot read raises EAnalysisInput naming it;
+// a picture size the format cannot hold raises Exception.
+std::optional<QByteArray> MakeTurnGif(const TTurnGifRequest& request,
+                                      const std::function<bool(int, int)>& progress = {});
