@@ -1,0 +1,120 @@
+#include "ui/planwindow.h"
+
+#include "picture/plan.h"
+#include "ui/apperror.h"
+#include "ui/saveas.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The plan drawn over the whole widget whenever it is painted.
+class TPlanCanvas : public QWidget {
+public:
+    explicit TPlanCanvas(const TPlanWindow& window) : window_(window) {
+        setMinimumSize(320, 240);
+        setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (window_.Dims())
+            DrawPositionPlan(painter, QRectF(rect()), *window_.Dims(), window_.Positions());
+    }
+
+private:
+    const TPlanWindow& window_;
+};
+
+} // namespace
+
+TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle("План положений");
+    auto* layout = new QVBoxLayout(this);
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(new QLabel("Число положений:"));
+    positions_ = new QComboBox;
+    for (const int n : PlanPositionChoices)
+        positions_->addItem(QString::number(n), n);
+    positions_->setCurrentText("12");
+    controls->addWidget(positions_);
+    controls->addStretch();
+    auto* png = new QPushButton("Сохранить PNG…");
+    auto* svg = new QPushButton("Сохранить SVG…");
+    auto* pdf = new QPushButton("Сохранить PDF…");
+    controls->addWidget(png);
+    controls->addWidget(svg);
+    controls->addWidget(pdf);
+    layout->addLayout(controls);
+    message_ = new QLabel;
+    message_->setWordWrap(true);
+    layout->addWidget(message_);
+    canvas_ = new TPlanCanvas(*this);
+    layout->addWidget(canvas_, 1);
+
+    connect(positions_, &QComboBox::currentIndexChanged, this, [this] { canvas_->update(); });
+    connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
+    connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
+    connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
+    resize(900, 700);
+}
+
+void TPlanWindow::SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator) {
+    if (texts_ && *texts_ == texts)
+        return;
+    texts_ = texts;
+    try {
+        dims_ = ReadLinkageDims(texts, decimalSeparator);
+        message_->clear();
+    } catch (const EAnalysisInput& e) {
+        dims_.reset();
+        message_->setText(QString::fromStdString(e.what()));
+    }
+    canvas_->update();
+}
+
+int TPlanWindow::Positions() const {
+    return positions_->currentData().toInt();
+}
+
+void TPlanWindow::SetPositions(int positions) {
+    positions_->setCurrentText(QString::number(positions));
+}
+
+QString TPlanWindow::Message() const {
+    return message_->text();
+}
+
+namespace {
+
+void NeedDims(const std::optional<TLinkageDims>& dims) {
+    if (!dims)
+        throw Exception("План положений не построен: исправьте размеры в окне");
+}
+
+} // namespace
+
+void TPlanWindow::SavePng() {
+    NeedDims(dims_);
+    SaveAs("Рисунок PNG", ".png", "plan.png",
+           [this] { return PlanPng(*dims_, Positions(), canvas_->width(), canvas_->height()); });
+}
+
+void TPlanWindow::SaveSvg() {
+    NeedDims(dims_);
+    SaveAs("Рисунок SVG", ".svg", "plan.svg",
+           [this] { return PlanSvg(*dims_, Positions(), canvas_->width(), canvas_->height()); });
+}
+
+void TPlanWindow::SavePdf() {
+    NeedDims(dims_);
+    SaveAs("Документ PDF", ".pdf", "plan.pdf",
+           [this] { return PlanPdf(*dims_, Positions(), canvas_->width(), canvas_->height()); });
+}

@@ -1,0 +1,85 @@
+// The plan window: it follows the texts and the number of positions, shows the plan the picture
+// routine draws, and saves files that readers open.
+#include "guitest.h"
+
+#include "core/errors.h"
+
+#include "model/step.h"
+#include "picture/plan.h"
+#include "ui/planwindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+namespace {
+
+std::array<std::string, 13> Texts(TRichagField field = TRichagField::CL3,
+                                  const std::string& text = "9") {
+    std::array<std::string, 13> texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = std::string(RichagFieldDefaults[i]);
+    texts[static_cast<int>(field)] = text;
+    return texts;
+}
+
+class PlanWindow : public ::testing::Test {
+protected:
+    void SetUp() override { SetDialogs(&dialogs); }
+    void TearDown() override { SetDialogs(nullptr); }
+    TRecordingDialogs dialogs;
+};
+
+TEST_F(PlanWindow, ShowsThePlanOfTheTexts) {
+    TPlanWindow window;
+    window.resize(800, 640);
+    window.show();
+    window.SetTexts(Texts(), '.');
+    ASSERT_TRUE(window.Dims());
+    EXPECT_EQ(window.Positions(), 12);
+    window.SetPositions(24);
+    EXPECT_EQ(window.Positions(), 24);
+    QApplication::processEvents();
+    const QImage shown = window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn =
+        PlanImage(*window.Dims(), 24, window.Canvas()->width(), window.Canvas()->height());
+    EXPECT_EQ(shown, drawn);
+
+    window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
+    EXPECT_FALSE(window.Dims());
+    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    // Nothing to save: the failure reaches the button's guard, which shows it.
+    EXPECT_THROW(window.SavePng(), Exception);
+    EXPECT_TRUE(dialogs.SaveRequests.empty());
+}
+
+TEST_F(PlanWindow, SavesEachFormat) {
+    QTemporaryDir dir;
+    TPlanWindow window;
+    window.resize(700, 560);
+    window.show();
+    window.SetTexts(Texts(), '.');
+    QApplication::processEvents();
+    for (const char* name : {"plan.png", "plan.svg", "plan.pdf"})
+        dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
+    window.SavePng();
+    window.SaveSvg();
+    window.SavePdf();
+    const QImage png(dir.filePath("plan.png"));
+    EXPECT_EQ(png.size(), window.Canvas()->size());
+    EXPECT_TRUE(QSvgRenderer(dir.filePath("plan.svg")).isValid());
+    QFile pdf(dir.filePath("plan.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    // Nothing else in the folder: no temporary file was left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}
