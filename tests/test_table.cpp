@@ -2,10 +2,14 @@
 #include "model/step.h"
 #include "table.h"
 
+#include "picture/dimensionset.h"
+
 #include "picturetest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -214,5 +218,74 @@ INSTANTIATE_TEST_SUITE_P(Folders, TableFullDisk,
                          ::testing::Values(TFullDiskCase{"MadeByTheRun", false},
                                            TFullDiskCase{"ThereBefore", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Each shipped dimension set gives the rows of its texts typed as options.
+TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
+    for (const char* name : {"default", "quick-return", "slider-crank", "short-rod"}) {
+        const std::string file = std::string(RICHAG_EXAMPLES_DIR) + "/" + name + ".richag";
+        const TDimensionSet set = ReadDimensionSetFile(file, '.');
+        std::vector<std::string> typed = {"--steps", "40"};
+        for (int i = 0; i < RichagFieldCount; ++i)
+            typed.push_back("--" + std::string(RichagFieldNames[i]) + "=" + set.Fields[i]);
+        const TRun fromFile = RunTool({"--params", file, "--steps", "40"});
+        EXPECT_EQ(fromFile.code, 0) << fromFile.err;
+        EXPECT_EQ(fromFile.out, RunTool(typed).out) << name;
+    }
+    // A field option after the set overrides it; the set's "." reads with the run's separator.
+    const std::string quick = std::string(RICHAG_EXAMPLES_DIR) + "/quick-return.richag";
+    const TRun comma = RunTool({"--params", quick, "--sep", ",", "--CL3=2,6", "--steps", "1"});
+    const TRun point = RunTool({"--params", quick, "--CL3=2.6", "--steps", "1"});
+    ASSERT_EQ(comma.code, 0) << comma.err;
+    EXPECT_NE(point.out, RunTool({"--params", quick, "--steps", "1"}).out);
+    EXPECT_EQ(Lines(comma.out)[1].substr(0, 20), "1,\"Fi= 0,4 psi0=2,41");
+
+    const TRun missing = RunTool({"--params", "no-such.richag"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("no-such.richag"), std::string::npos);
+}
+
+TEST(TableOutputs, PlanAndGifFiles) {
+    QTemporaryDir temp;
+    const std::string gif = temp.filePath("turn.gif").toStdString();
+    const TRun made = RunTool({"--gif", gif, "--frames-per-turn", "12", "--width", "200",
+                               "--height", "150", "--delay", "7"});
+    ASSERT_EQ(made.code, 0) << made.err;
+    QImageReader reader(QString::fromStdString(gif));
+    EXPECT_EQ(reader.imageCount(), 12);
+    EXPECT_EQ(reader.size(), QSize(200, 150));
+    ASSERT_FALSE(reader.read().isNull());
+    EXPECT_EQ(reader.nextImageDelay(), 70);
+
+    const std::string plan = temp.filePath("plan.svg").toStdString();
+    ASSERT_EQ(RunTool({"--plan", plan, "--positions", "8"}).code, 0);
+    QFile svg(QString::fromStdString(plan));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+
+    struct TCase {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    const TCase cases[] = {
+        {{"--plan", "plan.txt"}, 2, "--plan"},
+        {{"--plan", "p.png", "--positions", "10"}, 2, "--positions"},
+        {{"--gif", "t.gif", "--frames-per-turn", "0"}, 2, "--frames-per-turn"},
+        {{"--gif", "t.gif", "--delay", "1"}, 2, "--delay"},
+        {{"--gif", temp.filePath("no/such/t.gif").toStdString()}, 1, "Cannot create file"},
+        {{"--gif", temp.filePath("t.gif").toStdString(), "--CL1=x"}, 1, "(CL1)"},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunTool(c.args);
+        EXPECT_EQ(run.code, c.code) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(QFile::exists(temp.filePath("t.gif")));
+    EXPECT_EQ(RunTool({"--version"}).out, "richag-table 1.0.0\n");
+}
 
 } // namespace

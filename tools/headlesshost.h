@@ -2,9 +2,9 @@
 // a record of the messages. Tests and the table tool run the step through it.
 #pragma once
 
-#include "model/step.h"
 #include "core/striprange.h"
 #include "model/params.h"
+#include "model/step.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +22,7 @@ public:
     std::string Status = "Alpha=";
     std::vector<std::string> Messages;      // every message box, in order
     std::vector<std::string> DomainReports; // every domain-error report, in order
-    std::int32_t Width = 665;          // the picture area's size as laid out
+    std::int32_t Width = 665;               // the picture area's size as laid out
     std::int32_t Height = 654;
     std::optional<TRichagScene> LastScene; // the scene of the latest drawing
     int Presentations = 0;

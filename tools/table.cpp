@@ -2,18 +2,27 @@
 
 #include "picture/analysiscsv.h"
 
+#include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "headlesshost.h"
 #include "picture/bmp.h"
+#include "picture/dimensionset.h"
 #include "picture/picture.h"
+#include "picture/plan.h"
+#include "picture/safewrite.h"
+#include "picture/turngif.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <unistd.h>
 
@@ -25,7 +34,13 @@ const char* const TableUsage =
     "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
     "  prints the slider's position, velocity and acceleration over one crank turn\n"
     "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
-    "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio\n";
+    "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio\n"
+    "       richag-table --plan FILE [--positions N] [--width W --height H] [--FIELD=TEXT ...]\n"
+    "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n"
+    "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
+    "  makes one crank turn as an animated GIF at the picture's size\n"
+    "  --params SET reads the texts of a dimension set; field options after it override it\n"
+    "  --version prints the version\n";
 
 const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y,A_x,A_y,P_x,P_y,"
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
@@ -101,6 +116,27 @@ double RealOption(const std::string& option, const std::string& value, double lo
     return number;
 }
 
+// The plan's file format, by the file name's extension.
+enum class TPlanFormat { Png, Svg, Pdf };
+std::optional<TPlanFormat> PlanFormat(const std::string& file) {
+    const auto endsWith = [&](const char* extension) {
+        const std::string e = extension;
+        if (file.size() < e.size())
+            return false;
+        for (std::size_t i = 0; i < e.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(file[file.size() - e.size() + i])) != e[i])
+                return false;
+        return true;
+    };
+    if (endsWith(".png"))
+        return TPlanFormat::Png;
+    if (endsWith(".svg"))
+        return TPlanFormat::Svg;
+    if (endsWith(".pdf"))
+        return TPlanFormat::Pdf;
+    return std::nullopt;
+}
+
 constexpr long long MaxSteps = 100000000;
 constexpr long long MaxSide = 32767;
 
@@ -109,6 +145,7 @@ constexpr long long MaxSide = 32767;
 TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     TTableOptions options;
     std::optional<int> steps;
+    std::vector<std::size_t> fromFiles; // the texts a dimension set gave, with "." in them
     TArgs in(args);
     while (!in.Done()) {
         const std::string arg = in.Next();
@@ -122,6 +159,40 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
 
         if (name == "--help") {
             options.Help = true;
+        } else if (name == "--version") {
+            options.Version = true;
+        } else if (name == "--plan" || name == "--gif") {
+            options.Mode = name == "--plan" ? TTableMode::Plan : TTableMode::Gif;
+            options.OutputFile = value();
+            if (options.OutputFile.empty())
+                throw TUsageError(name + ": empty file name");
+            if (options.Mode == TTableMode::Plan && !PlanFormat(options.OutputFile))
+                throw TUsageError(name + ": '" + options.OutputFile +
+                                  "' does not end in .png, .svg or .pdf");
+        } else if (name == "--positions") {
+            const auto n = NumberOption(name, value(), 8, 36);
+            if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), n) ==
+                std::end(PlanPositionChoices))
+                throw TUsageError(name + ": '" + std::to_string(n) + "' is not 8, 12, 24 or 36");
+            options.Positions = static_cast<int>(n);
+        } else if (name == "--frames-per-turn") {
+            options.FramesPerTurn = static_cast<int>(NumberOption(name, value(), 1, 3600));
+        } else if (name == "--delay") {
+            options.DelayCs = static_cast<int>(NumberOption(name, value(), 2, 65535));
+        } else if (name == "--params") {
+            const std::string file = value();
+            TDimensionSet set;
+            try {
+                set = ReadDimensionSetFile(file, '.');
+            } catch (const EDimensionSetError& e) {
+                throw TParamsFileError(e.what());
+            }
+            for (int i = 0; i < RichagFieldCount; ++i) {
+                fromFiles.push_back(options.Fields.size());
+                options.Fields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
+            }
+            options.Clear = set.Trail;
+            options.DelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
         } else if (name == "--analysis") {
             options.Mode = TTableMode::Analysis;
         } else if (name == "--summary") {
@@ -136,8 +207,10 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             steps = static_cast<int>(NumberOption(name, value(), 1, MaxSteps));
         } else if (name == "--width") {
             options.Width = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
+            options.SizeGiven = true;
         } else if (name == "--height") {
             options.Height = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
+            options.SizeGiven = true;
         } else if (name == "--sep") {
             const std::string sep = value();
             if (sep.size() != 1)
@@ -191,6 +264,11 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
         throw TUsageError("--steps: " + std::to_string(*steps) + " leaves out step " +
                           std::to_string(lastNamed) + " named by --at or --strip");
     options.Steps = steps ? *steps : std::max(options.Steps, lastNamed);
+    // A dimension set's texts hold "."; they get the separator the run reads with.
+    for (const std::size_t i : fromFiles)
+        for (char& c : options.Fields[i].second)
+            if (c == '.')
+                c = options.Separator;
     return options;
 }
 
@@ -356,6 +434,61 @@ void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made) {
 
 } // namespace
 
+namespace {
+
+// Text on a picture needs the fonts of a GUI application; the tool makes a headless one when it
+// runs alone.
+std::unique_ptr<QGuiApplication> HeadlessApplication() {
+    if (QCoreApplication::instance())
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "richag-table";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void WritePlan(const TTableOptions& options, const TLinkageDims& dims) {
+    const auto application = HeadlessApplication();
+    const int width = options.SizeGiven ? options.Width : 1000;
+    const int height = options.SizeGiven ? options.Height : 750;
+    if (width < 1 || height < 1)
+        throw Exception("The plan needs a size of at least 1 x 1");
+    QByteArray bytes;
+    switch (*PlanFormat(options.OutputFile)) {
+    case TPlanFormat::Png:
+        bytes = PlanPng(dims, options.Positions, width, height);
+        break;
+    case TPlanFormat::Svg:
+        bytes = PlanSvg(dims, options.Positions, width, height);
+        break;
+    case TPlanFormat::Pdf:
+        bytes = PlanPdf(dims, options.Positions, width, height);
+        break;
+    }
+    WriteFileSafely(options.OutputFile, bytes);
+}
+
+// A fresh window's turn: the first frame at the crank angle Fi0.
+void WriteTurnGif(const TTableOptions& options) {
+    TTurnGifRequest request;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        request.Texts[i] = std::string(RichagFieldDefaults[i]);
+    for (const auto& [field, text] : options.Fields)
+        request.Texts[static_cast<int>(field)] = text;
+    request.Separator = options.Separator;
+    request.Clear = options.Clear;
+    request.Width = options.Width;
+    request.Height = options.Height;
+    request.Frames = options.FramesPerTurn;
+    request.DelayCs = options.DelayCs;
+    request.StartAngle = AnalysisDims(options).Fi0;
+    WriteFileSafely(options.OutputFile, *MakeTurnGif(request));
+}
+
+} // namespace
+
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TTableOptions options;
     std::vector<std::filesystem::path> madeFolders;
@@ -363,6 +496,10 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         options = ParseTableOptions(args);
         if (options.Help) {
             out << TableUsage;
+            return 0;
+        }
+        if (options.Version) {
+            out << "richag-table " << RICHAG_VERSION << "\n";
             return 0;
         }
         if (options.FramesDir) {
@@ -376,16 +513,33 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
     } catch (const TUsageError& e) {
         err << "richag-table: " << e.what() << "\n" << TableUsage;
         return 2;
+    } catch (const TParamsFileError& e) {
+        err << "richag-table: " << e.what() << "\n";
+        return 1;
     }
     if (options.Mode != TTableMode::Steps) {
         try {
             const TLinkageDims dims = AnalysisDims(options);
-            if (options.Mode == TTableMode::Analysis)
+            switch (options.Mode) {
+            case TTableMode::Analysis:
                 WriteAnalysisCsv(dims, options.Every, options.Rpm, out);
-            else
+                break;
+            case TTableMode::Summary:
                 WriteSummaryCsv(dims, out);
+                break;
+            case TTableMode::Plan:
+                WritePlan(options, dims);
+                break;
+            default:
+                WriteTurnGif(options);
+                break;
+            }
         } catch (const EAnalysisInput& e) {
             err << "richag-table: " << e.what() << "\n";
+            return 1;
+        } catch (const Exception& e) {
+            err << "richag-table: " << options.OutputFile << ": " << ErrorBoxText(e.Message())
+                << "\n";
             return 1;
         }
         return 0;

@@ -26,13 +26,19 @@ struct TStripMove {
     std::int32_t Position = 0;
 };
 
-// What the tool prints: the window's steps, or the analysis of a crank turn.
-enum class TTableMode { Steps, Analysis, Summary };
+// What the tool makes: the window's steps, the analysis of a crank turn, a plan of positions or
+// an animated GIF of one turn.
+enum class TTableMode { Steps, Analysis, Summary, Plan, Gif };
 
 struct TTableOptions {
     TTableMode Mode = TTableMode::Steps;
-    double Every = 1; // degrees between the rows of the analysis
-    double Rpm = 60;  // crank speed of the analysis, revolutions per minute
+    double Every = 1;       // degrees between the rows of the analysis
+    double Rpm = 60;        // crank speed of the analysis, revolutions per minute
+    std::string OutputFile; // the plan's or the GIF's file
+    int Positions = 12;     // of the plan
+    int FramesPerTurn = 60; // of the GIF
+    int DelayCs = 30;       // of the GIF's frames, hundredths of a second
+    bool SizeGiven = false; // --width or --height named: the plan takes that size too
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3; // at least the last step that Changes and StripMoves name
     std::int32_t Width = 665;
@@ -43,6 +49,12 @@ struct TTableOptions {
     std::optional<std::string> FramesDir;
     bool Clear = true;
     bool Help = false;
+    bool Version = false;
+};
+
+// A dimension set named by --params that cannot be read: the message names the file.
+class TParamsFileError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // A bad command line: the message names the option.
