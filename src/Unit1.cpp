@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
-#include "picture/bmp.h"
-#include "ui/apperror.h"
 #include "core/convert.h"
 #include "core/fpu.h"
+#include "picture/bmp.h"
+#include "ui/apperror.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -176,7 +176,7 @@ void TForm1::RunRichagClick(QObject*) {
 }
 
 void TForm1::NextRichagClick(QObject*) {
-    RichagStep(*this);
+    RichagStep(model_, host_);
 }
 
 void TForm1::Timer1Timer(QObject*) {
@@ -188,7 +188,7 @@ void TForm1::StopRichagClick(QObject*) {
 }
 
 void TForm1::PoloskaChange(QObject*) {
-    RichagStripChange(*this);
+    RichagStripChange(model_, host_);
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -225,52 +225,14 @@ void TForm1::FormDestroy(QObject*) {
     picture_.reset();
 }
 
-// The step's host
-
-std::string TForm1::FieldText(TRichagField field) const {
-    return Field(field)->Text();
-}
-
-std::int32_t TForm1::StripMax() const {
-    return Poloska->Max();
-}
-
-std::int32_t TForm1::StripPosition() const {
-    return Poloska->Position();
-}
-
-void TForm1::SetStripMax(std::int32_t value) {
-    Poloska->SetMax(value);
-}
-
-void TForm1::SetStripFrequency(std::int32_t value) {
-    Poloska->SetFrequency(value);
-}
-
-void TForm1::SetStripPosition(std::int32_t value) {
-    Poloska->SetPosition(value);
-}
-
-void TForm1::SetStatus(const std::string& text) {
-    Label5->SetCaption(text);
-}
-
-void TForm1::ShowMessage(const std::string& text) {
-    Dialogs().ShowMessage(text);
-}
-
-std::int32_t TForm1::PictureWidth() const {
-    return picture_ ? picture_->Width() : 0;
-}
-
-std::int32_t TForm1::PictureHeight() const {
-    return picture_ ? picture_->Height() : 0;
-}
+// Drawing and presentation
 
 void TForm1::RenderScene(const TRichagScene& scene) {
     if (picture_)
         ::RenderScene(*picture_, scene, CB1->Checked());
 }
+
+void TForm1::StepSolved() {}
 
 void TForm1::PresentPicture() {
     const int width = Im->Width();
@@ -281,25 +243,3 @@ void TForm1::PresentPicture() {
     }
     Im->Present(picture_->Copy(width, height));
 }
-
-#ifndef RICHAG_NO_MAIN
-
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    SetDomainErrorReporter(
-        [](const std::string& text) { Dialogs().ShowDomainError(ExeFileName(), text); });
-
-    std::unique_ptr<TForm1> form;
-    Guarded([&] { form = std::make_unique<TForm1>(); });
-    if (!form) {
-        Form1 = nullptr;
-        return 0;
-    }
-    form->show();
-    Guarded([&] { QApplication::exec(); });
-    // The loop has ended: FormDestroy runs as the window goes, and no step after it.
-    form.reset();
-    return 0;
-}
-
-#endif

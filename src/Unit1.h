@@ -1,17 +1,18 @@
-// The main window: the controls through which the linkage is set up and driven, its nine
-// handlers, and the host through which the step reads and writes the window.
+// The main window: the controls through which the linkage is set up and driven, and its nine
+// handlers. It owns the program's one model; the step sees the window through TWindowHost.
 #pragma once
 
 #include "model/step.h"
 #include "picture/picture.h"
 #include "ui/widgets.h"
+#include "windowhost.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
 
-class TForm1 : public QMainWindow, public IRichagHost {
+class TForm1 : public QMainWindow {
 public:
     // Builds the window as laid out; FormCreate runs at the end.
     TForm1();
@@ -81,20 +82,18 @@ public:
     // The entry field the step reads for a field of the parameter set.
     TEdit* Field(TRichagField field) const { return fields_[static_cast<int>(field)]; }
 
-    // The step's view of the window.
-    std::string FieldText(TRichagField field) const override;
-    char DecimalSeparator() const override { return decimalSeparator_; }
-    std::int32_t StripMax() const override;
-    std::int32_t StripPosition() const override;
-    void SetStripMax(std::int32_t value) override;
-    void SetStripFrequency(std::int32_t value) override;
-    void SetStripPosition(std::int32_t value) override;
-    void SetStatus(const std::string& text) override;
-    void ShowMessage(const std::string& text) override;
-    std::int32_t PictureWidth() const override;
-    std::int32_t PictureHeight() const override;
-    void RenderScene(const TRichagScene& scene) override;
-    void PresentPicture() override;
+    // The program's model, read only: only the window's handlers move it.
+    const TRichagModel& Model() const { return model_; }
+    // What the step sees of the window.
+    IRichagHost& Host() { return host_; }
+    char DecimalSeparator() const { return decimalSeparator_; }
+
+    // Draws a solved scene into the off-screen picture (a trail unless CB1 is checked) and
+    // copies the picture onto the picture area.
+    void RenderScene(const TRichagScene& scene);
+    virtual void PresentPicture();
+    // A step has solved its scene: the windows that follow the linkage hear of it.
+    void StepSolved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +105,8 @@ private:
 
     std::array<TEdit*, RichagFieldCount> fields_{};
     char decimalSeparator_;
+    TRichagModel model_;
+    TWindowHost host_{*this};
     std::unique_ptr<TOffscreenPicture> picture_;
     bool destroyed_ = false;
 };

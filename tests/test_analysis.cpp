@@ -1,8 +1,8 @@
 #include "model/analysis.h"
 
+#include "core/fpu.h"
 #include "headlesshost.h"
 #include "model/step.h"
-#include "core/fpu.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // stop, and an interval of 0.
 #include "Unit1.h"
 
+#include "core/fpu.h"
 #include "headlesshost.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
-#include "core/fpu.h"
 
 #include "guitest.h"
 
@@ -36,7 +36,7 @@ public:
 
     void PresentPicture() override {
         TForm1::PresentPicture();
-        Shown.push_back({RichagState.Fi, Label5->Caption()});
+        Shown.push_back({Model().State.Fi, Label5->Caption()});
     }
 };
 
@@ -74,14 +74,7 @@ void Idle() {
 class AnimationTest : public ::testing::Test {
 protected:
     AnimationTest() {
-        // The program never resets them; every test starts from the state at start-up.
-        RichagParams = TRichagParams{};
-        RichagState = TRichagState{};
         SetDialogs(&dialogs);
-        SetDomainErrorReporter([this](const std::string& text) {
-            ++domainReports;
-            Dialogs().ShowDomainError(ExeFileName(), text);
-        });
         form = std::make_unique<TProbeForm>();
         form->show();
         QApplication::processEvents();
@@ -93,7 +86,6 @@ protected:
     }
     ~AnimationTest() override {
         form.reset();
-        SetDomainErrorReporter(nullptr);
         SetDialogs(nullptr);
     }
 
@@ -102,7 +94,6 @@ protected:
     TRecordingDialogs dialogs;
     std::unique_ptr<TProbeForm> form;
     int ticks = 0;
-    int domainReports = 0;
 };
 
 TEST_F(AnimationTest, StepButtonShowsTheFirstThreePhases) {
@@ -171,8 +162,9 @@ TEST_F(AnimationTest, StripMovedBeforeAnyStepTakesTheStepsRange) {
     EXPECT_EQ(form->Poloska->value(), 72);
     ASSERT_EQ(form->Shown.size(), 1u);
     EXPECT_EQ(form->Shown[0].Fi,
-              StoreSingle(StoreSingle(432 + Extended(RichagParams.Step)) + RichagParams.Fi0));
-    EXPECT_TRUE(RichagState.Ready);
+              StoreSingle(StoreSingle(432 + Extended(form->Model().Params.Step)) +
+                          form->Model().Params.Fi0));
+    EXPECT_TRUE(form->Model().State.Ready);
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
@@ -250,7 +242,8 @@ TEST_P(NestedStepTest, NoStepStartsWhileTheStepsOwnBoxIsOpen) {
     form->RunRichag->Click();
     if (c.ByClick)
         form->NextRichag->Click();
-    const bool done = WaitFor([&] { return (closed > 0 || rescued) && RichagState.Ready; }, 20000);
+    const bool done =
+        WaitFor([&] { return (closed > 0 || rescued) && form->Model().State.Ready; }, 20000);
     Idle();
     qApp->removeEventFilter(&watcher);
     closer.stop();
@@ -266,15 +259,13 @@ TEST_P(NestedStepTest, NoStepStartsWhileTheStepsOwnBoxIsOpen) {
     if (c.Domain) {
         EXPECT_EQ(seen[0].Title, ExeFileName());
         EXPECT_EQ(seen[0].Text, "asin: DOMAIN error");
-        EXPECT_EQ(domainReports, 1);
     } else {
         EXPECT_EQ(seen[0].Title, ApplicationTitle());
         EXPECT_EQ(seen[0].Text, RichagInputErrorMessage);
-        EXPECT_EQ(domainReports, 0);
     }
     // One advance of Step: Fi0 was added for the solving and taken off again.
-    EXPECT_EQ(RichagState.Fi, 0.399999976f);
-    EXPECT_TRUE(RichagState.Ready);
+    EXPECT_EQ(form->Model().State.Fi, 0.399999976f);
+    EXPECT_TRUE(form->Model().State.Ready);
 }
 
 // A bad scale is the last field read, so the step still solves with every other value. An L3 of
@@ -295,11 +286,11 @@ TEST_F(AnimationTest, RunAfterStopGoesOnFromTheCurrentPhase) {
     EXPECT_FALSE(form->Timer1->Counting());
 
     const std::size_t stoppedAt = form->Shown.size();
-    const float fi = RichagState.Fi;
+    const float fi = form->Model().State.Fi;
     const std::string status = Status();
     Idle();
     EXPECT_EQ(form->Shown.size(), stoppedAt);
-    EXPECT_EQ(RichagState.Fi, fi);
+    EXPECT_EQ(form->Model().State.Fi, fi);
     EXPECT_EQ(Status(), status);
 
     form->RunRichag->Click();
@@ -310,15 +301,13 @@ TEST_F(AnimationTest, RunAfterStopGoesOnFromTheCurrentPhase) {
 
     // The same number of steps without a window: the run went on unbroken across the stop.
     const std::vector<TProbeForm::TShown> shown = form->Shown;
-    const float lastFi = RichagState.Fi;
-    RichagParams = TRichagParams{};
-    RichagState = TRichagState{};
+    const float lastFi = form->Model().State.Fi;
     THeadlessHost host;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        RichagStep(host);
+        host.Step();
         EXPECT_EQ(shown[i].Status, host.Status) << "step " << i + 1;
     }
-    EXPECT_EQ(RichagState.Fi, lastFi);
+    EXPECT_EQ(host.Model.State.Fi, lastFi);
 }
 
 class ZeroIntervalTest : public AnimationTest, public ::testing::WithParamInterface<bool> {};

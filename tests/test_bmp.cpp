@@ -1,8 +1,8 @@
 // The BMP file of a picture: its bytes, its name and its safe write.
 #include "picture/bmp.h"
 
-#include "picture/picture.h"
 #include "core/errors.h"
+#include "picture/picture.h"
 
 #include "picturetest.h"
 

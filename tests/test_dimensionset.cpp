@@ -2,9 +2,9 @@
 // a table of files that are not sets.
 #include "picture/dimensionset.h"
 
+#include "core/convert.h"
 #include "headlesshost.h"
 #include "model/step.h"
-#include "core/convert.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -27,8 +27,6 @@
 #include <string>
 
 namespace {
-
-
 
 // The same size and the same colour at every pixel, whatever the unused fourth byte holds;
 // names the first pixel that differs.
@@ -55,9 +53,6 @@ QImage White(QSize size) {
 class ExportTest : public ::testing::Test {
 protected:
     ExportTest() {
-        // The program never resets them; each test starts as the program does.
-        RichagParams = {};
-        RichagState = {};
         SetDialogs(&dialogs);
         form = std::make_unique<TForm1>();
         form->show();

@@ -1,10 +1,10 @@
 // The off-screen picture's sizes and pixels, and the drawing of a solved linkage.
 #include "picture/picture.h"
 
+#include "core/errors.h"
 #include "headlesshost.h"
 #include "model/params.h"
 #include "picture/bmp.h"
-#include "core/errors.h"
 
 #include "picturetest.h"
 

@@ -1,9 +1,9 @@
 // The step through a headless host: status lines, the strip, the reading failures, the guard
 // against nested steps.
-#include "headlesshost.h"
-#include "model/step.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "headlesshost.h"
+#include "model/step.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +108,9 @@ TEST_F(StepTest, MovingTheStripBeforeAnyStep) {
     EXPECT_EQ(Host.Strip.Max(), 180);
     EXPECT_EQ(Host.Strip.Position(), 72);
     // The handler set 432 with no step read yet; the step then adds the step it reads.
-    EXPECT_EQ(Host.SolvedFi.back(),
-              StoreSingle(StoreSingle(432 + Extended(Host.Model.Params.Step)) + Host.Model.Params.Fi0));
+    EXPECT_EQ(
+        Host.SolvedFi.back(),
+        StoreSingle(StoreSingle(432 + Extended(Host.Model.Params.Step)) + Host.Model.Params.Fi0));
 
     TestHost fresh;
     fresh.UserMovesStrip(5);

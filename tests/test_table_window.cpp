@@ -1,10 +1,10 @@
 // The table tool and the window run one step: the same inputs give the same status lines,
 // phases, strip, messages and pictures in both.
 #include "Unit1.h"
-#include "guitest.h"
-#include "ui/apperror.h"
 #include "core/fpu.h"
+#include "guitest.h"
 #include "table.h"
+#include "ui/apperror.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -45,10 +45,7 @@ struct TScenario {
 class TableWindowTest : public ::testing::TestWithParam<TScenario> {
 protected:
     void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override {
-        SetDomainErrorReporter(nullptr);
-        SetDialogs(nullptr);
-    }
+    void TearDown() override { SetDialogs(nullptr); }
     TRecordingDialogs dialogs;
 };
 
@@ -65,16 +62,12 @@ TEST_P(TableWindowTest, SameRowsAndPictures) {
     std::getline(rows, line); // header
 
     // The window, from a fresh start, given the same inputs between its steps; its domain
-    // reports go to its boxes, as the program's are.
-    SetDomainErrorReporter(
-        [](const std::string& text) { Dialogs().ShowDomainError(ExeFileName(), text); });
-    RichagParams = TRichagParams{};
-    RichagState = TRichagState{};
+    // reports go to its boxes.
     auto form = std::make_unique<TForm1>();
     form->show();
     QApplication::processEvents();
-    ASSERT_EQ(form->PictureWidth(), options.Width);
-    ASSERT_EQ(form->PictureHeight(), options.Height);
+    ASSERT_EQ(form->Host().PictureWidth(), options.Width);
+    ASSERT_EQ(form->Host().PictureHeight(), options.Height);
     form->CB1->SetChecked(options.Clear);
     for (const auto& [field, text] : options.Fields)
         form->Field(field)->SetText(text);
@@ -103,7 +96,7 @@ TEST_P(TableWindowTest, SameRowsAndPictures) {
         const auto cells = Cells(line);
         ASSERT_EQ(cells.size(), 23u) << line;
         EXPECT_EQ(cells[1], form->Label5->Caption());
-        EXPECT_EQ(cells[2], TableReal(RichagState.Fi));
+        EXPECT_EQ(cells[2], TableReal(form->Model().State.Fi));
         EXPECT_EQ(cells[3], std::to_string(form->Poloska->Max()));
         EXPECT_EQ(cells[4], std::to_string(form->Poloska->Position()));
         EXPECT_EQ(cells[22], messages);

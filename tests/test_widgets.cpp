@@ -23,7 +23,6 @@
 
 namespace {
 
-
 void SendKey(QWidget* widget, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);

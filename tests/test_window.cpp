@@ -2,6 +2,8 @@
 // area's anchors, the run and stop commands, the error box and the save command's question.
 #include "Unit1.h"
 
+#include "headlesshost.h"
+
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 
@@ -20,7 +22,6 @@
 #include <vector>
 
 namespace {
-
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Red = qRgb(255, 0, 0);
@@ -59,7 +60,7 @@ TEST_F(WindowTest, OpensWithTheLaidOutState) {
     EXPECT_EQ(Client(), QSize(883, 720));
 
     for (int i = 0; i < RichagFieldCount; ++i)
-        EXPECT_EQ(form->FieldText(static_cast<TRichagField>(i)), RichagFieldDefaults[i])
+        EXPECT_EQ(form->Host().FieldText(static_cast<TRichagField>(i)), RichagFieldDefaults[i])
             << RichagFieldNames[i];
     EXPECT_EQ(form->Edit1->Text(), "300");
     EXPECT_EQ(form->Label5->Caption(), "Alpha=");
@@ -74,8 +75,8 @@ TEST_F(WindowTest, OpensWithTheLaidOutState) {
 
     // The picture exists at the picture area's size, white; nothing is shown yet.
     ASSERT_NE(form->Picture(), nullptr);
-    EXPECT_EQ(form->PictureWidth(), 665);
-    EXPECT_EQ(form->PictureHeight(), 654);
+    EXPECT_EQ(form->Host().PictureWidth(), 665);
+    EXPECT_EQ(form->Host().PictureHeight(), 654);
     EXPECT_EQ(form->Picture()->Image().pixel(0, 0), White);
     EXPECT_EQ(form->Picture()->Image().pixel(664, 653), White);
     EXPECT_TRUE(Im()->Presented().isNull());
@@ -153,7 +154,7 @@ TEST_F(WindowTest, StepReadsEachFieldByItsName) {
     for (int i = 0; i < RichagFieldCount; ++i)
         edits[i]->SetText(std::string(RichagFieldNames[i]));
     for (int i = 0; i < RichagFieldCount; ++i)
-        EXPECT_EQ(form->FieldText(static_cast<TRichagField>(i)), RichagFieldNames[i]);
+        EXPECT_EQ(form->Host().FieldText(static_cast<TRichagField>(i)), RichagFieldNames[i]);
 }
 
 TEST_F(WindowTest, PictureAreaFollowsTheBottomAndRightEdges) {
@@ -162,8 +163,8 @@ TEST_F(WindowTest, PictureAreaFollowsTheBottomAndRightEdges) {
     ResizeClient(983, 820);
     EXPECT_EQ(ImRect(), QRect(216, 172, 765, 654));
     EXPECT_EQ(Im()->geometry(), QRect(216, 172, 765, 654));
-    EXPECT_EQ(form->PictureWidth(), 765);
-    EXPECT_EQ(form->PictureHeight(), 654);
+    EXPECT_EQ(form->Host().PictureWidth(), 765);
+    EXPECT_EQ(form->Host().PictureHeight(), 654);
     ResizeClient(883, 720);
     EXPECT_EQ(ImRect(), QRect(216, 72, 665, 654));
     // Everything else stays where it was.
@@ -194,7 +195,7 @@ TEST_F(WindowTest, TooNarrowWindowEmptiesThePictureWithoutABox) {
     ASSERT_LT(clientWidth, 218);
     EXPECT_EQ(Im()->Width(), clientWidth - 218);
     EXPECT_EQ(Im()->width(), 0);
-    EXPECT_EQ(form->PictureWidth(), clientWidth - 218);
+    EXPECT_EQ(form->Host().PictureWidth(), clientWidth - 218);
     EXPECT_TRUE(form->Picture()->Image().isNull());
     ResizeClient(140, 700);
     // A step draws and shows nothing, quietly.
@@ -257,6 +258,30 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"NotANumber", "abc", 100, "'abc' is not a valid floating point value."},
         TRunCase{"Empty", "", 100, "'' is not a valid floating point value."}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Another computation has a model of its own: the window's phase, latches and strip stay.
+TEST_F(WindowTest, SecondModelLeavesTheWindowsModelAlone) {
+    for (int i = 0; i < 3; ++i)
+        form->NextRichag->Click();
+    const TRichagState state = form->Model().State;
+    const std::string status = form->Label5->Caption();
+    const std::int32_t position = form->Poloska->Position();
+
+    THeadlessHost other;
+    other.Field(TRichagField::CL3) = "3"; // a rod too short over most of the turn
+    for (int i = 0; i < 100; ++i)
+        other.Step();
+    EXPECT_GT(other.DomainReports.size(), 50u);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+
+    EXPECT_EQ(form->Model().State.Fi, state.Fi);
+    EXPECT_EQ(form->Model().State.Psi0, state.Psi0);
+    EXPECT_EQ(form->Model().State.Eps0, state.Eps0);
+    EXPECT_EQ(form->Poloska->Position(), position);
+    EXPECT_EQ(form->Label5->Caption(), status);
+    form->NextRichag->Click();
+    EXPECT_EQ(form->Label5->Caption(), "Fi= 2.647 psi0=2.99 eps0.01729 Bx=3 By=0.9849");
+}
 
 TEST_F(WindowTest, BadPeriodCountOnAStripMoveShowsTheErrorBoxOnce) {
     form->KolvoPeriodov->SetText("x");
