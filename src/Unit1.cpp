@@ -146,6 +146,7 @@ void TForm1::Build() {
     Timer1->OnTimer = [this] { Guarded([this] { Timer1Timer(nullptr); }); };
     Poloska->OnChange = [this] { Guarded([this] { PoloskaChange(Poloska); }); };
     N1->OnClick = [this] { Guarded([this] { N1Click(N1); }); };
+    Extras = new TWindowExtras(*this);
 
     // The window opens where it was laid out, its client area at the laid-out size.
     move(263, 128);
@@ -232,7 +233,10 @@ void TForm1::RenderScene(const TRichagScene& scene) {
         ::RenderScene(*picture_, scene, CB1->Checked());
 }
 
-void TForm1::StepSolved() {}
+void TForm1::StepSolved(const TRichagScene& scene) {
+    if (Extras)
+        Extras->StepSolved(scene);
+}
 
 void TForm1::PresentPicture() {
     const int width = Im->Width();

@@ -5,6 +5,7 @@
 #include "model/step.h"
 #include "picture/picture.h"
 #include "ui/widgets.h"
+#include "windowextras.h"
 #include "windowhost.h"
 
 #include <QMainWindow>
@@ -93,7 +94,10 @@ public:
     void RenderScene(const TRichagScene& scene);
     virtual void PresentPicture();
     // A step has solved its scene: the windows that follow the linkage hear of it.
-    void StepSolved();
+    void StepSolved(const TRichagScene& scene);
+
+    // The menus after "Сохранить картинку" and the windows they open; owned by the window.
+    TWindowExtras* Extras = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

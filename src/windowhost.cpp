@@ -44,8 +44,8 @@ void TWindowHost::ReportDomainError(const std::string& text) {
     Dialogs().ShowDomainError(ExeFileName(), text);
 }
 
-void TWindowHost::SceneSolved(const TRichagScene&) {
-    form_.StepSolved();
+void TWindowHost::SceneSolved(const TRichagScene& scene) {
+    form_.StepSolved(scene);
 }
 
 std::int32_t TWindowHost::PictureWidth() const {

@@ -61,6 +61,24 @@ public:
         return answer;
     }
 
+    // Open dialogs answered in order; progress recorded, cancelled once done reaches CancelAt.
+    std::deque<std::optional<std::string>> OpenAnswers;
+    std::vector<std::pair<int, int>> Progress;
+    int CancelAt = -1;
+    std::optional<std::string> ExecuteOpen(const std::vector<TFileFilter>&) override {
+        if (OpenAnswers.empty()) {
+            ADD_FAILURE() << "unexpected open dialog";
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = OpenAnswers.front();
+        OpenAnswers.pop_front();
+        return answer;
+    }
+    bool ShowProgress(const std::string&, int done, int total) override {
+        Progress.emplace_back(done, total);
+        return done != CancelAt;
+    }
+
     std::vector<TBox> OfKind(const std::string& kind) const {
         std::vector<TBox> found;
         for (const TBox& box : Boxes)

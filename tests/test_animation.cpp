@@ -36,7 +36,7 @@ public:
 
     void PresentPicture() override {
         TForm1::PresentPicture();
-        Shown.push_back({Model().State.Fi, Label5->Caption()});
+        Shown.push_back({static_cast<float>(Model().State.Fi), Label5->Caption()});
     }
 };
 

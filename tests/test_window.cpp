@@ -81,12 +81,17 @@ TEST_F(WindowTest, OpensWithTheLaidOutState) {
     EXPECT_EQ(form->Picture()->Image().pixel(664, 653), White);
     EXPECT_TRUE(Im()->Presented().isNull());
 
-    // The menu bar holds the one command itself, with no submenu.
+    // The menu bar holds the one command itself first, with no submenu, then the menus of
+    // what the program adds.
     const QList<QAction*> commands = form->MainMenu1->actions();
-    ASSERT_EQ(commands.size(), 1);
+    ASSERT_GE(commands.size(), 1);
     EXPECT_EQ(commands[0], form->N1);
     EXPECT_EQ(commands[0]->text(), QString("Сохранить картинку"));
     EXPECT_EQ(commands[0]->menu(), nullptr);
+    QStringList menus;
+    for (int i = 1; i < commands.size(); ++i)
+        menus << commands[i]->text();
+    EXPECT_EQ(menus, QStringList({"Анализ", "Экспорт", "Размеры"}));
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 

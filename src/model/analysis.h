@@ -9,6 +9,8 @@
 // P lies on A, the linkage cannot be assembled and there is no position.
 #pragma once
 
+#include "core/errors.h"
+
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -34,8 +36,8 @@ struct TLinkageDims {
 TLinkageDims DefaultLinkageDims();
 
 // A field text the analysis cannot read: the message names the field and its text.
-class EAnalysisInput : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class EAnalysisInput : public Exception {
+    using Exception::Exception;
 };
 
 // Reads the thirteen field texts (in the order of TRichagField) with the window's conversions.

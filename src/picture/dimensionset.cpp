@@ -1,9 +1,9 @@
 #include "picture/dimensionset.h"
 
-#include "model/step.h"
-#include "picture/safewrite.h"
 #include "core/convert.h"
 #include "core/errors.h"
+#include "model/step.h"
+#include "picture/safewrite.h"
 
 #include <QFile>
 #include <QJsonDocument>

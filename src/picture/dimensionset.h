@@ -3,6 +3,8 @@
 // machine. Numbers are written with "." in the file whatever the machine's separator.
 #pragma once
 
+#include "core/errors.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -23,8 +25,8 @@ struct TDimensionSet {
 };
 
 // A file that is not a dimension set: the message names the file and what is wrong.
-class EDimensionSetError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
+class EDimensionSetError : public Exception {
+    using Exception::Exception;
 };
 
 // Reads a set from the file's bytes; `fileName` only names it in messages. Real values are

@@ -10,7 +10,7 @@
 // One picture for the whole program, the size of the window's picture area. It holds the five
 // colours of the drawing exactly. A newly made picture is all white.
 class TOffscreenPicture {
-  public:
+public:
     // The sizes last set, as set: a width below zero is reported as it is, so that the step
     // places the linkage from the same value the window gave (nothing shows while the picture
     // has no pixels). A size the system refused is not reported.
@@ -33,7 +33,7 @@ class TOffscreenPicture {
     // is white. A size of zero or below gives a null image; a refused one, EOutOfResources.
     QImage Copy(std::int32_t width, std::int32_t height) const;
 
-  private:
+private:
     void Resize(std::int32_t width, std::int32_t height);
 
     std::int32_t width_ = 0;

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 
 namespace {
 
@@ -102,4 +104,36 @@ TDialogs& Dialogs() {
 
 void SetDialogs(TDialogs* dialogs) {
     installed = dialogs;
+}
+
+std::optional<std::string> TDialogs::ExecuteOpen(const std::vector<TFileFilter>& filters) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QStringList captions;
+    for (const TFileFilter& filter : filters)
+        captions << FromStd(filter.Caption);
+    dialog.setNameFilters(captions);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+bool TDialogs::ShowProgress(const std::string& text, int done, int total) {
+    static QPointer<QProgressDialog> box;
+    if (!box) {
+        box = new QProgressDialog(FromStd(text), "Отмена", 0, total, QApplication::activeWindow());
+        box->setWindowTitle(FromStd(ApplicationTitle()));
+        box->setWindowModality(Qt::WindowModal);
+        box->setMinimumDuration(300);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    box->setMaximum(total);
+    box->setValue(done);
+    QApplication::processEvents();
+    const bool cancelled = box->wasCanceled();
+    if (cancelled || done >= total)
+        box->close();
+    return !cancelled;
 }

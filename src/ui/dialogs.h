@@ -40,6 +40,11 @@ public:
     virtual bool AskYesNo(const std::string& title, const std::string& text);
     // The save-file dialog; nothing when cancelled.
     virtual std::optional<TSaveAnswer> ExecuteSave(const TSaveRequest& request);
+    // The open-file dialog with the given file types; the chosen file, nothing when cancelled.
+    virtual std::optional<std::string> ExecuteOpen(const std::vector<TFileFilter>& filters);
+    // A long piece of work: the progress box shows done of total with a Cancel button, from the
+    // first call until done reaches total. Returns false once the user has cancelled.
+    virtual bool ShowProgress(const std::string& text, int done, int total);
 };
 
 // The dialogs in use: the Qt ones unless a test has installed others.

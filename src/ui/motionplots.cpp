@@ -1,8 +1,8 @@
 #include "ui/motionplots.h"
 
+#include "core/convert.h"
 #include "picture/analysiscsv.h"
 #include "ui/apperror.h"
-#include "core/convert.h"
 #include "ui/saveas.h"
 
 #include <QApplication>

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 
 std::string SaveAs(const std::string& caption, const std::string& extension,
-                   const std::string& offeredName, const std::function<QByteArray()>& make) {
+                   const std::string& offeredName,
+                   const std::function<std::optional<QByteArray>()>& make) {
     TSaveRequest request;
     request.Filters = {{caption + " (*" + extension + ")", "*" + extension}};
     request.FileName = offeredName;
@@ -18,6 +19,9 @@ std::string SaveAs(const std::string& caption, const std::string& extension,
     if (QFileInfo(QString::fromStdString(name)).isFile() &&
         !Dialogs().AskYesNo(ApplicationTitle(), "Файл " + name + " уже существует. Заменить его?"))
         return {};
-    WriteFileSafely(name, make());
+    const std::optional<QByteArray> bytes = make();
+    if (!bytes)
+        return {};
+    WriteFileSafely(name, *bytes);
     return name;
 }

@@ -5,11 +5,14 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Asks for a name with the one filter ("Рисунок PNG (*.png)", ".png"), appends the extension
 // when the name lacks it, asks before replacing an existing file, then writes the bytes made
-// by `make` safely. Returns the name written, or an empty text when the user cancelled.
-// Failures propagate (the caller's guard shows them).
+// by `make` safely. `make` gives nothing when the user cancels while it works; then nothing is
+// written. Returns the name written, or an empty text when the user cancelled. Failures
+// propagate (the caller's guard shows them).
 std::string SaveAs(const std::string& caption, const std::string& extension,
-                   const std::string& offeredName, const std::function<QByteArray()>& make);
+                   const std::string& offeredName,
+                   const std::function<std::optional<QByteArray>()>& make);

@@ -2,8 +2,8 @@
 // plain Qt already behaves so, the class is only a name and a convenience.
 #pragma once
 
-#include "ui/dialogs.h"
 #include "core/striprange.h"
+#include "ui/dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,0 +1,217 @@
+#include "windowextras.h"
+
+#include "Unit1.h"
+#include "core/convert.h"
+#include "model/analysis.h"
+#include "picture/dimensionset.h"
+#include "picture/scenesvg.h"
+#include "picture/turngif.h"
+#include "ui/apperror.h"
+#include "ui/dialogs.h"
+#include "ui/motionfigures.h"
+#include "ui/motionplots.h"
+#include "ui/planwindow.h"
+#include "ui/resources.h"
+#include "ui/saveas.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+const std::vector<TFileFilter> SetFilters = {{"Набор размеров (*.richag)", "*.richag"}};
+
+// The menu title of an example: its Russian description up to the first colon.
+QString ExampleTitle(const TDimensionSet& set, const QString& fileName) {
+    const QString description = QString::fromStdString(set.DescriptionRu);
+    const QString title = description.section(':', 0, 0).trimmed();
+    return title.isEmpty() ? fileName : title;
+}
+
+void Raise(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
+    QMenuBar* bar = form.menuBar();
+    QMenu* analysis = bar->addMenu("Анализ");
+    Plots = AddCommand(analysis, "Графики движения", &TWindowExtras::ShowPlots);
+    Figures = AddCommand(analysis, "Характеристики", &TWindowExtras::ShowFigures);
+
+    QMenu* exports = bar->addMenu("Экспорт");
+    Plan = AddCommand(exports, "План положений…", &TWindowExtras::ShowPlan);
+    PicturePng = AddCommand(exports, "Картинка PNG…", &TWindowExtras::SavePicturePng);
+    PictureSvg = AddCommand(exports, "Картинка SVG…", &TWindowExtras::SavePictureSvg);
+    TurnGif = AddCommand(exports, "Анимация GIF…", &TWindowExtras::SaveTurnGif);
+
+    QMenu* sets = bar->addMenu("Размеры");
+    OpenSet = AddCommand(sets, "Открыть…", &TWindowExtras::OpenDimensionSet);
+    SaveSet = AddCommand(sets, "Сохранить как…", &TWindowExtras::SaveDimensionSet);
+    Examples = sets->addMenu("Примеры");
+    QDir folder(QString::fromStdString(ExamplesDirectory()));
+    for (const QString& name : folder.entryList({"*.richag"}, QDir::Files, QDir::Name)) {
+        const std::string path = folder.filePath(name).toStdString();
+        try {
+            const TDimensionSet set = ReadDimensionSetFile(path, form.DecimalSeparator());
+            QAction* example = Examples->addAction(ExampleTitle(set, name));
+            example->setToolTip(QString::fromStdString(set.DescriptionRu));
+            example->setStatusTip(QString::fromStdString(set.DescriptionRu));
+            connect(example, &QAction::triggered, this,
+                    [this, path] { Guarded([this, path] { OpenDimensionSet(path); }); });
+        } catch (const Exception&) {
+            // A damaged example is left out of the menu rather than stopping the program.
+        }
+    }
+    Examples->setToolTipsVisible(true);
+}
+
+TWindowExtras::~TWindowExtras() = default;
+
+QAction* TWindowExtras::AddCommand(QMenu* menu, const char* caption,
+                                   void (TWindowExtras::*command)()) {
+    QAction* action = menu->addAction(caption);
+    connect(action, &QAction::triggered, this,
+            [this, command] { Guarded([this, command] { (this->*command)(); }); });
+    return action;
+}
+
+std::array<std::string, 13> TWindowExtras::Texts() const {
+    std::array<std::string, 13> texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = form_.Field(static_cast<TRichagField>(i))->Text();
+    return texts;
+}
+
+// The crank angle of the last step, Fi0 included: between steps the phase leaves it out.
+double TWindowExtras::CrankAngle() const {
+    const TRichagModel& model = form_.Model();
+    return static_cast<double>(model.State.Fi + model.Params.Fi0);
+}
+
+void TWindowExtras::StepSolved(const TRichagScene& scene) {
+    lastScene_ = scene;
+    if (!plots_ && !figures_ && !plan_)
+        return;
+    // While the step solves, its phase holds Fi0.
+    const std::array<std::string, 13> texts = Texts();
+    const char separator = form_.DecimalSeparator();
+    if (plots_ && plots_->isVisible()) {
+        plots_->SetTexts(texts, separator);
+        plots_->SetCrankAngle(static_cast<double>(form_.Model().State.Fi));
+    }
+    if (figures_ && figures_->isVisible())
+        figures_->SetTexts(texts, separator);
+    if (plan_ && plan_->isVisible())
+        plan_->SetTexts(texts, separator);
+}
+
+void TWindowExtras::Follow() {
+    const std::array<std::string, 13> texts = Texts();
+    const char separator = form_.DecimalSeparator();
+    if (plots_) {
+        plots_->SetTexts(texts, separator);
+        plots_->SetCrankAngle(CrankAngle());
+    }
+    if (figures_)
+        figures_->SetTexts(texts, separator);
+    if (plan_)
+        plan_->SetTexts(texts, separator);
+}
+
+void TWindowExtras::ShowPlots() {
+    if (!plots_)
+        plots_ = std::make_unique<TMotionPlotsWindow>();
+    Follow();
+    Raise(*plots_);
+}
+
+void TWindowExtras::ShowFigures() {
+    if (!figures_)
+        figures_ = std::make_unique<TMotionFiguresWindow>();
+    Follow();
+    Raise(*figures_);
+}
+
+void TWindowExtras::ShowPlan() {
+    if (!plan_)
+        plan_ = std::make_unique<TPlanWindow>();
+    Follow();
+    Raise(*plan_);
+}
+
+void TWindowExtras::SavePicturePng() {
+    // The copy is taken first: the file holds the picture as it was when the command began.
+    const QImage copy =
+        form_.Picture() ? form_.Picture()->Copy(form_.Im->Width(), form_.Im->Height()) : QImage();
+    if (copy.isNull())
+        throw Exception("Картинки ещё нет: сделайте шаг");
+    SaveAs("Рисунок PNG", ".png", "richag.png", [&copy] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        copy.save(&buffer, "PNG");
+        return bytes;
+    });
+}
+
+void TWindowExtras::SavePictureSvg() {
+    const int width = form_.Im->Width();
+    const int height = form_.Im->Height();
+    if (!lastScene_ || width <= 0 || height <= 0)
+        throw Exception("Картинки ещё нет: сделайте шаг");
+    const TRichagScene scene = *lastScene_;
+    SaveAs("Рисунок SVG", ".svg", "richag.svg", [&] { return SceneSvg(scene, width, height); });
+}
+
+void TWindowExtras::SaveTurnGif() {
+    TTurnGifRequest request;
+    request.Texts = Texts();
+    request.Separator = form_.DecimalSeparator();
+    request.Clear = form_.CB1->Checked();
+    request.Width = form_.Im->Width();
+    request.Height = form_.Im->Height();
+    request.Frames = 60;
+    request.DelayCs =
+        GifDelayFromInterval(StrToFloat(form_.Edit1->Text(), form_.DecimalSeparator()));
+    // From the crank angle of the last step; before the first step, from Fi0 of the fields.
+    request.StartAngle =
+        lastScene_ ? static_cast<Extended>(form_.Model().State.Fi) + form_.Model().Params.Fi0
+                   : ReadLinkageDims(request.Texts, request.Separator).Fi0;
+    SaveAs("Анимация GIF", ".gif", "richag.gif", [&] {
+        return MakeTurnGif(request, [](int done, int total) {
+            return Dialogs().ShowProgress("Запись анимации GIF…", done, total);
+        });
+    });
+}
+
+void TWindowExtras::OpenDimensionSet() {
+    const std::optional<std::string> file = Dialogs().ExecuteOpen(SetFilters);
+    if (file)
+        OpenDimensionSet(*file);
+}
+
+void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
+    // Read whole before anything changes: a bad file leaves every field as it was.
+    const TDimensionSet set = ReadDimensionSetFile(fileName, form_.DecimalSeparator());
+    for (int i = 0; i < RichagFieldCount; ++i)
+        form_.Field(static_cast<TRichagField>(i))->SetText(set.Fields[i]);
+    form_.Edit1->SetText(set.Interval);
+    form_.CB1->SetChecked(set.Trail);
+    Follow();
+}
+
+void TWindowExtras::SaveDimensionSet() {
+    TDimensionSet set;
+    set.Fields = Texts();
+    set.Interval = form_.Edit1->Text();
+    set.Trail = form_.CB1->Checked();
+    // Checked before the dialog opens: a field that is no number is named at once.
+    const QByteArray bytes = FormatDimensionSet(set, form_.DecimalSeparator());
+    SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+}
