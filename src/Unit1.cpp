@@ -43,7 +43,9 @@ TForm1::~TForm1() {
 
 void TForm1::Build() {
     setWindowTitle("Form1");
-    QFont font("DejaVu Sans");
+    // Liberation Sans has the metrics of the face the window was laid out in, so the labels take
+    // their laid-out widths at 8 points.
+    QFont font("Liberation Sans");
     font.setPointSize(8);
     setFont(font);
     QPalette palette = this->palette();

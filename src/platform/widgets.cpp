@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,23 @@ std::string TLabel::Caption() const {
 void TLabel::SetCaption(const std::string& caption) {
     setText(QString::fromStdString(caption));
     if (autoSize_)
+        adjustSize();
+}
+
+QSize TLabel::sizeHint() const {
+    if (!autoSize_)
+        return QLabel::sizeHint();
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(text()), metrics.height()};
+}
+
+QSize TLabel::minimumSizeHint() const {
+    return autoSize_ ? sizeHint() : QLabel::minimumSizeHint();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (autoSize_ && event->type() == QEvent::FontChange)
         adjustSize();
 }
 
