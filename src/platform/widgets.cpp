@@ -50,8 +50,7 @@ void TLabel::SetCaption(const std::string& caption) {
 QSize TLabel::sizeHint() const {
     if (!autoSize_)
         return QLabel::sizeHint();
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(text()), metrics.height()};
+    return {fontMetrics().horizontalAdvance(text()), QLabel::sizeHint().height()};
 }
 
 QSize TLabel::minimumSizeHint() const {

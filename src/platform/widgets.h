@@ -33,8 +33,8 @@ public:
 
 // A caption in plain text, top-left aligned on one line. An auto-sized label fits its caption
 // whenever the caption or the font changes: as wide as the caption's advance (where the next
-// character would start, not the glyphs' ink, which may reach a pixel further) and one line
-// high. A fixed one cuts what does not fit at its right edge.
+// character would start, not the glyphs' ink, which may reach a pixel further) and as high as
+// a plain label. A fixed one cuts what does not fit at its right edge.
 class TLabel : public QLabel {
 public:
     TLabel(QWidget* parent, const std::string& caption, bool autoSize = true);
