@@ -306,6 +306,7 @@ void TForm1::PresentPicture() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    LoadQtTranslations();
     SetDomainErrorReporter(
         [](const std::string& text) { Dialogs().ShowDomainError(ExeFileName(), text); });
 

@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QThread>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <climits>
 #include <stdexcept>
@@ -514,6 +517,19 @@ TEST_F(SaveDialogTest, OffersTheFiveEntriesAndRemembersTheNameChosen) {
     }
     EXPECT_EQ(dialogs.SaveRequests[1].FileName, "/data/picture");
     EXPECT_EQ(dialogs.SaveRequests[1].FilterIndex, 3);
+}
+
+// Qt's own texts come in the user's language.
+TEST(QtTranslations, StandardButtonsSpeakTheUsersLanguage) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTranslator* translator = LoadQtTranslations();
+    QLocale::setDefault(before);
+    ASSERT_NE(translator, nullptr);
+    QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString("Отмена"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 // --- The application's title and the error guard ---

@@ -9,7 +9,10 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace {
 
@@ -200,6 +203,17 @@ std::optional<TSaveAnswer> TDialogs::ExecuteSave(const TSaveRequest& request) {
     if (answer.FilterIndex < 1)
         answer.FilterIndex = request.FilterIndex;
     return answer;
+}
+
+QTranslator* LoadQtTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 TDialogs& Dialogs() {

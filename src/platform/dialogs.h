@@ -44,6 +44,12 @@ public:
 
 class QWidget;
 class QMessageBox;
+class QTranslator;
+
+// Installs Qt's own texts (the standard buttons of the boxes, the file dialog's captions) in the
+// user's language, from Qt's translations folder. Returns the translator, owned by the
+// application, or nullptr when Qt has no texts for that language.
+QTranslator* LoadQtTranslations();
 
 // The boxes a step opens, for as long as the step runs. The step waits in each box, and the
 // other controls stay blocked while it is open, but two ways out stay open behind it, so that
