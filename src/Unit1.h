@@ -97,6 +97,7 @@ public:
     void PresentPicture() override;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
