@@ -6,6 +6,7 @@
 #include "ui/apperror.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFont>
@@ -43,7 +44,9 @@ TForm1::~TForm1() {
 
 void TForm1::Build() {
     setWindowTitle("Form1");
-    QFont font("DejaVu Sans");
+    // Liberation Sans has the metrics of the face the window was laid out in, so the labels take
+    // their laid-out widths at 8 points.
+    QFont font("Liberation Sans");
     font.setPointSize(8);
     setFont(font);
     QPalette palette = this->palette();
@@ -158,6 +161,14 @@ void TForm1::AnchorIm(int clientWidth, int clientHeight) {
                   clientWidth - ImRightMargin - ImLeft, ImHeight);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    // The close disables the timer: no tick reaches a step once the window has gone, not even
+    // one already waiting in the event queue.
+    if (event->isAccepted())
+        Timer1->SetEnabled(false);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
@@ -177,7 +188,16 @@ void TForm1::RunRichagClick(QObject*) {
 }
 
 void TForm1::NextRichagClick(QObject*) {
-    RichagStep(model_, host_);
+    // Behind a box of the step's, Stop and the window's close request still work; a close asked
+    // for there is carried out once the step has returned.
+    bool closeRequested = false;
+    {
+        TStepBoxes boxes(this, StopRichag);
+        RichagStep(model_, host_);
+        closeRequested = boxes.CloseRequested();
+    }
+    if (closeRequested)
+        close();
 }
 
 void TForm1::Timer1Timer(QObject*) {

@@ -100,6 +100,7 @@ public:
     TWindowExtras* Extras = nullptr;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 // every path.
 #include "Unit1.h"
 #include "ui/apperror.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    LoadQtTranslations();
 
     std::unique_ptr<TForm1> form;
     Guarded([&] { form = std::make_unique<TForm1>(); });

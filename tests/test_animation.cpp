@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,21 @@ protected:
         return false;
     }
 };
+
+// The message box that is showing, if any.
+QMessageBox* OpenBox() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// A click as the window system delivers it to the window, where a modal box would stop it.
+void ClickThroughTheWindow(QWidget* control) {
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(window, control->rect().center()));
+}
 
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
@@ -211,7 +227,7 @@ TEST_P(NestedStepTest, NoStepStartsWhileTheStepsOwnBoxIsOpen) {
     QTimer closer;
     closer.setInterval(20);
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QMessageBox* box = OpenBox();
         if (box == nullptr)
             return;
         const bool waited = ++intervalsOpen >= 10 && ticks - openedAtTick >= 10;
@@ -229,11 +245,8 @@ TEST_P(NestedStepTest, NoStepStartsWhileTheStepsOwnBoxIsOpen) {
     QObject::connect(&safety, &QTimer::timeout, [&] {
         rescued = true;
         form->StopRichag->Click();
-        for (int i = 0; i < 100 && QApplication::activeModalWidget(); ++i)
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                box->reject();
-            else
-                QApplication::activeModalWidget()->close();
+        for (int i = 0; i < 100 && OpenBox(); ++i)
+            OpenBox()->reject();
     });
     closer.start();
     safety.start();
@@ -277,6 +290,132 @@ INSTANTIATE_TEST_SUITE_P(
                       TBoxCase{"DomainErrorOnATick", &TForm1::CL3, "3", true, false},
                       TBoxCase{"DomainErrorOnAClick", &TForm1::CL3, "3", true, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A bad field at an interval of 1 ms: every tick's step opens its box again the moment the last
+// one closes. Behind the box the other controls stay blocked, but Stop and the window's close
+// request still work, so there is always a way out. The box runs its own event loop inside the
+// step, so what the user does while it is up is played from a timer, a little after it shows.
+struct TEveryTickCase {
+    const char* Name;
+    TEdit* TForm1::*Field;
+    const char* FieldText;
+
+    friend void PrintTo(const TEveryTickCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class BoxEveryTickTest : public AnimationTest,
+                         public ::testing::WithParamInterface<TEveryTickCase> {
+protected:
+    BoxEveryTickTest() {
+        (form.get()->*GetParam().Field)->SetText(GetParam().FieldText);
+        SetDialogs(nullptr);
+        // The user acts behind the first box; a further box of the same step is closed.
+        watcher.OnShow = [this](QMessageBox* box) {
+            if (++boxesShown > 1) {
+                QTimer::singleShot(30, box, [box] { box->reject(); });
+                return;
+            }
+            ticksAtOpen = ticks;
+            // Acts once a few ticks have come behind the box, however slow the machine.
+            auto* poll = new QTimer(box);
+            QObject::connect(poll, &QTimer::timeout, box, [this, box, poll] {
+                if (ticks - ticksAtOpen < 3)
+                    return;
+                poll->stop();
+                WhileUp(box);
+            });
+            poll->start(5);
+        };
+        qApp->installEventFilter(&watcher);
+        // Should the box never close, this keeps the test from hanging.
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [this] {
+            rescued = true;
+            form->StopRichag->Click();
+            while (QMessageBox* box = OpenBox())
+                box->reject();
+        });
+        safety.start(10000);
+    }
+    ~BoxEveryTickTest() override {
+        qApp->removeEventFilter(&watcher);
+        safety.stop();
+    }
+
+    // Runs the animation into the box and waits until the user's actions have played out.
+    bool Play(const std::function<void(QMessageBox*)>& whileUp,
+              const std::function<bool()>& finished) {
+        WhileUp = whileUp;
+        form->Edit1->SetText("1");
+        form->RunRichag->Click();
+        const bool done = WaitFor([&] { return rescued || (boxesShown > 0 && finished()); });
+        return done && !rescued;
+    }
+
+    TBoxWatcher watcher;
+    QTimer safety;
+    std::function<void(QMessageBox*)> WhileUp;
+    int boxesShown = 0;
+    int ticksAtOpen = 0;
+    bool rescued = false;
+};
+
+TEST_P(BoxEveryTickTest, StopStillWorksBehindTheBox) {
+    int ticksBehind = 0;
+    bool enabledAfterStop = true;
+    bool boxStayed = false;
+    bool enabledAfterRun = true;
+    bool closed = false;
+    ASSERT_TRUE(Play(
+        [&](QMessageBox* box) {
+            ticksBehind = ticks - ticksAtOpen;
+            ClickThroughTheWindow(form->StopRichag);
+            enabledAfterStop = form->Timer1->Enabled();
+            boxStayed = OpenBox() == box;
+            // The other controls stay blocked: Run does not start the timer again.
+            ClickThroughTheWindow(form->RunRichag);
+            enabledAfterRun = form->Timer1->Enabled();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            closed = true;
+        },
+        [&] { return closed && form->Model().State.Ready; }));
+    EXPECT_GE(ticksBehind, 3); // ticks went on behind the box
+    EXPECT_FALSE(enabledAfterStop);
+    EXPECT_TRUE(boxStayed);
+    EXPECT_FALSE(enabledAfterRun);
+
+    // The stopped animation opens no box again once the step's boxes are closed.
+    const std::size_t shown = form->Shown.size();
+    const int boxes = boxesShown;
+    Idle();
+    EXPECT_EQ(OpenBox(), nullptr);
+    EXPECT_EQ(boxesShown, boxes);
+    EXPECT_EQ(form->Shown.size(), shown);
+}
+
+TEST_P(BoxEveryTickTest, CloseRequestClosesTheBoxAndTheWindow) {
+    ASSERT_TRUE(Play([&](QMessageBox*) { form->windowHandle()->close(); },
+                     [&] { return form->Model().State.Ready && !form->isVisible(); }));
+    EXPECT_EQ(OpenBox(), nullptr);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    // The step that waited in the box ended; none comes after it.
+    const std::size_t shown = form->Shown.size();
+    const int ticksAtClose = ticks;
+    Idle();
+    EXPECT_EQ(form->Shown.size(), shown);
+    EXPECT_EQ(ticks, ticksAtClose);
+    // No further box of the step that was closed.
+    EXPECT_EQ(boxesShown, 1);
+}
+
+// A bad scale fails the reading after every other field was read. An L3 of 3 reads well but the
+// rod cannot reach the guide. An empty Ca before any step leaves the held dimensions at 0, so
+// the same step reports the reading and then the solving.
+INSTANTIATE_TEST_SUITE_P(BadFields, BoxEveryTickTest,
+                         ::testing::Values(TEveryTickCase{"InputError", &TForm1::Mashtab, "x"},
+                                           TEveryTickCase{"DomainError", &TForm1::CL3, "3"},
+                                           TEveryTickCase{"InputThenDomainError", &TForm1::Ca, ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AnimationTest, RunAfterStopGoesOnFromTheCurrentPhase) {
     form->Edit1->SetText("10");

@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QThread>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <climits>
 #include <stdexcept>
@@ -151,9 +154,70 @@ TEST_F(TrackBarTest, EveryUserScrollRaisesWithTheNewPosition) {
 TEST_F(TrackBarTest, KeyRaisesForTheMoveAndAgainWhenLetGo) {
     SendKey(&strip, Qt::Key_Right);
     EXPECT_EQ(events, (std::vector<std::int32_t>{1, 1}));
-    SendKey(&strip, Qt::Key_PageUp);
+    SendKey(&strip, Qt::Key_PageDown);
     EXPECT_EQ(strip.Position(), 3);
     EXPECT_EQ(events.size(), 4u);
+    ExpectShown();
+}
+
+struct TKeyCase {
+    const char* Name;
+    int Key;
+    std::int32_t Position; // from 2 of 0 to 5
+
+    friend void PrintTo(const TKeyCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+class TrackBarKeyTest : public TrackBarTest, public ::testing::WithParamInterface<TKeyCase> {};
+
+// Down and Page Down go toward Max, Up and Page Up toward Min, as the arrows on a horizontal
+// strip read left to right.
+TEST_P(TrackBarKeyTest, MovesTheWayTheKeyPoints) {
+    const TKeyCase& c = GetParam();
+    strip.SetPosition(2);
+    events.clear();
+    QKeyEvent press(QEvent::KeyPress, c.Key, Qt::NoModifier);
+    QApplication::sendEvent(&strip, &press);
+    EXPECT_TRUE(press.isAccepted());
+    EXPECT_EQ(strip.Position(), c.Position);
+    EXPECT_EQ(events, std::vector<std::int32_t>{c.Position});
+    ExpectShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TrackBarKeyTest,
+    ::testing::Values(TKeyCase{"Right", Qt::Key_Right, 3}, TKeyCase{"Down", Qt::Key_Down, 3},
+                      TKeyCase{"PageDown", Qt::Key_PageDown, 4}, TKeyCase{"Left", Qt::Key_Left, 1},
+                      TKeyCase{"Up", Qt::Key_Up, 1}, TKeyCase{"PageUp", Qt::Key_PageUp, 0},
+                      TKeyCase{"Home", Qt::Key_Home, 0}, TKeyCase{"End", Qt::Key_End, 5}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A held key: each repeated press moves and raises, the repeated releases between them do not;
+// the one real release at the end does.
+TEST_F(TrackBarTest, HeldKeyRaisesOnlyForMovesAndTheFinalRelease) {
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(&strip, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&strip, &release);
+    }
+    EXPECT_EQ(events, (std::vector<std::int32_t>{1, 2}));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&strip, &release);
+    EXPECT_EQ(events, (std::vector<std::int32_t>{1, 2, 2}));
+}
+
+// With Max 0 there is nowhere to go: a click, in the channel or on the thumb, raises nothing.
+TEST_F(TrackBarTest, ClickOnAnEmptyRangeRaisesNothing) {
+    strip.SetMax(0);
+    events.clear();
+    for (const QPoint at : {strip.Thumb().center(), strip.Groove().center(),
+                            QPoint(strip.Groove().right() - 2, strip.Groove().center().y())}) {
+        SendMouse(&strip, QEvent::MouseButtonPress, at);
+        SendMouse(&strip, QEvent::MouseButtonRelease, at);
+    }
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(strip.Position(), 0);
     ExpectShown();
 }
 
@@ -314,6 +378,51 @@ TEST(Timer, TicksWhileEnabledAndNotWhenDisabled) {
     EXPECT_EQ(ticks, seen);
 }
 
+// Cancels the countdown while a tick of it already waits in the event queue, then lets the
+// queue run: the waiting tick is dropped.
+class TimerQueuedTickTest : public ::testing::TestWithParam<std::pair<const char*, bool>> {};
+
+TEST_P(TimerQueuedTickTest, TickOfACancelledCountdownIsDropped) {
+    const bool disable = GetParam().second;
+    TTimer timer;
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+
+    // Sees the tick's delivery before it reaches the timer, and cancels the countdown first.
+    struct TCanceller : QObject {
+        std::function<void()> Cancel;
+        bool Cancelled = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MetaCall && !Cancelled) {
+                Cancelled = true;
+                Cancel();
+            }
+            return false;
+        }
+    } canceller;
+    canceller.Cancel = [&] {
+        if (disable)
+            timer.SetEnabled(false);
+        else
+            timer.SetInterval(1000000);
+    };
+    timer.SetInterval(1);
+    timer.SetEnabled(true);
+    qApp->installEventFilter(&canceller);
+    const bool cancelled = WaitFor([&] { return canceller.Cancelled; }, 2000);
+    qApp->removeEventFilter(&canceller);
+    ASSERT_TRUE(cancelled);
+    QThread::msleep(20);
+    QApplication::processEvents();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(timer.Enabled(), !disable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cancels, TimerQueuedTickTest,
+                         ::testing::Values(std::make_pair("Disabled", true),
+                                           std::make_pair("IntervalChanged", false)),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 // --- The picture area ---
 
 TEST(Image, ShowsTheBackgroundUntilPresentedThenKeepsThePicture) {
@@ -408,6 +517,19 @@ TEST_F(SaveDialogTest, OffersTheFiveEntriesAndRemembersTheNameChosen) {
     }
     EXPECT_EQ(dialogs.SaveRequests[1].FileName, "/data/picture");
     EXPECT_EQ(dialogs.SaveRequests[1].FilterIndex, 3);
+}
+
+// Qt's own texts come in the user's language.
+TEST(QtTranslations, StandardButtonsSpeakTheUsersLanguage) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTranslator* translator = LoadQtTranslations();
+    QLocale::setDefault(before);
+    ASSERT_NE(translator, nullptr);
+    QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString("Отмена"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }
 
 // --- The application's title and the error guard ---

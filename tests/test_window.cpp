@@ -14,9 +14,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -132,6 +134,39 @@ TEST_F(WindowTest, ControlsStandWhereLaidOut) {
         EXPECT_EQ(c.Label->size(), c.Label->sizeHint()) << c.Caption;
     }
     EXPECT_FALSE(form->Label5->wordWrap());
+}
+
+// The window's face has the metrics of the one it was laid out in: every self-sizing label
+// comes within 2 pixels of its laid-out width, so none reaches into its neighbour or the picture.
+TEST_F(WindowTest, LabelsTakeTheirLaidOutWidths) {
+    EXPECT_EQ(QFontInfo(form->font()).family(), QString("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(form->Label1->font()).family(), QString("Liberation Sans"));
+    const struct {
+        TLabel* Label;
+        int Width;
+    } labels[] = {
+        {form->Label1, 143}, {form->Label2, 164}, {form->Label3, 119}, {form->Label4, 138},
+        {form->Label6, 6},   {form->Label7, 6},   {form->Label8, 6},   {form->Label9, 64},
+        {form->Label10, 43}, {form->Label11, 12}, {form->Label12, 12}, {form->Label13, 12},
+        {form->Label14, 81}, {form->Label15, 46},
+    };
+    for (const auto& c : labels) {
+        EXPECT_LE(std::abs(c.Label->width() - c.Width), 2)
+            << c.Label->Caption() << ": " << c.Label->width();
+        EXPECT_EQ(c.Label->height(), 13) << c.Label->Caption();
+        EXPECT_LE(c.Label->geometry().right(), form->Im->geometry().left() - 1)
+            << c.Label->Caption();
+    }
+}
+
+// Nothing of the window paints inside the picture area: on screen it is the step's picture,
+// pixel for pixel.
+TEST_F(WindowTest, PictureAreaOnScreenIsTheStepsPicture) {
+    form->NextRichag->Click();
+    const QImage onScreen = form->centralWidget()->grab(Im()->geometry()).toImage();
+    EXPECT_TRUE(onScreen.convertToFormat(QImage::Format_RGB32) == form->Picture()->Image());
+    EXPECT_TRUE(Im()->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+                form->Picture()->Image());
 }
 
 TEST_F(WindowTest, TabMovesThroughTheLaidOutOrder) {

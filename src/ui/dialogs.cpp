@@ -5,11 +5,16 @@
 #include "ui/apperror.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTranslator>
 
 namespace {
 
@@ -19,12 +24,42 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Runs a box with no buttons but those given, modal to the window that is active.
+TStepBoxes* currentStepBoxes = nullptr;
+
+// Runs a box with no buttons but those given, modal to the window that is active; inside a
+// step, as the step's boxes run.
 int RunBox(QMessageBox::Icon icon, const std::string& title, const std::string& text,
            QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, FromStd(title), FromStd(text), buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (TStepBoxes* step = TStepBoxes::Current())
+        return step->Run(box);
     return box.exec();
+}
+
+// Whether an event is the user's input: what a blocked control must not see.
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The patterns of a file-type entry: "*.bmp;*.ico" names two.
@@ -32,7 +67,78 @@ QStringList Patterns(const std::string& pattern) {
     return FromStd(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
+bool Within(const QWidget* ancestor, const QWidget* widget) {
+    return ancestor != nullptr && (widget == ancestor || ancestor->isAncestorOf(widget));
+}
+
 } // namespace
+
+// Installed on the application while a step's box is open: it blocks the input that the box's
+// own modality would have blocked, except for the box and the pass-through control, and turns
+// the window's close request into closing the box.
+class TStepBoxes::TFilter : public QObject {
+public:
+    explicit TFilter(TStepBoxes& boxes) : boxes_(boxes) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr)
+            return false;
+        if (event->type() == QEvent::Close && widget == boxes_.window_) {
+            boxes_.closeRequested_ = true;
+            if (boxes_.open_)
+                boxes_.open_->reject();
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Close && widget->isWindow() && !Within(boxes_.open_, widget))
+            return true; // other windows stay open, as behind a modal box
+        if (!IsInput(event->type()))
+            return false;
+        return !Within(boxes_.open_, widget) && !Within(boxes_.passThrough_, widget);
+    }
+
+private:
+    TStepBoxes& boxes_;
+};
+
+TStepBoxes::TStepBoxes(QWidget* window, QWidget* passThrough)
+    : window_(window), passThrough_(passThrough), outer_(currentStepBoxes == nullptr) {
+    if (outer_)
+        currentStepBoxes = this;
+}
+
+TStepBoxes::~TStepBoxes() {
+    if (outer_)
+        currentStepBoxes = nullptr;
+}
+
+TStepBoxes* TStepBoxes::Current() {
+    return currentStepBoxes;
+}
+
+int TStepBoxes::Run(QMessageBox& box) {
+    if (closeRequested_)
+        return QDialog::Rejected;
+    // Modal to the step, not to Qt: a box Qt holds modal would drop the Stop button's clicks and
+    // the window's close request before any filter saw them. The filter blocks the rest.
+    box.setParent(window_, box.windowFlags());
+    box.setWindowModality(Qt::NonModal);
+    TFilter filter(*this);
+    QApplication::instance()->installEventFilter(&filter);
+    open_ = &box;
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    if (box.isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    open_ = nullptr;
+    QApplication::instance()->removeEventFilter(&filter);
+    return box.result();
+}
 
 void TDialogs::ShowMessage(const std::string& text) {
     RunBox(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok);
@@ -45,6 +151,10 @@ void TDialogs::ShowErrorBox(const std::string& title, const std::string& text) {
 void TDialogs::ShowDomainError(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, FromStd(caption), FromStd(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    if (TStepBoxes* step = TStepBoxes::Current()) {
+        step->Run(box);
+        return;
+    }
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     box.raise();
@@ -95,6 +205,17 @@ std::optional<TSaveAnswer> TDialogs::ExecuteSave(const TSaveRequest& request) {
     if (answer.FilterIndex < 1)
         answer.FilterIndex = request.FilterIndex;
     return answer;
+}
+
+QTranslator* LoadQtTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 TDialogs& Dialogs() {

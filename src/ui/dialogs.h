@@ -47,6 +47,50 @@ public:
     virtual bool ShowProgress(const std::string& text, int done, int total);
 };
 
+class QWidget;
+class QMessageBox;
+class QTranslator;
+
+// Installs Qt's own texts (the standard buttons of the boxes, the file dialog's captions) in the
+// user's language, from Qt's translations folder. Returns the translator, owned by the
+// application, or nullptr when Qt has no texts for that language.
+QTranslator* LoadQtTranslations();
+
+// The boxes a step opens, for as long as the step runs. The step waits in each box, and the
+// other controls stay blocked while it is open, but two ways out stay open behind it, so that
+// a step that opens a box on every tick can always be stopped or the program closed:
+// - the given control (the window's Stop button) still takes the user's clicks and keys;
+// - the window's close request closes the box at once; it is refused for the moment and
+//   CloseRequested() tells the step's caller to close the window once the step has returned.
+//   No further box opens in that step.
+// One scope at a time: one made while another is in force (a step inside a step, which returns
+// at once) leaves the outer one in charge.
+class TStepBoxes {
+public:
+    TStepBoxes(QWidget* window, QWidget* passThrough);
+    ~TStepBoxes();
+    TStepBoxes(const TStepBoxes&) = delete;
+    TStepBoxes& operator=(const TStepBoxes&) = delete;
+
+    bool CloseRequested() const { return closeRequested_; }
+
+    // The scope in force, or nullptr.
+    static TStepBoxes* Current();
+    // Shows the box and waits until it is closed; returns its result, or QDialog::Rejected
+    // without showing it once the window's close was requested.
+    int Run(QMessageBox& box);
+
+private:
+    class TFilter;
+    friend class TFilter;
+
+    QWidget* window_;
+    QWidget* passThrough_;
+    bool outer_;
+    bool closeRequested_ = false;
+    QMessageBox* open_ = nullptr;
+};
+
 // The dialogs in use: the Qt ones unless a test has installed others.
 TDialogs& Dialogs();
 // Installs replacement dialogs (not owned); nullptr restores the Qt ones.

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,22 @@ std::string TLabel::Caption() const {
 void TLabel::SetCaption(const std::string& caption) {
     setText(QString::fromStdString(caption));
     if (autoSize_)
+        adjustSize();
+}
+
+QSize TLabel::sizeHint() const {
+    if (!autoSize_)
+        return QLabel::sizeHint();
+    return {fontMetrics().horizontalAdvance(text()), QLabel::sizeHint().height()};
+}
+
+QSize TLabel::minimumSizeHint() const {
+    return autoSize_ ? sizeHint() : QLabel::minimumSizeHint();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (autoSize_ && event->type() == QEvent::FontChange)
         adjustSize();
 }
 
@@ -127,6 +144,38 @@ void TTrackBar::SetPosition(std::int32_t value) {
 void TTrackBar::SetFrequency(std::int32_t value) {
     range_.SetFrequency(value);
     Sync();
+}
+
+void TTrackBar::keyPressEvent(QKeyEvent* event) {
+    QAbstractSlider::SliderAction action;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QSlider::keyPressEvent(event);
+        return;
+    }
+    // Each press, a repeated one included, is a movement: actionTriggered reports it.
+    triggerAction(action);
+    event->accept();
 }
 
 void TTrackBar::keyReleaseEvent(QKeyEvent* event) {
@@ -224,14 +273,16 @@ TTimer::TTimer() {
     timer_.setTimerType(Qt::PreciseTimer);
     // The tick's handler runs from the event loop, after the timer's own timeout has returned:
     // so a handler that waits in a modal box does not hold the timer, and ticks go on arriving
-    // behind the box. A tick that comes due after the timer was disabled is dropped.
-    QObject::connect(
-        &timer_, &QTimer::timeout, &timer_,
-        [this] {
-            if (enabled_ && OnTimer)
-                OnTimer();
-        },
-        Qt::QueuedConnection);
+    // behind the box. A tick whose countdown was cancelled meanwhile is dropped.
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+        QMetaObject::invokeMethod(
+            &timer_,
+            [this, countdown = countdown_] {
+                if (countdown == countdown_ && enabled_ && OnTimer)
+                    OnTimer();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TTimer::SetEnabled(bool enabled) {
@@ -250,6 +301,7 @@ void TTimer::SetInterval(std::uint32_t interval) {
 
 void TTimer::Restart() {
     timer_.stop();
+    ++countdown_;
     // An interval beyond what QTimer holds keeps its value; it would never fall due in practice.
     if (enabled_ && interval_ != 0 && interval_ <= static_cast<std::uint32_t>(INT_MAX)) {
         timer_.start(static_cast<int>(interval_));

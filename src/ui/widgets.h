@@ -32,13 +32,21 @@ public:
 };
 
 // A caption in plain text, top-left aligned on one line. An auto-sized label fits its caption
-// whenever it changes; a fixed one cuts what does not fit at its right edge.
+// whenever the caption or the font changes: as wide as the caption's advance (where the next
+// character would start, not the glyphs' ink, which may reach a pixel further) and as high as
+// a plain label. A fixed one cuts what does not fit at its right edge.
 class TLabel : public QLabel {
 public:
     TLabel(QWidget* parent, const std::string& caption, bool autoSize = true);
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     bool autoSize_;
@@ -64,7 +72,8 @@ public:
 // The horizontal strip. Its range and position follow TStripRange: Min 0, Max 5 and Position 0
 // at start; Max below Min is ignored, otherwise the position is clamped into the new range;
 // Position is clamped. Ticks every Frequency positions below the channel; line step 1, page
-// step 2.
+// step 2. Right, Down and Page Down move toward Max, Left, Up and Page Up toward Min; Home goes
+// to Min and End to Max.
 //
 // OnChange comes for every scroll notification of the user's (a key, the wheel, a click in
 // the channel, each movement of a dragged thumb, and once more when a key or mouse button is
@@ -87,6 +96,7 @@ public:
     void SetFrequency(std::int32_t value);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -139,9 +149,10 @@ private:
 // The animation timer. Disabled with an interval of 100 ms at start. Setting Enabled or
 // Interval to the value it has does nothing at all; any real change cancels the countdown and,
 // when the timer is then enabled with an interval other than 0, starts a whole new one. An
-// interval of 0, or one beyond what a QTimer holds, keeps its value and gives no ticks. Ticks
-// never pile up: at most one follows a long handler. Ticks go on arriving behind a modal box,
-// even one opened by a tick's own handler.
+// interval of 0, or one beyond what a QTimer holds, keeps its value and gives no ticks. A tick
+// that fell due before its countdown was cancelled (by disabling, or by any real change) is
+// dropped, even when it still waits in the event queue. Ticks never pile up: at most one follows a
+// long handler. Ticks go on arriving behind a modal box, even one opened by a tick's own handler.
 class TTimer {
 public:
     TTimer();
@@ -160,6 +171,9 @@ public:
 private:
     void Restart();
 
+    // Counts the countdowns; a tick carries the one it fell due in and is dropped once that
+    // countdown has been cancelled.
+    std::uint64_t countdown_ = 0;
     bool enabled_ = false;
     std::uint32_t interval_ = 100;
     QTimer timer_;
