@@ -250,7 +250,7 @@ std::vector<TSchemeLabel> DrawMechanismScheme(QPainter& painter, const QRectF& a
 
     // The points' names, set off from the joints.
     const QPointF off(14, -14);
-    scheme.Label(oo + QPointF(-14, -14), "O");
+    scheme.Label(oo + QPointF(-20, -8), "O");
     scheme.Label(aa + off, "A");
     scheme.Label(pp + off, "P");
     if (pose.LeverDefined) {
