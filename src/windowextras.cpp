@@ -8,6 +8,7 @@
 #include "picture/turngif.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
+#include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
 #include "ui/motionplots.h"
 #include "ui/planwindow.h"
@@ -69,6 +70,10 @@ TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
         }
     }
     Examples->setToolTipsVisible(true);
+
+    QMenu* help = bar->addMenu("Справка");
+    Scheme = AddCommand(help, "Схема механизма", &TWindowExtras::ShowScheme);
+    About = AddCommand(help, "О программе", &TWindowExtras::ShowAboutBox);
 }
 
 TWindowExtras::~TWindowExtras() = default;
@@ -96,7 +101,7 @@ double TWindowExtras::CrankAngle() const {
 
 void TWindowExtras::StepSolved(const TRichagScene& scene) {
     lastScene_ = scene;
-    if (!plots_ && !figures_ && !plan_)
+    if (!plots_ && !figures_ && !plan_ && !help_)
         return;
     // While the step solves, its phase holds Fi0.
     const std::array<std::string, 13> texts = Texts();
@@ -109,6 +114,8 @@ void TWindowExtras::StepSolved(const TRichagScene& scene) {
         figures_->SetTexts(texts, separator);
     if (plan_ && plan_->isVisible())
         plan_->SetTexts(texts, separator);
+    if (help_ && help_->isVisible())
+        help_->SetTexts(texts, separator);
 }
 
 void TWindowExtras::Follow() {
@@ -122,6 +129,8 @@ void TWindowExtras::Follow() {
         figures_->SetTexts(texts, separator);
     if (plan_)
         plan_->SetTexts(texts, separator);
+    if (help_)
+        help_->SetTexts(texts, separator);
 }
 
 void TWindowExtras::ShowPlots() {
@@ -214,4 +223,15 @@ void TWindowExtras::SaveDimensionSet() {
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, form_.DecimalSeparator());
     SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+}
+
+void TWindowExtras::ShowScheme() {
+    if (!help_)
+        help_ = std::make_unique<THelpWindow>();
+    Follow();
+    Raise(*help_);
+}
+
+void TWindowExtras::ShowAboutBox() {
+    ShowAbout();
 }

@@ -18,6 +18,7 @@ class QMenu;
 class TForm1;
 class TMotionFiguresWindow;
 class TMotionPlotsWindow;
+class THelpWindow;
 class TPlanWindow;
 
 class TWindowExtras : public QObject {
@@ -42,6 +43,7 @@ public:
     TMotionPlotsWindow* PlotsWindow() const { return plots_.get(); }
     TMotionFiguresWindow* FiguresWindow() const { return figures_.get(); }
     TPlanWindow* PlanWindow() const { return plan_.get(); }
+    THelpWindow* HelpWindow() const { return help_.get(); }
 
     // A step has solved its scene: the open windows take the texts and the crank angle.
     void StepSolved(const TRichagScene& scene);
@@ -56,6 +58,8 @@ public:
     void OpenDimensionSet();
     void OpenDimensionSet(const std::string& fileName);
     void SaveDimensionSet();
+    void ShowScheme();
+    void ShowAboutBox();
 
 private:
     std::array<std::string, 13> Texts() const;
@@ -68,4 +72,5 @@ private:
     std::unique_ptr<TMotionPlotsWindow> plots_;
     std::unique_ptr<TMotionFiguresWindow> figures_;
     std::unique_ptr<TPlanWindow> plan_;
+    std::unique_ptr<THelpWindow> help_;
 };

@@ -21,7 +21,7 @@
 class TRecordingDialogs : public TDialogs {
 public:
     struct TBox {
-        std::string Kind; // message, error, domain, question (save: seen by WhileOpen only)
+        std::string Kind; // message, error, domain, question, about (save: seen by WhileOpen only)
         std::string Title;
         std::string Text;
     };
@@ -37,6 +37,9 @@ public:
     }
     void ShowDomainError(const std::string& caption, const std::string& text) override {
         Open({"domain", caption, text});
+    }
+    void ShowAbout(const std::string& title, const std::string& richText) override {
+        Open({"about", title, richText});
     }
     bool AskYesNo(const std::string& title, const std::string& text) override {
         Open({"question", title, text});

@@ -93,7 +93,7 @@ TEST_F(WindowTest, OpensWithTheLaidOutState) {
     QStringList menus;
     for (int i = 1; i < commands.size(); ++i)
         menus << commands[i]->text();
-    EXPECT_EQ(menus, QStringList({"Анализ", "Экспорт", "Размеры"}));
+    EXPECT_EQ(menus, QStringList({"Анализ", "Экспорт", "Размеры", "Справка"}));
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 

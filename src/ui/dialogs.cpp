@@ -167,6 +167,14 @@ bool TDialogs::AskYesNo(const std::string& title, const std::string& text) {
            QMessageBox::Yes;
 }
 
+void TDialogs::ShowAbout(const std::string& title, const std::string& richText) {
+    QMessageBox box(QMessageBox::NoIcon, FromStd(title), FromStd(richText), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.exec();
+}
+
 std::optional<TSaveAnswer> TDialogs::ExecuteSave(const TSaveRequest& request) {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);

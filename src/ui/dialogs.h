@@ -38,6 +38,8 @@ public:
     virtual void ShowDomainError(const std::string& caption, const std::string& text);
     // A question with Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& title, const std::string& text);
+    // "О программе": the given caption, the program's icon, rich text, OK.
+    virtual void ShowAbout(const std::string& title, const std::string& richText);
     // The save-file dialog; nothing when cancelled.
     virtual std::optional<TSaveAnswer> ExecuteSave(const TSaveRequest& request);
     // The open-file dialog with the given file types; the chosen file, nothing when cancelled.

@@ -1,0 +1,195 @@
+// The scheme window draws the linkage of the texts with every point and dimension named, follows
+// the texts, explains every caption of the main window; "О программе" goes through the dialogs.
+#include "guitest.h"
+
+#include "Unit1.h"
+#include "model/step.h"
+#include "ui/helpwindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextBrowser>
+
+#include <set>
+
+namespace {
+
+std::array<std::string, 13>
+Texts(const std::vector<std::pair<TRichagField, std::string>>& set = {}) {
+    std::array<std::string, 13> texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = std::string(RichagFieldDefaults[i]);
+    for (const auto& [field, text] : set)
+        texts[static_cast<int>(field)] = text;
+    return texts;
+}
+
+int NonWhitePixels(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            count += rgb.pixel(x, y) != qRgb(255, 255, 255);
+    return count;
+}
+
+std::set<QString> LabelTexts(const std::vector<TSchemeLabel>& labels) {
+    std::set<QString> texts;
+    for (const TSchemeLabel& label : labels)
+        texts.insert(label.Text);
+    return texts;
+}
+
+const std::vector<QString> PointsAndDimensions = {"O", "A", "P",  "B",  "C",  "a",  "b",
+                                                  "d", "λ", "φ0", "L1", "L2", "L3", "L22"};
+
+QImage Shown(THelpWindow& window) {
+    QApplication::processEvents();
+    return window.Drawing()->grab().toImage();
+}
+
+class HelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override { SetDialogs(&dialogs); }
+    void TearDown() override { SetDialogs(nullptr); }
+    TRecordingDialogs dialogs;
+};
+
+TEST_F(HelpWindow, DrawsTheLinkageWithEveryPointAndDimensionNamed) {
+    THelpWindow window;
+    window.show();
+    window.SetTexts(Texts(), '.');
+    const QImage shown = Shown(window);
+    EXPECT_GT(NonWhitePixels(shown), 2000);
+    const std::set<QString> drawn = LabelTexts(window.Labels());
+    const QRectF area(window.Drawing()->rect());
+    for (const QString& name : PointsAndDimensions)
+        EXPECT_TRUE(drawn.count(name)) << name.toStdString();
+    for (const TSchemeLabel& label : window.Labels())
+        EXPECT_TRUE(area.contains(label.Box)) << label.Text.toStdString();
+}
+
+TEST_F(HelpWindow, FollowsTheTextsAndShowsABadFieldsMessage) {
+    THelpWindow window;
+    window.show();
+    window.SetTexts(Texts(), '.');
+    const QImage before = Shown(window);
+
+    window.SetTexts(Texts({{TRichagField::CL1, "3"}}), '.');
+    ASSERT_TRUE(window.Dims());
+    EXPECT_EQ(window.Dims()->L1, 3);
+    EXPECT_NE(Shown(window), before);
+
+    window.SetTexts(Texts({{TRichagField::CL1, "два"}}), '.');
+    EXPECT_FALSE(window.Dims());
+    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    EXPECT_EQ(NonWhitePixels(Shown(window)), 0);
+    EXPECT_TRUE(window.Labels().empty());
+
+    // The window's own separator: "2,5" reads with ',' and the message goes away.
+    window.SetTexts(Texts({{TRichagField::CL1, "2,5"}}), ',');
+    ASSERT_TRUE(window.Dims());
+    EXPECT_EQ(window.Dims()->L1, 2.5);
+    EXPECT_TRUE(window.Message().isEmpty());
+    EXPECT_GT(NonWhitePixels(Shown(window)), 2000);
+}
+
+// Linkages that leave parts out or stretch the fit: the labels stay inside the area, and only
+// the parts that exist are named.
+struct TSchemeCase {
+    const char* Name;
+    std::vector<std::pair<TRichagField, std::string>> Set;
+    bool HasLever;
+    bool HasSlider;
+};
+
+class SchemeCases : public ::testing::TestWithParam<TSchemeCase> {};
+
+TEST_P(SchemeCases, NamesWhatExistsInsideTheArea) {
+    const TSchemeCase& c = GetParam();
+    const TLinkageDims dims = ReadLinkageDims(Texts(c.Set), '.');
+    QImage image(500, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QRectF area(20, 10, 460, 380);
+    const std::vector<TSchemeLabel> labels = DrawMechanismScheme(painter, area, dims);
+    painter.end();
+    const std::set<QString> drawn = LabelTexts(labels);
+    EXPECT_TRUE(drawn.count("O") && drawn.count("A") && drawn.count("P"));
+    EXPECT_EQ(drawn.count("B") == 1, c.HasLever);
+    EXPECT_EQ(drawn.count("L2") == 1, c.HasLever);
+    EXPECT_EQ(drawn.count("C") == 1, c.HasSlider);
+    EXPECT_EQ(drawn.count("L3") == 1, c.HasSlider);
+    for (const TSchemeLabel& label : labels)
+        EXPECT_TRUE(area.contains(label.Box)) << label.Text.toStdString();
+    EXPECT_GT(NonWhitePixels(image), 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Linkages, SchemeCases,
+    ::testing::Values(TSchemeCase{"Default", {}, true, true},
+                      TSchemeCase{"RodTooShort", {{TRichagField::CL3, "3"}}, true, false},
+                      TSchemeCase{"PinOnPivot",
+                                  {{TRichagField::Ca, "1"},
+                                   {TRichagField::Cb, "0"},
+                                   {TRichagField::CFi0, "0"},
+                                   {TRichagField::CL1, "1"}},
+                                  false,
+                                  false},
+                      TSchemeCase{"EverythingZero",
+                                  {{TRichagField::Ca, "0"},
+                                   {TRichagField::Cb, "0"},
+                                   {TRichagField::Cd, "0"},
+                                   {TRichagField::CL1, "0"},
+                                   {TRichagField::CL2, "0"},
+                                   {TRichagField::CL3, "0"},
+                                   {TRichagField::CL22, "0"}},
+                                  false,
+                                  false},
+                      TSchemeCase{"HugeAndTiny",
+                                  {{TRichagField::Ca, "1e30"}, {TRichagField::CL1, "1e-30"}},
+                                  true,
+                                  false},
+                      TSchemeCase{"NegativeLengths",
+                                  {{TRichagField::CL1, "-2"}, {TRichagField::CL22, "-8"}},
+                                  true,
+                                  true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(HelpWindow, ExplainsEveryCaptionAndTheStatusLine) {
+    TForm1 form;
+    THelpWindow window;
+    const QString help = window.Text()->toPlainText();
+    std::vector<std::string> captions;
+    for (const TLabel* label : {form.Label1, form.Label2, form.Label3, form.Label4, form.Label6,
+                                form.Label7, form.Label8, form.Label9, form.Label10, form.Label11,
+                                form.Label12, form.Label13, form.Label14, form.Label15})
+        captions.push_back(label->Caption());
+    for (const TButton* button : {form.RunRichag, form.StopRichag, form.NextRichag})
+        captions.push_back(button->text().toStdString());
+    captions.push_back(form.CB1->text().toStdString());
+    for (const char* piece : {"Fi=", "psi0=", "eps", "Bx=", "By="})
+        captions.push_back(piece);
+    for (const std::string& caption : captions)
+        EXPECT_TRUE(help.contains(QString::fromStdString(caption))) << caption;
+    // The rod angle in the status line is over the scale, and the text says so.
+    EXPECT_TRUE(help.contains("делённый на Масштаб"));
+}
+
+TEST_F(HelpWindow, AboutGoesThroughTheDialogs) {
+    ShowAbout();
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    const TRecordingDialogs::TBox& box = dialogs.Boxes[0];
+    EXPECT_EQ(box.Kind, "about");
+    EXPECT_EQ(box.Title, "О программе");
+    EXPECT_EQ(box.Text, AboutText());
+    for (const char* piece : {"richag", RICHAG_VERSION, "MIT", "share/doc/richag", "docs/"})
+        EXPECT_NE(box.Text.find(piece), std::string::npos) << piece;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}

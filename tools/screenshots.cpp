@@ -1,0 +1,102 @@
+// Makes the guides' pictures: the main window after a few steps, and each extra window fed with
+// the main window's texts, written as PNG files into the folder given (docs/images by default).
+// Run it on a real display server (scripts/screenshots runs it under a virtual one).
+#include "Unit1.h"
+#include "ui/helpwindow.h"
+#include "ui/motionfigures.h"
+#include "ui/motionplots.h"
+#include "ui/planwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// Lets the window be mapped and painted before it is grabbed.
+void Settle(int ms = 400) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+// The widget as shown, with few enough colours to keep the file small.
+bool Save(QWidget& widget, const QDir& dir, const char* name) {
+    widget.raise();
+    widget.activateWindow();
+    Settle();
+    const QImage image = widget.grab().toImage().convertToFormat(
+        QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QString path = dir.filePath(name);
+    if (!image.save(path, "PNG", 0)) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s %dx%d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/images");
+    QDir dir;
+    if (!dir.mkpath(out)) {
+        std::fprintf(stderr, "screenshots: cannot make %s\n", qPrintable(out));
+        return 1;
+    }
+    dir.setPath(out);
+
+    TForm1 form;
+    form.show();
+    Settle();
+    for (int step = 0; step < 4; ++step)
+        form.NextRichagClick(nullptr);
+    bool ok = Save(form, dir, "main.png");
+
+    std::array<std::string, 13> texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = form.Field(static_cast<TRichagField>(i))->Text();
+    const char separator = form.DecimalSeparator();
+    const TRichagModel& model = form.Model();
+    const double crank = static_cast<double>(Extended(model.State.Fi) + model.Params.Fi0);
+
+    TMotionPlotsWindow plots;
+    plots.SetTexts(texts, separator);
+    plots.SetCrankAngle(crank);
+    plots.resize(900, 700);
+    plots.show();
+    ok = Save(plots, dir, "motion-plots.png") && ok;
+    plots.hide();
+
+    TMotionFiguresWindow figures;
+    figures.SetTexts(texts, separator);
+    figures.resize(560, 420);
+    figures.show();
+    ok = Save(figures, dir, "motion-figures.png") && ok;
+    figures.hide();
+
+    TPlanWindow plan;
+    plan.SetTexts(texts, separator);
+    plan.resize(820, 640);
+    plan.show();
+    ok = Save(plan, dir, "plan.png") && ok;
+    plan.hide();
+
+    THelpWindow help;
+    help.SetTexts(texts, separator);
+    help.resize(1100, 680);
+    help.show();
+    ok = Save(help, dir, "scheme.png") && ok;
+    help.hide();
+
+    return ok ? 0 : 1;
+}
