@@ -2,12 +2,17 @@
 """The program in a real window on an X server (run under xvfb-run).
 
 Clicks "По шагам" three times and compares the picture area, read back from the X server,
-with the table tool's frames of the same steps pixel for pixel; types a bad value into a field,
-steps and sees the error box come and go; saves the picture through the real save dialog and
-compares the file with the frame. Every wait polls with a timeout. On a mismatch the window's
+with the table tool's frames of the same steps pixel for pixel (but for the few pixels where a
+control's caption lies over the area: those are found before the first step, when the area
+still shows the window background); types a bad value into a field, steps, sees the message
+box come and go and the step drawn on with the values it had (the tool's fourth frame); saves
+the picture through the real save dialog and compares the file with that frame. Every wait polls with a timeout. On a mismatch the window's
 picture and a difference image are left in the work folder.
 
-usage: realwindow.py --program PATH --table PATH --work DIR
+The tool's first frame is checked against the golden picture of the first step, so a change
+of the drawing fails here as well as a difference between the window and the tool.
+
+usage: realwindow.py --program PATH --table PATH --golden BMP --work DIR
 """
 
 import argparse
@@ -31,7 +36,10 @@ class Failure(Exception):
 
 
 def Run(*args, check=True):
-    result = subprocess.run(args, capture_output=True, text=True)
+    try:
+        result = subprocess.run(args, capture_output=True, text=True, timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(args)}: no answer within {TIMEOUT} s")
     if check and result.returncode != 0:
         raise Failure(f"{' '.join(args)}: exit {result.returncode}: {result.stderr.strip()}")
     return result.stdout
@@ -77,6 +85,14 @@ class Image:
             f.write(b"P6\n%d %d\n255\n" % (self.width, self.height))
             f.write(b"".join(self.pixels))
 
+    def Masked(self, mask):
+        """A copy with the pixels in mask (a set of (x, y)) made black."""
+        rows = [bytearray(row) for row in self.pixels]
+        for x, y in mask:
+            if y < self.height:
+                rows[y][3 * x : 3 * x + 3] = b"\0\0\0"
+        return Image(self.width, self.height, [bytes(row) for row in rows])
+
     def Difference(self, other):
         """The count of differing pixels and an image with them in red on grey."""
         count, rows = 0, []
@@ -118,7 +134,8 @@ def ReadBmp(path):
 def Grab(window):
     """The window's contents as the X server holds them."""
     data = subprocess.run(
-        ["import", "-window", str(window), "-depth", "8", "ppm:-"], capture_output=True, check=True
+        ["import", "-silent", "-window", str(window), "-depth", "8", "ppm:-"],
+        capture_output=True, check=True, timeout=TIMEOUT,
     ).stdout
     parts = data.split(maxsplit=4)
     if parts[0] != b"P6" or parts[3] != b"255":
@@ -179,20 +196,42 @@ def Focus(window):
     Run("xdotool", "windowfocus", "--sync", str(window))
 
 
-def ExpectPicture(window, frame, work, name):
-    """Polls until the window's picture area equals the frame's rows it shows."""
+def Overlay(window):
+    """The pixels of the picture area that a control lying over it covers: before the first step
+    the area shows the window background, so whatever differs from its commonest colour, and the
+    pixels next to those (a caption's faint edges)."""
+    empty = window.Picture()
+    colours = {}
+    for row in empty.pixels:
+        for x in range(0, len(row), 3):
+            colours[row[x : x + 3]] = colours.get(row[x : x + 3], 0) + 1
+    background = max(colours, key=colours.get)
+    mask = set()
+    for y, row in enumerate(empty.pixels):
+        for x in range(empty.width):
+            if row[3 * x : 3 * x + 3] != background:
+                mask.update((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    mask = {(x, y) for x, y in mask if 0 <= x < empty.width and 0 <= y < empty.height}
+    # More than a caption's worth: the window is not drawn yet.
+    return mask if len(mask) < empty.width * empty.height // 100 else None
+
+
+def ExpectPicture(window, frame, mask, work, name):
+    """Polls until the window's picture area equals the frame's rows it shows, outside mask."""
     last = {}
+    wanted = frame.Crop(0, 0, frame.width, min(frame.height, CLIENT_HEIGHT - PICTURE[1]))
+    wanted = wanted.Masked(mask)
 
     def Matches():
-        shown = window.Picture()
+        shown = window.Picture().Masked(mask)
         last["image"] = shown
-        return shown.pixels == frame.Crop(0, 0, shown.width, shown.height).pixels
+        return shown.pixels == wanted.pixels
 
     try:
         Poll(f"the picture of {name}", Matches, timeout=15)
     except Failure:
         shown = last["image"]
-        count, diff = shown.Difference(frame.Crop(0, 0, shown.width, shown.height))
+        count, diff = shown.Difference(wanted)
         shown.WritePpm(os.path.join(work, f"{name}-window.ppm"))
         diff.WritePpm(os.path.join(work, f"{name}-difference.ppm"))
         raise Failure(f"{name}: {count} pixels differ from the table tool's frame "
@@ -207,6 +246,7 @@ def Main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--table", required=True)
+    parser.add_argument("--golden", required=True)
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
 
@@ -215,29 +255,37 @@ def Main():
     frames, home = os.path.join(work, "frames"), os.path.join(work, "home")
     os.makedirs(frames)
     os.makedirs(home)
-    subprocess.run([args.table, "--steps", "3", "--frames", frames], check=True,
+    # The fourth step is the one with the bad text: its message, then the old values drawn.
+    subprocess.run([args.table, "--steps", "4", "--at", "4:Ca=x", "--frames", frames], check=True,
                    stdout=subprocess.DEVNULL, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-    expected = [ReadBmp(os.path.join(frames, f"step-{k:06d}.bmp")) for k in (1, 2, 3)]
+    expected = [ReadBmp(os.path.join(frames, f"step-{k:06d}.bmp")) for k in (1, 2, 3, 4)]
+    golden = ReadBmp(args.golden)
+    if golden.pixels != expected[0].pixels:
+        count, diff = expected[0].Difference(golden)
+        diff.WritePpm(os.path.join(work, "golden-difference.ppm"))
+        raise Failure(f"the first step's picture differs from the golden one in {count} pixels")
 
     window = Window(os.path.abspath(args.program), home)
     try:
         # Three steps by hand, each compared with the tool's frame of that step.
-        for k, frame in enumerate(expected, 1):
+        mask = Poll("the empty picture area", lambda: Overlay(window))
+        for k, frame in enumerate(expected[:3], 1):
             window.ClickControl(STEP_BUTTON)
-            ExpectPicture(window, frame, work, f"step{k}")
+            ExpectPicture(window, frame, mask, work, f"step{k}")
 
-        # A text that is no number: the step shows the error box; Return closes it.
+        # A text that is no number: the step shows its message box; Return closes it, and the
+        # step goes on with the values it had.
         window.ClickControl(FIELD_CA)
         Focus(window.id)
         Run("xdotool", "key", "ctrl+a")
         Run("xdotool", "type", "x")
         before = VisibleWindows()
         window.ClickControl(STEP_BUTTON)
-        box = NewWindow(before, "the error box")
+        box = NewWindow(before, "the message box")
         Focus(box)
         Run("xdotool", "key", "Return")
-        Poll("the error box to close", lambda: box not in VisibleWindows())
-        ExpectPicture(window, expected[2], work, "after-error")
+        Poll("the message box to close", lambda: box not in VisibleWindows())
+        ExpectPicture(window, expected[3], mask, work, "step4")
 
         # Saving through the real dialog: the name field has the focus; ".bmp" is appended.
         target = os.path.join(work, "saved")
@@ -250,17 +298,17 @@ def Main():
         Poll("the saved picture", lambda: os.path.exists(target + ".bmp"))
         Poll("the save dialog to close", lambda: dialog not in VisibleWindows())
         saved = ReadBmp(target + ".bmp")
-        if (saved.width, saved.height) != (expected[2].width, expected[2].height):
+        if (saved.width, saved.height) != (expected[3].width, expected[3].height):
             raise Failure(f"saved picture is {saved.width}x{saved.height}")
-        if saved.pixels != expected[2].pixels:
-            count, diff = saved.Difference(expected[2])
+        if saved.pixels != expected[3].pixels:
+            count, diff = saved.Difference(expected[3])
             diff.WritePpm(os.path.join(work, "saved-difference.ppm"))
             raise Failure(f"the saved picture differs from the frame in {count} pixels")
         if window.process.poll() is not None:
             raise Failure(f"the program ended with {window.process.returncode}")
     finally:
         window.Close()
-    print("real window: three steps, the error box and the saved picture as expected")
+    print("real window: four steps, the message box and the saved picture as expected")
 
 
 if __name__ == "__main__":
