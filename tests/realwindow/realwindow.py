@@ -282,6 +282,11 @@ def Main():
         before = VisibleWindows()
         window.ClickControl(STEP_BUTTON)
         box = NewWindow(before, "the message box")
+        # Titled with the application's title: the executable's name, its first letter as it is.
+        name = os.path.splitext(os.path.basename(args.program))[0]
+        title = Run("xdotool", "getwindowname", str(box)).strip()
+        if title != name[:1] + name[1:].lower():
+            raise Failure(f"the message box is titled '{title}'")
         Focus(box)
         Run("xdotool", "key", "Return")
         Poll("the message box to close", lambda: box not in VisibleWindows())
