@@ -55,8 +55,11 @@ TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
     OpenSet = AddCommand(sets, "Открыть…", &TWindowExtras::OpenDimensionSet);
     SaveSet = AddCommand(sets, "Сохранить как…", &TWindowExtras::SaveDimensionSet);
     Examples = sets->addMenu("Примеры");
-    QDir folder(QString::fromStdString(ExamplesDirectory()));
-    for (const QString& name : folder.entryList({"*.richag"}, QDir::Files, QDir::Name)) {
+    const QString examples = ExamplesDirectory();
+    QDir folder(examples);
+    const QStringList names =
+        examples.isEmpty() ? QStringList() : folder.entryList({"*.richag"}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
         const std::string path = folder.filePath(name).toStdString();
         try {
             const TDimensionSet set = ReadDimensionSetFile(path, form.DecimalSeparator());

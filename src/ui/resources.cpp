@@ -1,11 +1,41 @@
+// The examples' folder: next to the installed program first, the source tree's when the program
+// runs from its build folder.
 #include "ui/resources.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
-std::string ExamplesDirectory() {
-    const QDir installed(QCoreApplication::applicationDirPath() + "/../share/richag/examples");
-    if (installed.exists())
-        return installed.absolutePath().toStdString();
-    return RICHAG_SOURCE_EXAMPLES_DIR;
+#ifndef RICHAG_EXAMPLES_INSTALL_DIR
+#define RICHAG_EXAMPLES_INSTALL_DIR "share/richag/examples"
+#endif
+#ifndef RICHAG_SOURCE_EXAMPLES_DIR
+#define RICHAG_SOURCE_EXAMPLES_DIR ""
+#endif
+
+namespace {
+
+bool IsDirectory(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+QString ExamplesDirectoryFor(const QString& exeDir, const QString& installedRelative,
+                             const QString& sourceExamples) {
+    if (!exeDir.isEmpty() && !installedRelative.isEmpty()) {
+        const QString installed = QDir::cleanPath(
+            QDir(exeDir).absoluteFilePath(QStringLiteral("../") + installedRelative));
+        if (IsDirectory(installed))
+            return installed;
+    }
+    if (IsDirectory(sourceExamples))
+        return QDir::cleanPath(QFileInfo(sourceExamples).absoluteFilePath());
+    return {};
+}
+
+QString ExamplesDirectory() {
+    return ExamplesDirectoryFor(QCoreApplication::applicationDirPath(),
+                                QStringLiteral(RICHAG_EXAMPLES_INSTALL_DIR),
+                                QStringLiteral(RICHAG_SOURCE_EXAMPLES_DIR));
 }

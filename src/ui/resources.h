@@ -1,7 +1,15 @@
-// Where the program finds the files it ships with.
+// Where the program finds the files it ships beside itself.
 #pragma once
 
-#include <string>
+#include <QString>
 
-// The folder of the example dimension sets: beside an installed program, else the source tree's.
-std::string ExamplesDirectory();
+// The folder of example dimension sets for an executable in exeDir: installed, it lies at
+// exeDir/../installedRelative (share/richag/examples under the prefix); run from the build
+// folder, the source tree's own folder sourceExamples serves. The first that exists, as a clean
+// absolute path; empty when neither does.
+QString ExamplesDirectoryFor(const QString& exeDir, const QString& installedRelative,
+                             const QString& sourceExamples);
+
+// The example dimension sets of the running program (ExamplesDirectoryFor the running
+// executable); empty when it has none. Needs the application object.
+QString ExamplesDirectory();

@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""The program in a real window on an X server (run under xvfb-run).
+
+Clicks "По шагам" three times and compares the picture area, read back from the X server,
+with the table tool's frames of the same steps pixel for pixel (but for the few pixels where a
+control's caption lies over the area: those are found before the first step, when the area
+still shows the window background); types a bad value into a field, steps, sees the message
+box come and go and the step drawn on with the values it had (the tool's fourth frame); saves
+the picture through the real save dialog and compares the file with that frame. Every wait polls with a timeout. On a mismatch the window's
+picture and a difference image are left in the work folder.
+
+The tool's first frame is checked against the golden picture of the first step, so a change
+of the drawing fails here as well as a difference between the window and the tool.
+
+usage: realwindow.py --program PATH --table PATH --golden BMP --work DIR
+"""
+
+import argparse
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import time
+
+# The window's layout in client coordinates: (left, top, width, height).
+STEP_BUTTON = (16, 376, 75, 25)
+FIELD_CA = (104, 432, 90, 21)
+PICTURE = (216, 72, 665, 654)
+CLIENT_HEIGHT = 720
+TIMEOUT = 30.0
+
+
+class Failure(Exception):
+    pass
+
+
+def Run(*args, check=True):
+    try:
+        result = subprocess.run(args, capture_output=True, text=True, timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{' '.join(args)}: no answer within {TIMEOUT} s")
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(args)}: exit {result.returncode}: {result.stderr.strip()}")
+    return result.stdout
+
+
+def Poll(what, probe, timeout=TIMEOUT):
+    """Calls probe until it returns something other than None or False; fails after timeout."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value is not None and value is not False:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def VisibleWindows():
+    """The ids of the mapped windows that have a name."""
+    out = Run("xdotool", "search", "--onlyvisible", "--name", ".", check=False)
+    return {int(line) for line in out.split()}
+
+
+def Geometry(window):
+    """(x, y, width, height) of a top-level window on the screen."""
+    fields = {}
+    for line in Run("xdotool", "getwindowgeometry", "--shell", str(window)).splitlines():
+        key, _, value = line.partition("=")
+        fields[key] = int(value)
+    return fields["X"], fields["Y"], fields["WIDTH"], fields["HEIGHT"]
+
+
+class Image:
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels  # rows of (r, g, b) bytes
+
+    def Crop(self, left, top, width, height):
+        rows = [self.pixels[y][3 * left : 3 * (left + width)] for y in range(top, top + height)]
+        return Image(width, height, rows)
+
+    def WritePpm(self, path):
+        with open(path, "wb") as f:
+            f.write(b"P6\n%d %d\n255\n" % (self.width, self.height))
+            f.write(b"".join(self.pixels))
+
+    def Masked(self, mask):
+        """A copy with the pixels in mask (a set of (x, y)) made black."""
+        rows = [bytearray(row) for row in self.pixels]
+        for x, y in mask:
+            if y < self.height:
+                rows[y][3 * x : 3 * x + 3] = b"\0\0\0"
+        return Image(self.width, self.height, [bytes(row) for row in rows])
+
+    def Difference(self, other):
+        """The count of differing pixels and an image with them in red on grey."""
+        count, rows = 0, []
+        for a, b in zip(self.pixels, other.pixels):
+            row = bytearray()
+            for x in range(0, len(a), 3):
+                if a[x : x + 3] != b[x : x + 3]:
+                    count += 1
+                    row += b"\xff\x00\x00"
+                else:
+                    grey = (a[x] + a[x + 1] + a[x + 2]) // 6 + 128
+                    row += bytes((grey, grey, grey))
+            rows.append(bytes(row))
+        return count, Image(self.width, self.height, rows)
+
+
+def ReadBmp(path):
+    data = open(path, "rb").read()
+    if data[:2] != b"BM":
+        raise Failure(f"{path}: not a BMP file")
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    if bits not in (24, 32):
+        raise Failure(f"{path}: {bits} bits per pixel")
+    step = bits // 8
+    stride = (width * bits + 31) // 32 * 4
+    rows = []
+    for y in range(abs(height)):
+        stored = abs(height) - 1 - y if height > 0 else y
+        start = offset + stored * stride
+        row = bytearray()
+        for x in range(width):
+            b, g, r = data[start + step * x : start + step * x + 3]
+            row += bytes((r, g, b))
+        rows.append(bytes(row))
+    return Image(width, abs(height), rows)
+
+
+def Grab(window):
+    """The window's contents as the X server holds them."""
+    data = subprocess.run(
+        ["import", "-silent", "-window", str(window), "-depth", "8", "ppm:-"],
+        capture_output=True, check=True, timeout=TIMEOUT,
+    ).stdout
+    parts = data.split(maxsplit=4)
+    if parts[0] != b"P6" or parts[3] != b"255":
+        raise Failure("import gave no 8-bit PPM")
+    width, height = int(parts[1]), int(parts[2])
+    pixels = parts[4]
+    return Image(width, height, [pixels[3 * width * y : 3 * width * (y + 1)] for y in range(height)])
+
+
+class Window:
+    def __init__(self, program, home):
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", HOME=home, XDG_CONFIG_HOME=home,
+                   LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        self.process = subprocess.Popen([program], env=env, cwd=home)
+        self.id = Poll("the window Form1", self._Find)
+        Poll("the window's full size", lambda: Geometry(self.id)[3] > CLIENT_HEIGHT)
+        _, _, width, height = Geometry(self.id)
+        # The menu bar sits above the client area, which is CLIENT_HEIGHT high.
+        self.menu = height - CLIENT_HEIGHT
+        self.width = width
+
+    def _Find(self):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended with {self.process.returncode}")
+        out = Run("xdotool", "search", "--onlyvisible", "--name", "^Form1$", check=False).split()
+        return int(out[0]) if out else None
+
+    def Click(self, x, y):
+        """A left click at client coordinates."""
+        Run("xdotool", "mousemove", "--window", str(self.id), str(x), str(y + self.menu),
+            "click", "1")
+
+    def ClickControl(self, box):
+        left, top, width, height = box
+        self.Click(left + width // 2, top + height // 2)
+
+    def ClickMenu(self, x):
+        Run("xdotool", "mousemove", "--window", str(self.id), str(x), str(self.menu // 2),
+            "click", "1")
+
+    def Picture(self):
+        """The visible part of the picture area (it reaches below the client area)."""
+        left, top, width, height = PICTURE
+        shown = min(height, CLIENT_HEIGHT - top)
+        return Grab(self.id).Crop(left, top + self.menu, width, shown)
+
+    def Close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def Focus(window):
+    Run("xdotool", "windowfocus", "--sync", str(window))
+
+
+def Overlay(window):
+    """The pixels of the picture area that a control lying over it covers: before the first step
+    the area shows the window background, so whatever differs from its commonest colour, and the
+    pixels next to those (a caption's faint edges)."""
+    empty = window.Picture()
+    colours = {}
+    for row in empty.pixels:
+        for x in range(0, len(row), 3):
+            colours[row[x : x + 3]] = colours.get(row[x : x + 3], 0) + 1
+    background = max(colours, key=colours.get)
+    mask = set()
+    for y, row in enumerate(empty.pixels):
+        for x in range(empty.width):
+            if row[3 * x : 3 * x + 3] != background:
+                mask.update((x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+    mask = {(x, y) for x, y in mask if 0 <= x < empty.width and 0 <= y < empty.height}
+    # More than a caption's worth: the window is not drawn yet.
+    return mask if len(mask) < empty.width * empty.height // 100 else None
+
+
+def ExpectPicture(window, frame, mask, work, name):
+    """Polls until the window's picture area equals the frame's rows it shows, outside mask."""
+    last = {}
+    wanted = frame.Crop(0, 0, frame.width, min(frame.height, CLIENT_HEIGHT - PICTURE[1]))
+    wanted = wanted.Masked(mask)
+
+    def Matches():
+        shown = window.Picture().Masked(mask)
+        last["image"] = shown
+        return shown.pixels == wanted.pixels
+
+    try:
+        Poll(f"the picture of {name}", Matches, timeout=15)
+    except Failure:
+        shown = last["image"]
+        count, diff = shown.Difference(wanted)
+        shown.WritePpm(os.path.join(work, f"{name}-window.ppm"))
+        diff.WritePpm(os.path.join(work, f"{name}-difference.ppm"))
+        raise Failure(f"{name}: {count} pixels differ from the table tool's frame "
+                      f"(see {name}-window.ppm and {name}-difference.ppm in {work})")
+
+
+def NewWindow(before, what):
+    return Poll(what, lambda: next(iter(VisibleWindows() - before), None))
+
+
+def Main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--golden", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+
+    work = os.path.abspath(args.work)
+    shutil.rmtree(work, ignore_errors=True)
+    frames, home = os.path.join(work, "frames"), os.path.join(work, "home")
+    os.makedirs(frames)
+    os.makedirs(home)
+    # The fourth step is the one with the bad text: its message, then the old values drawn.
+    subprocess.run([args.table, "--steps", "4", "--at", "4:Ca=x", "--frames", frames], check=True,
+                   stdout=subprocess.DEVNULL, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    expected = [ReadBmp(os.path.join(frames, f"step-{k:06d}.bmp")) for k in (1, 2, 3, 4)]
+    golden = ReadBmp(args.golden)
+    if golden.pixels != expected[0].pixels:
+        count, diff = expected[0].Difference(golden)
+        diff.WritePpm(os.path.join(work, "golden-difference.ppm"))
+        raise Failure(f"the first step's picture differs from the golden one in {count} pixels")
+
+    window = Window(os.path.abspath(args.program), home)
+    try:
+        # Three steps by hand, each compared with the tool's frame of that step.
+        mask = Poll("the empty picture area", lambda: Overlay(window))
+        for k, frame in enumerate(expected[:3], 1):
+            window.ClickControl(STEP_BUTTON)
+            ExpectPicture(window, frame, mask, work, f"step{k}")
+
+        # A text that is no number: the step shows its message box; Return closes it, and the
+        # step goes on with the values it had.
+        window.ClickControl(FIELD_CA)
+        Focus(window.id)
+        Run("xdotool", "key", "ctrl+a")
+        Run("xdotool", "type", "x")
+        before = VisibleWindows()
+        window.ClickControl(STEP_BUTTON)
+        box = NewWindow(before, "the message box")
+        # Titled with the application's title: the executable's name, its first letter as it is.
+        name = os.path.splitext(os.path.basename(args.program))[0]
+        title = Run("xdotool", "getwindowname", str(box)).strip()
+        if title != name[:1] + name[1:].lower():
+            raise Failure(f"the message box is titled '{title}'")
+        Focus(box)
+        Run("xdotool", "key", "Return")
+        Poll("the message box to close", lambda: box not in VisibleWindows())
+        ExpectPicture(window, expected[3], mask, work, "step4")
+
+        # Saving through the real dialog: the name field has the focus; ".bmp" is appended.
+        target = os.path.join(work, "saved")
+        before = VisibleWindows()
+        window.ClickMenu(40)
+        dialog = NewWindow(before, "the save dialog")
+        Focus(dialog)
+        Run("xdotool", "type", "--delay", "20", target)
+        Run("xdotool", "key", "Return")
+        Poll("the saved picture", lambda: os.path.exists(target + ".bmp"))
+        Poll("the save dialog to close", lambda: dialog not in VisibleWindows())
+        saved = ReadBmp(target + ".bmp")
+        if (saved.width, saved.height) != (expected[3].width, expected[3].height):
+            raise Failure(f"saved picture is {saved.width}x{saved.height}")
+        if saved.pixels != expected[3].pixels:
+            count, diff = saved.Difference(expected[3])
+            diff.WritePpm(os.path.join(work, "saved-difference.ppm"))
+            raise Failure(f"the saved picture differs from the frame in {count} pixels")
+        if window.process.poll() is not None:
+            raise Failure(f"the program ended with {window.process.returncode}")
+    finally:
+        window.Close()
+    print("real window: four steps, the message box and the saved picture as expected")
+
+
+if __name__ == "__main__":
+    try:
+        Main()
+    except (Failure, subprocess.CalledProcessError) as error:
+        print(f"FAILED: {error}", file=sys.stderr)
+        sys.exit(1)
