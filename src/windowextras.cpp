@@ -57,8 +57,9 @@ TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
     Examples = sets->addMenu("Примеры");
     const QString examples = ExamplesDirectory();
     QDir folder(examples);
-    const QStringList names =
-        examples.isEmpty() ? QStringList() : folder.entryList({"*.richag"}, QDir::Files, QDir::Name);
+    const QStringList names = examples.isEmpty()
+                                  ? QStringList()
+                                  : folder.entryList({"*.richag"}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         const std::string path = folder.filePath(name).toStdString();
         try {

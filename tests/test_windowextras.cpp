@@ -1,0 +1,236 @@
+// The menus after "Сохранить картинку" in the real window on Qt's offscreen platform: the
+// analysis windows follow the fields and the animation, the exports write what the window shows
+// and leave its model alone, dimension sets fill the fields, the help opens.
+#include "Unit1.h"
+
+#include "guitest.h"
+#include "model/analysis.h"
+#include "picture/turngif.h"
+#include "ui/helpwindow.h"
+#include "ui/motionfigures.h"
+#include "ui/motionplots.h"
+#include "ui/planwindow.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMenu>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class ExtrasTest : public ::testing::Test {
+protected:
+    ExtrasTest() {
+        SetDialogs(&dialogs);
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::processEvents();
+    }
+    ~ExtrasTest() override {
+        form.reset();
+        SetDialogs(nullptr);
+    }
+
+    TWindowExtras& Extras() { return *form->Extras; }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i)
+            form->NextRichag->Click();
+    }
+    // The window's phase, latches and strip, to see that an export leaves them alone.
+    std::tuple<float, float, float, int, std::string> Window() const {
+        const TRichagState& state = form->Model().State;
+        return {state.Fi, state.Psi0, state.Eps0, form->Poloska->Position(),
+                form->Label5->Caption()};
+    }
+    std::vector<std::string> ErrorTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : dialogs.OfKind("error"))
+            texts.push_back(box.Text);
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    TRecordingDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ExtrasTest, PlotsOpenFromTheMenuAndFollowTheAnimation) {
+    Steps(1);
+    Extras().Plots->trigger();
+    TMotionPlotsWindow* plots = Extras().PlotsWindow();
+    ASSERT_NE(plots, nullptr);
+    EXPECT_TRUE(plots->isVisible());
+    ASSERT_TRUE(plots->Analysis());
+    // The cursor stands at the crank angle of the last step: Fi after the step plus Fi0.
+    EXPECT_NEAR(plots->CursorDegrees(), 1.4471975 * 180 / M_PI, 1e-4);
+
+    form->Edit1->SetText("5");
+    form->RunRichag->Click();
+    ASSERT_TRUE(WaitFor([&] { return plots->CursorDegrees() > 150; }));
+    form->StopRichag->Click();
+    // The cursor is where the last step solved: the phase after it, plus Fi0.
+    const double expected = std::fmod(
+        static_cast<double>(form->Model().State.Fi + form->Model().Params.Fi0) * 180 / M_PI, 360.0);
+    EXPECT_NEAR(plots->CursorDegrees(), expected, 1e-3);
+
+    // A changed field is taken up by the next step; the figures window follows too.
+    Extras().Figures->trigger();
+    ASSERT_NE(Extras().FiguresWindow(), nullptr);
+    const double before = plots->Analysis()->Figures.Stroke;
+    form->CL2->SetText("2.5");
+    form->NextRichag->Click();
+    EXPECT_NE(plots->Analysis()->Figures.Stroke, before);
+    EXPECT_TRUE(Extras().FiguresWindow()->Text().contains("Ход ползуна"));
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+TEST_F(ExtrasTest, PictureExportsAreThePictureTheWindowShows) {
+    Steps(2);
+    const QImage shown = form->Picture()->Copy(form->Im->Width(), form->Im->Height());
+    dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("step").toStdString(), 1});
+    Extras().PicturePng->trigger();
+    const QImage png(dir.filePath("step.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), shown);
+
+    dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("step.svg").toStdString(), 1});
+    Extras().PictureSvg->trigger();
+    QSvgRenderer svg(dir.filePath("step.svg"));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, shown.width(), shown.height()));
+    // The vector drawing, rendered, covers the same pixels up to the edges of its strokes.
+    QImage rendered(shown.size(), QImage::Format_RGB32);
+    rendered.fill(Qt::white);
+    {
+        QPainter painter(&rendered);
+        svg.render(&painter);
+    }
+    int inkShown = 0;
+    int inkBoth = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const bool a = shown.pixel(x, y) != qRgb(255, 255, 255);
+            const bool b = rendered.pixel(x, y) != qRgb(255, 255, 255);
+            inkShown += a;
+            inkBoth += a && b;
+        }
+    EXPECT_GT(inkShown, 500);
+    EXPECT_GT(inkBoth, inkShown * 9 / 10);
+    EXPECT_TRUE(ErrorTexts().empty());
+}
+
+TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
+    Steps(3);
+    const auto before = Window();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn").toStdString(), 1});
+    Extras().TurnGif->trigger();
+    EXPECT_EQ(Window(), before);
+    ASSERT_EQ(dialogs.Progress.size(), 60u);
+    EXPECT_EQ(dialogs.Progress.back(), std::make_pair(60, 60));
+
+    QImageReader reader(dir.filePath("turn.gif"));
+    EXPECT_EQ(reader.imageCount(), 60);
+    const QImage first = reader.read().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(reader.nextImageDelay(), 300); // the interval field's 300 ms
+    // The first frame is the window's last step, drawn afresh.
+    EXPECT_EQ(first, form->Picture()->Copy(form->Im->Width(), form->Im->Height()));
+
+    // Cancelled half way: the file there before stays as it was, and nothing else is left.
+    const QByteArray old = "an older file";
+    {
+        QFile file(dir.filePath("turn.gif"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    dialogs.CancelAt = 30;
+    dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn.gif").toStdString(), 1});
+    dialogs.YesNoAnswers.push_back(true);
+    Extras().TurnGif->trigger();
+    QFile file(dir.filePath("turn.gif"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"turn.gif"});
+    EXPECT_EQ(Window(), before);
+}
+
+TEST_F(ExtrasTest, PlanOpensWithTheFieldsTexts) {
+    form->CL3->SetText("3.8");
+    Extras().Plan->trigger();
+    ASSERT_NE(Extras().PlanWindow(), nullptr);
+    ASSERT_TRUE(Extras().PlanWindow()->Dims());
+    EXPECT_EQ(Extras().PlanWindow()->Dims()->L3, static_cast<double>(3.8f));
+}
+
+TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
+    // The examples menu lists the shipped sets by their titles.
+    QStringList titles;
+    for (QAction* example : Extras().Examples->actions())
+        titles << example->text();
+    EXPECT_EQ(titles.size(), 4);
+    EXPECT_TRUE(titles.contains("Кулисный механизм с заметным быстрым обратным ходом"));
+
+    for (QAction* example : Extras().Examples->actions())
+        if (example->text().startsWith("Центральный"))
+            example->trigger();
+    EXPECT_EQ(form->Ca->Text(), "0");
+    EXPECT_EQ(form->Clambda->Text(), "180");
+    EXPECT_EQ(form->CL1->Text(), "1.5");
+    form->NextRichag->Click();
+    EXPECT_EQ(form->Label5->Caption(), "Fi= 0.4 psi0=3.142 eps0.1636 Bx=1.382 By=0.5841");
+
+    // Saved and opened again: the same texts.
+    form->CL3->SetText("4.75");
+    form->CB1->SetChecked(false);
+    const std::string file = dir.filePath("variant").toStdString();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{file, 1});
+    Extras().SaveSet->trigger();
+    form->CL3->SetText("9");
+    form->CB1->SetChecked(true);
+    dialogs.OpenAnswers.push_back(file + ".richag");
+    Extras().OpenSet->trigger();
+    EXPECT_EQ(form->CL3->Text(), "4.75");
+    EXPECT_FALSE(form->CB1->Checked());
+
+    // A bad file names itself and leaves every field as it was.
+    {
+        QFile bad(dir.filePath("bad.richag"));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write("{\"version\": 1}");
+    }
+    dialogs.OpenAnswers.push_back(dir.filePath("bad.richag").toStdString());
+    Extras().OpenSet->trigger();
+    ASSERT_EQ(ErrorTexts().size(), 1u);
+    EXPECT_NE(ErrorTexts()[0].find("bad.richag"), std::string::npos);
+    EXPECT_EQ(form->CL3->Text(), "4.75");
+
+    // A field that is no number is named before any dialog opens.
+    form->Cb->SetText("один");
+    Extras().SaveSet->trigger();
+    ASSERT_EQ(ErrorTexts().size(), 2u);
+    EXPECT_NE(ErrorTexts()[1].find("Cb"), std::string::npos);
+    EXPECT_TRUE(dialogs.SaveAnswers.empty());
+}
+
+TEST_F(ExtrasTest, HelpShowsTheSchemeAndTheAboutBox) {
+    Extras().Scheme->trigger();
+    ASSERT_NE(Extras().HelpWindow(), nullptr);
+    EXPECT_TRUE(Extras().HelpWindow()->isVisible());
+    ASSERT_TRUE(Extras().HelpWindow()->Dims());
+    Extras().About->trigger();
+    ASSERT_EQ(dialogs.OfKind("about").size(), 1u);
+    EXPECT_NE(dialogs.OfKind("about")[0].Text.find("1.0.0"), std::string::npos);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}
