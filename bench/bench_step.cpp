@@ -1,9 +1,9 @@
 // What a step costs without a window, and what drawing and encoding a frame add.
+#include "core/fpu.h"
 #include "headlesshost.h"
 #include "model/step.h"
 #include "picture/bmp.h"
 #include "picture/picture.h"
-#include "core/fpu.h"
 #include "table.h"
 
 #include <benchmark/benchmark.h>

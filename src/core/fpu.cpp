@@ -102,4 +102,3 @@ Extended MathSqrt(Extended x, IDomainErrorSink& sink) {
         return DomainNaN("sqrt", sink);
     return std::sqrt(static_cast<Extended>(d));
 }
-

@@ -1,9 +1,9 @@
 #include "model/analysis.h"
 
-#include "model/step.h"
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "model/step.h"
 
 #include <algorithm>
 #include <cmath>

@@ -79,8 +79,7 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
 
     // The lever's reference angle latches from the pin at Fi0, over this step's distance.
     if (Unlatched(state.Psi0))
-        state.Psi0 =
-            StoreSingle(Pi - MathAsin(CheckedDivide(MathSin(fi0) * l1 - b, ap), reports));
+        state.Psi0 = StoreSingle(Pi - MathAsin(CheckedDivide(MathSin(fi0) * l1 - b, ap), reports));
     const Extended psi0 = state.Psi0;
 
     // Reference joint on the lever.
