@@ -162,8 +162,9 @@ TEST_P(StepFailureTest, StepsGoOnAsTheyShould) {
     Steps(3);
     EXPECT_EQ(Host.Messages.size(), c.message ? 3u : 0u);
     EXPECT_EQ(Host.Presentations, c.drawn ? 4 : 1);
-    if (!c.drawn)
+    if (!c.drawn) {
         EXPECT_EQ(Host.Status, statusBefore);
+    }
     EXPECT_EQ(Host.Strip.Max(), c.stripMax);
     EXPECT_EQ(Host.Model.State.Fi, c.fiAfterThree) << Host.Model.State.Fi;
 }
