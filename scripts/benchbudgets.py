@@ -1,4 +1,7 @@
-"""Reads Google Benchmark JSON files and checks the budgets on their medians."""
+"""Reads Google Benchmark JSON files and checks the budgets on their medians.
+
+The figures are the benchmark thread's processor time: on a quiet machine it equals the wall
+time, and on a shared one it leaves out the time other programs take the processor."""
 import json
 import sys
 
@@ -12,11 +15,11 @@ for path in sys.argv[1:]:
             if run.get("aggregate_name") != "median":
                 continue
             name = run["run_name"]
-            medians[name] = run["real_time"] * UNIT[run["time_unit"]]
+            medians[name] = run["cpu_time"] * UNIT[run["time_unit"]]
             if "bytes" in run:
                 counters[name] = run["bytes"]
 
-print(f"{'benchmark (median)':<40} {'time':>12}")
+print(f"{'benchmark (median)':<40} {'cpu time':>12}")
 for name, seconds in medians.items():
     print(f"{name:<40} {seconds * 1e6:>10.3f} us")
 print()
