@@ -153,6 +153,25 @@ TEST(Analysis, RodTooShortLeavesGapsWhereItCannotReach) {
     EXPECT_EQ(analysis.Figures.MaxPressureAngle, 90);
 }
 
+// A rod length typed with a minus sign: the slider sits exactly where the positive length puts
+// it, so the pressure angle is the same and never below zero.
+TEST(Analysis, NegativeRodLengthGivesThePositiveOnesPressureAngle) {
+    TLinkageDims dims = DefaultLinkageDims();
+    TLinkageDims negative = dims;
+    negative.L3 = -dims.L3;
+    for (double degrees : {0.0, 45.0, 130.0, 200.0, 310.0}) {
+        const TPose pose = PoseAt(dims, Radians(degrees));
+        const TPose mirrored = PoseAt(negative, Radians(degrees));
+        ASSERT_TRUE(mirrored.Assembled) << degrees;
+        EXPECT_EQ(mirrored.S, pose.S) << degrees;
+        EXPECT_EQ(mirrored.Mu, pose.Mu) << degrees;
+        EXPECT_GE(mirrored.Mu, 0) << degrees;
+    }
+    const TTurnFigures figures = TurnFigures(negative);
+    EXPECT_EQ(figures.MaxPressureAngle, TurnFigures(dims).MaxPressureAngle);
+    EXPECT_GE(figures.MaxPressureAngle, 0);
+}
+
 TEST(Analysis, SamplesEveryStepBelowAWholeTurn) {
     const TLinkageDims dims = DefaultLinkageDims();
     struct TCase {

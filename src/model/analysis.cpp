@@ -216,7 +216,8 @@ TPose PoseAt(const TLinkageDims& dims, double phi) {
     pose.Ds = s.d1;
     pose.D2s = s.d2;
     pose.C = {s.v * ux, dims.d + s.v * uy};
-    pose.Mu = std::asin(std::min(1.0, std::fabs(h.v) / dims.L3));
+    // The rod is |L3| long whichever sign its text gives: the slider sits the same either way.
+    pose.Mu = std::asin(std::min(1.0, std::fabs(h.v) / std::fabs(dims.L3)));
     pose.Eps = std::atan2(pose.C.y - pose.B.y, pose.C.x - pose.B.x);
     return pose;
 }

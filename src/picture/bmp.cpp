@@ -8,7 +8,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -76,10 +78,22 @@ QByteArray EncodeBmp(const QImage& image) {
     // Each pixel is the little-endian word 0x00RRGGBB: blue, green, red, then 0.
     const qsizetype start = bytes.size();
     bytes.resize(start + qsizetype(imageSize));
+    // On a little-endian machine a pixel's word in memory is already blue, green, red, alpha:
+    // two pixels at a time are copied with their alpha bytes cleared.
     auto* out = reinterpret_cast<uchar*>(bytes.data() + start);
+    const int columns = pixels.width();
     for (int y = pixels.height() - 1; y >= 0; --y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x, out += 4)
+        int x = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; x + 2 <= columns; x += 2, out += 8) {
+                std::uint64_t pair;
+                std::memcpy(&pair, row + x, 8);
+                pair &= 0x00ffffff00ffffffu;
+                std::memcpy(out, &pair, 8);
+            }
+        }
+        for (; x < columns; ++x, out += 4)
             qToLittleEndian<quint32>(row[x] & 0x00ffffffu, out);
     }
     return bytes;

@@ -17,9 +17,14 @@ QImage WhiteImageWith(const QImage& source, std::int32_t width, std::int32_t hei
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         throw EOutOfResources();
-    image.fill(Qt::white);
-    if (!source.isNull()) {
+    if (source.isNull()) {
+        image.fill(Qt::white);
+    } else {
         const QImage old = source.convertToFormat(QImage::Format_RGB32);
+        // White only where the source does not reach: a presentation's copy of the whole
+        // picture fills nothing.
+        if (old.width() < width || old.height() < height)
+            image.fill(Qt::white);
         const int rows = std::min(height, old.height());
         const auto rowBytes = std::size_t(std::min(width, old.width())) * 4;
         for (int y = 0; y < rows; ++y)

@@ -1,0 +1,68 @@
+"""Reads Google Benchmark JSON files and checks the budgets on their medians.
+
+The figures are the benchmark thread's processor time: on a quiet machine it equals the wall
+time, and on a shared one it leaves out the time other programs take the processor."""
+import json
+import sys
+
+UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+
+medians = {}
+counters = {}
+for path in sys.argv[1:]:
+    with open(path, encoding="utf-8") as f:
+        for run in json.load(f)["benchmarks"]:
+            if run.get("aggregate_name") != "median":
+                continue
+            name = run["run_name"]
+            medians[name] = run["cpu_time"] * UNIT[run["time_unit"]]
+            if "bytes" in run:
+                counters[name] = run["bytes"]
+
+print(f"{'benchmark (median)':<40} {'cpu time':>12}")
+for name, seconds in medians.items():
+    print(f"{name:<40} {seconds * 1e6:>10.3f} us")
+print()
+
+missed = 0
+
+
+def budget(label, value, limit, text):
+    global missed
+    ok = value <= limit
+    missed += not ok
+    print(f"{'met   ' if ok else 'MISSED'} {label}: {text}")
+
+
+for size in ("665/654", "1920/1080", "3840/2160"):
+    step = medians[f"BM_WindowStep/{size}"]
+    fill = medians[f"BM_PictureFill/{size}"]
+    copy = medians[f"BM_PictureCopy/{size}"]
+    floor = 2.5 * fill + copy
+    label = f"window step {size.replace('/', ' x ')}"
+    if size == "665/654":
+        budget(label, step, floor,
+               f"{step * 1e6:.1f} us <= 2.5 x fill + copy = {floor * 1e6:.1f} us "
+               f"({step / (fill + copy):.2f} x fill + copy)")
+    else:
+        print(f"       {label}: {step * 1e6:.1f} us "
+              f"({step / (fill + copy):.2f} x fill + copy; "
+              f"{step / medians['BM_WindowStep/665/654']:.1f} x the 665 x 654 step)")
+
+solve = medians["BM_SolveRichagDefault"]
+budget("SolveRichag", solve, 2e-6, f"{solve * 1e9:.0f} ns <= 2000 ns")
+read = medians["BM_ReadRichagParams"]
+budget("ReadRichagParams", read, 5e-6, f"{read * 1e9:.0f} ns <= 5000 ns")
+bmp = medians["BM_EncodeBmpDefault"]
+copy = medians["BM_CopyBmpBytes"]
+budget("BMP encoding", bmp, 3 * copy,
+       f"{bmp * 1e6:.1f} us <= 3 x copy = {3 * copy * 1e6:.1f} us ({bmp / copy:.2f} x)")
+turn = medians["BM_AnalyseTurnTenthDegree"]
+budget("turn at 0.1 degrees", turn, 2e-3, f"{turn * 1e3:.3f} ms <= 2 ms")
+gif = medians["BM_TurnGif60"]
+size = counters.get("BM_TurnGif60", float("inf"))
+budget("60-frame GIF time", gif, 1.0, f"{gif:.3f} s <= 1 s")
+budget("60-frame GIF size", size, 1e6, f"{size / 1e3:.0f} kB <= 1000 kB")
+plan = medians["BM_PlanImage"]
+budget("plan 1000 x 750", plan, 50e-3, f"{plan * 1e3:.2f} ms <= 50 ms")
+sys.exit(1 if missed else 0)
