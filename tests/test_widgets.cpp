@@ -1,5 +1,6 @@
 // The window's controls on Qt's offscreen platform: the strip's change events, the spinners'
-// limits, the timer's rules, the picture area, the save dialog's memory and the error guard.
+// limits, the timer's rules, the picture area, the save dialog's memory and preview pane, and
+// the error guard.
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 #include "ui/widgets.h"
@@ -10,17 +11,24 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
 #include <QTranslator>
 
 #include <climits>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -517,6 +525,85 @@ TEST_F(SaveDialogTest, OffersTheFiveEntriesAndRemembersTheNameChosen) {
     }
     EXPECT_EQ(dialogs.SaveRequests[1].FileName, "/data/picture");
     EXPECT_EQ(dialogs.SaveRequests[1].FilterIndex, 3);
+}
+
+// The Qt save dialog's preview pane, on a dialog built and shown without blocking: each file
+// selected in turn, so a picture's preview must also go when a file without one follows it.
+struct TPreviewCase {
+    const char* Name;
+    QString File; // in the test's folder; empty: the folder itself
+    QSize Shown;  // the preview's size; empty: no preview
+};
+
+TEST(SaveDialogPreview, ShowsPicturesScaledToThePaneAndNothingElse) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto path = [&](const QString& name) { return folder.filePath(name); };
+    const auto picture = [&](const QString& name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(path(name), "BMP"));
+    };
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    picture("wide.bmp", 800, 200);
+    picture("tall.bmp", 100, 400);
+    picture("small.bmp", 30, 20);
+    write("notes.txt", "not a picture\n");
+    write("broken.bmp", "BM but nothing more");
+    // A picture header that claims 60000 x 60000 pixels: not decoded whole for a preview.
+    QByteArray huge(54, '\0');
+    const auto put32 = [&](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            huge[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    huge[0] = 'B';
+    huge[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 60000);
+    put32(22, 60000);
+    huge[26] = 1;
+    huge[28] = 24;
+    write("huge.bmp", huge);
+
+    const std::vector<TPreviewCase> cases = {{"wide", "wide.bmp", QSize(200, 50)},
+                                             {"text", "notes.txt", QSize()},
+                                             {"tall", "tall.bmp", QSize(50, 200)},
+                                             {"folder", "", QSize()},
+                                             {"small", "small.bmp", QSize(30, 20)},
+                                             {"broken", "broken.bmp", QSize()},
+                                             {"wide again", "wide.bmp", QSize(200, 50)},
+                                             {"huge", "huge.bmp", QSize()},
+                                             {"missing", "gone.bmp", QSize()}};
+
+    TSaveRequest request;
+    request.Filters = {{"Bitmaps (*.bmp)", "*.bmp"}};
+    std::unique_ptr<QFileDialog> dialog(MakeSaveDialog(request));
+    dialog->setDirectory(folder.path());
+    dialog->show();
+    auto* preview = dialog->findChild<QLabel*>("preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->size(), QSize(SavePreviewSize, SavePreviewSize));
+    // Beside the file list: right of it, overlapping it from top to bottom.
+    auto* list = dialog->findChild<QSplitter*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(preview->geometry().left(), list->geometry().right());
+    EXPECT_LT(preview->geometry().top(), list->geometry().bottom());
+    EXPECT_GT(preview->geometry().bottom(), list->geometry().top());
+
+    for (const TPreviewCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        emit dialog->currentChanged(c.File.isEmpty() ? folder.path() : path(c.File));
+        if (c.Shown.isEmpty())
+            EXPECT_TRUE(preview->pixmap().isNull());
+        else
+            EXPECT_EQ(preview->pixmap().size(), c.Shown);
+    }
 }
 
 // Qt's own texts come in the user's language.

@@ -8,13 +8,21 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSplitter>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -175,41 +183,106 @@ void TDialogs::ShowAbout(const std::string& title, const std::string& richText) 
     box.exec();
 }
 
-std::optional<TSaveAnswer> TDialogs::ExecuteSave(const TSaveRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setSizeGripEnabled(true);
+namespace {
+
+// Whether a picture of this many pixels may be decoded for the preview by a reader that cannot
+// decode it scaled: a file that claims more is not previewed rather than decoded whole.
+constexpr qint64 PreviewWholeDecodeLimit = 16 * 1024 * 1024;
+
+// The picture in the file, scaled down to fit the pane keeping its aspect ratio; a null image
+// for a folder, a file that is no picture, and a picture too large to decode.
+QImage PreviewImage(const QString& path, QSize pane) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return {};
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return {};
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    const QSize fitted =
+        size.boundedTo(pane) == size ? size : size.scaled(pane, Qt::KeepAspectRatio);
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize) &&
+        qint64(size.width()) * size.height() > PreviewWholeDecodeLimit)
+        return {};
+    reader.setScaledSize(fitted.expandedTo(QSize(1, 1)));
+    return reader.read();
+}
+
+} // namespace
+
+QFileDialog* MakeSaveDialog(const TSaveRequest& request, QWidget* parent) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setSizeGripEnabled(true);
 
     QStringList captions;
     for (const TFileFilter& filter : request.Filters)
         captions << FromStd(filter.Caption);
-    dialog.setNameFilters(captions);
+    dialog->setNameFilters(captions);
 
     // The dialog reads patterns from a caption's brackets split at spaces, so "*.bmp;*.ico"
     // would match nothing: give the file list the entry's own patterns instead, after the
     // dialog has set its own on every change of the entry.
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    const auto usePatterns = [&](int index) {
-        if (model && index >= 0 && index < static_cast<int>(request.Filters.size()))
-            model->setNameFilters(Patterns(request.Filters[index].Pattern));
+    QPointer<QFileSystemModel> model = dialog->findChild<QFileSystemModel*>();
+    std::vector<QStringList> patterns;
+    for (const TFileFilter& filter : request.Filters)
+        patterns.push_back(Patterns(filter.Pattern));
+    const auto usePatterns = [model, patterns](qsizetype index) {
+        if (model && index >= 0 && index < static_cast<qsizetype>(patterns.size()))
+            model->setNameFilters(patterns[index]);
     };
-    QObject::connect(&dialog, &QFileDialog::filterSelected,
-                     [&](const QString& caption) { usePatterns(captions.indexOf(caption)); });
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                     [usePatterns, captions](const QString& caption) {
+                         usePatterns(captions.indexOf(caption));
+                     });
     if (request.FilterIndex >= 1 && request.FilterIndex <= captions.size()) {
-        dialog.selectNameFilter(captions[request.FilterIndex - 1]);
+        dialog->selectNameFilter(captions[request.FilterIndex - 1]);
         usePatterns(request.FilterIndex - 1);
     }
-    if (!request.FileName.empty())
-        dialog.selectFile(FromStd(request.FileName));
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // The preview pane beside the file list: the picture file selected there, scaled to fit.
+    auto* preview = new QLabel(dialog);
+    preview->setObjectName("preview");
+    preview->setFixedSize(SavePreviewSize, SavePreviewSize);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+        int row = 1, column = 0, rowSpan = 1, columnSpan = 1;
+        const int list = grid->indexOf(dialog->findChild<QSplitter*>());
+        if (list >= 0)
+            grid->getItemPosition(list, &row, &column, &rowSpan, &columnSpan);
+        grid->addWidget(preview, row, grid->columnCount(), rowSpan, 1);
+    }
+    const auto show = [preview](const QString& path) {
+        const QImage image = PreviewImage(path, preview->size());
+        if (image.isNull())
+            preview->clear();
+        else
+            preview->setPixmap(QPixmap::fromImage(image));
+    };
+    QObject::connect(dialog, &QFileDialog::currentChanged, preview, show);
+    QObject::connect(dialog, &QFileDialog::directoryEntered, preview,
+                     [preview] { preview->clear(); });
+
+    if (!request.FileName.empty())
+        dialog->selectFile(FromStd(request.FileName));
+    return dialog;
+}
+
+std::optional<TSaveAnswer> TDialogs::ExecuteSave(const TSaveRequest& request) {
+    std::unique_ptr<QFileDialog> dialog(MakeSaveDialog(request, QApplication::activeWindow()));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
+    QStringList captions;
+    for (const TFileFilter& filter : request.Filters)
+        captions << FromStd(filter.Caption);
     TSaveAnswer answer;
-    answer.FileName = dialog.selectedFiles().front().toStdString();
-    answer.FilterIndex = static_cast<int>(captions.indexOf(dialog.selectedNameFilter())) + 1;
+    answer.FileName = dialog->selectedFiles().front().toStdString();
+    answer.FilterIndex = static_cast<int>(captions.indexOf(dialog->selectedNameFilter())) + 1;
     if (answer.FilterIndex < 1)
         answer.FilterIndex = request.FilterIndex;
     return answer;

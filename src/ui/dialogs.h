@@ -52,6 +52,16 @@ public:
 class QWidget;
 class QMessageBox;
 class QTranslator;
+class QFileDialog;
+
+// The side of the square preview pane of the save dialog, in pixels.
+inline constexpr int SavePreviewSize = 200;
+
+// The save dialog as ExecuteSave runs it, built but not shown (the caller owns it): Qt's own
+// file dialog with the request's file types and name, and a preview pane (a label named
+// "preview") beside the file list that shows the picture file selected there, scaled down to
+// fit, and nothing for folders and other files.
+QFileDialog* MakeSaveDialog(const TSaveRequest& request, QWidget* parent = nullptr);
 
 // Installs Qt's own texts (the standard buttons of the boxes, the file dialog's captions) in the
 // user's language, from Qt's translations folder. Returns the translator, owned by the

@@ -6,7 +6,10 @@ with the table tool's frames of the same steps pixel for pixel (but for the few 
 control's caption lies over the area: those are found before the first step, when the area
 still shows the window background); types a bad value into a field, steps, sees the message
 box come and go and the step drawn on with the values it had (the tool's fourth frame); saves
-the picture through the real save dialog and compares the file with that frame. Every wait polls with a timeout. On a mismatch the window's
+the picture through the real save dialog and compares the file with that frame. Then, with the timer ticking
+every millisecond into a step whose box is up, clicks "Остановить" on the window behind the box
+and sees no box come after it, and in a second run sends the window a close request behind the
+box and sees the program end. Every wait polls with a timeout. On a mismatch the window's
 picture and a difference image are left in the work folder.
 
 The tool's first frame is checked against the golden picture of the first step, so a change
@@ -16,6 +19,8 @@ usage: realwindow.py --program PATH --table PATH --golden BMP --work DIR
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import os
 import shutil
 import struct
@@ -25,6 +30,9 @@ import time
 
 # The window's layout in client coordinates: (left, top, width, height).
 STEP_BUTTON = (16, 376, 75, 25)
+RUN_BUTTON = (16, 336, 75, 25)
+STOP_BUTTON = (112, 336, 75, 25)
+FIELD_INTERVAL = (72, 32, 89, 21)
 FIELD_CA = (104, 432, 90, 21)
 PICTURE = (216, 72, 665, 654)
 CLIENT_HEIGHT = 720
@@ -182,6 +190,13 @@ class Window:
         shown = min(height, CLIENT_HEIGHT - top)
         return Grab(self.id).Crop(left, top + self.menu, width, shown)
 
+    def Type(self, field, text):
+        """Replaces a field's text by typing."""
+        self.ClickControl(field)
+        Focus(self.id)
+        Run("xdotool", "key", "ctrl+a")
+        Run("xdotool", "type", text)
+
     def Close(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -194,6 +209,82 @@ class Window:
 
 def Focus(window):
     Run("xdotool", "windowfocus", "--sync", str(window))
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def RequestClose(window):
+    """Asks a window to close as a window manager does when the user closes it: the client
+    message WM_PROTOCOLS carrying WM_DELETE_WINDOW (bare Xvfb has no window manager)."""
+    name = ctypes.util.find_library("X11")
+    if name is None:
+        raise Failure("no X11 client library to send the close request with")
+    x11 = ctypes.CDLL(name)
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise Failure("cannot open the X display to send the close request")
+    try:
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", False)
+        event.xclient.format = 32
+        event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        event.xclient.data[1] = 0  # CurrentTime
+        if not x11.XSendEvent(display, window, False, 0, ctypes.byref(event)):
+            raise Failure("the close request could not be sent")
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def TickingIntoABox(program, home):
+    """A new window, stepped once, whose timer ticks every millisecond into a step that shows a
+    message box (a text that is no number); returns the window, the windows before the box, and the box."""
+    window = Window(program, home)
+    try:
+        Poll("the empty picture area", lambda: Overlay(window))
+        # One good step first, so that a step with the bad text goes on with good values and
+        # shows only the one box.
+        empty = window.Picture()
+        window.ClickControl(STEP_BUTTON)
+        Poll("the first step's picture", lambda: window.Picture().pixels != empty.pixels)
+        window.Type(FIELD_INTERVAL, "1")
+        window.Type(FIELD_CA, "x")
+        before = VisibleWindows()
+        window.ClickControl(RUN_BUTTON)
+        box = NewWindow(before, "the message box of a tick")
+    except BaseException:
+        window.Close()
+        raise
+    return window, before, box
+
+
+def NoNewWindow(before, what, seconds):
+    """Fails if a window that was not there before shows within the given time."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        extra = VisibleWindows() - before
+        if extra:
+            raise Failure(f"{what}: window {sorted(extra)} appeared")
+        time.sleep(0.05)
 
 
 def Overlay(window):
@@ -313,7 +404,36 @@ def Main():
             raise Failure(f"the program ended with {window.process.returncode}")
     finally:
         window.Close()
-    print("real window: four steps, the message box and the saved picture as expected")
+
+    # The timer ticks into boxes: "Остановить" behind the box stops the ticks, so once the box
+    # is closed no other comes.
+    program = os.path.abspath(args.program)
+    window, before, box = TickingIntoABox(program, home)
+    try:
+        window.ClickControl(STOP_BUTTON)
+        Focus(box)
+        Run("xdotool", "key", "Return")
+        Poll("the message box to close", lambda: box not in VisibleWindows())
+        NoNewWindow(before, "after Stop and closing the box", 2.0)
+        if window.process.poll() is not None:
+            raise Failure(f"the program ended with {window.process.returncode}")
+    finally:
+        window.Close()
+
+    # The window's close request behind the box ends the program, cleanly.
+    window, _, box = TickingIntoABox(program, home)
+    try:
+        RequestClose(window.id)
+        try:
+            status = window.process.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end within 10 s of the window's close request")
+        if status != 0:
+            raise Failure(f"after the window's close request the program ended with {status}")
+    finally:
+        window.Close()
+    print("real window: four steps, the message box, the saved picture, Stop and the close "
+          "request behind a tick's box as expected")
 
 
 if __name__ == "__main__":
