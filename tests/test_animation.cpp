@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 
 #include "guitest.h"
+#include "workedexample.h"
 
 #include <gtest/gtest.h>
 
@@ -113,13 +114,8 @@ protected:
 };
 
 TEST_F(AnimationTest, StepButtonShowsTheFirstThreePhases) {
-    const char* expected[] = {
-        "Fi= 1.447 psi0=2.99 eps0.01644 Bx=3.042 By=1.406",
-        "Fi= 1.847 psi0=2.99 eps0.01657 Bx=3.027 By=1.329",
-        "Fi= 2.247 psi0=2.99 eps0.01686 Bx=3.008 By=1.178",
-    };
     std::vector<QImage> pictures;
-    for (const char* line : expected) {
+    for (const char* line : WorkedStatus) {
         form->NextRichag->Click();
         EXPECT_EQ(Status(), line);
         pictures.push_back(form->Im->Presented());

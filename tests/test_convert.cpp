@@ -183,10 +183,9 @@ TEST(StrToFloat, FailureMessageQuotesTheText) {
 TEST(StoredValues, TooLargeFailsTheStoreButNotTheDegreeConversion) {
     const Extended big = StrToFloat("1e39", '.');
     EXPECT_THROW(StoreSingle(big), EOverflow);
+    // 1e39 degrees are 1.74532925e37 radians, well within single precision.
     const float radians = StoreSingle(DegToRad(big));
-    EXPECT_EQ(radians, static_cast<float>(1e39L * Pi * (1.0L / 180)));
-    EXPECT_GT(radians, 1.745e37f);
-    EXPECT_LT(radians, 1.746e37f);
+    EXPECT_EQ(radians, 1.74532925e37f);
 }
 
 // Degrees are stored as radians: the single limit applies to the radians, and a degree value

@@ -5,6 +5,7 @@
 #include "core/convert.h"
 #include "headlesshost.h"
 #include "model/step.h"
+#include "workedexample.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
         const char* status; // the first step's status line
     };
     const TCase cases[] = {
-        {"default.richag", "Fi= 1.447 psi0=2.99 eps0.01644 Bx=3.042 By=1.406"},
+        {"default.richag", WorkedStatus[0]},
         {"quick-return.richag", "Fi= 0.4 psi0=2.414 eps0.1543 Bx=2.449 By=1.859"},
         {"slider-crank.richag", "Fi= 0.4 psi0=3.142 eps0.1636 Bx=1.382 By=0.5841"},
         {"short-rod.richag", "Fi= 1.447 psi0=2.99 epsNAN Bx=3.042 By=1.406"},

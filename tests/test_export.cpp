@@ -170,9 +170,16 @@ TEST_F(ExportTest, ReplacingAnExistingFileAsksAndNoKeepsItWhole) {
     EXPECT_EQ(Contents(path), EncodeBmp(Picture()));
     EXPECT_EQ(Files(), QStringList{"picture.bmp"});
 
+    // Cancelling the dialog asks nothing.
+    dialogs.SaveAnswers = {std::nullopt};
+    form->N1->trigger();
+
     ASSERT_EQ(dialogs.Boxes.size(), 2u);
-    EXPECT_EQ(dialogs.Boxes[0].Kind, "question");
-    EXPECT_EQ(dialogs.Boxes[1].Kind, "question");
+    for (const auto& box : dialogs.Boxes) {
+        EXPECT_EQ(box.Kind, "question");
+        EXPECT_EQ(box.Title, "test_export");
+        EXPECT_EQ(box.Text, "Файл " + path + " уже существует. Заменить его?");
+    }
 }
 
 TEST_F(ExportTest, MissingFolderShowsTheErrorBoxAndTheAnimationGoesOn) {

@@ -76,6 +76,7 @@ TEST(CheckedDivide, ZeroDivisorRules) {
     EXPECT_TRUE(std::isnan(CheckedDivide(QuietNaN, 0)));
     try {
         CheckedDivide(5, 0);
+        ADD_FAILURE() << "5 / 0 raised nothing";
     } catch (const EZeroDivide& e) {
         EXPECT_EQ(e.Message(), "Floating point division by zero");
     }

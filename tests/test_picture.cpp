@@ -136,13 +136,17 @@ TEST(OffscreenPicture, GetsItsWhitePixelsWhenTheSecondSizeIsSet) {
     EXPECT_TRUE(AllOf(picture.Image(), kWhite));
 }
 
-TEST(OffscreenPicture, HoldsTheFiveColoursExactly) {
+// A resize keeps each of the drawing's five colours exactly (nothing is converted on the way).
+TEST(OffscreenPicture, ResizeKeepsTheFiveColoursExactly) {
     TOffscreenPicture picture = MakePicture(5, 1);
     const QRgb colours[] = {kBlack, kWhite, kRed, kGreen, kBlue};
     for (int x = 0; x < 5; ++x)
         picture.Image().setPixel(x, 0, colours[x]);
+    picture.SetWidth(7);
+    picture.SetHeight(3);
     for (int x = 0; x < 5; ++x)
-        EXPECT_EQ(picture.Image().pixel(x, 0), colours[x]);
+        EXPECT_EQ(picture.Copy(5, 1).pixel(x, 0), colours[x]);
+    EXPECT_EQ(picture.Image().pixel(6, 2), kWhite);
 }
 
 struct TResizeCase {

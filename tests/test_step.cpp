@@ -4,6 +4,7 @@
 #include "core/fpu.h"
 #include "headlesshost.h"
 #include "model/step.h"
+#include "workedexample.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +46,10 @@ protected:
 };
 
 TEST_F(StepTest, DefaultsGiveTheFirstThreeStatusLines) {
-    const char* expected[] = {
-        "Fi= 1.447 psi0=2.99 eps0.01644 Bx=3.042 By=1.406",
-        "Fi= 1.847 psi0=2.99 eps0.01657 Bx=3.027 By=1.329",
-        "Fi= 2.247 psi0=2.99 eps0.01686 Bx=3.008 By=1.178",
-    };
-    const float phaseAfter[] = {0.399999976f, 0.799999952f, 1.20000005f};
     for (int i = 0; i < 3; ++i) {
         Host.Step();
-        EXPECT_EQ(Host.Status, expected[i]);
-        EXPECT_EQ(Host.Model.State.Fi, phaseAfter[i]);
+        EXPECT_EQ(Host.Status, WorkedStatus[i]);
+        EXPECT_EQ(Host.Model.State.Fi, WorkedPhaseAfter[i]);
         EXPECT_TRUE(Host.Model.State.Ready);
     }
     EXPECT_EQ(Host.Strip.Max(), 180);

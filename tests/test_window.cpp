@@ -355,42 +355,6 @@ TEST_F(WindowTest, TicksStepUntilStoppedAndNoneAfterDestroy) {
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
-TEST_F(WindowTest, SaveAsksOnceBeforeReplacingAFile) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::string chosen = folder.filePath("pic").toStdString();
-    const QString written = folder.filePath("pic.bmp");
-    const auto bytes = [&] {
-        QFile file(written);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-
-    dialogs.SaveAnswers = {TSaveAnswer{chosen, 1}};
-    form->N1->trigger();
-    const QByteArray first = bytes();
-    ASSERT_TRUE(first.startsWith("BM"));
-    EXPECT_TRUE(dialogs.Boxes.empty());
-    EXPECT_EQ(form->SPD2->FileName, chosen);
-
-    // The file exists now: No keeps it, Yes replaces it.
-    form->Picture()->Image().setPixel(0, 0, Red);
-    dialogs.SaveAnswers = {TSaveAnswer{chosen, 1}, TSaveAnswer{chosen, 1}, std::nullopt};
-    dialogs.YesNoAnswers = {false, true};
-    form->N1->trigger();
-    EXPECT_EQ(bytes(), first);
-    form->N1->trigger();
-    EXPECT_NE(bytes(), first);
-    // Cancelling asks nothing.
-    form->N1->trigger();
-
-    ASSERT_EQ(dialogs.Boxes.size(), 2u);
-    for (const auto& box : dialogs.Boxes) {
-        EXPECT_EQ(box.Kind, "question");
-        EXPECT_EQ(box.Title, "test_window");
-        EXPECT_EQ(box.Text, "Файл " + written.toStdString() + " уже существует. Заменить его?");
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
