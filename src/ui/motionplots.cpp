@@ -233,6 +233,9 @@ void TMotionPlotsWindow::Redraw() {
                 lower->append(from, bottom);
                 lower->append(to, bottom);
                 auto* area = new QAreaSeries(upper, lower);
+                // The area does not own its edges; they go with it.
+                upper->setParent(area);
+                lower->setParent(area);
                 area->setBrush(QColor(160, 160, 160, 90));
                 area->setPen(Qt::NoPen);
                 plot.Chart->addSeries(area);
