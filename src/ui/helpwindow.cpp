@@ -355,8 +355,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         window_.labels_.clear();
-        if (window_.dims_)
-            window_.labels_ = DrawMechanismScheme(painter, QRectF(rect()), *window_.dims_);
+        if (window_.Dims())
+            window_.labels_ = DrawMechanismScheme(painter, QRectF(rect()), *window_.Dims());
     }
 
 private:
@@ -386,16 +386,9 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void THelpWindow::SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator) {
-    if (texts_ && *texts_ == texts)
+    if (!followed_.Take(texts, decimalSeparator))
         return;
-    texts_ = texts;
-    try {
-        dims_ = ReadLinkageDims(texts, decimalSeparator);
-        message_->clear();
-    } catch (const EAnalysisInput& e) {
-        dims_.reset();
-        message_->setText(QString::fromStdString(e.what()));
-    }
+    message_->setText(QString::fromStdString(followed_.Message()));
     drawing_->update();
 }
 

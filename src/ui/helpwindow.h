@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/analysis.h"
+#include "ui/followedtexts.h"
 
 #include <QRectF>
 #include <QString>
@@ -43,7 +44,7 @@ public:
 
     // The window's field texts; a bad field shows its message instead of the scheme.
     void SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator);
-    const std::optional<TLinkageDims>& Dims() const { return dims_; }
+    const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
     QString Message() const;
     QWidget* Drawing() const { return drawing_; }
     QTextBrowser* Text() const { return text_; }
@@ -56,7 +57,6 @@ private:
     QLabel* message_ = nullptr;
     QWidget* drawing_ = nullptr;
     QTextBrowser* text_ = nullptr;
-    std::optional<std::array<std::string, 13>> texts_;
-    std::optional<TLinkageDims> dims_;
+    TFollowedTexts followed_;
     std::vector<TSchemeLabel> labels_;
 };

@@ -78,16 +78,11 @@ TMotionFiguresWindow::TMotionFiguresWindow(QWidget* parent) : QWidget(parent, Qt
 }
 
 void TMotionFiguresWindow::SetTexts(const std::array<std::string, 13>& texts, char sep) {
-    if (texts_ && *texts_ == texts && separator_ == sep)
+    if (!followed_.Take(texts, sep))
         return;
-    texts_ = texts;
-    separator_ = sep;
-    try {
-        text_->setPlainText(
-            QString::fromStdString(FiguresText(TurnFigures(ReadLinkageDims(texts, sep)), sep)));
-    } catch (const EAnalysisInput& e) {
-        text_->setPlainText(QString::fromStdString(e.what()));
-    }
+    const auto& dims = followed_.Dims();
+    text_->setPlainText(
+        QString::fromStdString(dims ? FiguresText(TurnFigures(*dims), sep) : followed_.Message()));
 }
 
 QString TMotionFiguresWindow::Text() const {

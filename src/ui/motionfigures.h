@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/analysis.h"
+#include "ui/followedtexts.h"
 
 #include <QWidget>
 
@@ -27,6 +28,5 @@ public:
 
 private:
     QPlainTextEdit* text_ = nullptr;
-    std::optional<std::array<std::string, 13>> texts_;
-    char separator_ = '.';
+    TFollowedTexts followed_;
 };

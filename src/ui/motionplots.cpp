@@ -133,17 +133,9 @@ QString TMotionPlotsWindow::HoverText() const {
 }
 
 void TMotionPlotsWindow::SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator) {
-    if (texts_ && *texts_ == texts && separator_ == decimalSeparator)
+    if (!followed_.Take(texts, decimalSeparator))
         return;
-    texts_ = texts;
-    separator_ = decimalSeparator;
-    try {
-        dims_ = ReadLinkageDims(texts, decimalSeparator);
-        message_->clear();
-    } catch (const EAnalysisInput& e) {
-        dims_.reset();
-        message_->setText(QString::fromStdString(e.what()));
-    }
+    message_->setText(QString::fromStdString(followed_.Message()));
     Recompute();
 }
 
@@ -173,8 +165,8 @@ void TMotionPlotsWindow::ReadRpm() {
 }
 
 void TMotionPlotsWindow::Recompute() {
-    if (dims_)
-        analysis_ = AnalyseTurn(*dims_, PlotEvery, rpm_);
+    if (followed_.Dims())
+        analysis_ = AnalyseTurn(*followed_.Dims(), PlotEvery, rpm_);
     else
         analysis_.reset();
     Redraw();
@@ -327,19 +319,19 @@ bool TMotionPlotsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMotionPlotsWindow::ShowValuesAt(double degrees) {
-    if (!dims_) {
+    if (!followed_.Dims()) {
         hover_->setText(" ");
         return;
     }
-    const TPose pose = PoseAt(*dims_, degrees * std::numbers::pi / 180);
-    QString text = "φ = " + Number(degrees, separator_) + "°";
+    const TPose pose = PoseAt(*followed_.Dims(), degrees * std::numbers::pi / 180);
+    QString text = "φ = " + Number(degrees, followed_.Separator()) + "°";
     if (!pose.Assembled) {
         text += ": механизм не собирается";
     } else {
         const double omega = CrankOmega(rpm_);
-        text += "   s = " + Number(pose.S, separator_) +
-                "   v = " + Number(omega * pose.Ds, separator_) +
-                "   a = " + Number(omega * omega * pose.D2s, separator_);
+        text += "   s = " + Number(pose.S, followed_.Separator()) +
+                "   v = " + Number(omega * pose.Ds, followed_.Separator()) +
+                "   a = " + Number(omega * omega * pose.D2s, followed_.Separator());
     }
     hover_->setText(text);
 }
@@ -369,10 +361,10 @@ QByteArray TMotionPlotsWindow::PlotsSvg() const {
 }
 
 std::string TMotionPlotsWindow::TableCsv() const {
-    if (!dims_)
+    if (!followed_.Dims())
         return {};
     std::ostringstream out;
-    WriteAnalysisCsv(*dims_, 1, rpm_, out);
+    WriteAnalysisCsv(*followed_.Dims(), 1, rpm_, out);
     return out.str();
 }
 

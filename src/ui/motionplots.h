@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/analysis.h"
+#include "ui/followedtexts.h"
 
 #include <QWidget>
 
@@ -75,9 +76,7 @@ private:
     QLabel* message_ = nullptr;
     QLabel* hover_ = nullptr;
     QWidget* plots_ = nullptr;
-    std::optional<std::array<std::string, 13>> texts_;
-    char separator_ = '.';
-    std::optional<TLinkageDims> dims_;
+    TFollowedTexts followed_;
     std::optional<TTurnAnalysis> analysis_;
     double rpm_ = 60;
     double cursorDeg_ = 0;

@@ -67,16 +67,9 @@ TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TPlanWindow::SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator) {
-    if (texts_ && *texts_ == texts)
+    if (!followed_.Take(texts, decimalSeparator))
         return;
-    texts_ = texts;
-    try {
-        dims_ = ReadLinkageDims(texts, decimalSeparator);
-        message_->clear();
-    } catch (const EAnalysisInput& e) {
-        dims_.reset();
-        message_->setText(QString::fromStdString(e.what()));
-    }
+    message_->setText(QString::fromStdString(followed_.Message()));
     canvas_->update();
 }
 
@@ -102,19 +95,19 @@ void NeedDims(const std::optional<TLinkageDims>& dims) {
 } // namespace
 
 void TPlanWindow::SavePng() {
-    NeedDims(dims_);
+    NeedDims(Dims());
     SaveAs("Рисунок PNG", ".png", "plan.png",
-           [this] { return PlanPng(*dims_, Positions(), canvas_->width(), canvas_->height()); });
+           [this] { return PlanPng(*Dims(), Positions(), canvas_->width(), canvas_->height()); });
 }
 
 void TPlanWindow::SaveSvg() {
-    NeedDims(dims_);
+    NeedDims(Dims());
     SaveAs("Рисунок SVG", ".svg", "plan.svg",
-           [this] { return PlanSvg(*dims_, Positions(), canvas_->width(), canvas_->height()); });
+           [this] { return PlanSvg(*Dims(), Positions(), canvas_->width(), canvas_->height()); });
 }
 
 void TPlanWindow::SavePdf() {
-    NeedDims(dims_);
+    NeedDims(Dims());
     SaveAs("Документ PDF", ".pdf", "plan.pdf",
-           [this] { return PlanPdf(*dims_, Positions(), canvas_->width(), canvas_->height()); });
+           [this] { return PlanPdf(*Dims(), Positions(), canvas_->width(), canvas_->height()); });
 }

@@ -2,7 +2,7 @@
 // chosen in the window, drawn to fit the window and saved as PNG, SVG or PDF.
 #pragma once
 
-#include "model/analysis.h"
+#include "ui/followedtexts.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ public:
 
     // The window's field texts; a bad field shows its message instead of the plan.
     void SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator);
-    const std::optional<TLinkageDims>& Dims() const { return dims_; }
+    const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
     int Positions() const;
     void SetPositions(int positions);
     QString Message() const;
@@ -34,6 +34,5 @@ private:
     QComboBox* positions_ = nullptr;
     QLabel* message_ = nullptr;
     QWidget* canvas_ = nullptr;
-    std::optional<std::array<std::string, 13>> texts_;
-    std::optional<TLinkageDims> dims_;
+    TFollowedTexts followed_;
 };
