@@ -4,6 +4,7 @@
 #include "core/convert.h"
 #include "model/analysis.h"
 #include "picture/dimensionset.h"
+#include "picture/imagefiles.h"
 #include "picture/scenesvg.h"
 #include "picture/turngif.h"
 #include "ui/apperror.h"
@@ -15,7 +16,6 @@
 #include "ui/resources.h"
 #include "ui/saveas.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,13 +164,7 @@ void TWindowExtras::SavePicturePng() {
         form_.Picture() ? form_.Picture()->Copy(form_.Im->Width(), form_.Im->Height()) : QImage();
     if (copy.isNull())
         throw Exception("Картинки ещё нет: сделайте шаг");
-    SaveAs("Рисунок PNG", ".png", "richag.png", [&copy] {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        copy.save(&buffer, "PNG");
-        return bytes;
-    });
+    SaveAs("Рисунок PNG", ".png", "richag.png", [&copy] { return PngBytes(copy); });
 }
 
 void TWindowExtras::SavePictureSvg() {

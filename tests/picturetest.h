@@ -1,5 +1,6 @@
 // What the picture's tests share: the worked example's first scene, reading BMP bytes, reading
-// and writing whole files, and running a piece of work on a disk that fills up.
+// and writing whole files, running a piece of work on a disk that fills up, and a main for the
+// tests that draw text (fonts need a GUI application, here on Qt's offscreen platform).
 #pragma once
 
 #include "model/kinematics.h"
@@ -8,6 +9,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -112,4 +114,12 @@ inline TChildResult RunWithFileSizeLimit(rlim_t limit,
     if (waitpid(child, &status, 0) == child && WIFEXITED(status))
         result.ExitCode = WEXITSTATUS(status);
     return result;
+}
+
+// Runs the tests with a GUI application on Qt's offscreen platform.
+inline int RunPictureTests(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

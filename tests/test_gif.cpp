@@ -11,10 +11,11 @@
 #include "core/errors.h"
 #include "model/analysis.h"
 
+#include "picturetest.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 
@@ -165,8 +166,5 @@ TEST(TurnGif, DelayFollowsTheIntervalField) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunPictureTests(argc, argv);
 }

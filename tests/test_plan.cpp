@@ -2,10 +2,11 @@
 // that its PNG, SVG and PDF files open in real readers.
 #include "picture/plan.h"
 
+#include "picturetest.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -123,8 +124,5 @@ TEST(Plan, FilesOpenInRealReaders) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunPictureTests(argc, argv);
 }

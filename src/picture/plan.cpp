@@ -1,12 +1,13 @@
 #include "picture/plan.h"
 
+#include "picture/imagefiles.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -314,28 +315,14 @@ QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height)
 }
 
 QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    PlanImage(dims, positions, width, height).save(&buffer, "PNG");
-    return bytes;
+    return PngBytes(PlanImage(dims, positions, width, height));
 }
 
 QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(QRect(0, 0, width, height));
-    svg.setResolution(96);
-    svg.setTitle("План положений");
-    QPainter painter(&svg);
-    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
-    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions);
-    painter.end();
-    return bytes;
+    return SvgBytes(QSize(width, height), "План положений", [&](QPainter& painter) {
+        painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+        DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions);
+    });
 }
 
 QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height) {

@@ -2,11 +2,11 @@
 
 #include "core/convert.h"
 #include "picture/analysiscsv.h"
+#include "picture/imagefiles.h"
 #include "ui/apperror.h"
 #include "ui/saveas.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QEvent>
 #include <QGraphicsLayout>
@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -337,27 +336,12 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
 }
 
 QByteArray TMotionPlotsWindow::PlotsPng() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    plots_->grab().toImage().save(&buffer, "PNG");
-    return bytes;
+    return PngBytes(plots_->grab().toImage());
 }
 
 QByteArray TMotionPlotsWindow::PlotsSvg() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(plots_->size());
-    svg.setViewBox(QRect(QPoint(0, 0), plots_->size()));
-    svg.setResolution(96);
-    svg.setTitle("Графики движения");
-    QPainter painter(&svg);
-    plots_->render(&painter);
-    painter.end();
-    return bytes;
+    return SvgBytes(plots_->size(), "Графики движения",
+                    [this](QPainter& painter) { plots_->render(&painter); });
 }
 
 std::string TMotionPlotsWindow::TableCsv() const {
