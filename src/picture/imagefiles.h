@@ -14,4 +14,5 @@ class QPainter;
 QByteArray PngBytes(const QImage& image);
 
 // Runs `draw` on a painter over an SVG document of the given size.
-QByteArray SvgBytes(QSize size, const std::string& title, const std::function<void(QPainter&)>& draw);
+QByteArray SvgBytes(QSize size, const std::string& title,
+                    const std::function<void(QPainter&)>& draw);
