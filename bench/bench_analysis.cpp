@@ -1,5 +1,5 @@
 // What the analysis of a crank turn costs: one turn at 0.1 degrees with its figures (budget 2 ms).
-#include "model/analysis.h"
+#include "analysis/turn.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The costs that have budgets (scripts/bench checks them): the window's whole step against a
 // bare fill of its picture, the solution and the reading of the texts, BMP encoding against a
 // plain copy of its bytes, a turn's GIF and a plan of positions.
-#include "headlesshost.h"
-#include "model/analysis.h"
+#include "analysis/turn.h"
+#include "files/bmp.h"
+#include "model/headlesshost.h"
 #include "model/step.h"
-#include "picture/bmp.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"

@@ -1,8 +1,8 @@
 // What a step costs without a window, and what drawing and encoding a frame add.
 #include "core/fpu.h"
-#include "headlesshost.h"
+#include "files/bmp.h"
+#include "model/headlesshost.h"
 #include "model/step.h"
-#include "picture/bmp.h"
 #include "picture/picture.h"
 #include "table.h"
 

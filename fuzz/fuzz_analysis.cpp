@@ -1,7 +1,7 @@
 // The analysis of a turn on fuzzed finite dimensions: no crash and no undefined behaviour; every
 // figure is NaN or within its range.
+#include "analysis/turn.h"
 #include "fuzzinput.h"
-#include "model/analysis.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
 // The BMP file of fuzzed sizes and pixels. The size is counted without wrapping; a picture too
 // large for the format is refused before a byte of it is read or any memory is reserved; one
 // that fits gives the headers and the pixels, bottom row first.
+#include "files/bmp.h"
 #include "fuzzinput.h"
-#include "picture/bmp.h"
 
 #include <QImage>
 

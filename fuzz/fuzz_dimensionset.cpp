@@ -1,7 +1,7 @@
 // Dimension-set files from fuzzed bytes: only the set's own error leaves the reader, and a set it
 // reads writes back to bytes that read as the same set.
+#include "files/dimensionset.h"
 #include "fuzzinput.h"
-#include "picture/dimensionset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput input(data, size);

@@ -1,7 +1,7 @@
 // Animated GIFs of fuzzed small frames in the drawing's five colours: Qt's GIF reader gives back
 // exactly the frames written, however little changes between them.
+#include "files/gif.h"
 #include "fuzzinput.h"
-#include "picture/gif.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

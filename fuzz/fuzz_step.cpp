@@ -5,7 +5,7 @@
 #include "core/errors.h"
 #include "core/striprange.h"
 #include "fuzzinput.h"
-#include "headlesshost.h"
+#include "model/headlesshost.h"
 #include "picture/picture.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "core/convert.h"
 #include "core/fpu.h"
-#include "picture/bmp.h"
+#include "files/bmp.h"
 #include "ui/apperror.h"
 
 #include <QApplication>

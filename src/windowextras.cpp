@@ -1,9 +1,9 @@
 #include "windowextras.h"
 
 #include "Unit1.h"
+#include "analysis/turn.h"
 #include "core/convert.h"
-#include "model/analysis.h"
-#include "picture/dimensionset.h"
+#include "files/dimensionset.h"
 #include "picture/imagefiles.h"
 #include "picture/scenesvg.h"
 #include "picture/turngif.h"
@@ -90,8 +90,8 @@ QAction* TWindowExtras::AddCommand(QMenu* menu, const char* caption,
     return action;
 }
 
-std::array<std::string, 13> TWindowExtras::Texts() const {
-    std::array<std::string, 13> texts;
+TRichagTexts TWindowExtras::Texts() const {
+    TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
         texts[i] = form_.Field(static_cast<TRichagField>(i))->Text();
     return texts;
@@ -108,7 +108,7 @@ void TWindowExtras::StepSolved(const TRichagScene& scene) {
     if (!plots_ && !figures_ && !plan_ && !help_)
         return;
     // While the step solves, its phase holds Fi0.
-    const std::array<std::string, 13> texts = Texts();
+    const TRichagTexts texts = Texts();
     const char separator = form_.DecimalSeparator();
     if (plots_ && plots_->isVisible()) {
         plots_->SetTexts(texts, separator);
@@ -123,7 +123,7 @@ void TWindowExtras::StepSolved(const TRichagScene& scene) {
 }
 
 void TWindowExtras::Follow() {
-    const std::array<std::string, 13> texts = Texts();
+    const TRichagTexts texts = Texts();
     const char separator = form_.DecimalSeparator();
     if (plots_) {
         plots_->SetTexts(texts, separator);

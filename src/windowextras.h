@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/kinematics.h"
+#include "model/step.h"
 
 #include <QObject>
 
@@ -62,7 +63,7 @@ public:
     void ShowAboutBox();
 
 private:
-    std::array<std::string, 13> Texts() const;
+    TRichagTexts Texts() const;
     double CrankAngle() const;
     void Follow();
     QAction* AddCommand(QMenu* menu, const char* caption, void (TWindowExtras::*command)());

@@ -1,7 +1,7 @@
-#include "model/analysis.h"
+#include "analysis/turn.h"
 
 #include "core/fpu.h"
-#include "headlesshost.h"
+#include "model/headlesshost.h"
 #include "model/step.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,8 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 double Radians(double degrees) {
-    return degrees * Pi / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 // The centric or offset slider-crank: the lever's pivot on the crank centre and a level guide,
@@ -56,7 +54,7 @@ TEST(Analysis, SliderCrankAgreesWithItsClosedForm) {
             EXPECT_NEAR(pose.S, expected.s, 1e-9);
             EXPECT_NEAR(pose.Ds, expected.ds, 1e-9);
             EXPECT_NEAR(pose.D2s, expected.d2s, 1e-9);
-            EXPECT_NEAR(pose.Theta, std::remainder(phi, 2 * Pi), 1e-12);
+            EXPECT_NEAR(pose.Theta, std::remainder(phi, 2 * std::numbers::pi), 1e-12);
         }
     }
 }
@@ -83,8 +81,8 @@ TEST(Analysis, OffsetSliderCrankHasAQuickReturn) {
     const TTurnFigures figures = TurnFigures(dims);
     const double outer = std::asin(1.5 / (5 + 2.0));
     const double inner = std::asin(1.5 / (5 - 2.0));
-    EXPECT_NEAR(figures.PhiSMax, 180 / Pi * outer, 0.01);
-    EXPECT_NEAR(figures.PhiSMin, 180 + 180 / Pi * inner, 0.01);
+    EXPECT_NEAR(figures.PhiSMax, 180 / std::numbers::pi * outer, 0.01);
+    EXPECT_NEAR(figures.PhiSMin, 180 + 180 / std::numbers::pi * inner, 0.01);
     EXPECT_NEAR(figures.Stroke, std::sqrt(49 - 2.25) - std::sqrt(9 - 2.25), 1e-9);
     EXPECT_GT(figures.TimeRatio, 1);
 }
@@ -94,7 +92,8 @@ TEST(Analysis, SlottedLeverGivesTheClassicalQuickReturn) {
     // slider's strokes take 180 degrees plus and minus that swing.
     const TLinkageDims dims = DefaultLinkageDims();
     const TTurnFigures figures = TurnFigures(dims);
-    const double swing = 2 * std::asin(dims.L1 / std::hypot(dims.a, dims.b)) * 180 / Pi;
+    const double swing =
+        2 * std::asin(dims.L1 / std::hypot(dims.a, dims.b)) * 180 / std::numbers::pi;
     EXPECT_NEAR(figures.LeverSwing, swing, 0.01);
     const double longer = std::max(figures.ForwardAngle, figures.ReturnAngle);
     const double shorter = std::min(figures.ForwardAngle, figures.ReturnAngle);
@@ -183,7 +182,7 @@ TEST(Analysis, SamplesEveryStepBelowAWholeTurn) {
         ASSERT_EQ(analysis.Samples.size(), c.rows) << c.every;
         EXPECT_EQ(analysis.Samples.back().PhiDeg, c.every * static_cast<double>(c.rows - 1));
         const TMotionSample& sample = analysis.Samples[analysis.Samples.size() / 2];
-        const double omega = 2 * Pi * 120 / 60;
+        const double omega = 2 * std::numbers::pi * 120 / 60;
         EXPECT_DOUBLE_EQ(sample.V, omega * sample.Pose.Ds);
         EXPECT_DOUBLE_EQ(sample.A, omega * omega * sample.Pose.D2s);
     }
@@ -220,7 +219,7 @@ TEST(Analysis, SliderFallsOnTheWindowsPixelAtEveryStep) {
 }
 
 TEST(Analysis, ReadsTheWindowsTextsAndNamesABadField) {
-    std::array<std::string, 13> texts;
+    TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
         texts[i] = std::string(RichagFieldDefaults[i]);
     const TLinkageDims read = ReadLinkageDims(texts, '.');
@@ -242,7 +241,7 @@ TEST(Analysis, ReadsTheWindowsTextsAndNamesABadField) {
         {TRichagField::Mashtab, "1e39", "«Масштаб» (Mashtab): «1e39»"},
     };
     for (const TCase& c : cases) {
-        std::array<std::string, 13> bad = texts;
+        TRichagTexts bad = texts;
         bad[static_cast<int>(c.field)] = c.text;
         try {
             ReadLinkageDims(bad, '.');

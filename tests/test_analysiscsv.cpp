@@ -1,5 +1,5 @@
 // richag-table --analysis and --summary: the columns, the gaps, the figures' names, bad fields.
-#include "picture/analysiscsv.h"
+#include "files/analysiscsv.h"
 #include "table.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Unit1.h"
 
 #include "core/fpu.h"
-#include "headlesshost.h"
+#include "model/headlesshost.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 

@@ -1,5 +1,5 @@
 // The BMP file of a picture: its bytes, its name and its safe write.
-#include "picture/bmp.h"
+#include "files/bmp.h"
 
 #include "core/errors.h"
 #include "picture/picture.h"

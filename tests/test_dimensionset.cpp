@@ -1,9 +1,9 @@
 // Dimension sets: the shipped examples, saving and opening again, both decimal separators, and
 // a table of files that are not sets.
-#include "picture/dimensionset.h"
+#include "files/dimensionset.h"
 
 #include "core/convert.h"
-#include "headlesshost.h"
+#include "model/headlesshost.h"
 #include "model/step.h"
 #include "workedexample.h"
 

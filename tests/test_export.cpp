@@ -2,8 +2,8 @@
 // under, the question before replacing, its failures, and what the file holds.
 #include "Unit1.h"
 
+#include "files/bmp.h"
 #include "model/params.h"
-#include "picture/bmp.h"
 #include "ui/dialogs.h"
 
 #include "guitest.h"

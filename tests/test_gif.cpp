@@ -1,15 +1,15 @@
 // The animated GIF: a real reader sees every frame exactly as it was drawn, the loop, the delay,
 // and frames after the first cost only what changed.
-#include "picture/gif.h"
+#include "files/gif.h"
 
-#include "headlesshost.h"
+#include "model/headlesshost.h"
 #include "model/step.h"
 #include "picture/picture.h"
 #include "picture/turngif.h"
 
+#include "analysis/turn.h"
 #include "core/convert.h"
 #include "core/errors.h"
-#include "model/analysis.h"
 
 #include "picturetest.h"
 
@@ -101,8 +101,8 @@ TEST(Gif, RefusesWhatTheFormatCannotHold) {
     EXPECT_THROW(writer.AddFrame(other, 2), Exception);
 }
 
-std::array<std::string, 13> DefaultTexts() {
-    std::array<std::string, 13> texts;
+TRichagTexts DefaultTexts() {
+    TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
         texts[i] = std::string(RichagFieldDefaults[i]);
     return texts;

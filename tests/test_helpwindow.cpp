@@ -15,9 +15,8 @@
 
 namespace {
 
-std::array<std::string, 13>
-Texts(const std::vector<std::pair<TRichagField, std::string>>& set = {}) {
-    std::array<std::string, 13> texts;
+TRichagTexts Texts(const std::vector<std::pair<TRichagField, std::string>>& set = {}) {
+    TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
         texts[i] = std::string(RichagFieldDefaults[i]);
     for (const auto& [field, text] : set)

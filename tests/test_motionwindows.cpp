@@ -19,14 +19,14 @@
 
 namespace {
 
-std::array<std::string, 13> DefaultTexts() {
-    std::array<std::string, 13> texts;
+TRichagTexts DefaultTexts() {
+    TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
         texts[i] = std::string(RichagFieldDefaults[i]);
     return texts;
 }
 
-std::array<std::string, 13> With(TRichagField field, const std::string& text) {
+TRichagTexts With(TRichagField field, const std::string& text) {
     auto texts = DefaultTexts();
     texts[static_cast<int>(field)] = text;
     return texts;

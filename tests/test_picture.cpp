@@ -2,9 +2,9 @@
 #include "picture/picture.h"
 
 #include "core/errors.h"
-#include "headlesshost.h"
+#include "files/bmp.h"
+#include "model/headlesshost.h"
 #include "model/params.h"
-#include "picture/bmp.h"
 
 #include "picturetest.h"
 

@@ -17,9 +17,8 @@
 
 namespace {
 
-std::array<std::string, 13> Texts(TRichagField field = TRichagField::CL3,
-                                  const std::string& text = "9") {
-    std::array<std::string, 13> texts;
+TRichagTexts Texts(TRichagField field = TRichagField::CL3, const std::string& text = "9") {
+    TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
         texts[i] = std::string(RichagFieldDefaults[i]);
     texts[static_cast<int>(field)] = text;

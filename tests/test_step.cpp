@@ -2,7 +2,7 @@
 // against nested steps.
 #include "core/errors.h"
 #include "core/fpu.h"
-#include "headlesshost.h"
+#include "model/headlesshost.h"
 #include "model/step.h"
 #include "workedexample.h"
 

@@ -2,7 +2,7 @@
 #include "model/step.h"
 #include "table.h"
 
-#include "picture/dimensionset.h"
+#include "files/dimensionset.h"
 
 #include "picturetest.h"
 

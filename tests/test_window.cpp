@@ -2,7 +2,7 @@
 // area's anchors, the run and stop commands, the error box and the save command's question.
 #include "Unit1.h"
 
-#include "headlesshost.h"
+#include "model/headlesshost.h"
 
 #include "ui/apperror.h"
 #include "ui/dialogs.h"

@@ -3,8 +3,8 @@
 // and leave its model alone, dimension sets fill the fields, the help opens.
 #include "Unit1.h"
 
+#include "analysis/turn.h"
 #include "guitest.h"
-#include "model/analysis.h"
 #include "picture/turngif.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"

@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
         form.NextRichagClick(nullptr);
     bool ok = Save(form, dir, "main.png");
 
-    std::array<std::string, 13> texts;
+    TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
         texts[i] = form.Field(static_cast<TRichagField>(i))->Text();
     const char separator = form.DecimalSeparator();

@@ -1,16 +1,16 @@
 #include "table.h"
 
-#include "picture/analysiscsv.h"
+#include "files/analysiscsv.h"
 
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
-#include "headlesshost.h"
-#include "picture/bmp.h"
-#include "picture/dimensionset.h"
+#include "files/bmp.h"
+#include "files/dimensionset.h"
+#include "files/safewrite.h"
+#include "model/headlesshost.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
-#include "picture/safewrite.h"
 #include "picture/turngif.h"
 
 #include <QGuiApplication>

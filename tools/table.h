@@ -2,7 +2,7 @@
 // on request, every step's picture as a BMP file.
 #pragma once
 
-#include "model/analysis.h"
+#include "analysis/turn.h"
 #include "model/step.h"
 
 #include <cstdint>

@@ -27,6 +27,9 @@ enum class TRichagField {
 };
 constexpr int RichagFieldCount = 13;
 
+// The thirteen field texts, indexed by TRichagField.
+using TRichagTexts = std::array<std::string, RichagFieldCount>;
+
 // The control names of the fields and the window's texts at start, indexed by TRichagField.
 extern const std::array<std::string_view, RichagFieldCount> RichagFieldNames;
 extern const std::array<std::string_view, RichagFieldCount> RichagFieldDefaults;

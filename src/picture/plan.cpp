@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 const QColor Green(0, 128, 0);
@@ -99,7 +97,7 @@ TPlanLayout PlanPositions(const TLinkageDims& dims, int positions) {
     for (int i = 0; i < positions; ++i) {
         const double phi = std::fmod(start + 360.0 * i / positions, 360.0);
         layout.PhiDeg.push_back(phi);
-        if (!PoseAt(dims, phi * Pi / 180).Assembled)
+        if (!PoseAt(dims, phi * std::numbers::pi / 180).Assembled)
             layout.Skipped.push_back(i);
     }
     return layout;
@@ -113,10 +111,10 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     // The poses: the numbered ones, the extremes, and the paths over the whole turn.
     std::vector<TPose> poses;
     for (const double phi : layout.PhiDeg)
-        poses.push_back(PoseAt(dims, phi * Pi / 180));
+        poses.push_back(PoseAt(dims, phi * std::numbers::pi / 180));
     std::vector<TPose> path;
     for (int i = 0; i <= 720; ++i)
-        path.push_back(PoseAt(dims, 2 * Pi * i / 720));
+        path.push_back(PoseAt(dims, 2 * std::numbers::pi * i / 720));
 
     TBox box;
     box.Add(0, 0);
@@ -224,7 +222,7 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
             // The slider: a block along the guide.
             painter.save();
             painter.translate(map(pose.C));
-            painter.rotate(-dims.Lambda * 180 / Pi);
+            painter.rotate(-dims.Lambda * 180 / std::numbers::pi);
             painter.setPen(QPen(Blue, pen));
             painter.setBrush(Qt::white);
             painter.drawRect(QRectF(-5 * unit, -3 * unit, 10 * unit, 6 * unit));
@@ -255,8 +253,8 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         QFont strong = plain;
         strong.setBold(true);
         for (const bool largest : {false, true}) {
-            const TPose pose =
-                PoseAt(dims, (largest ? figures.PhiSMax : figures.PhiSMin) * Pi / 180);
+            const TPose pose = PoseAt(dims, (largest ? figures.PhiSMax : figures.PhiSMin) *
+                                                std::numbers::pi / 180);
             if (!pose.Assembled)
                 continue;
             drawPose(pose, bold);

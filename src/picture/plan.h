@@ -4,7 +4,7 @@
 // routine draws on any painter, so the screen, PNG, SVG and PDF show the same plan.
 #pragma once
 
-#include "model/analysis.h"
+#include "analysis/turn.h"
 
 #include <QByteArray>
 #include <QImage>

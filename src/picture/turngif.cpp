@@ -1,9 +1,9 @@
 #include "picture/turngif.h"
 
+#include "analysis/turn.h"
 #include "core/errors.h"
-#include "model/analysis.h"
+#include "files/gif.h"
 #include "model/step.h"
-#include "picture/gif.h"
 #include "picture/picture.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/fpu.h"
+#include "model/step.h"
 
 #include <QByteArray>
 
@@ -13,7 +14,7 @@
 #include <string>
 
 struct TTurnGifRequest {
-    std::array<std::string, 13> Texts; // the window's field texts, by TRichagField
+    TRichagTexts Texts; // the window's field texts, by TRichagField
     char Separator = '.';
     bool Clear = true; // CB1: every frame on a clean picture
     int Width = 665;

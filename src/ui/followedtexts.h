@@ -2,7 +2,7 @@
 // last taken, or the message naming a bad field. Taking the same texts again reads nothing.
 #pragma once
 
-#include "model/analysis.h"
+#include "analysis/turn.h"
 
 #include <array>
 #include <optional>
@@ -11,7 +11,7 @@
 class TFollowedTexts {
 public:
     // Takes the texts; false when they (and the separator) are the ones already taken.
-    bool Take(const std::array<std::string, 13>& texts, char decimalSeparator) {
+    bool Take(const TRichagTexts& texts, char decimalSeparator) {
         if (texts_ && *texts_ == texts && separator_ == decimalSeparator)
             return false;
         texts_ = texts;
@@ -32,7 +32,7 @@ public:
     char Separator() const { return separator_; }
 
 private:
-    std::optional<std::array<std::string, 13>> texts_;
+    std::optional<TRichagTexts> texts_;
     char separator_ = '.';
     std::optional<TLinkageDims> dims_;
     std::string message_;

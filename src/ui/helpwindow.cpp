@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
 const QColor LinkColour(20, 50, 140);
 const QColor DimensionColour(150, 30, 30);
 const QColor AxisColour(140, 140, 140);
@@ -126,12 +125,12 @@ public:
                const QString& text) {
         if (!std::isfinite(from) || !std::isfinite(sweep))
             return;
-        sweep = std::fmod(sweep, 2 * Pi);
+        sweep = std::fmod(sweep, 2 * std::numbers::pi);
         const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
         painter_.setPen(QPen(DimensionColour, 1));
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawArc(box, static_cast<int>(std::lround(from * 180 / Pi * 16)),
-                         static_cast<int>(std::lround(sweep * 180 / Pi * 16)));
+        painter_.drawArc(box, static_cast<int>(std::lround(from * 180 / std::numbers::pi * 16)),
+                         static_cast<int>(std::lround(sweep * 180 / std::numbers::pi * 16)));
         const double end = from + sweep;
         const QPointF tip = centre + QPointF(std::cos(end), -std::sin(end)) * radius;
         if (std::abs(sweep) * radius > 12) {
@@ -220,7 +219,7 @@ std::vector<TSchemeLabel> DrawMechanismScheme(QPainter& painter, const QRectF& a
         painter.drawLine(map(pose.B), map(pose.C));
         painter.save();
         painter.translate(map(pose.C));
-        painter.rotate(-dims.Lambda * 180 / Pi);
+        painter.rotate(-dims.Lambda * 180 / std::numbers::pi);
         painter.setPen(QPen(LinkColour, 2));
         painter.setBrush(QColor(220, 228, 245));
         painter.drawRect(QRectF(-18, -9, 36, 18));
@@ -385,7 +384,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(1100, 680);
 }
 
-void THelpWindow::SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator) {
+void THelpWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
     if (!followed_.Take(texts, decimalSeparator))
         return;
     message_->setText(QString::fromStdString(followed_.Message()));

@@ -3,7 +3,7 @@
 // window, the status line and the controls. And the text of "О программе".
 #pragma once
 
-#include "model/analysis.h"
+#include "analysis/turn.h"
 #include "ui/followedtexts.h"
 
 #include <QRectF>
@@ -43,7 +43,7 @@ public:
     explicit THelpWindow(QWidget* parent = nullptr);
 
     // The window's field texts; a bad field shows its message instead of the scheme.
-    void SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
     const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
     QString Message() const;
     QWidget* Drawing() const { return drawing_; }

@@ -77,7 +77,7 @@ TMotionFiguresWindow::TMotionFiguresWindow(QWidget* parent) : QWidget(parent, Qt
     resize(520, 320);
 }
 
-void TMotionFiguresWindow::SetTexts(const std::array<std::string, 13>& texts, char sep) {
+void TMotionFiguresWindow::SetTexts(const TRichagTexts& texts, char sep) {
     if (!followed_.Take(texts, sep))
         return;
     const auto& dims = followed_.Dims();

@@ -3,7 +3,7 @@
 // gaps) with their units, as text the user can copy.
 #pragma once
 
-#include "model/analysis.h"
+#include "analysis/turn.h"
 #include "ui/followedtexts.h"
 
 #include <QWidget>
@@ -22,7 +22,7 @@ public:
     explicit TMotionFiguresWindow(QWidget* parent = nullptr);
 
     // The window's field texts; the figures are found again only when the texts change.
-    void SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
     QString Text() const;
     void CopyText();
 

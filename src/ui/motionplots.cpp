@@ -1,7 +1,7 @@
 #include "ui/motionplots.h"
 
 #include "core/convert.h"
-#include "picture/analysiscsv.h"
+#include "files/analysiscsv.h"
 #include "picture/imagefiles.h"
 #include "ui/apperror.h"
 #include "ui/saveas.h"
@@ -131,7 +131,7 @@ QString TMotionPlotsWindow::HoverText() const {
     return hover_->text();
 }
 
-void TMotionPlotsWindow::SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator) {
+void TMotionPlotsWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
     if (!followed_.Take(texts, decimalSeparator))
         return;
     message_->setText(QString::fromStdString(followed_.Message()));

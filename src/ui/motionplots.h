@@ -3,7 +3,7 @@
 // shaded, the extreme positions marked and a cursor at the crank angle of the last step.
 #pragma once
 
-#include "model/analysis.h"
+#include "analysis/turn.h"
 #include "ui/followedtexts.h"
 
 #include <QWidget>
@@ -26,7 +26,7 @@ public:
 
     // The window's field texts; the plots are made again only when they differ from the last
     // analysed ones. A bad field shows its message and clears the plots.
-    void SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
     // The crank angle of the last solved step, radians: the cursor moves there.
     void SetCrankAngle(double radians);
 

@@ -66,7 +66,7 @@ TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(900, 700);
 }
 
-void TPlanWindow::SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator) {
+void TPlanWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
     if (!followed_.Take(texts, decimalSeparator))
         return;
     message_->setText(QString::fromStdString(followed_.Message()));

@@ -18,7 +18,7 @@ public:
     explicit TPlanWindow(QWidget* parent = nullptr);
 
     // The window's field texts; a bad field shows its message instead of the plan.
-    void SetTexts(const std::array<std::string, 13>& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
     const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
     int Positions() const;
     void SetPositions(int positions);

@@ -1,6 +1,6 @@
 #include "ui/saveas.h"
 
-#include "picture/safewrite.h"
+#include "files/safewrite.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 

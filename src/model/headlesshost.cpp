@@ -1,4 +1,4 @@
-#include "headlesshost.h"
+#include "model/headlesshost.h"
 
 THeadlessHost::THeadlessHost() {
     for (int i = 0; i < RichagFieldCount; ++i)

@@ -9,7 +9,9 @@
 // P lies on A, the linkage cannot be assembled and there is no position.
 #pragma once
 
+#include "analysis/jet.h"
 #include "core/errors.h"
+#include "model/step.h"
 
 #include <array>
 #include <optional>
@@ -43,7 +45,7 @@ class EAnalysisInput : public Exception {
 // Reads the thirteen field texts (in the order of TRichagField) with the window's conversions.
 // The integer fields must read as integers; the dimensions as reals stored to single, Lambda and
 // Fi0 in degrees. The first bad field raises EAnalysisInput.
-TLinkageDims ReadLinkageDims(const std::array<std::string, 13>& texts, char decimalSeparator);
+TLinkageDims ReadLinkageDims(const TRichagTexts& texts, char decimalSeparator);
 
 // A point of the plane in model units.
 struct TPoint2 {
@@ -71,6 +73,17 @@ struct TPose {
 };
 
 TPose PoseAt(const TLinkageDims& dims, double phi);
+
+// The same positions as jets of the crank angle, for the analyses that need every link's
+// derivatives: the crank pin P, the lever direction theta, the rod joint B, B along the guide
+// (Along) and across it (H, positive left of u), and the slider's position S along the guide.
+// Without LeverDefined the lever's jets are meaningless; without Assembled, S is.
+struct TPoseJets {
+    bool LeverDefined = false;
+    bool Assembled = false;
+    TJet Px, Py, Theta, Bx, By, Along, H, S;
+};
+TPoseJets PoseJetsAt(const TLinkageDims& dims, double phi);
 
 // One row of the table of a turn; velocity and acceleration for the given crank speed.
 struct TMotionSample {

@@ -1,4 +1,4 @@
-#include "picture/safewrite.h"
+#include "files/safewrite.h"
 
 #include "core/errors.h"
 

@@ -1,8 +1,8 @@
 // The BMP file of a picture and its safe write.
-#include "picture/bmp.h"
+#include "files/bmp.h"
 
 #include "core/errors.h"
-#include "picture/safewrite.h"
+#include "files/safewrite.h"
 
 #include <QSaveFile>
 #include <QtEndian>

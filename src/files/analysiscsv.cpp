@@ -1,4 +1,4 @@
-#include "picture/analysiscsv.h"
+#include "files/analysiscsv.h"
 
 #include <cmath>
 #include <cstdio>

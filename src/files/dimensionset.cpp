@@ -1,9 +1,9 @@
-#include "picture/dimensionset.h"
+#include "files/dimensionset.h"
 
 #include "core/convert.h"
 #include "core/errors.h"
+#include "files/safewrite.h"
 #include "model/step.h"
-#include "picture/safewrite.h"
 
 #include <QFile>
 #include <QJsonDocument>

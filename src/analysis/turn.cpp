@@ -1,5 +1,6 @@
-#include "model/analysis.h"
+#include "analysis/turn.h"
 
+#include "analysis/jet.h"
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
@@ -30,55 +31,6 @@ double NormalDegrees(double degrees) {
     if (folded < 0)
         folded += 360;
     return folded >= 360 ? 0 : folded;
-}
-
-// A value with its first and second derivatives by the crank angle: the chain rule carried along
-// every operation, so the derivatives are exact up to rounding.
-struct TJet {
-    double v = 0;
-    double d1 = 0;
-    double d2 = 0;
-};
-
-TJet operator+(TJet f, TJet g) {
-    return {f.v + g.v, f.d1 + g.d1, f.d2 + g.d2};
-}
-TJet operator-(TJet f, TJet g) {
-    return {f.v - g.v, f.d1 - g.d1, f.d2 - g.d2};
-}
-TJet operator*(double k, TJet f) {
-    return {k * f.v, k * f.d1, k * f.d2};
-}
-TJet operator*(TJet f, TJet g) {
-    return {f.v * g.v, f.d1 * g.v + f.v * g.d1, f.d2 * g.v + 2 * f.d1 * g.d1 + f.v * g.d2};
-}
-TJet operator+(TJet f, double k) {
-    return {f.v + k, f.d1, f.d2};
-}
-TJet Constant(double k) {
-    return {k, 0, 0};
-}
-TJet Sin(TJet f) {
-    const double s = std::sin(f.v);
-    const double c = std::cos(f.v);
-    return {s, c * f.d1, c * f.d2 - s * f.d1 * f.d1};
-}
-TJet Cos(TJet f) {
-    const double s = std::sin(f.v);
-    const double c = std::cos(f.v);
-    return {c, -s * f.d1, -s * f.d2 - c * f.d1 * f.d1};
-}
-TJet Sqrt(TJet f) {
-    const double r = std::sqrt(f.v);
-    return {r, f.d1 / (2 * r), f.d2 / (2 * r) - f.d1 * f.d1 / (4 * r * r * r)};
-}
-// The direction of the vector (x, y).
-TJet Atan2(TJet y, TJet x) {
-    const double len2 = x.v * x.v + y.v * y.v;
-    const double num = x.v * y.d1 - y.v * x.d1;
-    const double dnum = x.v * y.d2 - y.v * x.d2;
-    const double dlen2 = 2 * (x.v * x.d1 + y.v * y.d1);
-    return {std::atan2(y.v, x.v), num / len2, (dnum * len2 - num * dlen2) / (len2 * len2)};
 }
 
 // The texts of the fields by which a message names them: the window's caption and control name.
@@ -136,7 +88,7 @@ TLinkageDims DefaultLinkageDims() {
     return dims;
 }
 
-TLinkageDims ReadLinkageDims(const std::array<std::string, 13>& texts, char decimalSeparator) {
+TLinkageDims ReadLinkageDims(const TRichagTexts& texts, char decimalSeparator) {
     using F = TRichagField;
     const auto text = [&](F field) -> const std::string& {
         return texts[static_cast<std::size_t>(field)];
@@ -174,50 +126,60 @@ TLinkageDims ReadLinkageDims(const std::array<std::string, 13>& texts, char deci
     return dims;
 }
 
-TPose PoseAt(const TLinkageDims& dims, double phi) {
-    TPose pose;
-    pose.Phi = phi;
-    pose.P = {dims.L1 * std::cos(phi), dims.L1 * std::sin(phi)};
-
+TPoseJets PoseJetsAt(const TLinkageDims& dims, double phi) {
+    TPoseJets jets;
     const TJet crank{phi, 1, 0};
-    const TJet leverX = dims.L1 * Cos(crank) + -dims.a;
-    const TJet leverY = dims.L1 * Sin(crank) + -dims.b;
-    pose.LeverDefined = leverX.v != 0 || leverY.v != 0;
+    jets.Px = dims.L1 * Cos(crank);
+    jets.Py = dims.L1 * Sin(crank);
+    const TJet leverX = jets.Px + -dims.a;
+    const TJet leverY = jets.Py + -dims.b;
+    jets.LeverDefined = leverX.v != 0 || leverY.v != 0;
 
-    const TJet theta = Atan2(leverY, leverX);
-    const TJet bx = dims.L2 * Cos(theta) + dims.a;
-    const TJet by = dims.L2 * Sin(theta) + dims.b;
+    jets.Theta = Atan2(leverY, leverX);
+    jets.Bx = dims.L2 * Cos(jets.Theta) + dims.a;
+    jets.By = dims.L2 * Sin(jets.Theta) + dims.b;
 
     // B relative to the guide's reference point (0, d): along the guide p, across it h.
     const double ux = std::cos(dims.Lambda);
     const double uy = std::sin(dims.Lambda);
-    const TJet wy = by + -dims.d;
-    const TJet p = ux * bx + uy * wy;
-    const TJet h = ux * wy - uy * bx;
-    const TJet reach2 = Constant(dims.L3 * dims.L3) - h * h;
+    const TJet wy = jets.By + -dims.d;
+    jets.Along = ux * jets.Bx + uy * wy;
+    jets.H = ux * wy - uy * jets.Bx;
+    const TJet reach2 = Constant(dims.L3 * dims.L3) - jets.H * jets.H;
+    jets.Assembled = jets.LeverDefined && reach2.v > 0;
+    if (jets.Assembled)
+        jets.S = jets.Along + Sqrt(reach2);
+    return jets;
+}
 
-    pose.Theta = pose.LeverDefined ? theta.v : NaN;
-    pose.DTheta = pose.LeverDefined ? theta.d1 : NaN;
-    pose.B = pose.LeverDefined ? TPoint2{bx.v, by.v} : TPoint2{NaN, NaN};
-    pose.H = pose.LeverDefined ? h.v : NaN;
-    pose.DH = pose.LeverDefined ? h.d1 : NaN;
-    pose.Along = pose.LeverDefined ? p.v : NaN;
+TPose PoseAt(const TLinkageDims& dims, double phi) {
+    const TPoseJets jets = PoseJetsAt(dims, phi);
+    TPose pose;
+    pose.Phi = phi;
+    pose.P = {jets.Px.v, jets.Py.v};
+    pose.LeverDefined = jets.LeverDefined;
+    pose.Theta = pose.LeverDefined ? jets.Theta.v : NaN;
+    pose.DTheta = pose.LeverDefined ? jets.Theta.d1 : NaN;
+    pose.B = pose.LeverDefined ? TPoint2{jets.Bx.v, jets.By.v} : TPoint2{NaN, NaN};
+    pose.H = pose.LeverDefined ? jets.H.v : NaN;
+    pose.DH = pose.LeverDefined ? jets.H.d1 : NaN;
+    pose.Along = pose.LeverDefined ? jets.Along.v : NaN;
+    const double ux = std::cos(dims.Lambda);
+    const double uy = std::sin(dims.Lambda);
     pose.F = {pose.Along * ux, dims.d + pose.Along * uy};
-    pose.Assembled = pose.LeverDefined && reach2.v > 0;
+    pose.Assembled = jets.Assembled;
     if (!pose.Assembled) {
         pose.C = {NaN, NaN};
         pose.Eps = pose.Mu = pose.S = pose.Ds = pose.D2s = NaN;
         return pose;
     }
 
-    const TJet reach = Sqrt(reach2);
-    const TJet s = p + reach;
-    pose.S = s.v;
-    pose.Ds = s.d1;
-    pose.D2s = s.d2;
-    pose.C = {s.v * ux, dims.d + s.v * uy};
+    pose.S = jets.S.v;
+    pose.Ds = jets.S.d1;
+    pose.D2s = jets.S.d2;
+    pose.C = {pose.S * ux, dims.d + pose.S * uy};
     // The rod is |L3| long whichever sign its text gives: the slider sits the same either way.
-    pose.Mu = std::asin(std::min(1.0, std::fabs(h.v) / std::fabs(dims.L3)));
+    pose.Mu = std::asin(std::min(1.0, std::fabs(jets.H.v) / std::fabs(dims.L3)));
     pose.Eps = std::atan2(pose.C.y - pose.B.y, pose.C.x - pose.B.x);
     return pose;
 }

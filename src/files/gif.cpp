@@ -1,4 +1,4 @@
-#include "picture/gif.h"
+#include "files/gif.h"
 
 #include "core/errors.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/errors.h"
 
-#include "picture/safewrite.h"
+#include "files/safewrite.h"
 #include <cstdint>
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The analysis of a crank turn as CSV: a row per crank angle, or the figures of the turn.
 #pragma once
 
-#include "model/analysis.h"
+#include "analysis/turn.h"
 
 #include <iosfwd>
 
