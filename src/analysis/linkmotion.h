@@ -21,6 +21,15 @@ struct TVec2 {
     double x = 0;
     double y = 0;
 };
+inline TVec2 operator+(TVec2 p, TVec2 q) {
+    return {p.x + q.x, p.y + q.y};
+}
+inline TVec2 operator-(TVec2 p, TVec2 q) {
+    return {p.x - q.x, p.y - q.y};
+}
+inline TVec2 operator*(double k, TVec2 p) {
+    return {k * p.x, k * p.y};
+}
 
 // A point: position (m), velocity (m/s), acceleration (m/s^2).
 struct TPointMotion {
