@@ -1,0 +1,61 @@
+#include "files/kinematicscsv.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+const char* const KinematicsHeader =
+    "phi_deg,omega1,v_P,a_P,theta_deg,omega3,eps3,v_rel,a_rel,a_cor,v_B,a_B,eps_deg,omega4,eps4,"
+    "v_CB,v_C,a_C,v_S3,a_S3,v_S4,a_S4";
+
+namespace {
+
+std::string Real(double value) {
+    if (std::isnan(value))
+        return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+double Degrees(double radians) {
+    return radians * (180 / std::numbers::pi);
+}
+
+double Size(TVec2 v) {
+    return std::hypot(v.x, v.y);
+}
+
+} // namespace
+
+void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
+                        std::ostream& out) {
+    out << KinematicsHeader << "\n";
+    for (long i = 0;; ++i) {
+        const double phiDeg = static_cast<double>(i) * everyDeg;
+        if (!(phiDeg < 360 - everyDeg * 1e-9))
+            break;
+        const TLinkKinematics k =
+            LinkKinematicsAt(dims, phiDeg * (std::numbers::pi / 180), rpm, unit);
+        out << Real(phiDeg);
+        if (!k.Assembled) {
+            out << std::string(21, ',') << "\n";
+            continue;
+        }
+        double lever = std::fmod(Degrees(k.Lever.Angle), 360.0);
+        if (lever < 0)
+            lever += 360;
+        const double values[] = {k.Omega1,       Size(k.P.Vel),  Size(k.P.Acc),
+                                 lever,          k.Lever.Omega,  k.Lever.Eps,
+                                 k.VRel,         k.ARel,         k.ACor,
+                                 Size(k.B.Vel),  Size(k.B.Acc),  Degrees(k.Rod.Angle),
+                                 k.Rod.Omega,    k.Rod.Eps,      k.VCB,
+                                 k.VC,           k.AC,           Size(k.S3.Vel),
+                                 Size(k.S3.Acc), Size(k.S4.Vel), Size(k.S4.Acc)};
+        for (const double value : values)
+            out << "," << Real(value);
+        out << "\n";
+    }
+}

@@ -1,0 +1,435 @@
+#include "picture/motionplansdrawing.h"
+
+#include "analysis/linkmotion.h"
+#include "analysis/motionplans.h"
+#include "picture/imagefiles.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor Blue(0, 0, 200);
+const QColor Red(210, 0, 0);
+const QColor Green(0, 128, 0);
+const QColor Grey(120, 120, 120);
+
+constexpr double HalfTurnDeg = 180 / std::numbers::pi;
+
+double Size(TVec2 v) {
+    return std::hypot(v.x, v.y);
+}
+
+QString Number(double value) {
+    if (std::fabs(value) < 5e-12)
+        value = 0;
+    return QString::number(value, 'g', 5);
+}
+
+// The page in the target: millimetres of the printed sheet to device units.
+struct TPage {
+    double K = 1; // device units per millimetre
+    QPointF Origin;
+    QPointF operator()(double x, double y) const { return Origin + QPointF(x * K, y * K); }
+    QRectF Rect(double x, double y, double w, double h) const {
+        return QRectF((*this)(x, y), QSizeF(w * K, h * K));
+    }
+};
+
+// Where a plan's vectors land: the pole, and device units per SI unit of the plan.
+struct TPlanMap {
+    QPointF Pole;
+    double Scale = 1;
+    QPointF operator()(TVec2 v) const { return Pole + QPointF(v.x * Scale, -v.y * Scale); }
+};
+
+// The fonts of the sheet, in millimetres of the printed page.
+struct TFonts {
+    QFont Letter, Subscript, Text, Small;
+};
+
+TFonts MakeFonts(double k) {
+    TFonts fonts;
+    const auto sized = [k](double mm) {
+        QFont font("Liberation Sans");
+        font.setPixelSize(std::max(1, int(std::lround(mm * k))));
+        return font;
+    };
+    fonts.Letter = sized(3.6);
+    fonts.Letter.setItalic(true);
+    fonts.Subscript = sized(2.5);
+    fonts.Subscript.setItalic(true);
+    fonts.Text = sized(3.2);
+    fonts.Small = sized(2.4);
+    return fonts;
+}
+
+// A letter with its subscript, its baseline starting at `at`; returns its width.
+double DrawLetter(QPainter& painter, QPointF at, const QString& base, const QString& sub,
+                  const QFont& font, const QFont& small) {
+    painter.setFont(font);
+    painter.drawText(at, base);
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(base);
+    if (sub.isEmpty())
+        return width;
+    painter.setFont(small);
+    const QFontMetricsF smallMetrics(small, painter.device());
+    painter.drawText(at + QPointF(width, smallMetrics.ascent() * 0.45), sub);
+    return width + smallMetrics.horizontalAdvance(sub);
+}
+
+double LetterWidth(QPainter& painter, const QString& base, const QString& sub,
+                   const TFonts& fonts) {
+    return QFontMetricsF(fonts.Letter, painter.device()).horizontalAdvance(base) +
+           QFontMetricsF(fonts.Subscript, painter.device()).horizontalAdvance(sub);
+}
+
+// A vector with a filled arrowhead at its end.
+void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, double width,
+               double head, Qt::PenStyle style = Qt::SolidLine) {
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    painter.setPen(QPen(colour, width, style, Qt::RoundCap));
+    painter.drawLine(from, to);
+    if (length < 1e-9)
+        return;
+    const double size = std::min(head, 0.6 * length);
+    const QPointF dir = along / length;
+    const QPointF across(-dir.y(), dir.x());
+    QPolygonF tip;
+    tip << to << to - dir * size + across * size * 0.28 << to - dir * size - across * size * 0.28;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(tip);
+    painter.setBrush(Qt::NoBrush);
+}
+
+// A named point of a plan: its letter set off from the point, away from the middle of the plan.
+struct TPlanPoint {
+    TVec2 At;
+    QString Base, Sub;
+};
+
+void DrawPlanLetters(QPainter& painter, const TPlanMap& map, const std::vector<TPlanPoint>& points,
+                     const TFonts& fonts, double k) {
+    TVec2 middle;
+    for (const TPlanPoint& point : points)
+        middle = middle + (1.0 / points.size()) * point.At;
+    const QFontMetricsF metrics(fonts.Letter, painter.device());
+    painter.setPen(Black);
+    for (const TPlanPoint& point : points) {
+        const QPointF at = map(point.At);
+        QPointF away = at - map(middle);
+        const double length = std::hypot(away.x(), away.y());
+        away = length > 1e-9 ? away / length : QPointF(-0.7, 0.7);
+        const double width = LetterWidth(painter, point.Base, point.Sub, fonts);
+        const QPointF centre = at + away * (2.6 * k + width / 2);
+        const QPointF baseline = centre + QPointF(-width / 2, metrics.ascent() / 2 - 0.3 * k);
+        painter.setBrush(Black);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(at, 0.45 * k, 0.45 * k);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(Black);
+        DrawLetter(painter, baseline, point.Base, point.Sub, fonts.Letter, fonts.Subscript);
+    }
+}
+
+// The map that fits the plan's points (the pole among them) into the box at a round scale.
+TPlanMap FitPlan(const std::vector<TVec2>& points, const QRectF& box, double k, double* scale) {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const TVec2& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    // Room for the letters round the plan.
+    const double widthMm = box.width() / k - 16;
+    const double heightMm = box.height() / k - 16;
+    *scale = RoundPlanScale(std::max((maxX - minX) / widthMm, (maxY - minY) / heightMm));
+    TPlanMap map;
+    map.Scale = k / *scale;
+    const QPointF centre = box.center();
+    map.Pole = centre + QPointF(-(minX + maxX) / 2 * map.Scale, (minY + maxY) / 2 * map.Scale);
+    return map;
+}
+
+struct TRow {
+    QString Base, Sub;
+    double Value;
+    QString Unit;
+};
+
+} // namespace
+
+double RoundPlanScale(double least) {
+    if (!(least > 0) || !std::isfinite(least))
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0})
+        if (step * power >= least * (1 - 1e-12))
+            return step * power;
+    return 10 * power;
+}
+
+TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
+                            double phi, double rpm, TLengthUnit unit) {
+    TPlansSheet sheet;
+    sheet.Plans = BuildMotionPlans(dims, phi, rpm, unit);
+    const TMotionPlans& plans = sheet.Plans;
+    sheet.VelocityScale = sheet.AccelerationScale = std::numeric_limits<double>::quiet_NaN();
+
+    TPage page;
+    page.K = std::min(target.width() / PlansSheetWidthMm, target.height() / PlansSheetHeightMm);
+    page.Origin =
+        target.center() - QPointF(PlansSheetWidthMm * page.K / 2, PlansSheetHeightMm * page.K / 2);
+    const double k = page.K;
+    const TFonts fonts = MakeFonts(k);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setClipRect(target);
+
+    // The title: the position and the crank speed.
+    double phiDeg = std::fmod(phi * HalfTurnDeg, 360.0);
+    if (phiDeg < 0)
+        phiDeg += 360;
+    painter.setPen(Black);
+    painter.setFont(fonts.Text);
+    painter.drawText(page.Rect(6, 4, 285, 8), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString("Планы скоростей и ускорений: φ = %1°, n = %2 об/мин, ω₁ = %3 рад/с, "
+                             "единица длины — %4")
+                         .arg(Number(phiDeg), Number(rpm), Number(plans.Omega1),
+                              QString::fromUtf8(LengthUnitRussian(unit))));
+
+    const QRectF velocityBox = page.Rect(6, 15, 99, 160);
+    const QRectF accelerationBox = page.Rect(109, 15, 99, 160);
+    const QRectF tableBox = page.Rect(212, 15, 79, 190);
+    painter.setPen(QPen(Grey, 0.25 * k));
+    painter.drawRect(velocityBox);
+    painter.drawRect(accelerationBox);
+    painter.drawRect(tableBox);
+
+    if (!plans.Assembled) {
+        painter.setPen(Black);
+        painter.setFont(fonts.Text);
+        painter.drawText(page.Rect(6, 90, 202, 10), Qt::AlignCenter,
+                         "Механизм в этом положении не собирается: планов нет");
+        painter.restore();
+        return sheet;
+    }
+
+    const double thick = 0.5 * k;
+    const double thin = 0.3 * k;
+    const double head = 3 * k;
+    const TVelocityPlan& v = plans.V;
+    const TAccelerationPlan& a = plans.Acc;
+
+    // The plan of velocities.
+    {
+        const TPlanMap map = FitPlan({{0, 0}, v.P1, v.P3, v.B, v.C, v.S3, v.S4}, velocityBox, k,
+                                     &sheet.VelocityScale);
+        painter.save();
+        painter.setClipRect(velocityBox);
+        const QPointF pole = map({0, 0});
+        DrawArrow(painter, pole, map(v.P1), Black, thick, head);
+        DrawArrow(painter, pole, map(v.P3), Black, thick, head);
+        DrawArrow(painter, map(v.P3), map(v.P1), Blue, thin, head);
+        DrawArrow(painter, pole, map(v.B), Black, thick, head);
+        DrawArrow(painter, pole, map(v.C), Black, thick, head);
+        DrawArrow(painter, map(v.B), map(v.C), Blue, thin, head);
+        painter.setPen(QPen(Grey, thin, Qt::DashLine));
+        painter.drawLine(pole, map(v.S3));
+        DrawPlanLetters(painter, map,
+                        {{{0, 0}, "p", ""},
+                         {v.P1, "p", "1"},
+                         {v.P3, "p", "3"},
+                         {v.B, "b", ""},
+                         {v.C, "c", ""},
+                         {v.S3, "s", "3"},
+                         {v.S4, "s", "4"}},
+                        fonts, k);
+        painter.restore();
+    }
+
+    // The plan of accelerations.
+    {
+        const TPlanMap map = FitPlan({{0, 0}, a.P1, a.N3, a.P3, a.K, a.B, a.N4, a.C, a.S3, a.S4},
+                                     accelerationBox, k, &sheet.AccelerationScale);
+        painter.save();
+        painter.setClipRect(accelerationBox);
+        const QPointF pole = map({0, 0});
+        DrawArrow(painter, pole, map(a.P1), Black, thick, head);
+        DrawArrow(painter, pole, map(a.N3), Green, thin, head);
+        DrawArrow(painter, map(a.N3), map(a.P3), Blue, thin, head);
+        DrawArrow(painter, map(a.P3), map(a.K), Red, thin, head);
+        DrawArrow(painter, map(a.K), map(a.P1), Blue, thin, head);
+        DrawArrow(painter, pole, map(a.P3), Black, thick, head);
+        DrawArrow(painter, pole, map(a.B), Black, thick, head);
+        DrawArrow(painter, map(a.B), map(a.N4), Green, thin, head);
+        DrawArrow(painter, map(a.N4), map(a.C), Blue, thin, head);
+        DrawArrow(painter, pole, map(a.C), Black, thick, head);
+        painter.setPen(QPen(Grey, thin, Qt::DashLine));
+        painter.drawLine(map(a.B), map(a.C));
+        painter.drawLine(pole, map(a.S3));
+        DrawPlanLetters(painter, map,
+                        {{{0, 0}, "π", ""},
+                         {a.P1, "p", "1"},
+                         {a.N3, "n", "3"},
+                         {a.P3, "p", "3"},
+                         {a.K, "k", ""},
+                         {a.B, "b", ""},
+                         {a.N4, "n", "4"},
+                         {a.C, "c", ""},
+                         {a.S3, "s", "3"},
+                         {a.S4, "s", "4"}},
+                        fonts, k);
+        painter.restore();
+    }
+
+    // The captions and scales under the plans.
+    painter.setPen(Black);
+    const auto caption = [&](double x, const QString& title, const QString& mu, double scale,
+                             const QString& units) {
+        painter.setFont(fonts.Text);
+        painter.drawText(page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
+        const QFontMetricsF metrics(fonts.Letter, painter.device());
+        const QString text = " = " + Number(scale) + " " + units;
+        const double width = LetterWidth(painter, "μ", mu, fonts) +
+                             QFontMetricsF(fonts.Text, painter.device()).horizontalAdvance(text);
+        const QPointF at = page(x + 49.5, 188) + QPointF(-width / 2, 0);
+        const double used = DrawLetter(painter, at, "μ", mu, fonts.Letter, fonts.Subscript);
+        painter.setFont(fonts.Text);
+        painter.drawText(at + QPointF(used, 0), text);
+    };
+    caption(6, "План скоростей (полюс p)", "v", sheet.VelocityScale, "(м/с)/мм");
+    caption(109, "План ускорений (полюс π)", "a", sheet.AccelerationScale, "(м/с²)/мм");
+    painter.setFont(fonts.Small);
+    painter.setPen(Grey);
+    painter.drawText(page.Rect(6, 193, 202, 12), Qt::AlignLeft | Qt::TextWordWrap,
+                     "Масштабы — при печати листа A4. Чёрные — абсолютные векторы из полюса, "
+                     "синие — относительные, зелёные — нормальные, красный p₃k — ускорение "
+                     "Кориолиса. Углы и вращения против часовой стрелки положительны.");
+
+    // The table of the values, read off the plans.
+    const double w3 = v.Omega3;
+    const double w4 = v.Omega4;
+    const double ap = Size(plans.P - plans.A);
+    const double bc = Size(plans.C - plans.B);
+    double theta = std::fmod(plans.Theta * HalfTurnDeg, 360.0);
+    if (theta < 0)
+        theta += 360;
+    const QString ms = "м/с";
+    const QString ms2 = "м/с²";
+    const QString rad = "рад/с";
+    const QString rad2 = "рад/с²";
+    const std::vector<TRow> rows = {
+        {"φ", "", phiDeg, "°"},
+        {"ω", "1", plans.Omega1, rad},
+        {"v", "P", Size(v.P1), ms},
+        {"θ", "3", theta, "°"},
+        {"ω", "3", w3, rad},
+        {"v", "P3", Size(v.P3), ms},
+        {"v", "rel", v.VRel, ms},
+        {"v", "B", Size(v.B), ms},
+        {"ω", "4", w4, rad},
+        {"v", "CB", v.VCB, ms},
+        {"v", "C", v.VC, ms},
+        {"v", "S3", Size(v.S3), ms},
+        {"v", "S4", Size(v.S4), ms},
+        {"a", "P", Size(a.P1), ms2},
+        {"a", "n3", w3 * w3 * ap, ms2},
+        {"a", "τ3", Size(a.P3 - a.N3), ms2},
+        {"ε", "3", a.Eps3, rad2},
+        {"a", "cor", a.ACor, ms2},
+        {"a", "rel", a.ARel, ms2},
+        {"a", "B", Size(a.B), ms2},
+        {"a", "n4", w4 * w4 * bc, ms2},
+        {"a", "τ4", Size(a.C - a.N4), ms2},
+        {"ε", "4", a.Eps4, rad2},
+        {"a", "C", a.AC, ms2},
+        {"a", "S3", Size(a.S3), ms2},
+        {"a", "S4", Size(a.S4), ms2},
+    };
+    const double rowHeight = 7;
+    const double top = 17;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TRow& row = rows[i];
+        const double y = top + rowHeight * i;
+        painter.setPen(Black);
+        DrawLetter(painter, page(214, y + 5), row.Base, row.Sub, fonts.Letter, fonts.Subscript);
+        painter.setFont(fonts.Text);
+        painter.drawText(page.Rect(230, y, 36, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         Number(row.Value));
+        painter.drawText(page.Rect(268, y, 22, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         row.Unit);
+        painter.setPen(QPen(Grey, 0.15 * k));
+        painter.drawLine(page(212, y + rowHeight), page(291, y + rowHeight));
+    }
+    painter.restore();
+    return sheet;
+}
+
+QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
+                        int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit);
+    return image;
+}
+
+namespace {
+
+// The sheet's size at a resolution, in dots.
+QSize SheetDots(double dotsPerInch) {
+    return QSize(int(std::lround(PlansSheetWidthMm / 25.4 * dotsPerInch)),
+                 int(std::lround(PlansSheetHeightMm / 25.4 * dotsPerInch)));
+}
+
+} // namespace
+
+QByteArray MotionPlansPng(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit) {
+    const QSize size = SheetDots(150);
+    QImage image = MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height());
+    image.setDotsPerMeterX(int(std::lround(150 / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(150 / 0.0254)));
+    return PngBytes(image);
+}
+
+QByteArray MotionPlansSvg(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit) {
+    const QSize size = SheetDots(96);
+    return SvgBytes(size, "Планы скоростей и ускорений", [&](QPainter& painter) {
+        painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+        DrawMotionPlans(painter, QRectF(QPointF(0, 0), size), dims, phi, rpm, unit);
+    });
+}
+
+QByteArray MotionPlansPdf(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(72);
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+        pdf.setTitle("Планы скоростей и ускорений");
+        QPainter painter(&pdf);
+        DrawMotionPlans(painter, QRectF(0, 0, pdf.width(), pdf.height()), dims, phi, rpm, unit);
+    }
+    return bytes;
+}

@@ -1,0 +1,45 @@
+// The sheet of the plans of velocities and accelerations at one crank position: the two plans as
+// the graphical method builds them, each to a round scale written on the sheet, with the letters
+// of the textbooks and arrowheads, and the table of every value beside them. The sheet is an A4
+// page on its side; one routine draws it on any painter, so the screen, PNG, SVG and PDF show the
+// same drawing, and the scales hold at the printed size.
+#pragma once
+
+#include "analysis/linkmotion.h"
+#include "analysis/motionplans.h"
+#include "analysis/turn.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
+
+// The printed size of the sheet, millimetres.
+constexpr double PlansSheetWidthMm = 297;
+constexpr double PlansSheetHeightMm = 210;
+
+// The smallest of 1, 2 or 5 times a power of ten at or above `least` (positive and finite);
+// 1 otherwise.
+double RoundPlanScale(double least);
+
+// What a drawn sheet shows: the plans, and their scales in (m/s)/mm and (m/s^2)/mm at the
+// printed size (NaN without a plan).
+struct TPlansSheet {
+    TMotionPlans Plans;
+    double VelocityScale = 0;
+    double AccelerationScale = 0;
+};
+
+// Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept
+// in proportion and centred.
+TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
+                            double phi, double rpm, TLengthUnit unit);
+
+// The sheet in the three file formats: a PNG at 150 dots an inch, an SVG of the page's size and
+// an A4 PDF page.
+QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
+                        int width, int height);
+QByteArray MotionPlansPng(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
+QByteArray MotionPlansSvg(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
+QByteArray MotionPlansPdf(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
