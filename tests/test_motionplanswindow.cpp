@@ -1,0 +1,140 @@
+// The window of the plans of velocities and accelerations: it takes its position from the main
+// window, a typed angle or the plan of positions, shows the sheet the picture routine draws, and
+// saves the three formats.
+#include "guitest.h"
+
+#include "core/errors.h"
+#include "model/step.h"
+#include "picture/motionplansdrawing.h"
+#include "picture/plan.h"
+#include "ui/motionplanswindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Radian = std::numbers::pi / 180;
+
+TRichagTexts Texts(TRichagField field = TRichagField::CL3, const std::string& text = "9") {
+    TRichagTexts texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = std::string(RichagFieldDefaults[i]);
+    texts[static_cast<int>(field)] = text;
+    return texts;
+}
+
+class MotionPlansWindow : public ::testing::Test {
+protected:
+    void SetUp() override { SetDialogs(&dialogs); }
+    void TearDown() override { SetDialogs(nullptr); }
+    TRecordingDialogs dialogs;
+};
+
+TEST_F(MotionPlansWindow, TakesItsPositionFromEachSource) {
+    TMotionPlansWindow window;
+    window.resize(1000, 760);
+    window.show();
+    window.SetTexts(Texts(), '.');
+    ASSERT_TRUE(window.Dims());
+    // Before any step the window's position is Fi0; then it follows the steps.
+    EXPECT_EQ(window.Source(), TPlansPositionSource::Window);
+    EXPECT_DOUBLE_EQ(window.CrankAngle(), window.Dims()->Fi0);
+    window.SetCrankAngle(1.25);
+    EXPECT_DOUBLE_EQ(window.CrankAngle(), 1.25);
+
+    window.SetAngleDegrees(100);
+    EXPECT_EQ(window.Source(), TPlansPositionSource::Angle);
+    EXPECT_DOUBLE_EQ(window.CrankAngle(), 100 * Radian);
+    window.SetCrankAngle(2.5); // the animation no longer moves it
+    EXPECT_DOUBLE_EQ(window.CrankAngle(), 100 * Radian);
+
+    window.SetPlanPosition(5, 24);
+    EXPECT_EQ(window.Source(), TPlansPositionSource::PlanPosition);
+    EXPECT_DOUBLE_EQ(window.CrankAngle(), PlanPositions(*window.Dims(), 24).PhiDeg[5] * Radian);
+
+    window.SetRpm(90);
+    window.SetUnit(TLengthUnit::Millimetre);
+    QApplication::processEvents();
+    const QImage shown = window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn =
+        MotionPlansImage(*window.Dims(), window.CrankAngle(), 90, TLengthUnit::Millimetre,
+                         window.Canvas()->width(), window.Canvas()->height());
+    EXPECT_EQ(shown, drawn);
+
+    // A changed field is followed; a bad one is named and nothing can be saved.
+    window.SetTexts(Texts(TRichagField::CL3, "0.5"), '.');
+    EXPECT_TRUE(window.Message().contains("не собирается")) << window.Message().toStdString();
+    window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
+    EXPECT_FALSE(window.Dims());
+    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    EXPECT_THROW(window.SavePng(), Exception);
+    EXPECT_TRUE(dialogs.SaveRequests.empty());
+}
+
+TEST_F(MotionPlansWindow, SavesEachFormatAtThePrintedSize) {
+    QTemporaryDir dir;
+    TMotionPlansWindow window;
+    window.show();
+    window.SetTexts(Texts(), '.');
+    window.SetAngleDegrees(40);
+    for (const char* name : {"plans.png", "plans.svg", "plans.pdf"})
+        dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
+    window.SavePng();
+    window.SaveSvg();
+    window.SavePdf();
+    const QImage png(dir.filePath("plans.png"));
+    // A4 on its side at 150 dots an inch.
+    EXPECT_EQ(png.size(), QSize(1754, 1240));
+    const QSvgRenderer svg(dir.filePath("plans.svg"));
+    EXPECT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 1123, 794));
+    QFile pdf(dir.filePath("plans.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+// The scales are the smallest round ones that fit, and the drawn sheet carries the plans.
+TEST(MotionPlansSheet, ScalesAreRound) {
+    struct TCase {
+        double least, scale;
+    };
+    for (const TCase c : {TCase{0.0013, 0.002},
+                          {0.002, 0.002},
+                          {0.0021, 0.005},
+                          {0.7, 1},
+                          {6, 10},
+                          {12, 20},
+                          {0, 1},
+                          {NAN, 1},
+                          {INFINITY, 1}})
+        EXPECT_DOUBLE_EQ(RoundPlanScale(c.least), c.scale) << c.least;
+
+    QImage image(1188, 840, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const TPlansSheet sheet = DrawMotionPlans(painter, QRectF(image.rect()), DefaultLinkageDims(),
+                                              100 * Radian, 60, TLengthUnit::Centimetre);
+    painter.end();
+    ASSERT_TRUE(sheet.Plans.Assembled);
+    // At 100 degrees (see the guide's picture) the plans fit at 0.002 and 0.01 per millimetre.
+    EXPECT_DOUBLE_EQ(sheet.VelocityScale, 0.002);
+    EXPECT_DOUBLE_EQ(sheet.AccelerationScale, 0.01);
+    // The largest vector drawn at that scale fits the plan's box of 99 by 160 millimetres.
+    EXPECT_LT(std::hypot(sheet.Plans.V.P1.x, sheet.Plans.V.P1.y) / sheet.VelocityScale, 99);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}
