@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
+#include "ui/motionplanswindow.h"
 #include "ui/motionplots.h"
 #include "ui/planwindow.h"
 #include "ui/resources.h"
@@ -44,6 +45,8 @@ TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
     QMenu* analysis = bar->addMenu("Анализ");
     Plots = AddCommand(analysis, "Графики движения", &TWindowExtras::ShowPlots);
     Figures = AddCommand(analysis, "Характеристики", &TWindowExtras::ShowFigures);
+    MotionPlans =
+        AddCommand(analysis, "Планы скоростей и ускорений", &TWindowExtras::ShowMotionPlans);
 
     QMenu* exports = bar->addMenu("Экспорт");
     Plan = AddCommand(exports, "План положений…", &TWindowExtras::ShowPlan);
@@ -105,7 +108,7 @@ double TWindowExtras::CrankAngle() const {
 
 void TWindowExtras::StepSolved(const TRichagScene& scene) {
     lastScene_ = scene;
-    if (!plots_ && !figures_ && !plan_ && !help_)
+    if (!plots_ && !figures_ && !plan_ && !motionPlans_ && !help_)
         return;
     // While the step solves, its phase holds Fi0.
     const TRichagTexts texts = Texts();
@@ -118,6 +121,10 @@ void TWindowExtras::StepSolved(const TRichagScene& scene) {
         figures_->SetTexts(texts, separator);
     if (plan_ && plan_->isVisible())
         plan_->SetTexts(texts, separator);
+    if (motionPlans_ && motionPlans_->isVisible()) {
+        motionPlans_->SetTexts(texts, separator);
+        motionPlans_->SetCrankAngle(static_cast<double>(form_.Model().State.Fi));
+    }
     if (help_ && help_->isVisible())
         help_->SetTexts(texts, separator);
 }
@@ -133,6 +140,11 @@ void TWindowExtras::Follow() {
         figures_->SetTexts(texts, separator);
     if (plan_)
         plan_->SetTexts(texts, separator);
+    if (motionPlans_) {
+        motionPlans_->SetTexts(texts, separator);
+        if (lastScene_)
+            motionPlans_->SetCrankAngle(CrankAngle());
+    }
     if (help_)
         help_->SetTexts(texts, separator);
 }
@@ -156,6 +168,13 @@ void TWindowExtras::ShowPlan() {
         plan_ = std::make_unique<TPlanWindow>();
     Follow();
     Raise(*plan_);
+}
+
+void TWindowExtras::ShowMotionPlans() {
+    if (!motionPlans_)
+        motionPlans_ = std::make_unique<TMotionPlansWindow>();
+    Follow();
+    Raise(*motionPlans_);
 }
 
 void TWindowExtras::SavePicturePng() {

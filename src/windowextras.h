@@ -19,6 +19,7 @@ class QMenu;
 class TForm1;
 class TMotionFiguresWindow;
 class TMotionPlotsWindow;
+class TMotionPlansWindow;
 class THelpWindow;
 class TPlanWindow;
 
@@ -30,6 +31,7 @@ public:
     // The menu commands, in the order of the menus.
     QAction* Plots = nullptr;
     QAction* Figures = nullptr;
+    QAction* MotionPlans = nullptr;
     QAction* Plan = nullptr;
     QAction* PicturePng = nullptr;
     QAction* PictureSvg = nullptr;
@@ -44,6 +46,7 @@ public:
     TMotionPlotsWindow* PlotsWindow() const { return plots_.get(); }
     TMotionFiguresWindow* FiguresWindow() const { return figures_.get(); }
     TPlanWindow* PlanWindow() const { return plan_.get(); }
+    TMotionPlansWindow* MotionPlansWindow() const { return motionPlans_.get(); }
     THelpWindow* HelpWindow() const { return help_.get(); }
 
     // A step has solved its scene: the open windows take the texts and the crank angle.
@@ -53,6 +56,7 @@ public:
     void ShowPlots();
     void ShowFigures();
     void ShowPlan();
+    void ShowMotionPlans();
     void SavePicturePng();
     void SavePictureSvg();
     void SaveTurnGif();
@@ -73,5 +77,6 @@ private:
     std::unique_ptr<TMotionPlotsWindow> plots_;
     std::unique_ptr<TMotionFiguresWindow> figures_;
     std::unique_ptr<TPlanWindow> plan_;
+    std::unique_ptr<TMotionPlansWindow> motionPlans_;
     std::unique_ptr<THelpWindow> help_;
 };

@@ -8,6 +8,7 @@
 #include "picture/turngif.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
+#include "ui/motionplanswindow.h"
 #include "ui/motionplots.h"
 #include "ui/planwindow.h"
 
@@ -167,6 +168,28 @@ TEST_F(ExtrasTest, PlanOpensWithTheFieldsTexts) {
     ASSERT_NE(Extras().PlanWindow(), nullptr);
     ASSERT_TRUE(Extras().PlanWindow()->Dims());
     EXPECT_EQ(Extras().PlanWindow()->Dims()->L3, static_cast<double>(3.8f));
+}
+
+TEST_F(ExtrasTest, MotionPlansFollowTheFieldsAndTheAnimation) {
+    Steps(1);
+    Extras().MotionPlans->trigger();
+    TMotionPlansWindow* plans = Extras().MotionPlansWindow();
+    ASSERT_NE(plans, nullptr);
+    EXPECT_TRUE(plans->isVisible());
+    ASSERT_TRUE(plans->Dims());
+    EXPECT_NEAR(plans->CrankAngle(), 1.4471975, 1e-6);
+
+    form->Edit1->SetText("5");
+    form->RunRichag->Click();
+    ASSERT_TRUE(WaitFor([&] { return plans->CrankAngle() > 2.6; }));
+    form->StopRichag->Click();
+    EXPECT_NEAR(plans->CrankAngle(),
+                static_cast<double>(form->Model().State.Fi + form->Model().Params.Fi0), 1e-6);
+
+    form->CL3->SetText("8.5");
+    form->NextRichag->Click();
+    EXPECT_EQ(plans->Dims()->L3, 8.5);
+    EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
 TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
