@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "files/analysiscsv.h"
+#include "files/kinematicscsv.h"
 
 #include "core/convert.h"
 #include "core/errors.h"
@@ -9,6 +10,7 @@
 #include "files/dimensionset.h"
 #include "files/safewrite.h"
 #include "model/headlesshost.h"
+#include "picture/motionplansdrawing.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <ostream>
 #include <unistd.h>
 
@@ -39,6 +42,12 @@ const char* const TableUsage =
     "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n"
     "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
     "  makes one crank turn as an animated GIF at the picture's size\n"
+    "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [--FIELD=TEXT "
+    "...]\n"
+    "  prints every link's velocity and acceleration over one crank turn, in SI\n"
+    "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
+    "  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,\n"
+    "  FILE.svg or FILE.pdf (an A4 sheet)\n"
     "  --params SET reads the texts of a dimension set; field options after it override it\n"
     "  --version prints the version\n";
 
@@ -161,12 +170,14 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Help = true;
         } else if (name == "--version") {
             options.Version = true;
-        } else if (name == "--plan" || name == "--gif") {
-            options.Mode = name == "--plan" ? TTableMode::Plan : TTableMode::Gif;
+        } else if (name == "--plan" || name == "--gif" || name == "--plans") {
+            options.Mode = name == "--plan"    ? TTableMode::Plan
+                           : name == "--plans" ? TTableMode::Plans
+                                               : TTableMode::Gif;
             options.OutputFile = value();
             if (options.OutputFile.empty())
                 throw TUsageError(name + ": empty file name");
-            if (options.Mode == TTableMode::Plan && !PlanFormat(options.OutputFile))
+            if (options.Mode != TTableMode::Gif && !PlanFormat(options.OutputFile))
                 throw TUsageError(name + ": '" + options.OutputFile +
                                   "' does not end in .png, .svg or .pdf");
         } else if (name == "--positions") {
@@ -197,6 +208,16 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Mode = TTableMode::Analysis;
         } else if (name == "--summary") {
             options.Mode = TTableMode::Summary;
+        } else if (name == "--kinematics") {
+            options.Mode = TTableMode::Kinematics;
+        } else if (name == "--phi") {
+            options.PhiDeg = RealOption(name, value(), -1e6, 1e6);
+        } else if (name == "--unit") {
+            const std::string unit = value();
+            const auto parsed = ParseLengthUnit(unit);
+            if (!parsed)
+                throw TUsageError(name + ": '" + unit + "' is not m, dm, cm or mm");
+            options.Unit = *parsed;
         } else if (name == "--every") {
             options.Every = RealOption(name, value(), 0, 360);
         } else if (name == "--rpm") {
@@ -264,6 +285,8 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
         throw TUsageError("--steps: " + std::to_string(*steps) + " leaves out step " +
                           std::to_string(lastNamed) + " named by --at or --strip");
     options.Steps = steps ? *steps : std::max(options.Steps, lastNamed);
+    if (options.Mode == TTableMode::Plans && !options.PhiDeg)
+        throw TUsageError("--plans: needs the crank angle (--phi DEG)");
     // A dimension set's texts hold "."; they get the separator the run reads with.
     for (const std::size_t i : fromFiles)
         for (char& c : options.Fields[i].second)
@@ -470,6 +493,24 @@ void WritePlan(const TTableOptions& options, const TLinkageDims& dims) {
     WriteFileSafely(options.OutputFile, bytes);
 }
 
+void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims) {
+    const auto application = HeadlessApplication();
+    const double phi = *options.PhiDeg * (std::numbers::pi / 180);
+    QByteArray bytes;
+    switch (*PlanFormat(options.OutputFile)) {
+    case TPlanFormat::Png:
+        bytes = MotionPlansPng(dims, phi, options.Rpm, options.Unit);
+        break;
+    case TPlanFormat::Svg:
+        bytes = MotionPlansSvg(dims, phi, options.Rpm, options.Unit);
+        break;
+    case TPlanFormat::Pdf:
+        bytes = MotionPlansPdf(dims, phi, options.Rpm, options.Unit);
+        break;
+    }
+    WriteFileSafely(options.OutputFile, bytes);
+}
+
 // A fresh window's turn: the first frame at the crank angle Fi0.
 void WriteTurnGif(const TTableOptions& options) {
     TTurnGifRequest request;
@@ -529,6 +570,12 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
                 break;
             case TTableMode::Plan:
                 WritePlan(options, dims);
+                break;
+            case TTableMode::Kinematics:
+                WriteKinematicsCsv(dims, options.Every, options.Rpm, options.Unit, out);
+                break;
+            case TTableMode::Plans:
+                WriteMotionPlans(options, dims);
                 break;
             default:
                 WriteTurnGif(options);

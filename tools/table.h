@@ -2,6 +2,7 @@
 // on request, every step's picture as a BMP file.
 #pragma once
 
+#include "analysis/linkmotion.h"
 #include "analysis/turn.h"
 #include "model/step.h"
 
@@ -26,18 +27,21 @@ struct TStripMove {
     std::int32_t Position = 0;
 };
 
-// What the tool makes: the window's steps, the analysis of a crank turn, a plan of positions or
-// an animated GIF of one turn.
-enum class TTableMode { Steps, Analysis, Summary, Plan, Gif };
+// What the tool makes: the window's steps, the analysis of a crank turn, a plan of positions, an
+// animated GIF of one turn, every link's kinematics over a turn, or the sheet of the plans of
+// velocities and accelerations at one crank angle.
+enum class TTableMode { Steps, Analysis, Summary, Plan, Gif, Kinematics, Plans };
 
 struct TTableOptions {
     TTableMode Mode = TTableMode::Steps;
-    double Every = 1;       // degrees between the rows of the analysis
-    double Rpm = 60;        // crank speed of the analysis, revolutions per minute
-    std::string OutputFile; // the plan's or the GIF's file
-    int Positions = 12;     // of the plan
-    int FramesPerTurn = 60; // of the GIF
-    int DelayCs = 30;       // of the GIF's frames, hundredths of a second
+    double Every = 1;                      // degrees between the rows of the analysis
+    double Rpm = 60;                       // crank speed of the analysis, revolutions per minute
+    TLengthUnit Unit = TLengthUnit::Metre; // what one model unit is, for the kinematics
+    std::optional<double> PhiDeg;          // the crank angle of the plans, degrees
+    std::string OutputFile;                // the plan's or the GIF's file
+    int Positions = 12;                    // of the plan
+    int FramesPerTurn = 60;                // of the GIF
+    int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
     bool SizeGiven = false; // --width or --height named: the plan takes that size too
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3; // at least the last step that Changes and StripMoves name
