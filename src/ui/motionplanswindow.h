@@ -6,6 +6,7 @@
 
 #include "analysis/linkmotion.h"
 #include "ui/followedtexts.h"
+#include "ui/follower.h"
 
 #include <QWidget>
 
@@ -20,15 +21,15 @@ class QSpinBox;
 // Where the sheet's crank position comes from.
 enum class TPlansPositionSource { Window, Angle, PlanPosition };
 
-class TMotionPlansWindow : public QWidget {
+class TMotionPlansWindow : public QWidget, public IFollower {
 public:
     explicit TMotionPlansWindow(QWidget* parent = nullptr);
 
     // The window's field texts; a bad field shows its message instead of the sheet.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians, Fi0 included: the sheet follows it while
     // the position is the window's.
-    void SetCrankAngle(double radians);
+    void SetCrankAngle(double radians) override;
 
     void SetSource(TPlansPositionSource source);
     TPlansPositionSource Source() const;
