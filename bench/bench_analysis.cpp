@@ -1,4 +1,6 @@
-// What the analysis of a crank turn costs: one turn at 0.1 degrees with its figures (budget 2 ms).
+// What the analysis of a crank turn costs: one turn at 0.1 degrees with its figures (budget 2 ms),
+// and every link's kinematics over one turn at 0.1 degrees (budget 2 ms).
+#include "analysis/linkmotion.h"
 #include "analysis/turn.h"
 
 #include <benchmark/benchmark.h>
@@ -22,5 +24,17 @@ void BM_TurnFigures(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TurnFigures)->Unit(benchmark::kMicrosecond);
+
+void BM_KinematicsTurnTenthDegree(benchmark::State& state) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    for (auto _ : state) {
+        for (int i = 0; i < 3600; ++i) {
+            TLinkKinematics k =
+                LinkKinematicsAt(dims, i * (3.14159265358979323846 / 1800), 60, TLengthUnit::Metre);
+            benchmark::DoNotOptimize(k);
+        }
+    }
+}
+BENCHMARK(BM_KinematicsTurnTenthDegree)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,12 @@
 // The costs that have budgets (scripts/bench checks them): the window's whole step against a
 // bare fill of its picture, the solution and the reading of the texts, BMP encoding against a
-// plain copy of its bytes, a turn's GIF and a plan of positions.
+// plain copy of its bytes, a turn's GIF, a plan of positions and a sheet of the plans of
+// velocities and accelerations.
 #include "analysis/turn.h"
 #include "files/bmp.h"
 #include "model/headlesshost.h"
 #include "model/step.h"
+#include "picture/motionplansdrawing.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
@@ -138,6 +140,16 @@ void BM_PlanImage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlanImage)->Unit(benchmark::kMillisecond);
+
+// The plans of velocities and accelerations at one position, drawn as the PNG file has them.
+void BM_MotionPlansImage(benchmark::State& state) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    for (auto _ : state) {
+        QImage sheet = MotionPlansImage(dims, 1.75, 60, TLengthUnit::Metre, 1754, 1240);
+        benchmark::DoNotOptimize(sheet);
+    }
+}
+BENCHMARK(BM_MotionPlansImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

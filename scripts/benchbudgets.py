@@ -59,10 +59,15 @@ budget("BMP encoding", bmp, 3 * copy,
        f"{bmp * 1e6:.1f} us <= 3 x copy = {3 * copy * 1e6:.1f} us ({bmp / copy:.2f} x)")
 turn = medians["BM_AnalyseTurnTenthDegree"]
 budget("turn at 0.1 degrees", turn, 2e-3, f"{turn * 1e3:.3f} ms <= 2 ms")
+kinematics = medians["BM_KinematicsTurnTenthDegree"]
+budget("every link's kinematics, turn at 0.1 degrees", kinematics, 2e-3,
+       f"{kinematics * 1e3:.3f} ms <= 2 ms")
 gif = medians["BM_TurnGif60"]
 size = counters.get("BM_TurnGif60", float("inf"))
 budget("60-frame GIF time", gif, 1.0, f"{gif:.3f} s <= 1 s")
 budget("60-frame GIF size", size, 1e6, f"{size / 1e3:.0f} kB <= 1000 kB")
 plan = medians["BM_PlanImage"]
 budget("plan 1000 x 750", plan, 50e-3, f"{plan * 1e3:.2f} ms <= 50 ms")
+sheet = medians["BM_MotionPlansImage"]
+budget("plans of velocities and accelerations", sheet, 20e-3, f"{sheet * 1e3:.2f} ms <= 20 ms")
 sys.exit(1 if missed else 0)
