@@ -40,8 +40,10 @@ std::set<QString> LabelTexts(const std::vector<TSchemeLabel>& labels) {
     return texts;
 }
 
-const std::vector<QString> PointsAndDimensions = {"O", "A", "P",  "B",  "C",  "a",  "b",
-                                                  "d", "λ", "φ0", "L1", "L2", "L3", "L22"};
+const std::vector<QString> PointsAndDimensions = {"O", "A", "P", "B", "C", "a", "b", "d", "λ", "φ0",
+                                                  "L1", "L2", "L3", "L22",
+                                                  // The motion the course analyses name.
+                                                  "ω1", "ω3", "v_rel", "a_cor"};
 
 QImage Shown(THelpWindow& window) {
     QApplication::processEvents();

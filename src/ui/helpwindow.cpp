@@ -1,5 +1,6 @@
 #include "ui/helpwindow.h"
 
+#include "analysis/linkmotion.h"
 #include "ui/dialogs.h"
 
 #include <QFontMetricsF>
@@ -23,6 +24,7 @@ namespace {
 const QColor LinkColour(20, 50, 140);
 const QColor DimensionColour(150, 30, 30);
 const QColor AxisColour(140, 140, 140);
+const QColor KinematicColour(0, 110, 40);
 
 bool Finite(const TPoint2& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -142,6 +144,20 @@ public:
               DimensionColour);
     }
 
+    // An arrow of the given pixels from the point in a screen direction, named at its tip.
+    void Vector(const QPointF& from, const QPointF& direction, double length, const QString& text,
+                const QColor& colour) {
+        if (!std::isfinite(direction.x()) || !std::isfinite(direction.y()) ||
+            (direction.x() == 0 && direction.y() == 0))
+            return;
+        const QPointF u = Unit(direction);
+        const QPointF tip = from + u * length;
+        painter_.setPen(QPen(colour, 2));
+        painter_.drawLine(from, tip - u * 6);
+        ArrowHead(tip, u);
+        Label(tip + u * 18, text, colour);
+    }
+
     void Joint(const QPointF& at) {
         painter_.setPen(QPen(LinkColour, 2));
         painter_.setBrush(Qt::white);
@@ -247,6 +263,19 @@ std::vector<TSchemeLabel> DrawMechanismScheme(QPainter& painter, const QRectF& a
     if (pose.Assembled)
         scheme.Dimension(map(pose.B), map(pose.C), 16, "L3");
 
+    // The motion the course analyses name: the crank's omega1 (counterclockwise), the lever's
+    // omega3, the block's sliding v_rel along the slot and the Coriolis acceleration across it,
+    // as they are at phi0.
+    scheme.Angle(oo, 20, dims.Fi0 + 0.35, 1.1, "ω1");
+    if (pose.LeverDefined) {
+        const TLinkKinematics k = LinkKinematicsAt(dims, dims.Fi0, 60, TLengthUnit::Metre);
+        const double turn = k.Lever.Omega < 0 ? -1 : 1;
+        scheme.Angle(aa, 26, pose.Theta + turn * 0.35, turn * 1.1, "ω3");
+        const QPointF slot(std::cos(pose.Theta), -std::sin(pose.Theta));
+        scheme.Vector(pp, slot * (k.VRel < 0 ? -1.0 : 1.0), 40, "v_rel", KinematicColour);
+        scheme.Vector(pp, QPointF(k.ACorVec.x, -k.ACorVec.y), 40, "a_cor", KinematicColour);
+    }
+
     // The points' names, set off from the joints.
     const QPointF off(14, -14);
     scheme.Label(oo + QPointF(-20, -8), "O");
@@ -276,6 +305,17 @@ QString MechanismHelpHtml() {
         "длиной L22, до точки S. Все размеры в условных единицах модели; на картинке единица "
         "занимает «Масштаб» пикселей. Схема слева показывает механизм при угле кривошипа "
         "φ0.</p>"
+        "<h3>Скорости и ускорения</h3>"
+        "<p>Оси модели: y вверх, углы против часовой стрелки от оси x. Кривошип вращается в "
+        "сторону роста φ с постоянной угловой скоростью ω1 = 2πn/60 (n — об/мин). Звенья: 1 — "
+        "кривошип OP, 2 — камень в точке P, скользящий в прорези кулисы, 3 — кулиса (опора A), "
+        "4 — шатун BC, 5 — ползун C. ω3 и ε3 — угловая скорость и ускорение кулисы, ω4 и ε4 — "
+        "шатуна (против часовой стрелки положительно). v_rel — скорость скольжения камня вдоль "
+        "прорези (положительна, когда P удаляется от A), a_rel — её ускорение, a_cor = 2·ω3·v_rel "
+        "— ускорение Кориолиса: вектор v_rel, повёрнутый на 90° в сторону вращения кулисы. "
+        "Центры масс: S1 — середина OP, S3 — середина AS, S4 — середина BC. Одна единица длины "
+        "модели — 1 м, 1 дм, 1 см или 1 мм (выбирается в окнах анализа); все результаты в СИ. "
+        "На схеме ω1, ω3, v_rel и a_cor показаны при угле φ0.</p>"
         "<h3>Поля окна</h3>"
         "<table border='1' cellspacing='0' cellpadding='3'>"
         "<tr><th>Поле</th><th>Что задаёт</th><th>Единица</th></tr>"
