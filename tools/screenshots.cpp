@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
+#include "ui/motionplanswindow.h"
 #include "ui/motionplots.h"
 #include "ui/planwindow.h"
 
@@ -90,6 +91,15 @@ int main(int argc, char* argv[]) {
     plan.show();
     ok = Save(plan, dir, "plan.png") && ok;
     plan.hide();
+
+    TMotionPlansWindow motionPlans;
+    motionPlans.SetTexts(texts, separator);
+    motionPlans.SetAngleDegrees(100);
+    motionPlans.SetUnit(TLengthUnit::Centimetre);
+    motionPlans.resize(1180, 900);
+    motionPlans.show();
+    ok = Save(motionPlans, dir, "motion-plans.png") && ok;
+    motionPlans.hide();
 
     THelpWindow help;
     help.SetTexts(texts, separator);
