@@ -6,7 +6,8 @@ with the table tool's frames of the same steps pixel for pixel (but for the few 
 control's caption lies over the area: those are found before the first step, when the area
 still shows the window background); types a bad value into a field, steps, sees the message
 box come and go and the step drawn on with the values it had (the tool's fourth frame); saves
-the picture through the real save dialog and compares the file with that frame. Then, with the timer ticking
+the picture through the real save dialog and compares the file with that frame; opens the plans
+of velocities and accelerations from the "Анализ" menu and closes them. Then, with the timer ticking
 every millisecond into a step whose box is up, clicks "Остановить" on the window behind the box
 and sees no box come after it, and in a second run sends the window a close request behind the
 box and sees the program end. Every wait polls with a timeout. On a mismatch the window's
@@ -333,6 +334,37 @@ def NewWindow(before, what):
     return Poll(what, lambda: next(iter(VisibleWindows() - before), None))
 
 
+def MappedWindows():
+    """The ids of every mapped window, popup menus included."""
+    out = Run("xdotool", "search", "--onlyvisible", "--class", ".", check=False)
+    return {int(line) for line in out.split()}
+
+
+def OpenPlansWindow(window):
+    """Opens "Анализ" -> "Планы скоростей и ускорений" as a user does: the menu's title is found
+    by clicking along the menu bar right of "Сохранить картинку" (which acts on click and is left
+    alone) until the first popup shows; its third command is chosen with the keyboard. Returns
+    the plans window."""
+    for x in range(120, 400, 8):
+        before = MappedWindows()
+        window.ClickMenu(x)
+        end = time.monotonic() + 1.0
+        popup = None
+        while popup is None and time.monotonic() < end:
+            popup = next(iter(MappedWindows() - before), None)
+            time.sleep(0.05)
+        if popup is None:
+            continue
+        if Geometry(popup)[3] > 200:
+            raise Failure(f"a click on the menu bar at {x} opened a window, not a menu")
+        for key in ("Down", "Down", "Down", "Return"):
+            Run("xdotool", "key", key)
+        return Poll("the plans window", lambda: next(iter(Run(
+            "xdotool", "search", "--onlyvisible", "--name", "^Планы скоростей и ускорений$",
+            check=False).split()), None))
+    raise Failure("no menu opened along the menu bar")
+
+
 def Main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -402,6 +434,16 @@ def Main():
             raise Failure(f"the saved picture differs from the frame in {count} pixels")
         if window.process.poll() is not None:
             raise Failure(f"the program ended with {window.process.returncode}")
+
+        # The plans of velocities and accelerations open from the menu and close again.
+        plans = int(OpenPlansWindow(window))
+        _, _, width, height = Geometry(plans)
+        if width < 400 or height < 300:
+            raise Failure(f"the plans window is {width}x{height}")
+        RequestClose(plans)
+        Poll("the plans window to close", lambda: plans not in VisibleWindows())
+        if window.process.poll() is not None:
+            raise Failure(f"the program ended with {window.process.returncode}")
     finally:
         window.Close()
 
@@ -432,8 +474,8 @@ def Main():
             raise Failure(f"after the window's close request the program ended with {status}")
     finally:
         window.Close()
-    print("real window: four steps, the message box, the saved picture, Stop and the close "
-          "request behind a tick's box as expected")
+    print("real window: four steps, the message box, the saved picture, the plans window, Stop "
+          "and the close request behind a tick's box as expected")
 
 
 if __name__ == "__main__":
