@@ -111,6 +111,8 @@ void TWindowExtras::ShowFollower(std::size_t index) {
         auto window = slot.Make();
         slot.Follower = dynamic_cast<IFollower*>(window.get());
         slot.Window = std::move(window);
+        slot.Follower->SetLengthUnit(lengthUnit_);
+        slot.Follower->OnLengthUnitChosen([this](TLengthUnit unit) { SetLengthUnit(unit); });
     }
     Follow(false);
     Raise(*slot.Window);
@@ -133,6 +135,13 @@ void TWindowExtras::Follow(bool visibleOnly) {
         slot.Follower->SetTexts(*texts, controls_.DecimalSeparator);
         slot.Follower->SetCrankAngle(crankAngle_);
     }
+}
+
+void TWindowExtras::SetLengthUnit(TLengthUnit unit) {
+    lengthUnit_ = unit;
+    for (const TFollowerSlot& slot : followers_)
+        if (slot.Follower)
+            slot.Follower->SetLengthUnit(unit);
 }
 
 void TWindowExtras::StepSolved(const TRichagScene& scene, double crankAngle) {

@@ -74,6 +74,10 @@ public:
     // windows take the texts and the angle.
     void StepSolved(const TRichagScene& scene, double crankAngle);
 
+    // What one model unit is in the course analyses: every window takes it.
+    void SetLengthUnit(TLengthUnit unit);
+    TLengthUnit LengthUnit() const { return lengthUnit_; }
+
     // The commands. Failures propagate to the caller's guard.
     void SavePicturePng();
     void SavePictureSvg();
@@ -101,5 +105,6 @@ private:
     TExtrasControls controls_;
     std::optional<TRichagScene> lastScene_;
     double crankAngle_ = 0; // of the last solved step
+    TLengthUnit lengthUnit_ = TLengthUnit::Metre;
     std::vector<TFollowerSlot> followers_;
 };

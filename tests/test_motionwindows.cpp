@@ -148,7 +148,7 @@ TEST_F(MotionWindows, FiguresListTheQuickReturn) {
     TMotionFiguresWindow window;
     window.SetTexts(DefaultTexts(), ',');
     const QString text = window.Text();
-    EXPECT_TRUE(text.contains("Ход ползуна H = 0,6061 ед.")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ход ползуна H = 0,6061 м")) << text.toStdString();
     EXPECT_TRUE(text.contains("Угол прямого хода (s растёт) = 133,81°"));
     EXPECT_TRUE(text.contains("Коэффициент изменения средней скорости K = 1,6903"));
     EXPECT_TRUE(text.contains("собирается при всех"));
@@ -170,8 +170,8 @@ TEST_F(MotionWindows, FiguresSayWhatAnAwkwardLinkageDoes) {
     };
     const TCase cases[] = {
         {{{TRichagField::CL3, "5"}},
-         {"меняет направление движения 4 раз", "наибольшее s = 14,0200 ед. при φ = 78,22°",
-          "s min = 13,9034 ед. при φ = 17,33° и 177,57° (достигается 2 раза",
+         {"меняет направление движения 4 раз", "наибольшее s = 14,0200 м при φ = 78,22°",
+          "s min = 13,9034 м при φ = 17,33° и 177,57° (достигается 2 раза",
           "Обратный ход — от последнего прихода в s max (φ = 304,40°)"}},
         {{{TRichagField::Ca, "1,32"},
           {TRichagField::Cb, "-0,66"},
@@ -180,7 +180,7 @@ TEST_F(MotionWindows, FiguresSayWhatAnAwkwardLinkageDoes) {
           {TRichagField::CL1, "1,09"},
           {TRichagField::CL2, "3,62"},
           {TRichagField::CL3, "12,54"}},
-         {"s max = 8,8311 ед. при φ = 44,26° и 357,32°", "K = 2,1798"}},
+         {"s max = 8,8311 м при φ = 44,26° и 357,32°", "K = 2,1798"}},
         {{{TRichagField::CL1, "0"}}, {"Ползун неподвижен", "K не определены"}},
         {{{TRichagField::Ca, "0"}, {TRichagField::Cb, "2"}},
          {"перескакивает", "K = — (ход совершается скачком"}},

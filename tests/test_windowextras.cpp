@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -190,6 +191,31 @@ TEST_F(ExtrasTest, MotionPlansFollowTheFieldsAndTheAnimation) {
     form->NextRichag->Click();
     EXPECT_EQ(plans->Dims()->L3, 8.5);
     EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+// One length unit for every analysis window: picked in one, taken by all; lengths in metres.
+TEST_F(ExtrasTest, LengthUnitIsOneForEveryAnalysisWindow) {
+    Steps(1);
+    Extras().Figures->trigger();
+    const QString metres = Extras().Window<TMotionFiguresWindow>()->Text();
+    EXPECT_TRUE(metres.contains("Ход ползуна H = ")) << metres.toStdString();
+    Extras().Plots->trigger();
+    Extras().MotionPlans->trigger();
+    TMotionPlansWindow* plans = Extras().Window<TMotionPlansWindow>();
+    plans->UnitBox()->setCurrentIndex(2); // as the user picks "см"
+    EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
+    EXPECT_EQ(plans->Unit(), TLengthUnit::Centimetre);
+    EXPECT_EQ(Extras().Window<TMotionPlotsWindow>()->LengthUnit(), TLengthUnit::Centimetre);
+    // One model unit a centimetre: the stroke in metres is a hundredth of what it was.
+    const QString centimetres = Extras().Window<TMotionFiguresWindow>()->Text();
+    const auto stroke = [](const QString& text) {
+        const int at = text.indexOf("Ход ползуна H = ") + 16;
+        return text.mid(at, text.indexOf(' ', at) - at).replace(',', '.').toDouble();
+    };
+    EXPECT_NEAR(stroke(centimetres), stroke(metres) / 100, 1e-6) << centimetres.toStdString();
+    // A window opened later takes the unit too.
+    Extras().Plan->trigger();
+    EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
 }
 
 TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {

@@ -1,9 +1,11 @@
 #include "ui/motionfigures.h"
 
 #include "ui/apperror.h"
+#include "ui/lengthunitbox.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -31,8 +33,14 @@ std::string Fixed(double value, int decimals, char separator) {
 
 } // namespace
 
-std::string FiguresText(const TTurnFigures& f, char sep) {
-    const auto len = [sep](double v) { return Fixed(v, 4, sep); };
+std::string FiguresText(const TTurnFigures& f, char sep, TLengthUnit unit) {
+    const double metres = MetresPerUnit(unit);
+    // Lengths in metres: four decimals of the model unit, whatever the unit.
+    const int decimals = unit == TLengthUnit::Metre        ? 4
+                         : unit == TLengthUnit::Decimetre  ? 5
+                         : unit == TLengthUnit::Centimetre ? 6
+                                                           : 7;
+    const auto len = [sep, metres, decimals](double v) { return Fixed(v * metres, decimals, sep); };
     const auto deg = [sep](double v) { return Fixed(v, 2, sep) + "°"; };
     const auto angles = [&deg](const std::vector<double>& all) {
         std::string text;
@@ -47,7 +55,7 @@ std::string FiguresText(const TTurnFigures& f, char sep) {
         return text;
     }
     if (f.SliderStill) {
-        line("Ползун неподвижен: s = " + len(f.SMin) + " ед. при любом угле поворота кривошипа" +
+        line("Ползун неподвижен: s = " + len(f.SMin) + " м при любом угле поворота кривошипа" +
              " (длина кривошипа или кулисы равна нулю).");
         line("Ход, углы хода и коэффициент K не определены: ползун не движется.");
         line("Угол размаха кулисы = " + deg(f.LeverSwing));
@@ -58,20 +66,20 @@ std::string FiguresText(const TTurnFigures& f, char sep) {
     const auto extreme = [&](const char* name, double s, const std::vector<double>& all,
                              double phi) {
         if (all.size() > 1)
-            line(std::string("  ") + name + " = " + len(s) + " ед. при φ = " + angles(all) +
+            line(std::string("  ") + name + " = " + len(s) + " м при φ = " + angles(all) +
                  " (достигается " + std::to_string(all.size()) + " раза за оборот)");
         else
-            line(std::string("  ") + name + " = " + len(s) + " ед. при φ = " + deg(phi));
+            line(std::string("  ") + name + " = " + len(s) + " м при φ = " + deg(phi));
     };
     extreme("s min", f.SMin, f.PhiSMinAll, f.PhiSMin);
     extreme("s max", f.SMax, f.PhiSMaxAll, f.PhiSMax);
-    line("Ход ползуна H = " + len(f.Stroke) + " ед.");
+    line("Ход ползуна H = " + len(f.Stroke) + " м");
     if (f.ReversesMoreThanTwice) {
         line("Ползун меняет направление движения " + std::to_string(f.Extremes.size()) +
              " раз за оборот, а не дважды; его местные крайние положения:");
         for (const TSlideExtreme& e : f.Extremes)
             line(std::string("  ") + (e.Largest ? "наибольшее" : "наименьшее") +
-                 " s = " + len(e.S) + " ед. при φ = " + deg(e.PhiDeg));
+                 " s = " + len(e.S) + " м при φ = " + deg(e.PhiDeg));
     }
     if (f.PhiSMinAll.size() > 1 || f.PhiSMaxAll.size() > 1 || f.ReversesMoreThanTwice)
         line("Обратный ход — от последнего прихода в s max (φ = " + deg(f.PhiSMax) +
@@ -112,20 +120,39 @@ TMotionFiguresWindow::TMotionFiguresWindow(QWidget* parent) : QWidget(parent, Qt
     text_->setReadOnly(true);
     layout->addWidget(text_);
     auto* buttons = new QHBoxLayout;
+    unitBox_ = NewLengthUnitBox();
+    buttons->addWidget(unitBox_);
     buttons->addStretch();
     auto* copy = new QPushButton("Копировать");
     buttons->addWidget(copy);
     layout->addLayout(buttons);
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyText(); }); });
+    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] {
+        SetLengthUnit(LengthUnitOf(*unitBox_));
+        if (unitChosen_)
+            unitChosen_(unit_);
+    });
     resize(520, 320);
 }
 
 void TMotionFiguresWindow::SetTexts(const TRichagTexts& texts, char sep) {
-    if (!followed_.Take(texts, sep))
+    if (followed_.Take(texts, sep))
+        Show();
+}
+
+void TMotionFiguresWindow::SetLengthUnit(TLengthUnit unit) {
+    ShowLengthUnit(*unitBox_, unit);
+    if (unit == unit_)
         return;
+    unit_ = unit;
+    Show();
+}
+
+void TMotionFiguresWindow::Show() {
     const auto& dims = followed_.Dims();
     text_->setPlainText(
-        QString::fromStdString(dims ? FiguresText(TurnFigures(*dims), sep) : followed_.Message()));
+        QString::fromStdString(dims ? FiguresText(TurnFigures(*dims), followed_.Separator(), unit_)
+                                    : followed_.Message()));
 }
 
 QString TMotionFiguresWindow::Text() const {

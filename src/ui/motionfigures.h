@@ -13,10 +13,13 @@
 #include <optional>
 #include <string>
 
+class QComboBox;
 class QPlainTextEdit;
 
-// The figures as the window lists them, one per line, with the given decimal separator.
-std::string FiguresText(const TTurnFigures& figures, char decimalSeparator);
+// The figures as the window lists them, one per line, with the given decimal separator; lengths
+// in metres for the given length unit.
+std::string FiguresText(const TTurnFigures& figures, char decimalSeparator,
+                        TLengthUnit unit = TLengthUnit::Metre);
 
 class TMotionFiguresWindow : public QWidget, public IFollower {
 public:
@@ -24,10 +27,18 @@ public:
 
     // The window's field texts; the figures are found again only when the texts change.
     void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
+    void SetLengthUnit(TLengthUnit unit) override;
+    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override {
+        unitChosen_ = std::move(chosen);
+    }
     QString Text() const;
     void CopyText();
 
 private:
     QPlainTextEdit* text_ = nullptr;
     TFollowedTexts followed_;
+    TLengthUnit unit_ = TLengthUnit::Metre;
+    QComboBox* unitBox_ = nullptr;
+    std::function<void(TLengthUnit)> unitChosen_;
+    void Show();
 };

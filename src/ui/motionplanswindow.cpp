@@ -4,6 +4,7 @@
 #include "picture/motionplansdrawing.h"
 #include "picture/plan.h"
 #include "ui/apperror.h"
+#include "ui/lengthunitbox.h"
 #include "ui/saveas.h"
 
 #include <QComboBox>
@@ -43,9 +44,6 @@ private:
     const TMotionPlansWindow& window_;
 };
 
-constexpr TLengthUnit Units[] = {TLengthUnit::Metre, TLengthUnit::Decimetre,
-                                 TLengthUnit::Centimetre, TLengthUnit::Millimetre};
-
 } // namespace
 
 TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -81,10 +79,7 @@ TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     rpm_->setDecimals(2);
     rpm_->setValue(60);
     controls->addWidget(rpm_);
-    controls->addWidget(new QLabel("Единица длины:"));
-    unit_ = new QComboBox;
-    for (const TLengthUnit unit : Units)
-        unit_->addItem(QString::fromUtf8(LengthUnitRussian(unit)));
+    unit_ = NewLengthUnitBox();
     controls->addWidget(unit_);
     controls->addStretch();
     layout->addLayout(controls);
@@ -119,8 +114,8 @@ TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(rpm_, &QDoubleSpinBox::valueChanged, this, [this] { Changed(); });
     connect(unit_, &QComboBox::currentIndexChanged, this, [this] {
         Changed();
-        if (UnitChanged)
-            UnitChanged(Unit());
+        if (unitChosen_)
+            unitChosen_(Unit());
     });
     connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
@@ -190,13 +185,12 @@ double TMotionPlansWindow::Rpm() const {
 }
 
 void TMotionPlansWindow::SetUnit(TLengthUnit unit) {
-    const QSignalBlocker blocker(unit_);
-    unit_->setCurrentIndex(static_cast<int>(unit));
+    ShowLengthUnit(*unit_, unit);
     Changed();
 }
 
 TLengthUnit TMotionPlansWindow::Unit() const {
-    return Units[std::max(0, unit_->currentIndex())];
+    return LengthUnitOf(*unit_);
 }
 
 double TMotionPlansWindow::CrankAngle() const {

@@ -40,14 +40,17 @@ public:
     double Rpm() const;
     void SetUnit(TLengthUnit unit);
     TLengthUnit Unit() const;
-    // Called when the user picks another unit here.
-    std::function<void(TLengthUnit)> UnitChanged;
+    void SetLengthUnit(TLengthUnit unit) override { SetUnit(unit); }
+    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override {
+        unitChosen_ = std::move(chosen);
+    }
 
     // The crank angle the sheet shows, radians, Fi0 included (NaN while the dimensions are bad).
     double CrankAngle() const;
     const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
     QString Message() const;
     QWidget* Canvas() const { return canvas_; }
+    QComboBox* UnitBox() const { return unit_; }
 
     // Saving asks for a name through the program's dialogs and writes the sheet safely.
     void SavePng();
@@ -68,4 +71,5 @@ private:
     TFollowedTexts followed_;
     double windowAngle_ = 0;
     bool windowAngleKnown_ = false;
+    std::function<void(TLengthUnit)> unitChosen_;
 };

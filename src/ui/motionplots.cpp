@@ -4,10 +4,12 @@
 #include "files/analysiscsv.h"
 #include "picture/imagefiles.h"
 #include "ui/apperror.h"
+#include "ui/lengthunitbox.h"
 #include "ui/saveas.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
@@ -33,8 +35,8 @@ namespace {
 // The plots' sampling: fine enough for a smooth curve at any window size.
 constexpr double PlotEvery = 0.5;
 
-const char* const Titles[3] = {"Перемещение ползуна s, ед.", "Скорость ползуна v, ед./с",
-                               "Ускорение ползуна a, ед./с²"};
+const char* const Titles[3] = {"Перемещение ползуна s, м", "Скорость ползуна v, м/с",
+                               "Ускорение ползуна a, м/с²"};
 
 double Value(const TMotionSample& sample, int plot) {
     switch (plot) {
@@ -65,6 +67,8 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     rpmField_ = new QLineEdit("60");
     rpmField_->setMaximumWidth(80);
     controls->addWidget(rpmField_);
+    unitBox_ = NewLengthUnitBox();
+    controls->addWidget(unitBox_);
     controls->addStretch();
     auto* savePng = new QPushButton("Сохранить PNG…");
     auto* saveSvg = new QPushButton("Сохранить SVG…");
@@ -111,6 +115,11 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     hover_ = new QLabel(" ");
     layout->addWidget(hover_);
 
+    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] {
+        SetLengthUnit(LengthUnitOf(*unitBox_));
+        if (unitChosen_)
+            unitChosen_(unit_);
+    });
     connect(rpmField_, &QLineEdit::editingFinished, this,
             [this] { Guarded([this] { ReadRpm(); }); });
     connect(savePng, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
@@ -146,6 +155,14 @@ void TMotionPlotsWindow::SetCrankAngle(double radians) {
         return;
     cursorDeg_ = degrees;
     MoveCursor();
+}
+
+void TMotionPlotsWindow::SetLengthUnit(TLengthUnit unit) {
+    ShowLengthUnit(*unitBox_, unit);
+    if (unit == unit_)
+        return;
+    unit_ = unit;
+    Redraw();
 }
 
 void TMotionPlotsWindow::ReadRpm() {
@@ -188,7 +205,7 @@ void TMotionPlotsWindow::Redraw() {
             // The turn closes at 360 with the value at 0.
             const TMotionSample& sample = samples[k % samples.size()];
             const double phi = k == samples.size() ? 360.0 : sample.PhiDeg;
-            const double value = Value(sample, i);
+            const double value = Value(sample, i) * MetresPerUnit(unit_);
             if (!sample.Pose.Assembled || !std::isfinite(value)) {
                 stretch = nullptr;
                 continue;
@@ -328,9 +345,11 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
         text += ": механизм не собирается";
     } else {
         const double omega = CrankOmega(rpm_);
-        text += "   s = " + Number(pose.S, followed_.Separator()) +
-                "   v = " + Number(omega * pose.Ds, followed_.Separator()) +
-                "   a = " + Number(omega * omega * pose.D2s, followed_.Separator());
+        const double metres = MetresPerUnit(unit_);
+        text += "   s = " + Number(metres * pose.S, followed_.Separator()) + " м" +
+                "   v = " + Number(metres * omega * pose.Ds, followed_.Separator()) + " м/с" +
+                "   a = " + Number(metres * omega * omega * pose.D2s, followed_.Separator()) +
+                " м/с²";
     }
     hover_->setText(text);
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 class QChart;
+class QComboBox;
 class QChartView;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,12 @@ public:
     void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians: the cursor moves there.
     void SetCrankAngle(double radians) override;
+    // The plots show metres for the chosen length unit.
+    void SetLengthUnit(TLengthUnit unit) override;
+    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override {
+        unitChosen_ = std::move(chosen);
+    }
+    TLengthUnit LengthUnit() const { return unit_; }
 
     // What the window shows, for the program and its tests.
     const std::optional<TTurnAnalysis>& Analysis() const { return analysis_; }
@@ -82,4 +89,7 @@ private:
     double rpm_ = 60;
     double cursorDeg_ = 0;
     bool aligning_ = false;
+    TLengthUnit unit_ = TLengthUnit::Metre;
+    QComboBox* unitBox_ = nullptr;
+    std::function<void(TLengthUnit)> unitChosen_;
 };
