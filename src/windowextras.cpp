@@ -203,6 +203,7 @@ void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
         controls_.Fields[i]->SetText(set.Fields[i]);
     controls_.Interval->SetText(set.Interval);
     controls_.Trail->SetChecked(set.Trail);
+    SetLengthUnit(set.Unit);
     Follow(false);
 }
 
@@ -211,6 +212,7 @@ void TWindowExtras::SaveDimensionSet() {
     set.Fields = Texts();
     set.Interval = controls_.Interval->Text();
     set.Trail = controls_.Trail->Checked();
+    set.Unit = lengthUnit_;
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
     SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });

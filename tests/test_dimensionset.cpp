@@ -79,6 +79,24 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
     }
 }
 
+// The length unit of the course analyses is an optional key: a set without it is in metres and
+// a set in metres is written without it, so older files read and write as before.
+TEST(DimensionSet, LengthUnitIsOptional) {
+    TDimensionSet set;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        set.Fields[i] = std::string(RichagFieldDefaults[i]);
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"unit\""));
+    EXPECT_EQ(ParseDimensionSet(FormatDimensionSet(set, '.'), "set.richag", '.').Unit,
+              TLengthUnit::Metre);
+    for (const TLengthUnit unit :
+         {TLengthUnit::Decimetre, TLengthUnit::Centimetre, TLengthUnit::Millimetre}) {
+        set.Unit = unit;
+        const QByteArray bytes = FormatDimensionSet(set, '.');
+        EXPECT_TRUE(bytes.contains("\"unit\": \"" + QByteArray(LengthUnitCode(unit)) + "\""));
+        EXPECT_EQ(ParseDimensionSet(bytes, "set.richag", '.').Unit, unit);
+    }
+}
+
 TEST(DimensionSet, CommaAndPointMachinesReadTheSameValues) {
     // The machine's separator comes from its locale: the same file gives each machine texts that
     // it reads to the same numbers.
@@ -138,6 +156,10 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
         {"a text check box", replaced("\"CB1\": true", "\"CB1\": \"yes\""),
          "\"CB1\" должно быть true или false"},
         {"a bad description", replaced("\"en\": \"The", "\"de\": \"The"), "описание"},
+        {"an unknown unit", replaced("\"CB1\": true", "\"CB1\": true, \"unit\": \"km\""),
+         "единица длины (\"unit\")"},
+        {"a unit that is no text", replaced("\"CB1\": true", "\"CB1\": true, \"unit\": 1"),
+         "единица длины (\"unit\")"},
         {"too large", base + QByteArray(DimensionSetMaxBytes, ' '), "слишком велик"},
     };
     for (const TCase& c : cases) {

@@ -213,9 +213,17 @@ TEST_F(ExtrasTest, LengthUnitIsOneForEveryAnalysisWindow) {
         return text.mid(at, text.indexOf(' ', at) - at).replace(',', '.').toDouble();
     };
     EXPECT_NEAR(stroke(centimetres), stroke(metres) / 100, 1e-6) << centimetres.toStdString();
-    // A window opened later takes the unit too.
-    Extras().Plan->trigger();
+    // A dimension set keeps the unit.
+    const std::string file = dir.filePath("in-cm.richag").toStdString();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{file, 1});
+    Extras().SaveSet->trigger();
+    Extras().SetLengthUnit(TLengthUnit::Metre);
+    EXPECT_EQ(plans->Unit(), TLengthUnit::Metre);
+    dialogs.OpenAnswers.push_back(file);
+    Extras().OpenSet->trigger();
     EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
+    EXPECT_EQ(plans->Unit(), TLengthUnit::Centimetre);
+    EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
 TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {

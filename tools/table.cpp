@@ -204,6 +204,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
                 options.Fields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
             }
             options.Clear = set.Trail;
+            options.Unit = set.Unit;
             options.DelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
         } else if (name == "--analysis") {
             options.Mode = TTableMode::Analysis;

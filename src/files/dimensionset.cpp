@@ -54,6 +54,7 @@ constexpr const char* IntervalKey = "Edit1";
 constexpr const char* TrailKey = "CB1";
 constexpr const char* VersionKey = "version";
 constexpr const char* DescriptionKey = "description";
+constexpr const char* UnitKey = "unit";
 
 } // namespace
 
@@ -77,7 +78,7 @@ TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& file
         Bad(fileName, "версия " + QString::number(version.toDouble()).toStdString() +
                           " не поддерживается этой программой");
 
-    std::set<std::string> known = {VersionKey, DescriptionKey, IntervalKey, TrailKey};
+    std::set<std::string> known = {VersionKey, DescriptionKey, IntervalKey, TrailKey, UnitKey};
     TDimensionSet set;
     const auto text = [&](const std::string& key, TKind kind) {
         const QJsonValue value = object.value(QString::fromStdString(key));
@@ -117,6 +118,15 @@ TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& file
         set.DescriptionEn = texts.value("en").toString().toStdString();
     }
 
+    const QJsonValue unit = object.value(UnitKey);
+    if (!unit.isUndefined()) {
+        const auto parsed = unit.isString() ? ParseLengthUnit(unit.toString().toStdString())
+                                            : std::optional<TLengthUnit>();
+        if (!parsed)
+            Bad(fileName, "единица длины (\"unit\") должна быть \"m\", \"dm\", \"cm\" или \"mm\"");
+        set.Unit = *parsed;
+    }
+
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.count(it.key().toStdString()))
             Bad(fileName, "неизвестный ключ \"" + it.key().toStdString() + "\"");
@@ -145,6 +155,8 @@ QByteArray FormatDimensionSet(const TDimensionSet& set, char decimalSeparator) {
         put(std::string(RichagFieldNames[i]), set.Fields[i], KindOf(i));
     put(IntervalKey, set.Interval, TKind::Real);
     object.insert(TrailKey, set.Trail);
+    if (set.Unit != TLengthUnit::Metre)
+        object.insert(UnitKey, LengthUnitCode(set.Unit));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -3,6 +3,7 @@
 // machine. Numbers are written with "." in the file whatever the machine's separator.
 #pragma once
 
+#include "analysis/linkmotion.h"
 #include "core/errors.h"
 #include "model/step.h"
 
@@ -23,6 +24,9 @@ struct TDimensionSet {
     bool Trail = true;            // CB1: each step starts on a clean picture
     std::string DescriptionRu;
     std::string DescriptionEn;
+    // What one model unit is in the course analyses: the optional key "unit" ("m", "dm", "cm",
+    // "mm"); a set without it is in metres, and a set in metres is written without it.
+    TLengthUnit Unit = TLengthUnit::Metre;
 };
 
 // A file that is not a dimension set: the message names the file and what is wrong.
