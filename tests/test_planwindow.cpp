@@ -46,6 +46,14 @@ TEST_F(PlanWindow, ShowsThePlanOfTheTexts) {
     const QImage drawn =
         PlanImage(*window.Dims(), 24, window.Canvas()->width(), window.Canvas()->height());
     EXPECT_EQ(shown, drawn);
+    // The scale bar says the length unit.
+    window.SetLengthUnit(TLengthUnit::Millimetre);
+    QApplication::processEvents();
+    const QImage inMillimetres =
+        window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(inMillimetres, PlanImage(*window.Dims(), 24, window.Canvas()->width(),
+                                       window.Canvas()->height(), TLengthUnit::Millimetre));
+    EXPECT_NE(inMillimetres, drawn);
 
     window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
     EXPECT_FALSE(window.Dims());

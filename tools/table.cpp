@@ -39,7 +39,8 @@ const char* const TableUsage =
     "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
     "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio,\n"
     "  every angle at which each extreme is reached and every reversal of the slider\n"
-    "       richag-table --plan FILE [--positions N] [--width W --height H] [--FIELD=TEXT ...]\n"
+    "       richag-table --plan FILE [--positions N] [--width W --height H] [--unit U]\n"
+    "                    [--FIELD=TEXT ...]\n"
     "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n"
     "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
     "  makes one crank turn as an animated GIF at the picture's size\n"
@@ -483,13 +484,13 @@ void WritePlan(const TTableOptions& options, const TLinkageDims& dims) {
     QByteArray bytes;
     switch (*PlanFormat(options.OutputFile)) {
     case TPlanFormat::Png:
-        bytes = PlanPng(dims, options.Positions, width, height);
+        bytes = PlanPng(dims, options.Positions, width, height, options.Unit);
         break;
     case TPlanFormat::Svg:
-        bytes = PlanSvg(dims, options.Positions, width, height);
+        bytes = PlanSvg(dims, options.Positions, width, height, options.Unit);
         break;
     case TPlanFormat::Pdf:
-        bytes = PlanPdf(dims, options.Positions, width, height);
+        bytes = PlanPdf(dims, options.Positions, width, height, options.Unit);
         break;
     }
     WriteFileSafely(options.OutputFile, bytes);

@@ -124,7 +124,7 @@ TPlanLayout PlanPositions(const TLinkageDims& dims, int positions) {
 }
 
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                             int positions) {
+                             int positions, TLengthUnit lengthUnit) {
     const TPlanLayout layout = PlanPositions(dims, positions);
     const TTurnFigures figures = TurnFigures(dims);
 
@@ -306,7 +306,7 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         painter.drawLine(QPointF(x, y - 4 * unit), QPointF(x, y + 4 * unit));
         painter.drawLine(QPointF(x + pixels, y - 4 * unit), QPointF(x + pixels, y + 4 * unit));
         painter.drawText(QPointF(x + pixels + 6 * unit, y + metrics.ascent() / 2),
-                         Number(length) + " ед.");
+                         Number(length) + " " + QString::fromUtf8(LengthUnitRussian(lengthUnit)));
     }
 
     // What could not be drawn.
@@ -324,26 +324,29 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     return layout;
 }
 
-QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height) {
+QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height, TLengthUnit unit) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions);
+    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
     return image;
 }
 
-QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height) {
-    return PngBytes(PlanImage(dims, positions, width, height));
+QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height,
+                   TLengthUnit unit) {
+    return PngBytes(PlanImage(dims, positions, width, height, unit));
 }
 
-QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height) {
+QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height,
+                   TLengthUnit unit) {
     return SvgBytes(QSize(width, height), "План положений", [&](QPainter& painter) {
         painter.fillRect(QRectF(0, 0, width, height), Qt::white);
-        DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions);
+        DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
     });
 }
 
-QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height) {
+QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height,
+                   TLengthUnit unit) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -354,7 +357,7 @@ QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int heigh
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setTitle("План положений");
         QPainter painter(&pdf);
-        DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions);
+        DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
     }
     return bytes;
 }

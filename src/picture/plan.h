@@ -4,6 +4,7 @@
 // routine draws on any painter, so the screen, PNG, SVG and PDF show the same plan.
 #pragma once
 
+#include "analysis/linkmotion.h"
 #include "analysis/turn.h"
 
 #include <QByteArray>
@@ -28,13 +29,17 @@ struct TPlanLayout {
 TPlanLayout PlanPositions(const TLinkageDims& dims, int positions);
 
 // Draws the plan into the target rectangle with a margin, whatever the dimensions' scale.
-// Skipped positions are listed under the drawing.
+// Skipped positions are listed under the drawing; the scale bar says the length unit.
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                             int positions);
+                             int positions, TLengthUnit unit = TLengthUnit::Metre);
 
 // The plan in the three file formats: a white picture of the given size, and vector files of
 // that size in points.
-QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height);
-QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height);
-QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height);
-QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height);
+QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
+                 TLengthUnit unit = TLengthUnit::Metre);
+QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height,
+                   TLengthUnit unit = TLengthUnit::Metre);
+QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height,
+                   TLengthUnit unit = TLengthUnit::Metre);
+QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height,
+                   TLengthUnit unit = TLengthUnit::Metre);

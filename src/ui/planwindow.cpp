@@ -2,6 +2,7 @@
 
 #include "picture/plan.h"
 #include "ui/apperror.h"
+#include "ui/lengthunitbox.h"
 #include "ui/saveas.h"
 
 #include <QComboBox>
@@ -26,7 +27,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         if (window_.Dims())
-            DrawPositionPlan(painter, QRectF(rect()), *window_.Dims(), window_.Positions());
+            DrawPositionPlan(painter, QRectF(rect()), *window_.Dims(), window_.Positions(),
+                             window_.LengthUnit());
     }
 
 private:
@@ -45,6 +47,8 @@ TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         positions_->addItem(QString::number(n), n);
     positions_->setCurrentText("12");
     controls->addWidget(positions_);
+    unitBox_ = NewLengthUnitBox();
+    controls->addWidget(unitBox_);
     controls->addStretch();
     auto* png = new QPushButton("Сохранить PNG…");
     auto* svg = new QPushButton("Сохранить SVG…");
@@ -60,6 +64,11 @@ TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(canvas_, 1);
 
     connect(positions_, &QComboBox::currentIndexChanged, this, [this] { canvas_->update(); });
+    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] {
+        SetLengthUnit(LengthUnitOf(*unitBox_));
+        if (unitChosen_)
+            unitChosen_(unit_);
+    });
     connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
@@ -70,6 +79,12 @@ void TPlanWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
     if (!followed_.Take(texts, decimalSeparator))
         return;
     message_->setText(QString::fromStdString(followed_.Message()));
+    canvas_->update();
+}
+
+void TPlanWindow::SetLengthUnit(TLengthUnit unit) {
+    ShowLengthUnit(*unitBox_, unit);
+    unit_ = unit;
     canvas_->update();
 }
 
@@ -96,18 +111,21 @@ void NeedDims(const std::optional<TLinkageDims>& dims) {
 
 void TPlanWindow::SavePng() {
     NeedDims(Dims());
-    SaveAs("Рисунок PNG", ".png", "plan.png",
-           [this] { return PlanPng(*Dims(), Positions(), canvas_->width(), canvas_->height()); });
+    SaveAs("Рисунок PNG", ".png", "plan.png", [this] {
+        return PlanPng(*Dims(), Positions(), canvas_->width(), canvas_->height(), unit_);
+    });
 }
 
 void TPlanWindow::SaveSvg() {
     NeedDims(Dims());
-    SaveAs("Рисунок SVG", ".svg", "plan.svg",
-           [this] { return PlanSvg(*Dims(), Positions(), canvas_->width(), canvas_->height()); });
+    SaveAs("Рисунок SVG", ".svg", "plan.svg", [this] {
+        return PlanSvg(*Dims(), Positions(), canvas_->width(), canvas_->height(), unit_);
+    });
 }
 
 void TPlanWindow::SavePdf() {
     NeedDims(Dims());
-    SaveAs("Документ PDF", ".pdf", "plan.pdf",
-           [this] { return PlanPdf(*Dims(), Positions(), canvas_->width(), canvas_->height()); });
+    SaveAs("Документ PDF", ".pdf", "plan.pdf", [this] {
+        return PlanPdf(*Dims(), Positions(), canvas_->width(), canvas_->height(), unit_);
+    });
 }

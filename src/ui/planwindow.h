@@ -25,6 +25,12 @@ public:
     void SetPositions(int positions);
     QString Message() const;
     QWidget* Canvas() const { return canvas_; }
+    // The scale bar says the length unit of the course analyses.
+    void SetLengthUnit(TLengthUnit unit) override;
+    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override {
+        unitChosen_ = std::move(chosen);
+    }
+    TLengthUnit LengthUnit() const { return unit_; }
 
     // Saving asks for a name through the program's dialogs; the files have the canvas's size.
     void SavePng();
@@ -36,4 +42,7 @@ private:
     QLabel* message_ = nullptr;
     QWidget* canvas_ = nullptr;
     TFollowedTexts followed_;
+    TLengthUnit unit_ = TLengthUnit::Metre;
+    QComboBox* unitBox_ = nullptr;
+    std::function<void(TLengthUnit)> unitChosen_;
 };
