@@ -8,6 +8,7 @@
 
 #include "analysis/dynamics.h"
 #include "ui/followedtexts.h"
+#include "ui/follower.h"
 
 #include <QWidget>
 
@@ -33,13 +34,13 @@ struct TDisc {
 };
 TDisc SteelDisc(double j, double diameter);
 
-class TDynamicsWindow : public QWidget {
+class TDynamicsWindow : public QWidget, public IFollower {
 public:
     explicit TDynamicsWindow(QWidget* parent = nullptr);
 
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians: the cursors move there.
-    void SetCrankAngle(double radians);
+    void SetCrankAngle(double radians) override;
 
     const std::optional<TDynamics>& Dynamics() const { return dynamics_; }
     double Delta() const { return delta_; }

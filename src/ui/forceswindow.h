@@ -8,6 +8,7 @@
 
 #include "analysis/forces.h"
 #include "ui/followedtexts.h"
+#include "ui/follower.h"
 
 #include <QWidget>
 
@@ -25,14 +26,14 @@ class QTabWidget;
 class QValueAxis;
 class TForceGivenBox;
 
-class TForcesWindow : public QWidget {
+class TForcesWindow : public QWidget, public IFollower {
 public:
     explicit TForcesWindow(QWidget* parent = nullptr);
 
     // The window's field texts; a bad field shows its message and clears the sheet.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians: the position moves there.
-    void SetCrankAngle(double radians);
+    void SetCrankAngle(double radians) override;
     void SetPositionDegrees(double degrees);
 
     // What the window shows, for the program and its tests.
