@@ -113,8 +113,9 @@ void DrawGroup(QPainter& painter, const QRectF& panel, const QString& title,
                const std::vector<std::pair<TVec2, TVec2>>& bars, const std::vector<TVec2>& joints,
                const std::vector<TArrow>& arrows) {
     Title(painter, panel, title);
-    const QRectF inner = panel.adjusted(0.3 * panel.width() / 2, 20 + panel.height() * 0.15,
-                                        -0.3 * panel.width() / 2, -panel.height() * 0.15);
+    // The links in the middle, room around them for the arrows.
+    const QRectF inner = panel.adjusted(0.25 * panel.width(), 20 + 0.22 * panel.height(),
+                                        -0.25 * panel.width(), -0.22 * panel.height());
     std::vector<TVec2> points = joints;
     for (const auto& [a, b] : bars) {
         points.push_back(a);
@@ -129,7 +130,7 @@ void DrawGroup(QPainter& painter, const QRectF& panel, const QString& title,
     for (const TVec2& j : joints)
         painter.drawEllipse(fit(j), 3.5, 3.5);
     painter.setBrush(Qt::NoBrush);
-    const double longest = std::min(panel.width(), panel.height()) * 0.3;
+    const double longest = std::min(panel.width(), panel.height()) * 0.22;
     const double perMm = ForceScale(arrows, longest);
     const double pixelsPerNewton = 1 / (perMm * MmPerPixel);
     for (const TArrow& a : arrows) {
