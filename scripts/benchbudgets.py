@@ -62,6 +62,10 @@ budget("turn at 0.1 degrees", turn, 2e-3, f"{turn * 1e3:.3f} ms <= 2 ms")
 kinematics = medians["BM_KinematicsTurnTenthDegree"]
 budget("every link's kinematics, turn at 0.1 degrees", kinematics, 2e-3,
        f"{kinematics * 1e3:.3f} ms <= 2 ms")
+forces = medians["BM_ForcesTurnTenthDegree"]
+budget("forces of a turn at 0.1 degrees", forces, 5e-3, f"{forces * 1e3:.3f} ms <= 5 ms")
+dynamics = medians["BM_DynamicsSummary"]
+budget("dynamics of a turn with the flywheel", dynamics, 20e-3, f"{dynamics * 1e3:.3f} ms <= 20 ms")
 gif = medians["BM_TurnGif60"]
 size = counters.get("BM_TurnGif60", float("inf"))
 budget("60-frame GIF time", gif, 1.0, f"{gif:.3f} s <= 1 s")

@@ -9,6 +9,8 @@
 #include "picture/turngif.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
+#include "ui/dynamicswindow.h"
+#include "ui/forceswindow.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
 #include "ui/motionplanswindow.h"
@@ -48,6 +50,8 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
     Plots = AddFollower<TMotionPlotsWindow>(analysis, "Графики движения");
     Figures = AddFollower<TMotionFiguresWindow>(analysis, "Характеристики");
     MotionPlans = AddFollower<TMotionPlansWindow>(analysis, "Планы скоростей и ускорений");
+    Forces = AddFollower<TForcesWindow>(analysis, "Силовой расчёт");
+    Dynamics = AddFollower<TDynamicsWindow>(analysis, "Динамика и маховик");
 
     QMenu* exports = bar->addMenu("Экспорт");
     Plan = AddFollower<TPlanWindow>(exports, "План положений…");

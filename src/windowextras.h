@@ -52,6 +52,8 @@ public:
     QAction* Plots = nullptr;
     QAction* Figures = nullptr;
     QAction* MotionPlans = nullptr;
+    QAction* Forces = nullptr;
+    QAction* Dynamics = nullptr;
     QAction* Plan = nullptr;
     QAction* PicturePng = nullptr;
     QAction* PictureSvg = nullptr;

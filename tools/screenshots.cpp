@@ -2,6 +2,8 @@
 // the main window's texts, written as PNG files into the folder given (docs/images by default).
 // Run it on a real display server (scripts/screenshots runs it under a virtual one).
 #include "Unit1.h"
+#include "ui/dynamicswindow.h"
+#include "ui/forceswindow.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
 #include "ui/motionplanswindow.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QTabWidget>
 #include <QThread>
 
 #include <cstdio>
@@ -100,6 +103,23 @@ int main(int argc, char* argv[]) {
     motionPlans.show();
     ok = Save(motionPlans, dir, "motion-plans.png") && ok;
     motionPlans.hide();
+    TForcesWindow forces;
+    forces.SetTexts(texts, separator);
+    forces.SetCrankAngle(crank);
+    forces.resize(1100, 820);
+    forces.show();
+    ok = Save(forces, dir, "forces-sheet.png") && ok;
+    forces.Tabs()->setCurrentIndex(1);
+    ok = Save(forces, dir, "forces-plots.png") && ok;
+    forces.hide();
+
+    TDynamicsWindow dynamics;
+    dynamics.SetTexts(texts, separator);
+    dynamics.SetCrankAngle(crank);
+    dynamics.resize(1100, 950);
+    dynamics.show();
+    ok = Save(dynamics, dir, "dynamics.png") && ok;
+    dynamics.hide();
 
     THelpWindow help;
     help.SetTexts(texts, separator);

@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "files/analysiscsv.h"
+#include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
 #include "core/convert.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <ostream>
@@ -50,6 +52,15 @@ const char* const TableUsage =
     "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
     "  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,\n"
     "  FILE.svg or FILE.pdf (an A4 sheet)\n"
+    "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
+    "[--FIELD=TEXT ...]\n"
+    "  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one turn\n"
+    "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
+    "[--FIELD=TEXT ...]\n"
+    "  prints the reduced quantities' summary and the flywheel for delta; --every: a row per "
+    "angle\n"
+    "  FORCES: --mass m1,m2,m3,m4,m5 (kg) --inertia J1,J3,J4 (kg m^2) --resistance F (N)\n"
+    "          --no-gravity --working slow|increasing|decreasing\n"
     "  --params SET reads the texts of a dimension set; field options after it override it\n"
     "  --version prints the version\n";
 
@@ -151,6 +162,82 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
 constexpr long long MaxSteps = 100000000;
 constexpr long long MaxSide = 32767;
 
+// A list of N reals of 0 or above, separated by commas.
+template <std::size_t N>
+std::array<double, N> ListOption(const std::string& option, const std::string& value,
+                                 const char* what) {
+    std::vector<std::string> items(1);
+    for (const char c : value) {
+        if (c == ',')
+            items.emplace_back();
+        else
+            items.back() += c;
+    }
+    if (items.size() != N)
+        throw TUsageError(option + ": '" + value + "' is not " + what);
+    std::array<double, N> list{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const char* begin = items[i].c_str();
+        char* end = nullptr;
+        const double number = std::strtod(begin, &end);
+        if (items[i].empty() || end != begin + items[i].size() || !(number >= 0) ||
+            !std::isfinite(number))
+            throw TUsageError(option + ": '" + items[i] + "' is not a number of 0 or above (" +
+                              what + ")");
+        list[i] = number;
+    }
+    return list;
+}
+
+// The options of the force and dynamics sheets; false for any other option.
+bool ForceOption(const std::string& name, const std::function<std::string()>& value,
+                 TTableOptions& options) {
+    TForceOptions& forces = options.Forces;
+    if (name == "--forces") {
+        options.Mode = TTableMode::Forces;
+    } else if (name == "--dynamics") {
+        options.Mode = TTableMode::Dynamics;
+    } else if (name == "--mass") {
+        forces.Mass = ListOption<5>(name, value(), "m1,m2,m3,m4,m5 in kg");
+    } else if (name == "--inertia") {
+        forces.Inertia = ListOption<3>(name, value(), "J1,J3,J4 in kg m^2");
+    } else if (name == "--resistance") {
+        forces.Resistance = ListOption<1>(name, value(), "a force in N")[0];
+    } else if (name == "--no-gravity") {
+        forces.NoGravity = true;
+    } else if (name == "--working") {
+        const std::string text = value();
+        if (text == "slow")
+            forces.Working = TWorkingStroke::Slow;
+        else if (text == "increasing")
+            forces.Working = TWorkingStroke::Increasing;
+        else if (text == "decreasing")
+            forces.Working = TWorkingStroke::Decreasing;
+        else
+            throw TUsageError(name + ": '" + text + "' is not slow, increasing or decreasing");
+    } else if (name == "--delta") {
+        const std::string text = value();
+        const double delta = RealOption(name, text, 0, 1);
+        if (!(delta < 1))
+            throw TUsageError(name + ": '" + text + "' is not a number above 0 below 1");
+        forces.Delta = delta;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// What the force and dynamics sheets need beyond their options.
+void CheckForceOptions(const TTableOptions& options) {
+    if (options.Mode != TTableMode::Forces && options.Mode != TTableMode::Dynamics)
+        return;
+    if (!(options.Rpm > 0))
+        throw TUsageError("--rpm: '" + Shortest(options.Rpm) +
+                          "' is not above 0 (the crank must turn for its forces)");
+    if (options.Mode == TTableMode::Dynamics && !options.Forces.Delta)
+        throw TUsageError("--dynamics: needs --delta D, the coefficient of fluctuation");
+}
+
 } // namespace
 
 TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
@@ -223,6 +310,8 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Unit = *parsed;
         } else if (name == "--every") {
             options.Every = RealOption(name, value(), 0, 360);
+            options.EveryGiven = true;
+        } else if (ForceOption(name, value, options)) {
         } else if (name == "--rpm") {
             options.Rpm = RealOption(name, value(), -1e6, 1e6);
         } else if (name == "--no-clear") {
@@ -290,6 +379,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     options.Steps = steps ? *steps : std::max(options.Steps, lastNamed);
     if (options.Mode == TTableMode::Plans && !options.PhiDeg)
         throw TUsageError("--plans: needs the crank angle (--phi DEG)");
+    CheckForceOptions(options);
     // A dimension set's texts hold "."; they get the separator the run reads with.
     for (const std::size_t i : fromFiles)
         for (char& c : options.Fields[i].second)
@@ -420,6 +510,25 @@ std::string TableReal(float value) {
     return text;
 }
 
+TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
+    const TForceOptions& given = options.Forces;
+    TForceParams params = DefaultForceParams(dims, options.Unit);
+    if (given.Mass)
+        params.Mass = *given.Mass;
+    if (given.Inertia) {
+        params.J1 = (*given.Inertia)[0];
+        params.J3 = (*given.Inertia)[1];
+        params.J4 = (*given.Inertia)[2];
+    }
+    if (given.Resistance)
+        params.Resistance = *given.Resistance;
+    if (given.NoGravity)
+        params.Gravity = false;
+    if (given.Working)
+        params.Working = *given.Working;
+    return params;
+}
+
 TLinkageDims AnalysisDims(const TTableOptions& options) {
     std::array<std::string, RichagFieldCount> texts;
     for (int i = 0; i < RichagFieldCount; ++i)
@@ -531,6 +640,22 @@ void WriteTurnGif(const TTableOptions& options) {
     WriteFileSafely(options.OutputFile, *MakeTurnGif(request));
 }
 
+// The force sheet's rows, or the dynamics' summary or rows.
+void WriteForceSheet(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    const TForceParams params = ForceParamsOf(options, dims);
+    const TLengthUnit unit = options.Unit;
+    if (options.Mode == TTableMode::Forces) {
+        WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, unit), options.Every, out);
+        return;
+    }
+    const TDynamics dynamics =
+        LinkageDynamics(dims, params, options.Rpm, unit, *options.Forces.Delta);
+    if (options.EveryGiven)
+        WriteDynamicsCsv(dynamics, options.Every, out);
+    else
+        WriteDynamicsSummaryCsv(dynamics.Summary(), out);
+}
+
 } // namespace
 
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -580,6 +705,10 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
             case TTableMode::Plans:
                 WriteMotionPlans(options, dims);
                 break;
+            case TTableMode::Forces:
+            case TTableMode::Dynamics:
+                WriteForceSheet(options, dims, out);
+                break;
             default:
                 WriteTurnGif(options);
                 break;
@@ -588,8 +717,8 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
             err << "richag-table: " << e.what() << "\n";
             return 1;
         } catch (const Exception& e) {
-            err << "richag-table: " << options.OutputFile << ": " << ErrorBoxText(e.Message())
-                << "\n";
+            err << "richag-table: " << (options.OutputFile.empty() ? "" : options.OutputFile + ": ")
+                << ErrorBoxText(e.Message()) << "\n";
             return 1;
         }
         return 0;

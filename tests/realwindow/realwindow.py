@@ -365,6 +365,82 @@ def OpenPlansWindow(window):
     raise Failure("no menu opened along the menu bar")
 
 
+def MaybeNewWindow(before, seconds):
+    """A window that appears within the time, or None."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        new = VisibleWindows() - before
+        if new:
+            return next(iter(new))
+        time.sleep(0.05)
+    return None
+
+
+def CloseNew(before):
+    """Closes whatever appeared since `before`: Escape for a popup or a dialog, then the close
+    request for a window."""
+    Run("xdotool", "key", "Escape")
+    time.sleep(0.3)
+    for other in VisibleWindows() - before:
+        RequestClose(other)
+    Poll("the new windows to close", lambda: not (VisibleWindows() - before))
+
+
+def MenuItem(window, x, down):
+    """Clicks the menu bar at x and, when no dialog opens (a menu's popup has no name, so it is
+    not seen), activates item number `down` (from 1) by the keyboard; returns the window that
+    opens, or None."""
+    before = VisibleWindows()
+    window.ClickMenu(x)
+    if MaybeNewWindow(before, 0.7) is not None:
+        # "Сохранить картинку": its save dialog, closed unused.
+        CloseNew(before)
+        return None
+    for _ in range(down):
+        Run("xdotool", "key", "Down")
+    Run("xdotool", "key", "Return")
+    opened = MaybeNewWindow(before, 3.0)
+    if opened is None:
+        Run("xdotool", "key", "Escape")
+    return opened
+
+
+def OpenAnalysisWindows(window, titles):
+    """Opens each window of the "Анализ" menu with the given titles once, through the real menu:
+    the menu's title is found by clicking along the menu bar (its first item is "Графики
+    движения"), each item by its place in the menu."""
+    before = VisibleWindows()
+    analysis = None
+    for x in range(80, window.width, 10):
+        opened = MenuItem(window, x, 1)
+        if opened is None:
+            continue
+        title = Run("xdotool", "getwindowname", str(opened)).strip()
+        CloseNew(before)
+        if title == "Графики движения":
+            analysis = x
+            break
+    if analysis is None:
+        raise Failure("the menu \"Анализ\" was not found on the menu bar")
+    for wanted in titles:
+        for down in range(1, 10):
+            opened = MenuItem(window, analysis, down)
+            if opened is None:
+                continue
+            title = Run("xdotool", "getwindowname", str(opened)).strip()
+            if title == wanted:
+                x, y, width, height = Geometry(opened)
+                if width < 200 or height < 200:
+                    raise Failure(f"the window \"{wanted}\" is {width}x{height}")
+                if window.process.poll() is not None:
+                    raise Failure(f"the program ended with {window.process.returncode}")
+                CloseNew(before)
+                break
+            CloseNew(before)
+        else:
+            raise Failure(f"no item of \"Анализ\" opened the window \"{wanted}\"")
+
+
 def Main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -444,6 +520,8 @@ def Main():
         Poll("the plans window to close", lambda: plans not in VisibleWindows())
         if window.process.poll() is not None:
             raise Failure(f"the program ended with {window.process.returncode}")
+        # The force and dynamics sheets open from the menu, once each.
+        OpenAnalysisWindows(window, ["Силовой расчёт", "Динамика и маховик"])
     finally:
         window.Close()
 
@@ -474,8 +552,8 @@ def Main():
             raise Failure(f"after the window's close request the program ended with {status}")
     finally:
         window.Close()
-    print("real window: four steps, the message box, the saved picture, the plans window, Stop "
-          "and the close request behind a tick's box as expected")
+    print("real window: four steps, the message box, the saved picture, the plans, force and "
+          "dynamics windows, Stop and the close request behind a tick's box as expected")
 
 
 if __name__ == "__main__":
