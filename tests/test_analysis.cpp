@@ -219,9 +219,7 @@ TEST(Analysis, SliderFallsOnTheWindowsPixelAtEveryStep) {
 }
 
 TEST(Analysis, ReadsTheWindowsTextsAndNamesABadField) {
-    TRichagTexts texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
+    TRichagTexts texts = DefaultRichagTexts();
     const TLinkageDims read = ReadLinkageDims(texts, '.');
     const TLinkageDims defaults = DefaultLinkageDims();
     EXPECT_EQ(read.Lambda, defaults.Lambda);

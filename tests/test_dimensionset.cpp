@@ -53,8 +53,6 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
     QTemporaryDir dir;
     for (const char separator : {'.', ','}) {
         TDimensionSet set;
-        for (int i = 0; i < RichagFieldCount; ++i)
-            set.Fields[i] = std::string(RichagFieldDefaults[i]);
         set.Fields[static_cast<int>(TRichagField::CL3)] = std::string("9") + separator + "25";
         set.Fields[static_cast<int>(TRichagField::Clambda)] = std::string("-1") + separator + "5e1";
         set.Interval = std::string("12") + separator + "5";
@@ -155,8 +153,6 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
 
 TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {
     TDimensionSet set;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        set.Fields[i] = std::string(RichagFieldDefaults[i]);
     set.Fields[static_cast<int>(TRichagField::Cb)] = "один";
     try {
         FormatDimensionSet(set, '.');

@@ -230,7 +230,7 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
         const TDimensionSet set = ReadDimensionSetFile(file, '.');
         std::vector<std::string> typed = {"--steps", "40"};
         for (int i = 0; i < RichagFieldCount; ++i)
-            typed.push_back("--" + std::string(RichagFieldNames[i]) + "=" + set.Fields[i]);
+            typed.push_back("--" + std::string(RichagFields[i].Name) + "=" + set.Fields[i]);
         const TRun fromFile = RunTool({"--params", file, "--steps", "40"});
         EXPECT_EQ(fromFile.code, 0) << fromFile.err;
         EXPECT_EQ(fromFile.out, RunTool(typed).out) << name;

@@ -26,19 +26,32 @@
 #include <ostream>
 #include <unistd.h>
 
-const char* const TableUsage =
+namespace {
+
+// The usage's lines of every mode.
+std::string ModesUsage() {
+    std::string lines;
+    for (const TTableMode& mode : TableModes())
+        lines += mode.Usage;
+    return lines;
+}
+
+// "  FIELD:" and the control names of the table of fields.
+std::string FieldNamesLine() {
+    std::string line = "  FIELD:";
+    for (const TRichagFieldInfo& field : RichagFields)
+        line += " " + std::string(field.Name);
+    return line + "\n";
+}
+
+} // namespace
+
+const std::string TableUsage =
     "usage: richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]\n"
-    "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]\n"
-    "  FIELD: NPeriod KolvoPeriodov Speed Ca Cb Cd Clambda CFi0 CL1 CL2 CL3 CL22 Mashtab\n"
-    "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n"
-    "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
-    "  prints the slider's position, velocity and acceleration over one crank turn\n"
-    "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
-    "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio\n"
-    "       richag-table --plan FILE [--positions N] [--width W --height H] [--FIELD=TEXT ...]\n"
-    "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n"
-    "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
-    "  makes one crank turn as an animated GIF at the picture's size\n"
+    "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]\n" +
+    FieldNamesLine() +
+    "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n" +
+    ModesUsage() +
     "  --params SET reads the texts of a dimension set; field options after it override it\n"
     "  --version prints the version\n";
 
@@ -46,13 +59,6 @@ const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
 
 namespace {
-
-std::optional<TRichagField> FieldByName(std::string_view name) {
-    for (int i = 0; i < RichagFieldCount; ++i)
-        if (RichagFieldNames[i] == name)
-            return static_cast<TRichagField>(i);
-    return std::nullopt;
-}
 
 // A whole text of decimal digits within [low, high].
 std::optional<long long> Decimal(std::string_view text, long long low, long long high) {
@@ -93,7 +99,7 @@ long long NumberOption(const std::string& option, const std::string& value, long
 }
 
 TRichagField FieldOption(const std::string& option, std::string_view name) {
-    const auto field = FieldByName(name);
+    const auto field = RichagFieldByName(name);
     if (!field)
         throw TUsageError(option + ": unknown field '" + std::string(name) + "'");
     return *field;
@@ -137,6 +143,14 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
     return std::nullopt;
 }
 
+// The mode an option asks for, or null.
+const TTableMode* ModeByOption(std::string_view option) {
+    for (const TTableMode& mode : TableModes())
+        if (mode.Option == option)
+            return &mode;
+    return nullptr;
+}
+
 constexpr long long MaxSteps = 100000000;
 constexpr long long MaxSide = 32767;
 
@@ -161,14 +175,18 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Help = true;
         } else if (name == "--version") {
             options.Version = true;
-        } else if (name == "--plan" || name == "--gif") {
-            options.Mode = name == "--plan" ? TTableMode::Plan : TTableMode::Gif;
-            options.OutputFile = value();
-            if (options.OutputFile.empty())
-                throw TUsageError(name + ": empty file name");
-            if (options.Mode == TTableMode::Plan && !PlanFormat(options.OutputFile))
-                throw TUsageError(name + ": '" + options.OutputFile +
-                                  "' does not end in .png, .svg or .pdf");
+        } else if (const TTableMode* mode = ModeByOption(name)) {
+            options.Mode = mode;
+            if (mode->WritesFile) {
+                options.OutputFile = value();
+                if (options.OutputFile.empty())
+                    throw TUsageError(name + ": empty file name");
+                if (mode->CheckFile) {
+                    const std::string problem = mode->CheckFile(options.OutputFile);
+                    if (!problem.empty())
+                        throw TUsageError(name + ": " + problem);
+                }
+            }
         } else if (name == "--positions") {
             const auto n = NumberOption(name, value(), 8, 36);
             if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), n) ==
@@ -193,10 +211,6 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             }
             options.Clear = set.Trail;
             options.DelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
-        } else if (name == "--analysis") {
-            options.Mode = TTableMode::Analysis;
-        } else if (name == "--summary") {
-            options.Mode = TTableMode::Summary;
         } else if (name == "--every") {
             options.Every = RealOption(name, value(), 0, 360);
         } else if (name == "--rpm") {
@@ -245,7 +259,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
                 NumberOption(name, spec.substr(0, at), INT32_MIN, INT32_MAX));
             move.Step = static_cast<int>(NumberOption(name, spec.substr(at + 1), 1, MaxSteps));
             options.StripMoves.push_back(move);
-        } else if (const auto field = FieldByName(name.substr(2)); field && hasInline) {
+        } else if (const auto field = RichagFieldByName(name.substr(2)); field && hasInline) {
             options.Fields.emplace_back(*field, inlineValue);
         } else if (field) {
             throw TUsageError(name + ": missing value (write " + name + "=TEXT)");
@@ -394,13 +408,15 @@ std::string TableReal(float value) {
     return text;
 }
 
-TLinkageDims AnalysisDims(const TTableOptions& options) {
-    std::array<std::string, RichagFieldCount> texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
+TRichagTexts StartTexts(const TTableOptions& options) {
+    TRichagTexts texts = DefaultRichagTexts();
     for (const auto& [field, text] : options.Fields)
         texts[static_cast<int>(field)] = text;
-    return ReadLinkageDims(texts, options.Separator);
+    return texts;
+}
+
+TLinkageDims AnalysisDims(const TTableOptions& options) {
+    return ReadLinkageDims(StartTexts(options), options.Separator);
 }
 
 namespace {
@@ -449,7 +465,7 @@ std::unique_ptr<QGuiApplication> HeadlessApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-void WritePlan(const TTableOptions& options, const TLinkageDims& dims) {
+void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const int width = options.SizeGiven ? options.Width : 1000;
     const int height = options.SizeGiven ? options.Height : 750;
@@ -471,23 +487,55 @@ void WritePlan(const TTableOptions& options, const TLinkageDims& dims) {
 }
 
 // A fresh window's turn: the first frame at the crank angle Fi0.
-void WriteTurnGif(const TTableOptions& options) {
+void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     TTurnGifRequest request;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        request.Texts[i] = std::string(RichagFieldDefaults[i]);
-    for (const auto& [field, text] : options.Fields)
-        request.Texts[static_cast<int>(field)] = text;
+    request.Texts = StartTexts(options);
     request.Separator = options.Separator;
     request.Clear = options.Clear;
     request.Width = options.Width;
     request.Height = options.Height;
     request.Frames = options.FramesPerTurn;
     request.DelayCs = options.DelayCs;
-    request.StartAngle = AnalysisDims(options).Fi0;
+    request.StartAngle = dims.Fi0;
     WriteFileSafely(options.OutputFile, *MakeTurnGif(request));
 }
 
+void WriteAnalysis(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    WriteAnalysisCsv(dims, options.Every, options.Rpm, out);
+}
+
+void WriteSummary(const TTableOptions&, const TLinkageDims& dims, std::ostream& out) {
+    WriteSummaryCsv(dims, out);
+}
+
+std::string PlanFileProblem(const std::string& file) {
+    return PlanFormat(file) ? std::string() : "'" + file + "' does not end in .png, .svg or .pdf";
+}
+
 } // namespace
+
+const std::vector<TTableMode>& TableModes() {
+    static const std::vector<TTableMode> modes = {
+        {"--analysis", false, nullptr,
+         "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
+         "  prints the slider's position, velocity and acceleration over one crank turn\n",
+         WriteAnalysis},
+        {"--summary", false, nullptr,
+         "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
+         "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio\n",
+         WriteSummary},
+        {"--plan", true, PlanFileProblem,
+         "       richag-table --plan FILE [--positions N] [--width W --height H] [--FIELD=TEXT "
+         "...]\n"
+         "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n",
+         WritePlan},
+        {"--gif", true, nullptr,
+         "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
+         "  makes one crank turn as an animated GIF at the picture's size\n",
+         WriteTurnGif},
+    };
+    return modes;
+}
 
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TTableOptions options;
@@ -517,23 +565,9 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         err << "richag-table: " << e.what() << "\n";
         return 1;
     }
-    if (options.Mode != TTableMode::Steps) {
+    if (options.Mode) {
         try {
-            const TLinkageDims dims = AnalysisDims(options);
-            switch (options.Mode) {
-            case TTableMode::Analysis:
-                WriteAnalysisCsv(dims, options.Every, options.Rpm, out);
-                break;
-            case TTableMode::Summary:
-                WriteSummaryCsv(dims, out);
-                break;
-            case TTableMode::Plan:
-                WritePlan(options, dims);
-                break;
-            default:
-                WriteTurnGif(options);
-                break;
-            }
+            options.Mode->Run(options, AnalysisDims(options), out);
         } catch (const EAnalysisInput& e) {
             err << "richag-table: " << e.what() << "\n";
             return 1;

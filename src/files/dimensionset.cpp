@@ -18,11 +18,7 @@ namespace {
 enum class TKind { Integer, Real };
 
 TKind KindOf(int field) {
-    const auto f = static_cast<TRichagField>(field);
-    return f == TRichagField::NPeriod || f == TRichagField::KolvoPeriodov ||
-                   f == TRichagField::Speed
-               ? TKind::Integer
-               : TKind::Real;
+    return RichagFields[field].Kind == TFieldKind::Integer ? TKind::Integer : TKind::Real;
 }
 
 // The text with one separator character exchanged for another.
@@ -50,7 +46,7 @@ bool IsNumberOfKind(const std::string& text, TKind kind, char separator) {
     throw EDimensionSetError("Файл " + fileName + " не является набором размеров: " + what);
 }
 
-constexpr const char* IntervalKey = "Edit1";
+const std::string IntervalKey(RichagIntervalField.Name);
 constexpr const char* TrailKey = "CB1";
 constexpr const char* VersionKey = "version";
 constexpr const char* DescriptionKey = "description";
@@ -92,7 +88,7 @@ TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& file
         return kind == TKind::Real ? Exchanged(stored, '.', decimalSeparator) : stored;
     };
     for (int i = 0; i < RichagFieldCount; ++i) {
-        const std::string key(RichagFieldNames[i]);
+        const std::string key(RichagFields[i].Name);
         known.insert(key);
         set.Fields[i] = text(key, KindOf(i));
     }
@@ -142,7 +138,7 @@ QByteArray FormatDimensionSet(const TDimensionSet& set, char decimalSeparator) {
         object.insert(QString::fromStdString(key), QString::fromStdString(stored));
     };
     for (int i = 0; i < RichagFieldCount; ++i)
-        put(std::string(RichagFieldNames[i]), set.Fields[i], KindOf(i));
+        put(std::string(RichagFields[i].Name), set.Fields[i], KindOf(i));
     put(IntervalKey, set.Interval, TKind::Real);
     object.insert(TrailKey, set.Trail);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);

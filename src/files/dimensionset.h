@@ -18,9 +18,9 @@ constexpr int DimensionSetVersion = 1;
 constexpr qint64 DimensionSetMaxBytes = 64 * 1024;
 
 struct TDimensionSet {
-    TRichagTexts Fields;          // by TRichagField, with the machine's separator
-    std::string Interval = "300"; // Edit1
-    bool Trail = true;            // CB1: each step starts on a clean picture
+    TRichagTexts Fields = DefaultRichagTexts(); // by TRichagField, with the machine's separator
+    std::string Interval = std::string(RichagIntervalField.Default); // Edit1
+    bool Trail = true; // CB1: each step starts on a clean picture
     std::string DescriptionRu;
     std::string DescriptionEn;
 };
