@@ -522,7 +522,8 @@ const std::vector<TTableMode>& TableModes() {
          WriteAnalysis},
         {"--summary", false, nullptr,
          "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
-         "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio\n",
+         "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio,\n"
+         "  every angle at which each extreme is reached and every reversal of the slider\n",
          WriteSummary},
         {"--plan", true, PlanFileProblem,
          "       richag-table --plan FILE [--positions N] [--width W --height H] [--FIELD=TEXT "
