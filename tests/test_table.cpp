@@ -98,9 +98,27 @@ TEST(Table, BadPeriodCountStopsTheStripMove) {
 
 TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--Nope=1"},      {"--steps"},     {"--steps", "0"},   {"--steps", "x"},
-        {"--width", "-1"}, {"--sep", ".."}, {"--at", "0:Ca=1"}, {"--at", "1:Zz=1"},
-        {"--strip", "4"},  {"--Ca"},        {"plain"},
+        {"--Nope=1"},
+        {"--steps"},
+        {"--steps", "0"},
+        {"--steps", "x"},
+        {"--width", "-1"},
+        {"--sep", ".."},
+        {"--at", "0:Ca=1"},
+        {"--at", "1:Zz=1"},
+        {"--strip", "4"},
+        {"--Ca"},
+        {"plain"},
+        // A separator that is part of a number; an analysis step so fine it would never end.
+        {"--sep", "5"},
+        {"--sep", "-"},
+        {"--sep", "e"},
+        {"--sep", "E"},
+        {"--sep", " "},
+        {"--sep", "+"},
+        {"--every", "1e-9"},
+        {"--every", "1e-20"},
+        {"--every", "0.0009"},
     };
     for (const auto& args : cases) {
         const TRun run = RunTool(args);

@@ -152,6 +152,8 @@ const TTableMode* ModeByOption(std::string_view option) {
 }
 
 constexpr long long MaxSteps = 100000000;
+// The analysis takes steps above this, in degrees: fewer than 360,000 rows a turn.
+constexpr double MinEvery = 1e-3;
 constexpr long long MaxSide = 32767;
 
 } // namespace
@@ -212,7 +214,9 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Clear = set.Trail;
             options.DelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
         } else if (name == "--every") {
-            options.Every = RealOption(name, value(), 0, 360);
+            // Below a thousandth of a degree the table would run to hundreds of thousands of
+            // rows; far below it, to more rows than memory holds.
+            options.Every = RealOption(name, value(), MinEvery, 360);
         } else if (name == "--rpm") {
             options.Rpm = RealOption(name, value(), -1e6, 1e6);
         } else if (name == "--no-clear") {
@@ -229,6 +233,11 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             const std::string sep = value();
             if (sep.size() != 1)
                 throw TUsageError(name + ": '" + sep + "' is not one character");
+            // A separator that can be part of a number would read "2.5" as something else.
+            if (std::string_view("0123456789+-eE ").find(sep[0]) != std::string_view::npos ||
+                static_cast<unsigned char>(sep[0]) < 0x20 || sep[0] == '\x7f')
+                throw TUsageError(name + ": '" + sep +
+                                  "' can be part of a number (a digit, a sign, e, E or a space)");
             options.Separator = sep[0];
         } else if (name == "--frames") {
             const std::string dir = value();

@@ -1,6 +1,7 @@
 #include "model/fields.h"
 
 #include "core/convert.h"
+#include "core/errors.h"
 
 constinit const std::array<TRichagFieldInfo, RichagFieldCount> RichagFields = {{
     {"NPeriod", "Число точек за период 2 Пи", "60", TFieldKind::Integer},
@@ -20,6 +21,14 @@ constinit const std::array<TRichagFieldInfo, RichagFieldCount> RichagFields = {{
 
 constinit const TRichagFieldInfo RichagIntervalField = {"Edit1", "Частота( в миллисекундах)", "300",
                                                         TFieldKind::Real};
+
+void CheckIntervalText(std::string_view text, char decimalSeparator) {
+    const Extended value = StrToFloat(text, decimalSeparator);
+    // The window truncates the value to a whole number of milliseconds; its timer runs only
+    // intervals up to 2147483647, and a negative one wraps to one it never runs.
+    if (!(value >= 0 && value < 2147483648.0L))
+        throw Exception("The interval is out of range");
+}
 
 std::optional<TRichagField> RichagFieldByName(std::string_view name) {
     for (int i = 0; i < RichagFieldCount; ++i)

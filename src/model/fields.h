@@ -53,6 +53,10 @@ inline const TRichagFieldInfo& FieldInfo(TRichagField field) {
 // of the thirteen: the step never reads it.
 extern const TRichagFieldInfo RichagIntervalField;
 
+// The interval field's rule: its text reads as a number (StrToFloat, else EConvertError) of
+// milliseconds the window's timer can hold, from 0 up to 2147483647 (else Exception).
+void CheckIntervalText(std::string_view text, char decimalSeparator);
+
 // The field of a control name, or nothing.
 std::optional<TRichagField> RichagFieldByName(std::string_view name);
 
