@@ -261,6 +261,20 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
     EXPECT_NE(point.out, RunTool({"--params", quick, "--steps", "1"}).out);
     EXPECT_EQ(Lines(comma.out)[1].substr(0, 20), "1,\"Fi= 0,4 psi0=2,41");
 
+    // Options on the command line win over the set whatever the order: fields, the trail and
+    // the frame delay.
+    QTemporaryDir temp;
+    TDimensionSet own = ReadDimensionSetFile(quick, '.');
+    own.Trail = true;
+    own.Interval = "500";
+    const std::string ownFile = temp.filePath("own.richag").toStdString();
+    WriteDimensionSetFile(own, ownFile, '.');
+    EXPECT_EQ(RunTool({"--CL3=2.6", "--params", quick, "--steps", "1"}).out, point.out);
+    EXPECT_EQ(ParseTableOptions({"--no-clear", "--params", ownFile}).Clear, false);
+    EXPECT_EQ(ParseTableOptions({"--delay", "7", "--params", ownFile}).DelayCs, 7);
+    EXPECT_EQ(ParseTableOptions({"--params", ownFile}).DelayCs, 50);
+    EXPECT_EQ(ParseTableOptions({"--params", ownFile}).Clear, true);
+
     const TRun missing = RunTool({"--params", "no-such.richag"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("no-such.richag"), std::string::npos);

@@ -52,7 +52,7 @@ const std::string TableUsage =
     FieldNamesLine() +
     "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n" +
     ModesUsage() +
-    "  --params SET reads the texts of a dimension set; field options after it override it\n"
+    "  --params SET reads a dimension set; options on the command line override it anywhere\n"
     "  --version prints the version\n";
 
 const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y,A_x,A_y,P_x,P_y,"
@@ -161,7 +161,13 @@ constexpr long long MaxSide = 32767;
 TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     TTableOptions options;
     std::optional<int> steps;
-    std::vector<std::size_t> fromFiles; // the texts a dimension set gave, with "." in them
+    // What dimension sets gave: their texts (with "." in them), trail and delay. An option given
+    // on the command line wins over them whatever the order.
+    std::vector<std::pair<TRichagField, std::string>> fromFiles;
+    std::optional<bool> clearFromFile;
+    std::optional<int> delayFromFile;
+    bool clearGiven = false;
+    bool delayGiven = false;
     TArgs in(args);
     while (!in.Done()) {
         const std::string arg = in.Next();
@@ -199,6 +205,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.FramesPerTurn = static_cast<int>(NumberOption(name, value(), 1, 3600));
         } else if (name == "--delay") {
             options.DelayCs = static_cast<int>(NumberOption(name, value(), 2, 65535));
+            delayGiven = true;
         } else if (name == "--params") {
             const std::string file = value();
             TDimensionSet set;
@@ -207,12 +214,10 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             } catch (const EDimensionSetError& e) {
                 throw TParamsFileError(e.what());
             }
-            for (int i = 0; i < RichagFieldCount; ++i) {
-                fromFiles.push_back(options.Fields.size());
-                options.Fields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-            }
-            options.Clear = set.Trail;
-            options.DelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
+            for (int i = 0; i < RichagFieldCount; ++i)
+                fromFiles.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
+            clearFromFile = set.Trail;
+            delayFromFile = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
         } else if (name == "--every") {
             // Below a thousandth of a degree the table would run to hundreds of thousands of
             // rows; far below it, to more rows than memory holds.
@@ -221,6 +226,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Rpm = RealOption(name, value(), -1e6, 1e6);
         } else if (name == "--no-clear") {
             options.Clear = false;
+            clearGiven = true;
         } else if (name == "--steps") {
             steps = static_cast<int>(NumberOption(name, value(), 1, MaxSteps));
         } else if (name == "--width") {
@@ -288,10 +294,16 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
                           std::to_string(lastNamed) + " named by --at or --strip");
     options.Steps = steps ? *steps : std::max(options.Steps, lastNamed);
     // A dimension set's texts hold "."; they get the separator the run reads with.
-    for (const std::size_t i : fromFiles)
-        for (char& c : options.Fields[i].second)
+    for (auto& [field, text] : fromFiles)
+        for (char& c : text)
             if (c == '.')
                 c = options.Separator;
+    // The sets' texts come first, so that every field option overrides them.
+    options.Fields.insert(options.Fields.begin(), fromFiles.begin(), fromFiles.end());
+    if (clearFromFile && !clearGiven)
+        options.Clear = *clearFromFile;
+    if (delayFromFile && !delayGiven)
+        options.DelayCs = *delayFromFile;
     return options;
 }
 
