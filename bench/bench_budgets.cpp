@@ -121,8 +121,6 @@ BENCHMARK(BM_CopyBmpBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_TurnGif60(benchmark::State& state) {
     TTurnGifRequest request;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        request.Texts[i] = RichagFieldDefaults[i];
     qsizetype size = 0;
     for (auto _ : state) {
         const auto bytes = MakeTurnGif(request);

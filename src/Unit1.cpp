@@ -62,16 +62,24 @@ void TForm1::Build() {
     const auto place = [](QWidget* control, int left, int top, int width, int height) {
         control->setGeometry(left, top, width, height);
     };
-    const auto edit = [&](int left, int top, int width, const char* text) {
-        auto* field = new TEdit(client, text);
+    const auto edit = [&](int left, int top, int width, std::string_view text) {
+        auto* field = new TEdit(client, std::string(text));
         place(field, left, top, width, 21);
         return field;
     };
-    const auto label = [&](int left, int top, const char* caption) {
-        auto* control = new TLabel(client, caption);
+    const auto label = [&](int left, int top, std::string_view caption) {
+        auto* control = new TLabel(client, std::string(caption));
         control->move(left, top);
         return control;
     };
+    // A field of the table of fields with its text at start, and its caption.
+    const auto field = [&](int left, int top, int width, TRichagField f) {
+        return edit(left, top, width, FieldInfo(f).Default);
+    };
+    const auto caption = [&](int left, int top, TRichagField f) {
+        return label(left, top, FieldInfo(f).Caption);
+    };
+    using F = TRichagField;
     const auto button = [&](int left, int top, const char* caption) {
         auto* control = new TButton(client, caption);
         place(control, left, top, 75, 25);
@@ -86,20 +94,20 @@ void TForm1::Build() {
     RunRichag = button(16, 336, "Запустить");
     StopRichag = button(112, 336, "Остановить");
     NextRichag = button(16, 376, "По шагам");
-    NPeriod = edit(72, 80, 89, "60");
-    Label1 = label(48, 64, "Число точек за период 2 Пи");
-    KolvoPeriodov = edit(72, 128, 89, "3");
-    Label2 = label(40, 112, "Количество периодов в полоске");
-    Speed = edit(88, 168, 57, "24");
-    Label3 = label(56, 152, "Скорость(точек за шаг)");
+    NPeriod = field(72, 80, 89, F::NPeriod);
+    Label1 = caption(48, 64, F::NPeriod);
+    KolvoPeriodov = field(72, 128, 89, F::KolvoPeriodov);
+    Label2 = caption(40, 112, F::KolvoPeriodov);
+    Speed = field(88, 168, 57, F::Speed);
+    Label3 = caption(56, 152, F::Speed);
     UpDown1 = new TUpDown(client, Speed, 0, 100, 1, 24);
     place(UpDown1, 145, 168, 15, 21);
     UpDown2 = new TUpDown(client, KolvoPeriodov, 0, 100, 1, 3);
     place(UpDown2, 161, 128, 15, 21);
     UpDown3 = new TUpDown(client, NPeriod, 0, 100, 1, 60);
     place(UpDown3, 161, 80, 15, 21);
-    Edit1 = edit(72, 32, 89, "300");
-    Label4 = label(48, 16, "Частота( в миллисекундах)");
+    Edit1 = edit(72, 32, 89, RichagIntervalField.Default);
+    Label4 = label(48, 16, RichagIntervalField.Caption);
     UpDown4 = new TUpDown(client, Edit1, 0, 3000, 100, 300);
     place(UpDown4, 161, 32, 15, 21);
     Label5 = new TLabel(client, "Alpha=", false);
@@ -109,26 +117,26 @@ void TForm1::Build() {
     N1 = new TMenuItem(this, "Сохранить картинку");
     MainMenu1->Add(N1);
     SPD2 = new TSavePictureDialog;
-    Ca = edit(104, 432, 90, "5");
-    Label6 = label(48, 432, "a");
-    Cb = edit(104, 456, 90, "1");
-    Label7 = label(48, 456, "b");
-    Cd = edit(104, 480, 90, "-10");
-    Label8 = label(48, 480, "d");
-    Clambda = edit(104, 504, 90, "55");
-    Label9 = label(0, 504, "Lambda град");
-    CFi0 = edit(104, 528, 90, "60");
-    Label10 = label(0, 528, "Fi 0 град");
-    CL1 = edit(104, 552, 90, "2");
-    CL2 = edit(104, 576, 90, "2");
-    CL3 = edit(104, 600, 90, "9");
-    CL22 = edit(104, 624, 90, "8");
-    Label11 = label(56, 552, "L1");
-    Label12 = label(56, 576, "L2");
-    Label13 = label(56, 600, "L3");
-    Label14 = label(-8, 624, "Длина палки L2");
-    Mashtab = edit(112, 200, 65, "30");
-    Label15 = label(16, 200, "Масштаб");
+    Ca = field(104, 432, 90, F::Ca);
+    Label6 = caption(48, 432, F::Ca);
+    Cb = field(104, 456, 90, F::Cb);
+    Label7 = caption(48, 456, F::Cb);
+    Cd = field(104, 480, 90, F::Cd);
+    Label8 = caption(48, 480, F::Cd);
+    Clambda = field(104, 504, 90, F::Clambda);
+    Label9 = caption(0, 504, F::Clambda);
+    CFi0 = field(104, 528, 90, F::CFi0);
+    Label10 = caption(0, 528, F::CFi0);
+    CL1 = field(104, 552, 90, F::CL1);
+    CL2 = field(104, 576, 90, F::CL2);
+    CL3 = field(104, 600, 90, F::CL3);
+    CL22 = field(104, 624, 90, F::CL22);
+    Label11 = caption(56, 552, F::CL1);
+    Label12 = caption(56, 576, F::CL2);
+    Label13 = caption(56, 600, F::CL3);
+    Label14 = caption(-8, 624, F::CL22);
+    Mashtab = field(112, 200, 65, F::Mashtab);
+    Label15 = caption(16, 200, F::Mashtab);
     CB1 = new TCheckBox(client, "CB1");
     place(CB1, 56, 248, 97, 17);
     CB1->SetChecked(true);

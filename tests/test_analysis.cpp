@@ -318,9 +318,7 @@ double AngleApart(double x, double y) {
 
 // The dimensions the window reads from its texts, with some texts changed.
 TLinkageDims Dims(const std::vector<std::pair<TRichagField, const char*>>& changed) {
-    TRichagTexts texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
+    TRichagTexts texts = DefaultRichagTexts();
     for (const auto& [field, text] : changed)
         texts[static_cast<int>(field)] = text;
     return ReadLinkageDims(texts, '.');
@@ -621,9 +619,7 @@ TEST(Analysis, ALinkageThatNeverAssemblesHasNoFigures) {
 }
 
 TEST(Analysis, ReadsTheWindowsTextsAndNamesABadField) {
-    TRichagTexts texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
+    TRichagTexts texts = DefaultRichagTexts();
     const TLinkageDims read = ReadLinkageDims(texts, '.');
     const TLinkageDims defaults = DefaultLinkageDims();
     EXPECT_EQ(read.Lambda, defaults.Lambda);

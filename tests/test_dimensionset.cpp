@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <clocale>
 #include <cstdlib>
 
@@ -53,13 +55,12 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
     QTemporaryDir dir;
     for (const char separator : {'.', ','}) {
         TDimensionSet set;
-        for (int i = 0; i < RichagFieldCount; ++i)
-            set.Fields[i] = std::string(RichagFieldDefaults[i]);
         set.Fields[static_cast<int>(TRichagField::CL3)] = std::string("9") + separator + "25";
         set.Fields[static_cast<int>(TRichagField::Clambda)] = std::string("-1") + separator + "5e1";
         set.Interval = std::string("12") + separator + "5";
         set.Trail = false;
         set.DescriptionRu = "Вариант 7";
+        set.DescriptionEn = "Variant 7";
         const std::string file = dir.filePath("variant.richag").toStdString();
         WriteDimensionSetFile(set, file, separator);
 
@@ -71,11 +72,8 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
         EXPECT_TRUE(bytes.contains("\"Edit1\": \"12.5\""));
         EXPECT_TRUE(bytes.contains("\"CB1\": false"));
 
-        const TDimensionSet read = ReadDimensionSetFile(file, separator);
-        EXPECT_EQ(read.Fields, set.Fields);
-        EXPECT_EQ(read.Interval, set.Interval);
-        EXPECT_EQ(read.Trail, set.Trail);
-        EXPECT_EQ(read.DescriptionRu, set.DescriptionRu);
+        // The whole set comes back: fields, interval, check box and both descriptions.
+        EXPECT_TRUE(ReadDimensionSetFile(file, separator) == set);
     }
 }
 
@@ -83,8 +81,6 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
 // a set in metres is written without it, so older files read and write as before.
 TEST(DimensionSet, LengthUnitIsOptional) {
     TDimensionSet set;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        set.Fields[i] = std::string(RichagFieldDefaults[i]);
     EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"unit\""));
     EXPECT_EQ(ParseDimensionSet(FormatDimensionSet(set, '.'), "set.richag", '.').Unit,
               TLengthUnit::Metre);
@@ -95,6 +91,28 @@ TEST(DimensionSet, LengthUnitIsOptional) {
         EXPECT_TRUE(bytes.contains("\"unit\": \"" + QByteArray(LengthUnitCode(unit)) + "\""));
         EXPECT_EQ(ParseDimensionSet(bytes, "set.richag", '.').Unit, unit);
     }
+}
+
+TEST(DimensionSet, AVersionOneFileReadsWhole) {
+    // A file as the first version wrote it, every key spelled out: the table of keys reads it
+    // with nothing left at a default.
+    const QByteArray v1 = R"({"version": 1, "description": {"ru": "Вариант", "en": "Variant"},
+        "NPeriod": "61", "KolvoPeriodov": "4", "Speed": "25", "Ca": "5.5", "Cb": "1.5",
+        "Cd": "-9", "Clambda": "50", "CFi0": "30", "CL1": "2.5", "CL2": "3", "CL3": "9.5",
+        "CL22": "7", "Mashtab": "25", "Edit1": "250", "CB1": false})";
+    const TDimensionSet set = ParseDimensionSet(v1, "v1.richag", ',');
+    TDimensionSet expected;
+    expected.Fields = {"61", "4",   "25", "5,5", "1,5", "-9", "50",
+                       "30", "2,5", "3",  "9,5", "7",   "25"};
+    expected.Interval = "250";
+    expected.Trail = false;
+    expected.DescriptionRu = "Вариант";
+    expected.DescriptionEn = "Variant";
+    EXPECT_TRUE(set == expected);
+    // The description is optional in every version.
+    QByteArray bare = v1;
+    bare.replace(R"("description": {"ru": "Вариант", "en": "Variant"},)", "");
+    EXPECT_EQ(ParseDimensionSet(bare, "v1.richag", ',').DescriptionEn, "");
 }
 
 TEST(DimensionSet, CommaAndPointMachinesReadTheSameValues) {
@@ -142,6 +160,24 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
         {"not JSON", "NPeriod=60\n", "это не JSON"},
         {"an array", "[1, 2]", "нет объекта JSON"},
         {"no version", replaced("\"version\": 1,", ""), "нет номера версии"},
+        {"a text version", replaced("\"version\": 1", "\"version\": \"1\""),
+         "должен быть целым числом, а в файле текст \"1\""},
+        {"a fractional version", replaced("\"version\": 1", "\"version\": 1.5"),
+         "а в файле дробное число 1.5"},
+        {"a true version", replaced("\"version\": 1", "\"version\": true"),
+         "а в файле логическое значение true"},
+        {"a duplicate key", replaced("\"CL3\": \"9\",", "\"CL3\": \"9\", \"CL3\": \"3\","),
+         "ключ \"CL3\" встречается дважды"},
+        {"a real beyond single", replaced("\"CL3\": \"9\"", "\"CL3\": \"1e39\""),
+         "\"CL3\" (\"1e39\", поле «L3») число слишком велико"},
+        {"a real beyond extended", replaced("\"CL3\": \"9\"", "\"CL3\": \"1e400\""),
+         "\"CL3\" (\"1e400\", поле «L3»)"},
+        {"degrees beyond single", replaced("\"Clambda\": \"55\"", "\"Clambda\": \"1e41\""),
+         "поле «Lambda град») угол слишком велик"},
+        {"a negative interval", replaced("\"Edit1\": \"300\"", "\"Edit1\": \"-5\""),
+         "поле «Частота( в миллисекундах)») должно быть от 0 до 2147483647"},
+        {"a NUL in a value", replaced("\"CL3\": \"9\"", "\"CL3\": \"9\\u0000x\""),
+         "(\"9\\u0000x\", поле «L3») не является числом"},
         {"a later version", replaced("\"version\": 1", "\"version\": 2"),
          "версия 2 не поддерживается"},
         {"a missing field", replaced("\"CL3\": \"9\",", ""), "нет ключа \"CL3\""},
@@ -150,7 +186,7 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
         {"a number, not a text", replaced("\"CL1\": \"2\"", "\"CL1\": 2"),
          "\"CL1\" должно быть строкой"},
         {"a bad real", replaced("\"CL1\": \"2\"", "\"CL1\": \"2,5\""),
-         "\"CL1\" (\"2,5\") не является числом"},
+         "\"CL1\" (\"2,5\", поле «L1») не является числом"},
         {"a real for an integer", replaced("\"NPeriod\": \"60\"", "\"NPeriod\": \"60.5\""),
          "не является целым числом"},
         {"a text check box", replaced("\"CB1\": true", "\"CB1\": \"yes\""),
@@ -175,10 +211,24 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
     EXPECT_THROW(ReadDimensionSetFile("no-such-folder/set.richag", '.'), EDimensionSetError);
 }
 
+TEST(DimensionSet, OnlyARegularFileIsRead) {
+    // A FIFO would block the reader for ever; a folder is no set either.
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath("set.richag").toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo, dir.path().toStdString()}) {
+        try {
+            ReadDimensionSetFile(file, '.');
+            ADD_FAILURE() << file << " was read";
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find("это не обычный файл"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {
     TDimensionSet set;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        set.Fields[i] = std::string(RichagFieldDefaults[i]);
     set.Fields[static_cast<int>(TRichagField::Cb)] = "один";
     try {
         FormatDimensionSet(set, '.');

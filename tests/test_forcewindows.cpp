@@ -25,9 +25,7 @@
 namespace {
 
 TRichagTexts Texts(TRichagField field = TRichagField::CL3, const std::string& text = "9") {
-    TRichagTexts texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
+    TRichagTexts texts = DefaultRichagTexts();
     texts[static_cast<int>(field)] = text;
     return texts;
 }

@@ -101,16 +101,9 @@ TEST(Gif, RefusesWhatTheFormatCannotHold) {
     EXPECT_THROW(writer.AddFrame(other, 2), Exception);
 }
 
-TRichagTexts DefaultTexts() {
-    TRichagTexts texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
-    return texts;
-}
-
 TEST(TurnGif, EveryFrameIsTheWindowsPictureAtItsCrankAngle) {
     TTurnGifRequest request;
-    request.Texts = DefaultTexts();
+    request.Texts = DefaultRichagTexts();
     request.StartAngle = StoreSingle(DegToRad(60)); // a fresh window: Fi 0 plus Fi0
     int reported = 0;
     const auto bytes = MakeTurnGif(request, [&](int done, int total) {
@@ -148,7 +141,7 @@ TEST(TurnGif, EveryFrameIsTheWindowsPictureAtItsCrankAngle) {
 
 TEST(TurnGif, CancelGivesNothingAndABadFieldNamesItself) {
     TTurnGifRequest request;
-    request.Texts = DefaultTexts();
+    request.Texts = DefaultRichagTexts();
     request.Frames = 24;
     EXPECT_FALSE(MakeTurnGif(request, [](int done, int) { return done < 5; }));
     request.Texts[static_cast<int>(TRichagField::CL2)] = "2..";

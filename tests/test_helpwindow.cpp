@@ -16,9 +16,7 @@
 namespace {
 
 TRichagTexts Texts(const std::vector<std::pair<TRichagField, std::string>>& set = {}) {
-    TRichagTexts texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
+    TRichagTexts texts = DefaultRichagTexts();
     for (const auto& [field, text] : set)
         texts[static_cast<int>(field)] = text;
     return texts;

@@ -21,15 +21,8 @@
 
 namespace {
 
-TRichagTexts DefaultTexts() {
-    TRichagTexts texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
-    return texts;
-}
-
 TRichagTexts With(TRichagField field, const std::string& text) {
-    auto texts = DefaultTexts();
+    auto texts = DefaultRichagTexts();
     texts[static_cast<int>(field)] = text;
     return texts;
 }
@@ -44,7 +37,7 @@ protected:
 TEST_F(MotionWindows, PlotsFollowTheTextsAndTheCrank) {
     TMotionPlotsWindow window;
     window.show();
-    window.SetTexts(DefaultTexts(), '.');
+    window.SetTexts(DefaultRichagTexts(), '.');
     ASSERT_TRUE(window.Analysis());
     EXPECT_EQ(window.Analysis()->Samples.size(), 720u);
     EXPECT_TRUE(window.Message().isEmpty());
@@ -52,7 +45,7 @@ TEST_F(MotionWindows, PlotsFollowTheTextsAndTheCrank) {
     // The same texts again compute nothing new.
     const TTurnAnalysis* before = &*window.Analysis();
     const double sBefore = window.Analysis()->Samples[10].Pose.S;
-    window.SetTexts(DefaultTexts(), '.');
+    window.SetTexts(DefaultRichagTexts(), '.');
     EXPECT_EQ(&*window.Analysis(), before);
 
     window.SetTexts(With(TRichagField::CL3, "9.5"), '.');
@@ -79,7 +72,7 @@ TEST_F(MotionWindows, PlotsFollowTheTextsAndTheCrank) {
 
 TEST_F(MotionWindows, ValuesUnderTheMouseAndTheCrankSpeed) {
     TMotionPlotsWindow window;
-    window.SetTexts(DefaultTexts(), '.');
+    window.SetTexts(DefaultRichagTexts(), '.');
     window.ShowValuesAt(90);
     EXPECT_TRUE(window.HoverText().startsWith("φ = 90°   s = 19.1147"))
         << window.HoverText().toStdString();
@@ -106,7 +99,7 @@ TEST_F(MotionWindows, SavesPlotsThatReadersOpen) {
     TMotionPlotsWindow window;
     window.resize(700, 700);
     window.show();
-    window.SetTexts(DefaultTexts(), '.');
+    window.SetTexts(DefaultRichagTexts(), '.');
 
     const QString png = dir.filePath("plots");
     dialogs.SaveAnswers.push_back(TSaveAnswer{png.toStdString(), 1});
@@ -136,7 +129,7 @@ TEST_F(MotionWindows, SavesPlotsThatReadersOpen) {
 
 TEST_F(MotionWindows, CopiesTheTableAsCsv) {
     TMotionPlotsWindow window;
-    window.SetTexts(DefaultTexts(), '.');
+    window.SetTexts(DefaultRichagTexts(), '.');
     window.CopyTable();
     const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 361);
@@ -146,7 +139,7 @@ TEST_F(MotionWindows, CopiesTheTableAsCsv) {
 
 TEST_F(MotionWindows, FiguresListTheQuickReturn) {
     TMotionFiguresWindow window;
-    window.SetTexts(DefaultTexts(), ',');
+    window.SetTexts(DefaultRichagTexts(), ',');
     const QString text = window.Text();
     EXPECT_TRUE(text.contains("Ход ползуна H = 0,6061 м")) << text.toStdString();
     EXPECT_TRUE(text.contains("Угол прямого хода (s растёт) = 133,81°"));
@@ -188,7 +181,7 @@ TEST_F(MotionWindows, FiguresSayWhatAnAwkwardLinkageDoes) {
     };
     TMotionFiguresWindow window;
     for (const TCase& c : cases) {
-        auto texts = DefaultTexts();
+        auto texts = DefaultRichagTexts();
         for (const auto& [field, text] : c.texts)
             texts[static_cast<int>(field)] = text;
         window.SetTexts(texts, ',');
@@ -197,7 +190,7 @@ TEST_F(MotionWindows, FiguresSayWhatAnAwkwardLinkageDoes) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(said))) << said << "\n"
                                                                 << text.toStdString();
     }
-    window.SetTexts(DefaultTexts(), ',');
+    window.SetTexts(DefaultRichagTexts(), ',');
     EXPECT_FALSE(window.Text().contains("меняет направление"));
 }
 

@@ -215,7 +215,7 @@ TEST_P(DegreeOverflowTest, FieldAndLaterFieldsKeepTheirValues) {
 
 INSTANTIATE_TEST_SUITE_P(Fields, DegreeOverflowTest, ::testing::Values(F::Clambda, F::CFi0),
                          [](const auto& info) {
-                             return std::string(RichagFieldNames[static_cast<int>(info.param)]);
+                             return std::string(RichagFields[static_cast<int>(info.param)].Name);
                          });
 
 TEST_F(StepTest, SliderFromExtendedDifferencesOfStoredValues) {

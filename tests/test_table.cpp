@@ -98,9 +98,27 @@ TEST(Table, BadPeriodCountStopsTheStripMove) {
 
 TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--Nope=1"},      {"--steps"},     {"--steps", "0"},   {"--steps", "x"},
-        {"--width", "-1"}, {"--sep", ".."}, {"--at", "0:Ca=1"}, {"--at", "1:Zz=1"},
-        {"--strip", "4"},  {"--Ca"},        {"plain"},
+        {"--Nope=1"},
+        {"--steps"},
+        {"--steps", "0"},
+        {"--steps", "x"},
+        {"--width", "-1"},
+        {"--sep", ".."},
+        {"--at", "0:Ca=1"},
+        {"--at", "1:Zz=1"},
+        {"--strip", "4"},
+        {"--Ca"},
+        {"plain"},
+        // A separator that is part of a number; an analysis step so fine it would never end.
+        {"--sep", "5"},
+        {"--sep", "-"},
+        {"--sep", "e"},
+        {"--sep", "E"},
+        {"--sep", " "},
+        {"--sep", "+"},
+        {"--every", "1e-9"},
+        {"--every", "1e-20"},
+        {"--every", "0.0009"},
     };
     for (const auto& args : cases) {
         const TRun run = RunTool(args);
@@ -230,7 +248,7 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
         const TDimensionSet set = ReadDimensionSetFile(file, '.');
         std::vector<std::string> typed = {"--steps", "40"};
         for (int i = 0; i < RichagFieldCount; ++i)
-            typed.push_back("--" + std::string(RichagFieldNames[i]) + "=" + set.Fields[i]);
+            typed.push_back("--" + std::string(RichagFields[i].Name) + "=" + set.Fields[i]);
         const TRun fromFile = RunTool({"--params", file, "--steps", "40"});
         EXPECT_EQ(fromFile.code, 0) << fromFile.err;
         EXPECT_EQ(fromFile.out, RunTool(typed).out) << name;
@@ -242,6 +260,20 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
     ASSERT_EQ(comma.code, 0) << comma.err;
     EXPECT_NE(point.out, RunTool({"--params", quick, "--steps", "1"}).out);
     EXPECT_EQ(Lines(comma.out)[1].substr(0, 20), "1,\"Fi= 0,4 psi0=2,41");
+
+    // Options on the command line win over the set whatever the order: fields, the trail and
+    // the frame delay.
+    QTemporaryDir temp;
+    TDimensionSet own = ReadDimensionSetFile(quick, '.');
+    own.Trail = true;
+    own.Interval = "500";
+    const std::string ownFile = temp.filePath("own.richag").toStdString();
+    WriteDimensionSetFile(own, ownFile, '.');
+    EXPECT_EQ(RunTool({"--CL3=2.6", "--params", quick, "--steps", "1"}).out, point.out);
+    EXPECT_EQ(ParseTableOptions({"--no-clear", "--params", ownFile}).Clear, false);
+    EXPECT_EQ(ParseTableOptions({"--delay", "7", "--params", ownFile}).DelayCs, 7);
+    EXPECT_EQ(ParseTableOptions({"--params", ownFile}).DelayCs, 50);
+    EXPECT_EQ(ParseTableOptions({"--params", ownFile}).Clear, true);
 
     const TRun missing = RunTool({"--params", "no-such.richag"});
     EXPECT_EQ(missing.code, 1);

@@ -62,8 +62,8 @@ TEST_F(WindowTest, OpensWithTheLaidOutState) {
     EXPECT_EQ(Client(), QSize(883, 720));
 
     for (int i = 0; i < RichagFieldCount; ++i)
-        EXPECT_EQ(form->Host().FieldText(static_cast<TRichagField>(i)), RichagFieldDefaults[i])
-            << RichagFieldNames[i];
+        EXPECT_EQ(form->Host().FieldText(static_cast<TRichagField>(i)), RichagFields[i].Default)
+            << RichagFields[i].Name;
     EXPECT_EQ(form->Edit1->Text(), "300");
     EXPECT_EQ(form->Label5->Caption(), "Alpha=");
     EXPECT_TRUE(form->CB1->Checked());
@@ -192,9 +192,9 @@ TEST_F(WindowTest, StepReadsEachFieldByItsName) {
                             form->Cd,      form->Clambda,       form->CFi0,   form->CL1, form->CL2,
                             form->CL3,     form->CL22,          form->Mashtab};
     for (int i = 0; i < RichagFieldCount; ++i)
-        edits[i]->SetText(std::string(RichagFieldNames[i]));
+        edits[i]->SetText(std::string(RichagFields[i].Name));
     for (int i = 0; i < RichagFieldCount; ++i)
-        EXPECT_EQ(form->Host().FieldText(static_cast<TRichagField>(i)), RichagFieldNames[i]);
+        EXPECT_EQ(form->Host().FieldText(static_cast<TRichagField>(i)), RichagFields[i].Name);
 }
 
 TEST_F(WindowTest, PictureAreaFollowsTheBottomAndRightEdges) {

@@ -31,50 +31,41 @@
 #include <ostream>
 #include <unistd.h>
 
-const char* const TableUsage =
+namespace {
+
+// The usage's lines of every mode.
+std::string ModesUsage() {
+    std::string lines;
+    for (const TTableMode& mode : TableModes())
+        lines += mode.Usage;
+    return lines;
+}
+
+// "  FIELD:" and the control names of the table of fields.
+std::string FieldNamesLine() {
+    std::string line = "  FIELD:";
+    for (const TRichagFieldInfo& field : RichagFields)
+        line += " " + std::string(field.Name);
+    return line + "\n";
+}
+
+} // namespace
+
+const std::string TableUsage =
     "usage: richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]\n"
-    "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]\n"
-    "  FIELD: NPeriod KolvoPeriodov Speed Ca Cb Cd Clambda CFi0 CL1 CL2 CL3 CL22 Mashtab\n"
-    "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n"
-    "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
-    "  prints the slider's position, velocity and acceleration over one crank turn\n"
-    "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
-    "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio,\n"
-    "  every angle at which each extreme is reached and every reversal of the slider\n"
-    "       richag-table --plan FILE [--positions N] [--width W --height H] [--unit U]\n"
-    "                    [--FIELD=TEXT ...]\n"
-    "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n"
-    "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
-    "  makes one crank turn as an animated GIF at the picture's size\n"
-    "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [--FIELD=TEXT "
-    "...]\n"
-    "  prints every link's velocity and acceleration over one crank turn, in SI\n"
-    "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
-    "  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,\n"
-    "  FILE.svg or FILE.pdf (an A4 sheet)\n"
-    "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
-    "[--FIELD=TEXT ...]\n"
-    "  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one turn\n"
-    "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
-    "[--FIELD=TEXT ...]\n"
-    "  prints the reduced quantities' summary and the flywheel for delta; --every: a row per "
-    "angle\n"
+    "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]\n" +
+    FieldNamesLine() +
+    "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n" +
+    ModesUsage() +
     "  FORCES: --mass m1,m2,m3,m4,m5 (kg) --inertia J1,J3,J4 (kg m^2) --resistance F (N)\n"
     "          --no-gravity --working slow|increasing|decreasing\n"
-    "  --params SET reads the texts of a dimension set; field options after it override it\n"
+    "  --params SET reads a dimension set; options on the command line override it anywhere\n"
     "  --version prints the version\n";
 
 const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y,A_x,A_y,P_x,P_y,"
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
 
 namespace {
-
-std::optional<TRichagField> FieldByName(std::string_view name) {
-    for (int i = 0; i < RichagFieldCount; ++i)
-        if (RichagFieldNames[i] == name)
-            return static_cast<TRichagField>(i);
-    return std::nullopt;
-}
 
 // A whole text of decimal digits within [low, high].
 std::optional<long long> Decimal(std::string_view text, long long low, long long high) {
@@ -115,7 +106,7 @@ long long NumberOption(const std::string& option, const std::string& value, long
 }
 
 TRichagField FieldOption(const std::string& option, std::string_view name) {
-    const auto field = FieldByName(name);
+    const auto field = RichagFieldByName(name);
     if (!field)
         throw TUsageError(option + ": unknown field '" + std::string(name) + "'");
     return *field;
@@ -159,7 +150,17 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
     return std::nullopt;
 }
 
+// The mode an option asks for, or null.
+const TTableMode* ModeByOption(std::string_view option) {
+    for (const TTableMode& mode : TableModes())
+        if (mode.Option == option)
+            return &mode;
+    return nullptr;
+}
+
 constexpr long long MaxSteps = 100000000;
+// The analysis takes steps above this, in degrees: fewer than 360,000 rows a turn.
+constexpr double MinEvery = 1e-3;
 constexpr long long MaxSide = 32767;
 
 // A list of N reals of 0 or above, separated by commas.
@@ -189,15 +190,16 @@ std::array<double, N> ListOption(const std::string& option, const std::string& v
     return list;
 }
 
+// Whether the options ask for the mode of this option.
+bool ModeIs(const TTableOptions& options, std::string_view option) {
+    return options.Mode && options.Mode->Option == option;
+}
+
 // The options of the force and dynamics sheets; false for any other option.
 bool ForceOption(const std::string& name, const std::function<std::string()>& value,
                  TTableOptions& options) {
     TForceOptions& forces = options.Forces;
-    if (name == "--forces") {
-        options.Mode = TTableMode::Forces;
-    } else if (name == "--dynamics") {
-        options.Mode = TTableMode::Dynamics;
-    } else if (name == "--mass") {
+    if (name == "--mass") {
         forces.Mass = ListOption<5>(name, value(), "m1,m2,m3,m4,m5 in kg");
     } else if (name == "--inertia") {
         forces.Inertia = ListOption<3>(name, value(), "J1,J3,J4 in kg m^2");
@@ -229,12 +231,12 @@ bool ForceOption(const std::string& name, const std::function<std::string()>& va
 
 // What the force and dynamics sheets need beyond their options.
 void CheckForceOptions(const TTableOptions& options) {
-    if (options.Mode != TTableMode::Forces && options.Mode != TTableMode::Dynamics)
+    if (!ModeIs(options, "--forces") && !ModeIs(options, "--dynamics"))
         return;
     if (!(options.Rpm > 0))
         throw TUsageError("--rpm: '" + Shortest(options.Rpm) +
                           "' is not above 0 (the crank must turn for its forces)");
-    if (options.Mode == TTableMode::Dynamics && !options.Forces.Delta)
+    if (ModeIs(options, "--dynamics") && !options.Forces.Delta)
         throw TUsageError("--dynamics: needs --delta D, the coefficient of fluctuation");
 }
 
@@ -243,7 +245,15 @@ void CheckForceOptions(const TTableOptions& options) {
 TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     TTableOptions options;
     std::optional<int> steps;
-    std::vector<std::size_t> fromFiles; // the texts a dimension set gave, with "." in them
+    // What dimension sets gave: their texts (with "." in them), trail and delay. An option given
+    // on the command line wins over them whatever the order.
+    std::vector<std::pair<TRichagField, std::string>> fromFiles;
+    std::optional<bool> clearFromFile;
+    std::optional<int> delayFromFile;
+    std::optional<TLengthUnit> unitFromFile;
+    bool unitGiven = false;
+    bool clearGiven = false;
+    bool delayGiven = false;
     TArgs in(args);
     while (!in.Done()) {
         const std::string arg = in.Next();
@@ -259,16 +269,18 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Help = true;
         } else if (name == "--version") {
             options.Version = true;
-        } else if (name == "--plan" || name == "--gif" || name == "--plans") {
-            options.Mode = name == "--plan"    ? TTableMode::Plan
-                           : name == "--plans" ? TTableMode::Plans
-                                               : TTableMode::Gif;
-            options.OutputFile = value();
-            if (options.OutputFile.empty())
-                throw TUsageError(name + ": empty file name");
-            if (options.Mode != TTableMode::Gif && !PlanFormat(options.OutputFile))
-                throw TUsageError(name + ": '" + options.OutputFile +
-                                  "' does not end in .png, .svg or .pdf");
+        } else if (const TTableMode* mode = ModeByOption(name)) {
+            options.Mode = mode;
+            if (mode->WritesFile) {
+                options.OutputFile = value();
+                if (options.OutputFile.empty())
+                    throw TUsageError(name + ": empty file name");
+                if (mode->CheckFile) {
+                    const std::string problem = mode->CheckFile(options.OutputFile);
+                    if (!problem.empty())
+                        throw TUsageError(name + ": " + problem);
+                }
+            }
         } else if (name == "--positions") {
             const auto n = NumberOption(name, value(), 8, 36);
             if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), n) ==
@@ -279,6 +291,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.FramesPerTurn = static_cast<int>(NumberOption(name, value(), 1, 3600));
         } else if (name == "--delay") {
             options.DelayCs = static_cast<int>(NumberOption(name, value(), 2, 65535));
+            delayGiven = true;
         } else if (name == "--params") {
             const std::string file = value();
             TDimensionSet set;
@@ -287,19 +300,11 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             } catch (const EDimensionSetError& e) {
                 throw TParamsFileError(e.what());
             }
-            for (int i = 0; i < RichagFieldCount; ++i) {
-                fromFiles.push_back(options.Fields.size());
-                options.Fields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-            }
-            options.Clear = set.Trail;
-            options.Unit = set.Unit;
-            options.DelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
-        } else if (name == "--analysis") {
-            options.Mode = TTableMode::Analysis;
-        } else if (name == "--summary") {
-            options.Mode = TTableMode::Summary;
-        } else if (name == "--kinematics") {
-            options.Mode = TTableMode::Kinematics;
+            for (int i = 0; i < RichagFieldCount; ++i)
+                fromFiles.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
+            clearFromFile = set.Trail;
+            delayFromFile = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
+            unitFromFile = set.Unit;
         } else if (name == "--phi") {
             options.PhiDeg = RealOption(name, value(), -1e6, 1e6);
         } else if (name == "--unit") {
@@ -308,14 +313,18 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             if (!parsed)
                 throw TUsageError(name + ": '" + unit + "' is not m, dm, cm or mm");
             options.Unit = *parsed;
+            unitGiven = true;
         } else if (name == "--every") {
-            options.Every = RealOption(name, value(), 0, 360);
+            // Below a thousandth of a degree the table would run to hundreds of thousands of
+            // rows; far below it, to more rows than memory holds.
+            options.Every = RealOption(name, value(), MinEvery, 360);
             options.EveryGiven = true;
         } else if (ForceOption(name, value, options)) {
         } else if (name == "--rpm") {
             options.Rpm = RealOption(name, value(), -1e6, 1e6);
         } else if (name == "--no-clear") {
             options.Clear = false;
+            clearGiven = true;
         } else if (name == "--steps") {
             steps = static_cast<int>(NumberOption(name, value(), 1, MaxSteps));
         } else if (name == "--width") {
@@ -328,6 +337,11 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             const std::string sep = value();
             if (sep.size() != 1)
                 throw TUsageError(name + ": '" + sep + "' is not one character");
+            // A separator that can be part of a number would read "2.5" as something else.
+            if (std::string_view("0123456789+-eE ").find(sep[0]) != std::string_view::npos ||
+                static_cast<unsigned char>(sep[0]) < 0x20 || sep[0] == '\x7f')
+                throw TUsageError(name + ": '" + sep +
+                                  "' can be part of a number (a digit, a sign, e, E or a space)");
             options.Separator = sep[0];
         } else if (name == "--frames") {
             const std::string dir = value();
@@ -358,7 +372,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
                 NumberOption(name, spec.substr(0, at), INT32_MIN, INT32_MAX));
             move.Step = static_cast<int>(NumberOption(name, spec.substr(at + 1), 1, MaxSteps));
             options.StripMoves.push_back(move);
-        } else if (const auto field = FieldByName(name.substr(2)); field && hasInline) {
+        } else if (const auto field = RichagFieldByName(name.substr(2)); field && hasInline) {
             options.Fields.emplace_back(*field, inlineValue);
         } else if (field) {
             throw TUsageError(name + ": missing value (write " + name + "=TEXT)");
@@ -377,14 +391,22 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
         throw TUsageError("--steps: " + std::to_string(*steps) + " leaves out step " +
                           std::to_string(lastNamed) + " named by --at or --strip");
     options.Steps = steps ? *steps : std::max(options.Steps, lastNamed);
-    if (options.Mode == TTableMode::Plans && !options.PhiDeg)
+    if (ModeIs(options, "--plans") && !options.PhiDeg)
         throw TUsageError("--plans: needs the crank angle (--phi DEG)");
     CheckForceOptions(options);
     // A dimension set's texts hold "."; they get the separator the run reads with.
-    for (const std::size_t i : fromFiles)
-        for (char& c : options.Fields[i].second)
+    for (auto& [field, text] : fromFiles)
+        for (char& c : text)
             if (c == '.')
                 c = options.Separator;
+    // The sets' texts come first, so that every field option overrides them.
+    options.Fields.insert(options.Fields.begin(), fromFiles.begin(), fromFiles.end());
+    if (clearFromFile && !clearGiven)
+        options.Clear = *clearFromFile;
+    if (delayFromFile && !delayGiven)
+        options.DelayCs = *delayFromFile;
+    if (unitFromFile && !unitGiven)
+        options.Unit = *unitFromFile;
     return options;
 }
 
@@ -529,13 +551,15 @@ TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dim
     return params;
 }
 
-TLinkageDims AnalysisDims(const TTableOptions& options) {
-    std::array<std::string, RichagFieldCount> texts;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = std::string(RichagFieldDefaults[i]);
+TRichagTexts StartTexts(const TTableOptions& options) {
+    TRichagTexts texts = DefaultRichagTexts();
     for (const auto& [field, text] : options.Fields)
         texts[static_cast<int>(field)] = text;
-    return ReadLinkageDims(texts, options.Separator);
+    return texts;
+}
+
+TLinkageDims AnalysisDims(const TTableOptions& options) {
+    return ReadLinkageDims(StartTexts(options), options.Separator);
 }
 
 namespace {
@@ -584,7 +608,7 @@ std::unique_ptr<QGuiApplication> HeadlessApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-void WritePlan(const TTableOptions& options, const TLinkageDims& dims) {
+void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const int width = options.SizeGiven ? options.Width : 1000;
     const int height = options.SizeGiven ? options.Height : 750;
@@ -605,7 +629,7 @@ void WritePlan(const TTableOptions& options, const TLinkageDims& dims) {
     WriteFileSafely(options.OutputFile, bytes);
 }
 
-void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims) {
+void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const double phi = *options.PhiDeg * (std::numbers::pi / 180);
     QByteArray bytes;
@@ -624,30 +648,29 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims) {
 }
 
 // A fresh window's turn: the first frame at the crank angle Fi0.
-void WriteTurnGif(const TTableOptions& options) {
+void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     TTurnGifRequest request;
-    for (int i = 0; i < RichagFieldCount; ++i)
-        request.Texts[i] = std::string(RichagFieldDefaults[i]);
-    for (const auto& [field, text] : options.Fields)
-        request.Texts[static_cast<int>(field)] = text;
+    request.Texts = StartTexts(options);
     request.Separator = options.Separator;
     request.Clear = options.Clear;
     request.Width = options.Width;
     request.Height = options.Height;
     request.Frames = options.FramesPerTurn;
     request.DelayCs = options.DelayCs;
-    request.StartAngle = AnalysisDims(options).Fi0;
+    request.StartAngle = dims.Fi0;
     WriteFileSafely(options.OutputFile, *MakeTurnGif(request));
 }
 
-// The force sheet's rows, or the dynamics' summary or rows.
-void WriteForceSheet(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+// The force sheet's rows.
+void WriteForces(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    const TForceParams params = ForceParamsOf(options, dims);
+    WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, options.Unit), options.Every, out);
+}
+
+// The dynamics' summary, or its rows with --every.
+void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     const TForceParams params = ForceParamsOf(options, dims);
     const TLengthUnit unit = options.Unit;
-    if (options.Mode == TTableMode::Forces) {
-        WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, unit), options.Every, out);
-        return;
-    }
     const TDynamics dynamics =
         LinkageDynamics(dims, params, options.Rpm, unit, *options.Forces.Delta);
     if (options.EveryGiven)
@@ -656,7 +679,69 @@ void WriteForceSheet(const TTableOptions& options, const TLinkageDims& dims, std
         WriteDynamicsSummaryCsv(dynamics.Summary(), out);
 }
 
+void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    WriteKinematicsCsv(dims, options.Every, options.Rpm, options.Unit, out);
+}
+
+void WriteAnalysis(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    WriteAnalysisCsv(dims, options.Every, options.Rpm, out);
+}
+
+void WriteSummary(const TTableOptions&, const TLinkageDims& dims, std::ostream& out) {
+    WriteSummaryCsv(dims, out);
+}
+
+std::string PlanFileProblem(const std::string& file) {
+    return PlanFormat(file) ? std::string() : "'" + file + "' does not end in .png, .svg or .pdf";
+}
+
 } // namespace
+
+const std::vector<TTableMode>& TableModes() {
+    static const std::vector<TTableMode> modes = {
+        {"--analysis", false, nullptr,
+         "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
+         "  prints the slider's position, velocity and acceleration over one crank turn\n",
+         WriteAnalysis},
+        {"--summary", false, nullptr,
+         "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
+         "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio,\n"
+         "  every angle at which each extreme is reached and every reversal of the slider\n",
+         WriteSummary},
+        {"--plan", true, PlanFileProblem,
+         "       richag-table --plan FILE [--positions N] [--width W --height H] [--unit U]\n"
+         "                    [--FIELD=TEXT ...]\n"
+         "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n",
+         WritePlan},
+        {"--gif", true, nullptr,
+         "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
+         "  makes one crank turn as an animated GIF at the picture's size\n",
+         WriteTurnGif},
+        {"--kinematics", false, nullptr,
+         "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "
+         "[--FIELD=TEXT ...]\n"
+         "  prints every link's velocity and acceleration over one crank turn, in SI\n",
+         WriteKinematics},
+        {"--plans", true, PlanFileProblem,
+         "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
+         "  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,\n"
+         "  FILE.svg or FILE.pdf (an A4 sheet)\n",
+         WriteMotionPlans},
+        {"--forces", false, nullptr,
+         "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
+         "[--FIELD=TEXT ...]\n"
+         "  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one "
+         "turn\n",
+         WriteForces},
+        {"--dynamics", false, nullptr,
+         "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
+         "[--FIELD=TEXT ...]\n"
+         "  prints the reduced quantities' summary and the flywheel for delta; --every: a row "
+         "per angle\n",
+         WriteDynamics},
+    };
+    return modes;
+}
 
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TTableOptions options;
@@ -686,33 +771,9 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         err << "richag-table: " << e.what() << "\n";
         return 1;
     }
-    if (options.Mode != TTableMode::Steps) {
+    if (options.Mode) {
         try {
-            const TLinkageDims dims = AnalysisDims(options);
-            switch (options.Mode) {
-            case TTableMode::Analysis:
-                WriteAnalysisCsv(dims, options.Every, options.Rpm, out);
-                break;
-            case TTableMode::Summary:
-                WriteSummaryCsv(dims, out);
-                break;
-            case TTableMode::Plan:
-                WritePlan(options, dims);
-                break;
-            case TTableMode::Kinematics:
-                WriteKinematicsCsv(dims, options.Every, options.Rpm, options.Unit, out);
-                break;
-            case TTableMode::Plans:
-                WriteMotionPlans(options, dims);
-                break;
-            case TTableMode::Forces:
-            case TTableMode::Dynamics:
-                WriteForceSheet(options, dims, out);
-                break;
-            default:
-                WriteTurnGif(options);
-                break;
-            }
+            options.Mode->Run(options, AnalysisDims(options), out);
         } catch (const EAnalysisInput& e) {
             err << "richag-table: " << e.what() << "\n";
             return 1;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A field's new text before a given step, as if the user typed it between steps.
@@ -29,10 +30,33 @@ struct TStripMove {
     std::int32_t Position = 0;
 };
 
-// What the tool makes: the window's steps, the analysis of a crank turn, a plan of positions, an
-// animated GIF of one turn, every link's kinematics over a turn, the sheet of the plans of
-// velocities and accelerations at one crank angle, or the force and dynamics sheets.
-enum class TTableMode { Steps, Analysis, Summary, Plan, Gif, Kinematics, Plans, Forces, Dynamics };
+struct TTableOptions;
+
+// A mode of the tool beside the window's steps: the option that asks for it, whether that
+// option names the file the mode writes, the mode's lines of the usage, and what it does. Every
+// part must be given (the constructor takes them all), so a new mode is one complete row of
+// TableModes() and nothing else.
+struct TTableMode {
+    // Writes the mode's output for the options and the dimensions they give. A bad field raises
+    // EAnalysisInput; a failure to make or write the file raises Exception.
+    using TRun = void (*)(const TTableOptions& options, const TLinkageDims& dims,
+                          std::ostream& out);
+    // What is wrong with the file's name, or an empty text.
+    using TFileCheck = std::string (*)(const std::string& file);
+
+    constexpr TTableMode(std::string_view option, bool writesFile, TFileCheck checkFile,
+                         std::string_view usage, TRun run)
+        : Option(option), WritesFile(writesFile), CheckFile(checkFile), Usage(usage), Run(run) {}
+
+    std::string_view Option; // "--analysis"
+    bool WritesFile;         // the option's value is the file written
+    TFileCheck CheckFile;    // may be null: any name
+    std::string_view Usage;  // the usage's lines, each ending in a line break
+    TRun Run;
+};
+
+// The modes, in the order the usage lists them.
+const std::vector<TTableMode>& TableModes();
 
 // The force and dynamics sheets' given values from the command line; what is absent comes from
 // the dimension set's force section or the defaults for the dimensions.
@@ -46,9 +70,9 @@ struct TForceOptions {
 };
 
 struct TTableOptions {
-    TTableMode Mode = TTableMode::Steps;
-    double Every = 1; // degrees between the rows of the analysis
-    bool EveryGiven = false;
+    const TTableMode* Mode = nullptr;      // one of TableModes; null for the window's steps
+    double Every = 1;                      // degrees between the rows of the analysis
+    bool EveryGiven = false;               // --every named
     double Rpm = 60;                       // crank speed of the analysis, revolutions per minute
     TLengthUnit Unit = TLengthUnit::Metre; // what one model unit is, for the course's sheets
     std::optional<double> PhiDeg;          // the crank angle of the plans, degrees
@@ -81,7 +105,7 @@ class TUsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-extern const char* const TableUsage;
+extern const std::string TableUsage;
 extern const char* const TableHeader;
 
 // A real of the table: "%.9g", which tells every single apart, and "nan" for NaN.
@@ -96,6 +120,9 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args);
 
 // Runs the steps and writes the CSV. Throws what writing a frame throws.
 void RunTable(const TTableOptions& options, std::ostream& out);
+
+// The window's texts at start with the options' texts over them.
+TRichagTexts StartTexts(const TTableOptions& options);
 
 // The dimensions the analysis reads: the window's texts at start with the options' texts over them.
 // A bad field raises EAnalysisInput naming it.

@@ -4,17 +4,9 @@
 
 namespace {
 
-TVec2 operator+(TVec2 p, TVec2 q) {
-    return {p.x + q.x, p.y + q.y};
-}
-TVec2 operator-(TVec2 p, TVec2 q) {
-    return {p.x - q.x, p.y - q.y};
-}
+// The sum, difference and multiple come with TVec2; the negative is the sheet's own.
 TVec2 operator-(TVec2 p) {
     return {-p.x, -p.y};
-}
-TVec2 operator*(double k, TVec2 p) {
-    return {k * p.x, k * p.y};
 }
 double Dot(TVec2 p, TVec2 q) {
     return p.x * q.x + p.y * q.y;

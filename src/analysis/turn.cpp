@@ -32,81 +32,44 @@ double NormalDegrees(double degrees) {
     return folded >= 360 ? 0 : folded;
 }
 
-// The texts of the fields by which a message names them: the window's caption and control name.
-constexpr std::array<const char*, RichagFieldCount> FieldCaptions = {
-    "Число точек за период 2 Пи",
-    "Количество периодов в полоске",
-    "Скорость(точек за шаг)",
-    "a",
-    "b",
-    "d",
-    "Lambda град",
-    "Fi 0 град",
-    "L1",
-    "L2",
-    "L3",
-    "Длина палки L2",
-    "Масштаб",
-};
-
 [[noreturn]] void BadField(TRichagField field, const std::string& text) {
-    const auto index = static_cast<std::size_t>(field);
-    throw EAnalysisInput("Неверное значение в поле «" + std::string(FieldCaptions[index]) + "» (" +
-                         std::string(RichagFieldNames[index]) + "): «" + text + "»");
+    const TRichagFieldInfo& info = FieldInfo(field);
+    throw EAnalysisInput("Неверное значение в поле «" + std::string(info.Caption) + "» (" +
+                         std::string(info.Name) + "): «" + text + "»");
 }
 
 } // namespace
 
 TLinkageDims DefaultLinkageDims() {
-    TLinkageDims dims;
-    dims.a = 5;
-    dims.b = 1;
-    dims.d = -10;
-    dims.Lambda = static_cast<double>(StoreSingle(DegToRad(55)));
-    dims.Fi0 = static_cast<double>(StoreSingle(DegToRad(60)));
-    dims.L1 = 2;
-    dims.L2 = 2;
-    dims.L3 = 9;
-    dims.L22 = 8;
-    dims.Scale = 30;
-    return dims;
+    return ReadLinkageDims(DefaultRichagTexts(), '.');
 }
 
 TLinkageDims ReadLinkageDims(const TRichagTexts& texts, char decimalSeparator) {
     using F = TRichagField;
-    const auto text = [&](F field) -> const std::string& {
-        return texts[static_cast<std::size_t>(field)];
-    };
-    const auto integer = [&](F field) {
+    // Every field is checked in the table's order, so the first bad one is named.
+    for (int i = 0; i < RichagFieldCount; ++i) {
+        const auto field = static_cast<F>(i);
         try {
-            StrToInt(text(field));
+            CheckFieldText(field, texts[i], decimalSeparator);
         } catch (const Exception&) {
-            BadField(field, text(field));
+            BadField(field, texts[i]);
         }
+    }
+    const auto real = [&](F field) {
+        const std::string& text = texts[static_cast<std::size_t>(field)];
+        return static_cast<double>(ReadRealField(field, text, decimalSeparator));
     };
-    const auto real = [&](F field, bool degrees) {
-        try {
-            const Extended value = StrToFloat(text(field), decimalSeparator);
-            return static_cast<double>(StoreSingle(degrees ? DegToRad(value) : value));
-        } catch (const Exception&) {
-            BadField(field, text(field));
-        }
-    };
-
-    integer(F::NPeriod);
-    integer(F::KolvoPeriodov);
-    integer(F::Speed);
     TLinkageDims dims;
-    dims.a = real(F::Ca, false);
-    dims.b = real(F::Cb, false);
-    dims.d = real(F::Cd, false);
-    dims.Lambda = real(F::Clambda, true);
-    dims.Fi0 = real(F::CFi0, true);
-    dims.L1 = real(F::CL1, false);
-    dims.L2 = real(F::CL2, false);
-    dims.L3 = real(F::CL3, false);
-    dims.L22 = real(F::CL22, false);
-    dims.Scale = real(F::Mashtab, false);
+    dims.a = real(F::Ca);
+    dims.b = real(F::Cb);
+    dims.d = real(F::Cd);
+    dims.Lambda = real(F::Clambda);
+    dims.Fi0 = real(F::CFi0);
+    dims.L1 = real(F::CL1);
+    dims.L2 = real(F::CL2);
+    dims.L3 = real(F::CL3);
+    dims.L22 = real(F::CL22);
+    dims.Scale = real(F::Mashtab);
     return dims;
 }
 

@@ -3,27 +3,23 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "files/safewrite.h"
-#include "model/step.h"
+#include "model/fields.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
 #include <set>
+#include <vector>
 
 namespace {
-
-enum class TKind { Integer, Real };
-
-TKind KindOf(int field) {
-    const auto f = static_cast<TRichagField>(field);
-    return f == TRichagField::NPeriod || f == TRichagField::KolvoPeriodov ||
-                   f == TRichagField::Speed
-               ? TKind::Integer
-               : TKind::Real;
-}
 
 // The text with one separator character exchanged for another.
 std::string Exchanged(std::string text, char from, char to) {
@@ -34,29 +30,304 @@ std::string Exchanged(std::string text, char from, char to) {
     return text;
 }
 
-bool IsNumberOfKind(const std::string& text, TKind kind, char separator) {
-    try {
-        if (kind == TKind::Integer)
-            StrToInt(text);
-        else
-            StrToFloat(text, separator);
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
 [[noreturn]] void Bad(const std::string& fileName, const std::string& what) {
     throw EDimensionSetError("Файл " + fileName + " не является набором размеров: " + what);
 }
 
-constexpr const char* IntervalKey = "Edit1";
-constexpr const char* TrailKey = "CB1";
 constexpr const char* VersionKey = "version";
+constexpr const char* TrailKey = "CB1";
 constexpr const char* DescriptionKey = "description";
 constexpr const char* UnitKey = "unit";
 
+// Why the step cannot read a field's text, in the words of a message about a file; empty when it
+// can. The rule is the step's own (CheckFieldText).
+std::string FieldProblem(TRichagField field, const std::string& text, char separator) {
+    try {
+        CheckFieldText(field, text, separator);
+        return {};
+    } catch (const EOverflow&) {
+        return FieldInfo(field).Kind == TFieldKind::Degrees
+                   ? "угол слишком велик: окно хранит его в радианах с одинарной точностью "
+                     "(не больше 3,4e38)"
+                   : "число слишком велико: окно хранит его с одинарной точностью (не больше "
+                     "3,4e38)";
+    } catch (const Exception&) {
+        return FieldInfo(field).Kind == TFieldKind::Integer ? "не является целым числом"
+                                                            : "не является числом";
+    }
+}
+
+// How the reader meets the file: its name for messages, its version and separator.
+struct TReading {
+    const std::string& FileName;
+    int Version;
+    char Separator;
+};
+
+// One key of a set: its name, the first version whose files have it, whether a file may leave
+// it out whatever its version, and how it is read and written. A file of a version before
+// `Since` lacks the key and the set keeps its default (TDimensionSet's initial value); so does
+// a file that leaves out an optional key. A new key or section is one row of SetKeys with a
+// member of TDimensionSet.
+struct TSetKey {
+    std::string Name;
+    int Since = 1;
+    bool Optional = false;
+    std::function<void(const QJsonValue&, TDimensionSet&, const TReading&)> Read;
+    // Adds the key to the object, or leaves it out; may refuse the set with EDimensionSetError.
+    std::function<void(const TDimensionSet&, QJsonObject&, char separator)> Write;
+};
+
+// A field's text: a JSON string the step reads by the field's kind, with "." in the file.
+TSetKey FieldKey(TRichagField field) {
+    const TRichagFieldInfo& info = FieldInfo(field);
+    TSetKey key;
+    key.Name = std::string(info.Name);
+    key.Read = [field](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        const TRichagFieldInfo& info = FieldInfo(field);
+        const std::string name(info.Name);
+        if (!value.isString())
+            Bad(reading.FileName, "значение \"" + name + "\" должно быть строкой");
+        const std::string stored = value.toString().toStdString();
+        const std::string problem = FieldProblem(field, stored, '.');
+        if (!problem.empty())
+            Bad(reading.FileName, "значение \"" + name + "\" (\"" + EscapedText(stored) +
+                                      "\", поле «" + std::string(info.Caption) + "») " + problem);
+        set.Fields[static_cast<int>(field)] =
+            info.Kind == TFieldKind::Integer ? stored : Exchanged(stored, '.', reading.Separator);
+    };
+    key.Write = [field](const TDimensionSet& set, QJsonObject& object, char separator) {
+        const TRichagFieldInfo& info = FieldInfo(field);
+        const std::string& text = set.Fields[static_cast<int>(field)];
+        const std::string problem = FieldProblem(field, text, separator);
+        if (!problem.empty())
+            throw EDimensionSetError("Поле " + std::string(info.Name) + " («" +
+                                     std::string(info.Caption) + "», \"" + EscapedText(text) +
+                                     "\") " + problem + "; набор размеров не сохранён");
+        const std::string stored =
+            info.Kind == TFieldKind::Integer ? text : Exchanged(text, separator, '.');
+        object.insert(QString::fromStdString(std::string(info.Name)),
+                      QString::fromStdString(stored));
+    };
+    return key;
+}
+
+// Why the window's interval field cannot hold the text; empty when it can.
+std::string IntervalProblem(const std::string& text, char separator) {
+    try {
+        CheckIntervalText(text, separator);
+        return {};
+    } catch (const EConvertError&) {
+        return "не является числом";
+    } catch (const Exception&) {
+        return "должно быть от 0 до 2147483647 миллисекунд";
+    }
+}
+
+TSetKey IntervalKey() {
+    TSetKey key;
+    key.Name = std::string(RichagIntervalField.Name);
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        const std::string name(RichagIntervalField.Name);
+        if (!value.isString())
+            Bad(reading.FileName, "значение \"" + name + "\" должно быть строкой");
+        const std::string stored = value.toString().toStdString();
+        const std::string problem = IntervalProblem(stored, '.');
+        if (!problem.empty())
+            Bad(reading.FileName, "значение \"" + name + "\" (\"" + EscapedText(stored) +
+                                      "\", поле «" + std::string(RichagIntervalField.Caption) +
+                                      "») " + problem);
+        set.Interval = Exchanged(stored, '.', reading.Separator);
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char separator) {
+        const std::string problem = IntervalProblem(set.Interval, separator);
+        if (!problem.empty())
+            throw EDimensionSetError("Поле " + std::string(RichagIntervalField.Name) + " («" +
+                                     std::string(RichagIntervalField.Caption) + "», \"" +
+                                     EscapedText(set.Interval) + "\") " + problem +
+                                     "; набор размеров не сохранён");
+        object.insert(QString::fromStdString(std::string(RichagIntervalField.Name)),
+                      QString::fromStdString(Exchanged(set.Interval, separator, '.')));
+    };
+    return key;
+}
+
+TSetKey TrailKeyRow() {
+    TSetKey key;
+    key.Name = TrailKey;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        if (!value.isBool())
+            Bad(reading.FileName, "значение \"CB1\" должно быть true или false");
+        set.Trail = value.toBool();
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        object.insert(TrailKey, set.Trail);
+    };
+    return key;
+}
+
+TSetKey DescriptionKeyRow() {
+    TSetKey key;
+    key.Name = DescriptionKey;
+    key.Optional = true;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        if (!value.isObject())
+            Bad(reading.FileName,
+                "описание (\"description\") должно быть объектом с ключами ru и en");
+        const QJsonObject texts = value.toObject();
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            if (!it.value().isString() || (it.key() != "ru" && it.key() != "en"))
+                Bad(reading.FileName, "описание (\"description\") должно содержать строки ru и en");
+        set.DescriptionRu = texts.value("ru").toString().toStdString();
+        set.DescriptionEn = texts.value("en").toString().toStdString();
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        if (set.DescriptionRu.empty() && set.DescriptionEn.empty())
+            return;
+        QJsonObject description;
+        description.insert("ru", QString::fromStdString(set.DescriptionRu));
+        description.insert("en", QString::fromStdString(set.DescriptionEn));
+        object.insert(DescriptionKey, description);
+    };
+    return key;
+}
+
+// The length unit of the course analyses: "m", "dm", "cm" or "mm"; a set without it is in metres,
+// and a set in metres is written without it.
+TSetKey UnitKeyRow() {
+    TSetKey key;
+    key.Name = UnitKey;
+    key.Optional = true;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        const auto parsed = value.isString() ? ParseLengthUnit(value.toString().toStdString())
+                                             : std::optional<TLengthUnit>();
+        if (!parsed)
+            Bad(reading.FileName,
+                "единица длины (\"unit\") должна быть \"m\", \"dm\", \"cm\" или \"mm\"");
+        set.Unit = *parsed;
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        if (set.Unit != TLengthUnit::Metre)
+            object.insert(UnitKey, LengthUnitCode(set.Unit));
+    };
+    return key;
+}
+
+// Every key a set may hold besides "version".
+const std::vector<TSetKey>& SetKeys() {
+    static const std::vector<TSetKey> keys = [] {
+        std::vector<TSetKey> rows;
+        rows.push_back(DescriptionKeyRow());
+        for (int i = 0; i < RichagFieldCount; ++i)
+            rows.push_back(FieldKey(static_cast<TRichagField>(i)));
+        rows.push_back(IntervalKey());
+        rows.push_back(TrailKeyRow());
+        rows.push_back(UnitKeyRow());
+        return rows;
+    }();
+    return keys;
+}
+
+// What a JSON value is, for a message.
+std::string Described(const QJsonValue& value) {
+    if (value.isString())
+        return "текст \"" + EscapedText(value.toString().toStdString()) + "\"";
+    if (value.isBool())
+        return value.toBool() ? "логическое значение true" : "логическое значение false";
+    if (value.isNull())
+        return "null";
+    if (value.isArray())
+        return "массив";
+    if (value.isObject())
+        return "объект";
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value.toDouble());
+    return "дробное число " + std::string(text);
+}
+
+// The file's version: a whole number the program reads.
+int VersionOf(const QJsonObject& object, const std::string& fileName) {
+    const QJsonValue version = object.value(VersionKey);
+    if (version.isUndefined())
+        Bad(fileName, "нет номера версии (\"version\")");
+    const bool whole = version.isDouble() && std::isfinite(version.toDouble()) &&
+                       version.toDouble() == std::floor(version.toDouble());
+    if (!whole)
+        Bad(fileName,
+            "номер версии (\"version\") должен быть целым числом, а в файле " + Described(version));
+    const double number = version.toDouble();
+    if (number < 1 || number > DimensionSetVersion)
+        Bad(fileName, "версия " + QString::number(number, 'g', 17).toStdString() +
+                          " не поддерживается этой программой");
+    return static_cast<int>(number);
+}
+
+// The position just past the JSON string that starts at `at` (a quote).
+qsizetype StringEnd(const QByteArray& bytes, qsizetype at) {
+    for (qsizetype i = at + 1; i < bytes.size(); ++i) {
+        if (bytes[i] == '\\')
+            ++i;
+        else if (bytes[i] == '"')
+            return i + 1;
+    }
+    return bytes.size();
+}
+
+// The first key that appears twice in one object of a valid JSON text, or nothing. The JSON
+// reader keeps the last of them without a word.
+std::optional<std::string> DuplicateKey(const QByteArray& bytes) {
+    struct TLevel {
+        bool Object;
+        std::set<QString> Keys;
+    };
+    std::vector<TLevel> levels;
+    bool expectKey = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '{') {
+            levels.push_back({true, {}});
+            expectKey = true;
+        } else if (c == '[') {
+            levels.push_back({false, {}});
+            expectKey = false;
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+            expectKey = false;
+        } else if (c == ',') {
+            expectKey = !levels.empty() && levels.back().Object;
+        } else if (c == '"') {
+            const qsizetype end = StringEnd(bytes, i);
+            if (expectKey) {
+                // The key as the reader decodes it: a string alone in an array.
+                const QByteArray token = "[" + bytes.mid(i, end - i) + "]";
+                const QString key = QJsonDocument::fromJson(token).array().at(0).toString();
+                if (!levels.back().Keys.insert(key).second)
+                    return key.toStdString();
+                expectKey = false;
+            }
+            i = end - 1;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string EscapedText(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
 
 TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& fileName,
                                 char decimalSeparator) {
@@ -69,98 +340,42 @@ TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& file
                           std::to_string(error.offset) + ")");
     if (!document.isObject())
         Bad(fileName, "в нём нет объекта JSON");
+    if (const auto key = DuplicateKey(bytes))
+        Bad(fileName, "ключ \"" + EscapedText(*key) + "\" встречается дважды");
     const QJsonObject object = document.object();
+    const TReading reading{fileName, VersionOf(object, fileName), decimalSeparator};
 
-    const QJsonValue version = object.value(VersionKey);
-    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()))
-        Bad(fileName, "нет номера версии (\"version\")");
-    if (version.toDouble() < 1 || version.toDouble() > DimensionSetVersion)
-        Bad(fileName, "версия " + QString::number(version.toDouble()).toStdString() +
-                          " не поддерживается этой программой");
-
-    std::set<std::string> known = {VersionKey, DescriptionKey, IntervalKey, TrailKey, UnitKey};
+    std::set<std::string> known = {VersionKey};
     TDimensionSet set;
-    const auto text = [&](const std::string& key, TKind kind) {
-        const QJsonValue value = object.value(QString::fromStdString(key));
-        if (value.isUndefined())
-            Bad(fileName, "нет ключа \"" + key + "\"");
-        if (!value.isString())
-            Bad(fileName, "значение \"" + key + "\" должно быть строкой");
-        const std::string stored = value.toString().toStdString();
-        if (!IsNumberOfKind(stored, kind, '.'))
-            Bad(fileName, "значение \"" + key + "\" (\"" + stored + "\") не является " +
-                              (kind == TKind::Integer ? "целым числом" : "числом"));
-        return kind == TKind::Real ? Exchanged(stored, '.', decimalSeparator) : stored;
-    };
-    for (int i = 0; i < RichagFieldCount; ++i) {
-        const std::string key(RichagFieldNames[i]);
-        known.insert(key);
-        set.Fields[i] = text(key, KindOf(i));
-    }
-    set.Interval = text(IntervalKey, TKind::Real);
-    const QJsonValue trail = object.value(TrailKey);
-    if (trail.isUndefined())
-        Bad(fileName, "нет ключа \"CB1\"");
-    if (!trail.isBool())
-        Bad(fileName, "значение \"CB1\" должно быть true или false");
-    set.Trail = trail.toBool();
-
-    const QJsonValue description = object.value(DescriptionKey);
-    if (!description.isUndefined()) {
-        if (!description.isObject())
-            Bad(fileName, "описание (\"description\") должно быть объектом с ключами ru и en");
-        const QJsonObject texts = description.toObject();
-        for (auto it = texts.begin(); it != texts.end(); ++it) {
-            if (!it.value().isString() || (it.key() != "ru" && it.key() != "en"))
-                Bad(fileName, "описание (\"description\") должно содержать строки ru и en");
+    for (const TSetKey& key : SetKeys()) {
+        known.insert(key.Name);
+        const QJsonValue value = object.value(QString::fromStdString(key.Name));
+        if (value.isUndefined()) {
+            if (key.Optional || reading.Version < key.Since)
+                continue;
+            Bad(fileName, "нет ключа \"" + key.Name + "\"");
         }
-        set.DescriptionRu = texts.value("ru").toString().toStdString();
-        set.DescriptionEn = texts.value("en").toString().toStdString();
+        key.Read(value, set, reading);
     }
-
-    const QJsonValue unit = object.value(UnitKey);
-    if (!unit.isUndefined()) {
-        const auto parsed = unit.isString() ? ParseLengthUnit(unit.toString().toStdString())
-                                            : std::optional<TLengthUnit>();
-        if (!parsed)
-            Bad(fileName, "единица длины (\"unit\") должна быть \"m\", \"dm\", \"cm\" или \"mm\"");
-        set.Unit = *parsed;
-    }
-
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.count(it.key().toStdString()))
-            Bad(fileName, "неизвестный ключ \"" + it.key().toStdString() + "\"");
+            Bad(fileName, "неизвестный ключ \"" + EscapedText(it.key().toStdString()) + "\"");
     return set;
 }
 
 QByteArray FormatDimensionSet(const TDimensionSet& set, char decimalSeparator) {
     QJsonObject object;
     object.insert(VersionKey, DimensionSetVersion);
-    if (!set.DescriptionRu.empty() || !set.DescriptionEn.empty()) {
-        QJsonObject description;
-        description.insert("ru", QString::fromStdString(set.DescriptionRu));
-        description.insert("en", QString::fromStdString(set.DescriptionEn));
-        object.insert(DescriptionKey, description);
-    }
-    const auto put = [&](const std::string& key, const std::string& text, TKind kind) {
-        if (!IsNumberOfKind(text, kind, decimalSeparator))
-            throw EDimensionSetError("Поле " + key + " (\"" + text + "\") не является " +
-                                     (kind == TKind::Integer ? "целым числом" : "числом") +
-                                     "; набор размеров не сохранён");
-        const std::string stored =
-            kind == TKind::Real ? Exchanged(text, decimalSeparator, '.') : text;
-        object.insert(QString::fromStdString(key), QString::fromStdString(stored));
-    };
-    for (int i = 0; i < RichagFieldCount; ++i)
-        put(std::string(RichagFieldNames[i]), set.Fields[i], KindOf(i));
-    put(IntervalKey, set.Interval, TKind::Real);
-    object.insert(TrailKey, set.Trail);
-    if (set.Unit != TLengthUnit::Metre)
-        object.insert(UnitKey, LengthUnitCode(set.Unit));
+    for (const TSetKey& key : SetKeys())
+        key.Write(set, object, decimalSeparator);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 TDimensionSet ReadDimensionSetFile(const std::string& fileName, char decimalSeparator) {
+    // A FIFO or a device would block the reader or never end: only a regular file is read.
+    const QFileInfo info(QString::fromStdString(fileName));
+    if (info.exists() && !info.isFile())
+        throw EDimensionSetError("Не удаётся открыть файл " + fileName + ": это не обычный файл");
     QFile file(QString::fromStdString(fileName));
     if (!file.open(QIODevice::ReadOnly))
         throw EDimensionSetError("Не удаётся открыть файл " + fileName + ": " +

@@ -13,21 +13,28 @@
 #include <stdexcept>
 #include <string>
 
-// The version this program writes; it reads this one and every earlier one.
+// The version this program writes; it reads this one and every earlier one. A key that an
+// earlier version lacks keeps its default here, and optional keys may be left out of any file;
+// each key is one row of the reader's table (dimensionset.cpp).
 constexpr int DimensionSetVersion = 1;
 // A set is a few hundred bytes; anything far larger is not one.
 constexpr qint64 DimensionSetMaxBytes = 64 * 1024;
 
 struct TDimensionSet {
-    TRichagTexts Fields;          // by TRichagField, with the machine's separator
-    std::string Interval = "300"; // Edit1
-    bool Trail = true;            // CB1: each step starts on a clean picture
+    TRichagTexts Fields = DefaultRichagTexts(); // by TRichagField, with the machine's separator
+    std::string Interval = std::string(RichagIntervalField.Default); // Edit1
+    bool Trail = true; // CB1: each step starts on a clean picture
     std::string DescriptionRu;
     std::string DescriptionEn;
     // What one model unit is in the course analyses: the optional key "unit" ("m", "dm", "cm",
     // "mm"); a set without it is in metres, and a set in metres is written without it.
     TLengthUnit Unit = TLengthUnit::Metre;
+
+    bool operator==(const TDimensionSet&) const = default;
 };
+
+// The text as a message shows it: control characters (NUL among them) as \u00XX escapes.
+std::string EscapedText(const std::string& text);
 
 // A file that is not a dimension set: the message names the file and what is wrong.
 class EDimensionSetError : public Exception {
@@ -42,7 +49,10 @@ TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& file
 // number of its kind raises EDimensionSetError naming it.
 QByteArray FormatDimensionSet(const TDimensionSet& set, char decimalSeparator);
 
-// Reads the file (at most DimensionSetMaxBytes).
+// Reads the file (at most DimensionSetMaxBytes); only a regular file, so that a FIFO or a
+// device is refused rather than waited on. A field the window would refuse (the step's reading
+// by its kind, single precision included; the interval's rule) is refused naming its key and
+// caption; so is a key given twice.
 TDimensionSet ReadDimensionSetFile(const std::string& fileName, char decimalSeparator);
 // Writes the file through the program's safe write.
 void WriteDimensionSetFile(const TDimensionSet& set, const std::string& fileName,

@@ -1,9 +1,6 @@
 #include "model/headlesshost.h"
 
-THeadlessHost::THeadlessHost() {
-    for (int i = 0; i < RichagFieldCount; ++i)
-        Fields[i] = RichagFieldDefaults[i];
-}
+THeadlessHost::THeadlessHost() : Fields(DefaultRichagTexts()) {}
 
 std::string THeadlessHost::FieldText(TRichagField field) const {
     return Fields[static_cast<int>(field)];

@@ -15,8 +15,8 @@ class THeadlessHost : public IRichagHost {
 public:
     THeadlessHost();
 
-    TRichagModel Model;                               // fresh, as at the program's start
-    std::array<std::string, RichagFieldCount> Fields; // the window's texts at start
+    TRichagModel Model;  // fresh, as at the program's start
+    TRichagTexts Fields; // the window's texts at start
     char Separator = '.';
     TStripRange Strip;
     std::string Status = "Alpha=";

@@ -4,15 +4,6 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 
-const std::array<std::string_view, RichagFieldCount> RichagFieldNames = {
-    "NPeriod", "KolvoPeriodov", "Speed", "Ca",  "Cb",   "Cd",      "Clambda",
-    "CFi0",    "CL1",           "CL2",   "CL3", "CL22", "Mashtab",
-};
-
-const std::array<std::string_view, RichagFieldCount> RichagFieldDefaults = {
-    "60", "3", "24", "5", "1", "-10", "55", "60", "2", "2", "9", "8", "30",
-};
-
 const std::string RichagInputErrorMessage =
     " Вы не правильно ввели количество точек, количество периодов или скорость точек. "
     "Они должны быть целые и больше нуля";
@@ -23,13 +14,9 @@ std::int32_t IntField(const IRichagHost& host, TRichagField field) {
     return StrToInt(host.FieldText(field));
 }
 
+// A real or degrees field, by its kind in the table of fields.
 Single RealField(const IRichagHost& host, TRichagField field) {
-    return StoreSingle(StrToFloat(host.FieldText(field), host.DecimalSeparator()));
-}
-
-// Degrees are stored as radians; the single-precision limit applies to the radians.
-Single DegreeField(const IRichagHost& host, TRichagField field) {
-    return StoreSingle(DegToRad(StrToFloat(host.FieldText(field), host.DecimalSeparator())));
+    return ReadRealField(field, host.FieldText(field), host.DecimalSeparator());
 }
 
 // Fi / (K x 360), the phase as a share of the strip's K periods. K x 360 wraps in 32 bits;
@@ -89,8 +76,8 @@ void ReadRichagParams(TRichagModel& model, IRichagHost& host) {
     p.a = RealField(host, F::Ca);
     p.b = RealField(host, F::Cb);
     p.d = RealField(host, F::Cd);
-    p.Lambda = DegreeField(host, F::Clambda);
-    p.Fi0 = DegreeField(host, F::CFi0);
+    p.Lambda = RealField(host, F::Clambda);
+    p.Fi0 = RealField(host, F::CFi0);
     p.L1 = RealField(host, F::CL1);
     p.L2 = RealField(host, F::CL2);
     p.L3 = RealField(host, F::CL3);

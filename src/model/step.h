@@ -2,37 +2,13 @@
 // draw and show. Written against a small host so the window and headless hosts run one code.
 #pragma once
 
+#include "model/fields.h"
 #include "model/kinematics.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// The thirteen entry fields the step reads, in the window's order of declaration.
-enum class TRichagField {
-    NPeriod,
-    KolvoPeriodov,
-    Speed,
-    Ca,
-    Cb,
-    Cd,
-    Clambda,
-    CFi0,
-    CL1,
-    CL2,
-    CL3,
-    CL22,
-    Mashtab,
-};
-constexpr int RichagFieldCount = 13;
-
-// The thirteen field texts, indexed by TRichagField.
-using TRichagTexts = std::array<std::string, RichagFieldCount>;
-
-// The control names of the fields and the window's texts at start, indexed by TRichagField.
-extern const std::array<std::string_view, RichagFieldCount> RichagFieldNames;
-extern const std::array<std::string_view, RichagFieldCount> RichagFieldDefaults;
 
 // The input-error message of the reading block (it begins with a space).
 extern const std::string RichagInputErrorMessage;

@@ -14,7 +14,7 @@
 #include <string>
 
 struct TTurnGifRequest {
-    TRichagTexts Texts; // the window's field texts, by TRichagField
+    TRichagTexts Texts = DefaultRichagTexts(); // the window's field texts, by TRichagField
     char Separator = '.';
     bool Clear = true; // CB1: every frame on a clean picture
     int Width = 665;
