@@ -17,6 +17,7 @@
 #include "ui/saveas.h"
 
 #include <QDir>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -40,21 +41,33 @@ void Raise(QWidget& window) {
 } // namespace
 
 TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
+    // Each menu and command has its mnemonic (Alt with the underlined letter) and the commands
+    // used most their shortcuts; "Сохранить картинку" stays as laid out, without either.
     QMenuBar* bar = form.menuBar();
-    QMenu* analysis = bar->addMenu("Анализ");
-    Plots = AddCommand(analysis, "Графики движения", &TWindowExtras::ShowPlots);
-    Figures = AddCommand(analysis, "Характеристики", &TWindowExtras::ShowFigures);
+    QMenu* analysis = bar->addMenu("&Анализ");
+    Plots = AddCommand(analysis, "&Графики движения", &TWindowExtras::ShowPlots, "Ctrl+G",
+                       "s, v и a ползуна за оборот кривошипа");
+    Figures = AddCommand(analysis, "&Характеристики", &TWindowExtras::ShowFigures, "Ctrl+K",
+                         "Ход ползуна, углы рабочего и холостого хода, углы давления");
 
-    QMenu* exports = bar->addMenu("Экспорт");
-    Plan = AddCommand(exports, "План положений…", &TWindowExtras::ShowPlan);
-    PicturePng = AddCommand(exports, "Картинка PNG…", &TWindowExtras::SavePicturePng);
-    PictureSvg = AddCommand(exports, "Картинка SVG…", &TWindowExtras::SavePictureSvg);
-    TurnGif = AddCommand(exports, "Анимация GIF…", &TWindowExtras::SaveTurnGif);
+    QMenu* exports = bar->addMenu("&Экспорт");
+    Plan = AddCommand(exports, "&План положений…", &TWindowExtras::ShowPlan, "Ctrl+L",
+                      "План положений механизма: PNG, SVG, PDF, печать");
+    PicturePng = AddCommand(exports, "Картинка &PNG…", &TWindowExtras::SavePicturePng,
+                            "Ctrl+Shift+P", "Картинка окна, точка в точку");
+    PictureSvg = AddCommand(exports, "Картинка &SVG…", &TWindowExtras::SavePictureSvg,
+                            "Ctrl+Shift+V", "Картинка окна в векторном виде");
+    TurnGif = AddCommand(exports, "Анимация &GIF…", &TWindowExtras::SaveTurnGif, "Ctrl+Shift+G",
+                         "Один оборот кривошипа анимацией GIF");
+    exports->setToolTipsVisible(true);
+    analysis->setToolTipsVisible(true);
 
-    QMenu* sets = bar->addMenu("Размеры");
-    OpenSet = AddCommand(sets, "Открыть…", &TWindowExtras::OpenDimensionSet);
-    SaveSet = AddCommand(sets, "Сохранить как…", &TWindowExtras::SaveDimensionSet);
-    Examples = sets->addMenu("Примеры");
+    QMenu* sets = bar->addMenu("&Размеры");
+    OpenSet = AddCommand(sets, "&Открыть…", &TWindowExtras::OpenDimensionSet, "Ctrl+O",
+                         "Заполнить поля окна из файла набора размеров (.richag)");
+    SaveSet = AddCommand(sets, "&Сохранить как…", &TWindowExtras::SaveDimensionSet,
+                         "Ctrl+Shift+S", "Сохранить поля окна в файл набора размеров (.richag)");
+    Examples = sets->addMenu("&Примеры");
     const QString examples = ExamplesDirectory();
     QDir folder(examples);
     const QStringList names = examples.isEmpty()
@@ -75,16 +88,24 @@ TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
     }
     Examples->setToolTipsVisible(true);
 
-    QMenu* help = bar->addMenu("Справка");
-    Scheme = AddCommand(help, "Схема механизма", &TWindowExtras::ShowScheme);
-    About = AddCommand(help, "О программе", &TWindowExtras::ShowAboutBox);
+    QMenu* help = bar->addMenu("С&правка");
+    Scheme = AddCommand(help, "&Схема механизма", &TWindowExtras::ShowScheme, "F1",
+                        "Схема механизма с размерами и пояснения к полям окна");
+    About = AddCommand(help, "&О программе", &TWindowExtras::ShowAboutBox);
 }
 
 TWindowExtras::~TWindowExtras() = default;
 
 QAction* TWindowExtras::AddCommand(QMenu* menu, const char* caption,
-                                   void (TWindowExtras::*command)()) {
+                                   void (TWindowExtras::*command)(), const char* shortcut,
+                                   const char* tip) {
     QAction* action = menu->addAction(caption);
+    if (shortcut != nullptr)
+        action->setShortcut(QKeySequence(shortcut));
+    if (tip != nullptr) {
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
     connect(action, &QAction::triggered, this,
             [this, command] { Guarded([this, command] { (this->*command)(); }); });
     return action;
@@ -120,6 +141,13 @@ void TWindowExtras::StepSolved(const TRichagScene& scene) {
         plan_->SetTexts(texts, separator);
     if (help_ && help_->isVisible())
         help_->SetTexts(texts, separator);
+}
+
+void TWindowExtras::CloseWindows() {
+    for (QWidget* window : std::initializer_list<QWidget*>{plots_.get(), figures_.get(),
+                                                           plan_.get(), help_.get()})
+        if (window)
+            window->close();
 }
 
 void TWindowExtras::Follow() {
@@ -158,10 +186,15 @@ void TWindowExtras::ShowPlan() {
     Raise(*plan_);
 }
 
+// The two picture exports follow one rule: before anything is drawn (no step yet, or the
+// picture had no pixels since) there is no picture to save; after, both save what the picture
+// shows, the trail of CB1 included.
 void TWindowExtras::SavePicturePng() {
     // The copy is taken first: the file holds the picture as it was when the command began.
-    const QImage copy =
-        form_.Picture() ? form_.Picture()->Copy(form_.Im->Width(), form_.Im->Height()) : QImage();
+    const TOffscreenPicture* picture = form_.Picture();
+    if (!picture || !picture->HasDrawing())
+        throw Exception("Картинки ещё нет: сделайте шаг");
+    const QImage copy = picture->Copy(form_.Im->Width(), form_.Im->Height());
     if (copy.isNull())
         throw Exception("Картинки ещё нет: сделайте шаг");
     SaveAs("Рисунок PNG", ".png", "richag.png", [&copy] { return PngBytes(copy); });
@@ -170,10 +203,11 @@ void TWindowExtras::SavePicturePng() {
 void TWindowExtras::SavePictureSvg() {
     const int width = form_.Im->Width();
     const int height = form_.Im->Height();
-    if (!lastScene_ || width <= 0 || height <= 0)
+    const TOffscreenPicture* picture = form_.Picture();
+    if (!picture || !picture->HasDrawing() || width <= 0 || height <= 0)
         throw Exception("Картинки ещё нет: сделайте шаг");
-    const TRichagScene scene = *lastScene_;
-    SaveAs("Рисунок SVG", ".svg", "richag.svg", [&] { return SceneSvg(scene, width, height); });
+    const std::vector<TRichagScene> scenes = picture->DrawnScenes();
+    SaveAs("Рисунок SVG", ".svg", "richag.svg", [&] { return SceneSvg(scenes, width, height); });
 }
 
 void TWindowExtras::SaveTurnGif() {

@@ -46,6 +46,9 @@ public:
     TPlanWindow* PlanWindow() const { return plan_.get(); }
     THelpWindow* HelpWindow() const { return help_.get(); }
 
+    // The window has closed: the extra windows close with it, so that the program ends.
+    void CloseWindows();
+
     // A step has solved its scene: the open windows take the texts and the crank angle.
     void StepSolved(const TRichagScene& scene);
 
@@ -66,7 +69,8 @@ private:
     TRichagTexts Texts() const;
     double CrankAngle() const;
     void Follow();
-    QAction* AddCommand(QMenu* menu, const char* caption, void (TWindowExtras::*command)());
+    QAction* AddCommand(QMenu* menu, const char* caption, void (TWindowExtras::*command)(),
+                        const char* shortcut = nullptr, const char* tip = nullptr);
 
     TForm1& form_;
     std::optional<TRichagScene> lastScene_;

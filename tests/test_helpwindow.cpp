@@ -174,6 +174,12 @@ TEST_F(HelpWindow, ExplainsEveryCaptionAndTheStatusLine) {
         EXPECT_TRUE(help.contains(QString::fromStdString(caption))) << caption;
     // The rod angle in the status line is over the scale, and the text says so.
     EXPECT_TRUE(help.contains("делённый на Масштаб"));
+    // "Fi=" after the first step: the phase 0.4 with Fi 0 of 60 degrees, as the text says.
+    form.NextRichag->Click();
+    EXPECT_EQ(form.Label5->Caption().rfind("Fi= 1.447 ", 0), 0u) << form.Label5->Caption();
+    EXPECT_TRUE(help.contains("вместе с начальным углом Fi 0")) << help.toStdString();
+    EXPECT_TRUE(help.contains("1,447 = 0,4 + 60°"));
+    EXPECT_FALSE(help.contains("без начального угла"));
 }
 
 TEST_F(HelpWindow, AboutGoesThroughTheDialogs) {

@@ -368,12 +368,10 @@ TTurnAnalysis AnalyseTurn(const TLinkageDims& dims, double everyDeg, double rpm)
 
 std::string FormatAngleRanges(const std::vector<TAngleRange>& ranges) {
     std::string text;
-    char buffer[64];
     for (const TAngleRange& range : ranges) {
-        std::snprintf(buffer, sizeof buffer, "%.9g-%.9g", range.From, range.To);
         if (!text.empty())
             text += ';';
-        text += buffer;
+        text += PlainReal(range.From) + "-" + PlainReal(range.To);
     }
     return text;
 }

@@ -100,6 +100,12 @@ protected:
             event->ignore();
             return true;
         }
+        if (event->type() == QEvent::Close && widget == boxes_.under_) {
+            // The dialog the box lies over: its close request closes the box and the dialog.
+            if (boxes_.open_)
+                boxes_.open_->reject();
+            return false;
+        }
         if (event->type() == QEvent::Close && widget->isWindow() && !Within(boxes_.open_, widget))
             return true; // other windows stay open, as behind a modal box
         if (!IsInput(event->type()))
@@ -131,7 +137,15 @@ int TStepBoxes::Run(QMessageBox& box) {
         return QDialog::Rejected;
     // Modal to the step, not to Qt: a box Qt holds modal would drop the Stop button's clicks and
     // the window's close request before any filter saw them. The filter blocks the rest.
-    box.setParent(window_, box.windowFlags());
+    // When the tick came through a dialog or box that Qt holds modal (a save dialog, an error
+    // box), the step's box is that dialog's own window: Qt blocks none of a modal window's own
+    // windows, so the box takes input on top of it while the filter holds the dialog; the
+    // dialog's close request is then the way out, as Stop and the window's close are behind it.
+    QWidget* under = QApplication::activeModalWidget();
+    if (under == &box)
+        under = nullptr;
+    box.setParent(under ? under : window_, box.windowFlags());
+    under_ = under;
     box.setWindowModality(Qt::NonModal);
     TFilter filter(*this);
     QApplication::instance()->installEventFilter(&filter);
@@ -144,6 +158,7 @@ int TStepBoxes::Run(QMessageBox& box) {
     if (box.isVisible())
         loop.exec(QEventLoop::DialogExec);
     open_ = nullptr;
+    under_ = nullptr;
     QApplication::instance()->removeEventFilter(&filter);
     return box.result();
 }
