@@ -1,9 +1,10 @@
 // The step's boxes on a long run: the window with a scale that is no number at an interval of
-// 1 ms, so that every tick's step shows its message box, each closed by Enter once it has been
+// 1 ms (the real window and the real boxes), so that every tick's step shows its message box, each closed by Enter once it has been
 // up for --hold milliseconds (20 at first: ticks come behind it meanwhile). Prints the resident
 // memory and the heap in use after the warm-up and after the run, in kilobytes, and the boxes
 // shown ("warmRss endRss warmHeap endHeap boxes"):
-//   richag-boxsoak [--boxes N] [--warmup N] [--hold MS] [--extras]
+//   richag-boxsoak [--boxes N] [--warmup N] [--hold MS] [--domain] [--extras]
+// --domain: a rod too short to reach the guide (the domain error's box) instead of the scale;
 // --extras opens the analysis, plan and help windows first, as they follow every step.
 #include "Unit1.h"
 #include "ui/dialogs.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
     long boxes = 10000, warmup = 1000;
     bool extras = false;
     int hold = 20;
+    bool domain = false;
     const QStringList arguments = QApplication::arguments();
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--boxes" && i + 1 < arguments.size())
@@ -80,10 +82,12 @@ int main(int argc, char* argv[]) {
             warmup = arguments[++i].toLong();
         else if (arguments[i] == "--hold" && i + 1 < arguments.size())
             hold = arguments[++i].toInt();
+        else if (arguments[i] == "--domain")
+            domain = true;
         else if (arguments[i] == "--extras")
             extras = true;
         else {
-            std::fprintf(stderr, "usage: richag-boxsoak [--boxes N] [--warmup N] [--hold MS] [--extras]\n");
+            std::fprintf(stderr, "usage: richag-boxsoak [--boxes N] [--warmup N] [--hold MS] [--domain] [--extras]\n");
             return 2;
         }
     }
@@ -113,7 +117,10 @@ int main(int argc, char* argv[]) {
         }
     });
     watch.start(1);
-    form->Mashtab->SetText("x");
+    if (domain)
+        form->CL3->SetText("3"); // the rod cannot reach the guide: the domain error's box
+    else
+        form->Mashtab->SetText("x"); // no number: the step's input message
     form->Edit1->SetText("1");
     form->RunRichag->Click();
     QApplication::exec();

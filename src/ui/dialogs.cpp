@@ -4,6 +4,7 @@
 
 #include "ui/apperror.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -22,6 +23,7 @@
 #include <QSplitter>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -34,12 +36,29 @@ QString FromStd(const std::string& text) {
 
 TStepBoxes* currentStepBoxes = nullptr;
 
+// Gives the box's standard buttons the one icon each kind of button has for the whole run.
+// Every new box makes its buttons new icons, and once painted, the pixmap of each stays in
+// Qt's pixmap cache under that icon's own key, so that every box would leave about 1 kB
+// behind (up to the cache's 10 MB limit) where the platform shows icons on buttons.
+void ShareButtonIcons(QMessageBox& box) {
+    static std::map<int, QIcon> icons;
+    for (QAbstractButton* button : box.buttons()) {
+        const int kind = box.standardButton(button);
+        if (kind == QMessageBox::NoButton || button->icon().isNull())
+            continue;
+        const auto [shared, first] = icons.emplace(kind, button->icon());
+        if (!first)
+            button->setIcon(shared->second);
+    }
+}
+
 // Runs a box with no buttons but those given, modal to the window that is active; inside a
 // step, as the step's boxes run.
 int RunBox(QMessageBox::Icon icon, const std::string& title, const std::string& text,
            QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, FromStd(title), FromStd(text), buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    ShareButtonIcons(box);
     if (TStepBoxes* step = TStepBoxes::Current())
         return step->Run(box);
     return box.exec();
@@ -174,6 +193,7 @@ void TDialogs::ShowErrorBox(const std::string& title, const std::string& text) {
 void TDialogs::ShowDomainError(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, FromStd(caption), FromStd(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    ShareButtonIcons(box);
     if (TStepBoxes* step = TStepBoxes::Current()) {
         step->Run(box);
         return;
@@ -194,6 +214,7 @@ void TDialogs::ShowAbout(const std::string& title, const std::string& richText) 
     QMessageBox box(QMessageBox::NoIcon, FromStd(title), FromStd(richText), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::RichText);
+    ShareButtonIcons(box);
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box.exec();
 }

@@ -279,6 +279,19 @@ def TickingIntoABox(program, home):
     return window, before, box
 
 
+def CloseStrays(baseline):
+    """Closes by Enter every window shown beyond baseline (boxes, a box over a box), the top
+    one first as the user would."""
+    def Closed():
+        strays = VisibleWindows() - baseline
+        for stray in sorted(strays, reverse=True):
+            Focus(stray)
+            Run("xdotool", "key", "Return")
+            time.sleep(0.2)
+        return not (VisibleWindows() - baseline)
+    Poll("the boxes to close", Closed)
+
+
 def BoxOverASaveDialog(program, home, example):
     """The example with the short rod, run at 1000 ms, and the export "Картинка PNG…" opened
     between ticks: a tick's "asin: DOMAIN error" box opens above the save dialog. The box must
@@ -293,10 +306,7 @@ def BoxOverASaveDialog(program, home, example):
         # first step is drawn) are closed, until a tick's box comes while the dialog is open.
         dialog = None
         for attempt in range(60):
-            for stray in VisibleWindows() - baseline:
-                Focus(stray)
-                Run("xdotool", "key", "Return")
-                Poll("a box to close", lambda: stray not in VisibleWindows())
+            CloseStrays(baseline)
             before = VisibleWindows()
             if dialog is None:
                 Focus(window.id)
@@ -304,10 +314,8 @@ def BoxOverASaveDialog(program, home, example):
                 dialog = NewWindow(before, "the PNG export's save dialog")
                 title = Run("xdotool", "getwindowname", str(dialog)).strip()
                 if title.lower() == "richag":
-                    # A box came first: close it and try again.
-                    Focus(dialog)
-                    Run("xdotool", "key", "Return")
-                    Poll("the box to close", lambda: dialog not in VisibleWindows())
+                    # A box came first: close it (and any over it) and try again.
+                    CloseStrays(baseline)
                     dialog = None
                     time.sleep(0.3)
                     continue
@@ -331,10 +339,7 @@ def BoxOverASaveDialog(program, home, example):
              timeout=10)
         # Stop, behind a box should one have come meanwhile; once that is closed, no other.
         window.ClickControl(STOP_BUTTON)
-        for stray in VisibleWindows() - baseline:
-            Focus(stray)
-            Run("xdotool", "key", "Return")
-            Poll("a box to close", lambda: stray not in VisibleWindows())
+        CloseStrays(baseline)
         NoNewWindow(VisibleWindows(), "after Stop", 3.0)
         if window.process.poll() is not None:
             raise Failure(f"the program ended with {window.process.returncode}")
