@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "ui/dialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -95,10 +96,9 @@ int main(int argc, char* argv[]) {
     auto form = std::make_unique<TForm1>();
     form->show();
     if (extras) {
-        form->Extras->ShowPlots();
-        form->Extras->ShowFigures();
-        form->Extras->ShowPlan();
-        form->Extras->ShowScheme();
+        for (QAction* command : {form->Extras->Plots, form->Extras->Figures, form->Extras->Plan,
+                                 form->Extras->Scheme})
+            command->trigger();
     }
     TBoxCloser closer;
     closer.HoldMs = hold;
