@@ -33,6 +33,16 @@ QString ExampleTitle(const TDimensionSet& set, const QString& fileName) {
     return title.isEmpty() ? fileName : title;
 }
 
+// Runs a command whose fields the analysis reads: a bad field is named by its caption only,
+// as the student sees it.
+void WithCaptions(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const EAnalysisInput& e) {
+        throw Exception(e.CaptionMessage());
+    }
+}
+
 void Raise(QWidget& window) {
     window.show();
     window.raise();
@@ -198,6 +208,10 @@ void TWindowExtras::SavePictureSvg() {
 }
 
 void TWindowExtras::SaveTurnGif() {
+    WithCaptions([this] { WriteTurnGif(); });
+}
+
+void TWindowExtras::WriteTurnGif() {
     TTurnGifRequest request;
     request.Texts = Texts();
     request.Separator = controls_.DecimalSeparator;
@@ -205,8 +219,7 @@ void TWindowExtras::SaveTurnGif() {
     request.Width = controls_.PictureArea->Width();
     request.Height = controls_.PictureArea->Height();
     request.Frames = 60;
-    request.DelayCs =
-        GifDelayFromInterval(StrToFloat(controls_.Interval->Text(), controls_.DecimalSeparator));
+    request.DelayCs = GifDelayFromInterval(Interval());
     // From the crank angle of the last step; before the first step, from Fi0 of the fields.
     request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_)
                                     : ReadLinkageDims(request.Texts, request.Separator).Fi0;
@@ -233,7 +246,21 @@ void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
     Follow(false);
 }
 
+// The interval field's value; a text that is no number is named by the field's caption.
+Extended TWindowExtras::Interval() const {
+    const std::string text = controls_.Interval->Text();
+    try {
+        return StrToFloat(text, controls_.DecimalSeparator);
+    } catch (const EConvertError&) {
+        throw Exception("Неверное значение в поле «Частота( в миллисекундах)»: «" + text +
+                        "» — нужно число миллисекунд, например 300");
+    }
+}
+
 void TWindowExtras::SaveDimensionSet() {
+    // The fields are checked first, each named by the caption the student sees.
+    WithCaptions([this] { ReadLinkageDims(Texts(), controls_.DecimalSeparator); });
+    Interval();
     TDimensionSet set;
     set.Fields = Texts();
     set.Interval = controls_.Interval->Text();

@@ -94,6 +94,8 @@ private:
     };
 
     TRichagTexts Texts() const;
+    Extended Interval() const;
+    void WriteTurnGif();
     // The windows take the texts and the crank angle; only the visible ones when asked.
     void Follow(bool visibleOnly);
     void ShowFollower(std::size_t index);

@@ -82,7 +82,9 @@ TEST_F(HelpWindow, FollowsTheTextsAndShowsABadFieldsMessage) {
 
     window.SetTexts(Texts({{TRichagField::CL1, "два"}}), '.');
     EXPECT_FALSE(window.Dims());
-    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    // Named by the caption the student sees, not the control's name.
+    EXPECT_TRUE(window.Message().contains("в поле «L1»: «два»")) << window.Message().toStdString();
+    EXPECT_FALSE(window.Message().contains("CL1"));
     EXPECT_EQ(NonWhitePixels(Shown(window)), 0);
     EXPECT_TRUE(window.Labels().empty());
 

@@ -156,7 +156,8 @@ TEST_F(MotionWindows, FiguresListTheQuickReturn) {
     window.SetTexts(With(TRichagField::CL3, "3"), ',');
     EXPECT_TRUE(window.Text().contains("не собирается: от "));
     window.SetTexts(With(TRichagField::CL1, "?"), ',');
-    EXPECT_TRUE(window.Text().contains("(CL1): «?»"));
+    EXPECT_TRUE(window.Text().contains("в поле «L1»: «?»"));
+    EXPECT_FALSE(window.Text().contains("CL1"));
 
     window.CopyText();
     EXPECT_EQ(QApplication::clipboard()->text(), window.Text());

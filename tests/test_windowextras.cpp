@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -177,6 +178,35 @@ TEST_F(ExtrasTest, ClosingTheWindowClosesTheExtraWindows) {
     }
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+}
+
+// The commands' failures speak Russian, name the field by the caption the student sees and
+// give the reason a file was not saved.
+TEST_F(ExtrasTest, FailuresNameCaptionsAndReasons) {
+    struct TCase {
+        std::function<void()> Arrange;
+        QAction* TWindowExtras::*Command;
+        std::string Expected;
+    };
+    const std::string missing = dir.filePath("no-such-folder/set").toStdString();
+    const std::vector<TCase> cases = {
+        {[&] { form->CL3->SetText("x"); }, &TWindowExtras::SaveSet,
+         "Неверное значение в поле «L3»: «x»."},
+        {[&] { form->Edit1->SetText("x"); }, &TWindowExtras::TurnGif,
+         "Неверное значение в поле «Частота( в миллисекундах)»: «x» — нужно число миллисекунд, "
+         "например 300."},
+        {[&] { dialogs.SaveAnswers.push_back(TSaveAnswer{missing, 1}); }, &TWindowExtras::SaveSet,
+         "Не удаётся создать файл " + missing + ".richag: папки " +
+             dir.filePath("no-such-folder").toStdString() + " нет; файл не сохранён."},
+    };
+    for (const TCase& c : cases) {
+        dialogs.Boxes.clear();
+        form->CL3->SetText("9");
+        form->Edit1->SetText("300");
+        c.Arrange();
+        (Extras().*c.Command)->trigger();
+        EXPECT_EQ(ErrorTexts(), std::vector<std::string>{c.Expected});
+    }
 }
 
 TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {

@@ -51,8 +51,10 @@ constexpr std::array<const char*, RichagFieldCount> FieldCaptions = {
 
 [[noreturn]] void BadField(TRichagField field, const std::string& text) {
     const auto index = static_cast<std::size_t>(field);
-    throw EAnalysisInput("Неверное значение в поле «" + std::string(FieldCaptions[index]) + "» (" +
-                         std::string(RichagFieldNames[index]) + "): «" + text + "»");
+    const std::string caption = "Неверное значение в поле «" + std::string(FieldCaptions[index]);
+    throw EAnalysisInput(caption + "» (" + std::string(RichagFieldNames[index]) + "): «" + text +
+                             "»",
+                         caption + "»: «" + text + "»");
 }
 
 } // namespace
