@@ -74,7 +74,7 @@ TEST_F(MotionWindows, PlotsFollowTheTextsAndTheCrank) {
     // A bad field names itself and clears the plots.
     window.SetTexts(With(TRichagField::Ca, "x"), '.');
     EXPECT_FALSE(window.Analysis());
-    EXPECT_TRUE(window.Message().contains("(Ca)"));
+    EXPECT_TRUE(window.Message().contains("в поле «a»: «x»"));
 }
 
 TEST_F(MotionWindows, ValuesUnderTheMouseAndTheCrankSpeed) {

@@ -297,7 +297,7 @@ TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
     form->Cb->SetText("один");
     Extras().SaveSet->trigger();
     ASSERT_EQ(ErrorTexts().size(), 2u);
-    EXPECT_NE(ErrorTexts()[1].find("Cb"), std::string::npos);
+    EXPECT_NE(ErrorTexts()[1].find("«b»: «один»"), std::string::npos) << ErrorTexts()[1];
     EXPECT_TRUE(dialogs.SaveAnswers.empty());
 }
 
