@@ -21,6 +21,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -101,6 +102,15 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
     }
     Examples->setToolTipsVisible(true);
 
+    // The windows follow the fields as they are typed: a short pause after the last change,
+    // and only once the texts read (a half-typed number leaves them as they were). The main
+    // window's picture and status line wait for a step as before.
+    typing_.setSingleShot(true);
+    typing_.setInterval(TypingPauseMs);
+    connect(&typing_, &QTimer::timeout, this, [this] { Guarded([this] { FollowTyped(); }); });
+    for (TEdit* field : controls_.Fields)
+        connect(field, &QLineEdit::textEdited, &typing_, qOverload<>(&QTimer::start));
+
     QMenu* help = bar->addMenu("С&правка");
     Scheme = AddFollower<THelpWindow>(help, "&Схема механизма", "F1",
                                       "Схема механизма с размерами и пояснения к полям окна");
@@ -168,6 +178,15 @@ void TWindowExtras::Follow(bool visibleOnly) {
         slot.Follower->SetTexts(*texts, controls_.DecimalSeparator);
         slot.Follower->SetCrankAngle(crankAngle_);
     }
+}
+
+void TWindowExtras::FollowTyped() {
+    try {
+        ReadLinkageDims(Texts(), controls_.DecimalSeparator);
+    } catch (const EAnalysisInput&) {
+        return; // not yet a text that reads
+    }
+    Follow(true);
 }
 
 void TWindowExtras::StepSolved(const TRichagScene& scene, double crankAngle) {

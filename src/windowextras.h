@@ -14,6 +14,7 @@
 #include "ui/follower.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -93,7 +94,11 @@ private:
         IFollower* Follower = nullptr;
     };
 
+    // The pause after the last keystroke in a field before the windows follow it.
+    static constexpr int TypingPauseMs = 400;
+
     TRichagTexts Texts() const;
+    void FollowTyped();
     Extended Interval() const;
     void WriteTurnGif();
     // The windows take the texts and the crank angle; only the visible ones when asked.
@@ -109,4 +114,5 @@ private:
     std::optional<TRichagScene> lastScene_;
     double crankAngle_ = 0; // of the last solved step
     std::vector<TFollowerSlot> followers_;
+    QTimer typing_;
 };

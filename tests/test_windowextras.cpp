@@ -209,6 +209,35 @@ TEST_F(ExtrasTest, FailuresNameCaptionsAndReasons) {
     }
 }
 
+// The windows follow a field as it is typed, after a short pause and only once the texts
+// read; the main window's status waits for a step.
+TEST_F(ExtrasTest, WindowsFollowTheFieldsAsTyped) {
+    Steps(1);
+    Extras().Plots->trigger();
+    TMotionPlotsWindow* plots = Extras().Window<TMotionPlotsWindow>();
+    ASSERT_NE(plots, nullptr);
+    ASSERT_TRUE(plots->Analysis());
+    const double before = plots->Analysis()->Figures.Stroke;
+    const std::string status = form->Label5->Caption();
+    const auto type = [&](const char* text) {
+        form->CL2->SetText(text);
+        emit form->CL2->textEdited(QString(text));
+    };
+    // A text that does not read leaves the plots as they were, with no message.
+    type("x");
+    WaitFor([] { return false; }, 3 * 400);
+    ASSERT_TRUE(plots->Analysis());
+    EXPECT_EQ(plots->Analysis()->Figures.Stroke, before);
+    EXPECT_TRUE(plots->Message().isEmpty());
+
+    type("2.5");
+    EXPECT_TRUE(WaitFor([&] {
+        return plots->Analysis() && plots->Analysis()->Figures.Stroke != before;
+    }));
+    EXPECT_EQ(form->Label5->Caption(), status);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
 TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
     Steps(3);
     const auto before = Window();
