@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
+#include "ui/resources.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("richag");
     QApplication::setApplicationVersion(RICHAG_VERSION);
     LoadQtTranslations();
+    InstallProgramIcon();
 
     QCommandLineParser options;
     DescribeOptions(options);

@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "model/step.h"
 #include "ui/helpwindow.h"
+#include "ui/resources.h"
 
 #include <QApplication>
 #include <QImage>
@@ -182,6 +183,16 @@ TEST_F(HelpWindow, ExplainsEveryCaptionAndTheStatusLine) {
     EXPECT_TRUE(help.contains("вместе с начальным углом Fi 0")) << help.toStdString();
     EXPECT_TRUE(help.contains("1,447 = 0,4 + 60°"));
     EXPECT_FALSE(help.contains("без начального угла"));
+}
+
+// Every window and the About box show the program's icon.
+TEST_F(HelpWindow, EveryWindowHasTheProgramsIcon) {
+    InstallProgramIcon();
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(64, 64).isNull());
+    THelpWindow window;
+    TForm1 form;
+    EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull());
+    EXPECT_FALSE(form.windowIcon().pixmap(32, 32).isNull());
 }
 
 TEST_F(HelpWindow, AboutGoesThroughTheDialogs) {
