@@ -79,8 +79,8 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
     QMenu* sets = bar->addMenu("&Размеры");
     OpenSet = AddCommand(sets, "&Открыть…", &TWindowExtras::OpenDimensionSet, "Ctrl+O",
                          "Заполнить поля окна из файла набора размеров (.richag)");
-    SaveSet = AddCommand(sets, "&Сохранить как…", &TWindowExtras::SaveDimensionSet,
-                         "Ctrl+Shift+S", "Сохранить поля окна в файл набора размеров (.richag)");
+    SaveSet = AddCommand(sets, "&Сохранить как…", &TWindowExtras::SaveDimensionSet, "Ctrl+Shift+S",
+                         "Сохранить поля окна в файл набора размеров (.richag)");
     Examples = sets->addMenu("&Примеры");
     const QString examples = ExamplesDirectory();
     QDir folder(examples);

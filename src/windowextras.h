@@ -105,8 +105,7 @@ private:
     void Follow(bool visibleOnly);
     void ShowFollower(std::size_t index);
     template <class TWindow>
-    QAction* AddFollower(QMenu* menu, const char* caption, const char* shortcut,
-                         const char* tip);
+    QAction* AddFollower(QMenu* menu, const char* caption, const char* shortcut, const char* tip);
     QAction* AddCommand(QMenu* menu, const char* caption, void (TWindowExtras::*command)(),
                         const char* shortcut = nullptr, const char* tip = nullptr);
 

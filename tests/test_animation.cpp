@@ -16,9 +16,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QPointer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>

@@ -118,8 +118,7 @@ TEST_F(MotionWindows, TicksInPlainDecimalsAndOneLineUnderTheMouse) {
             EXPECT_EQ(distinct.removeDuplicates(), 0) << labels.join(" ").toStdString();
             for (const QString& label : labels) {
                 EXPECT_FALSE(label.contains('e') || label.contains('E')) << label.toStdString();
-                EXPECT_FALSE(label.contains(separator == ',' ? '.' : ','))
-                    << label.toStdString();
+                EXPECT_FALSE(label.contains(separator == ',' ? '.' : ',')) << label.toStdString();
             }
         }
         EXPECT_TRUE(window.DimensionsText().contains(separator == ',' ? "L2 = 2,5" : "L2 = 2.5"))

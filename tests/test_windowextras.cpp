@@ -127,8 +127,7 @@ TEST_P(PictureExportTest, BothAreThePictureTheWindowShows) {
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const int u = x + dx, v = y + dy;
-                if (u >= 0 && v >= 0 && u < image.width() && v < image.height() &&
-                    ink(image, u, v))
+                if (u >= 0 && v >= 0 && u < image.width() && v < image.height() && ink(image, u, v))
                     return true;
             }
         return false;
@@ -195,7 +194,10 @@ TEST_F(ExtrasTest, FailuresNameCaptionsAndReasons) {
         {[&] { form->Edit1->SetText("x"); }, &TWindowExtras::TurnGif,
          "Неверное значение в поле «Частота( в миллисекундах)»: «x» — нужно число миллисекунд, "
          "например 300."},
-        {[&] { dialogs.SaveAnswers.push_back(TSaveAnswer{missing, 1}); }, &TWindowExtras::SaveSet,
+        {[&] {
+             dialogs.SaveAnswers.push_back(TSaveAnswer{missing, 1});
+         },
+         &TWindowExtras::SaveSet,
          "Не удаётся создать файл " + missing + ".richag: папки " +
              dir.filePath("no-such-folder").toStdString() + " нет; файл не сохранён."},
     };
@@ -231,9 +233,8 @@ TEST_F(ExtrasTest, WindowsFollowTheFieldsAsTyped) {
     EXPECT_TRUE(plots->Message().isEmpty());
 
     type("2.5");
-    EXPECT_TRUE(WaitFor([&] {
-        return plots->Analysis() && plots->Analysis()->Figures.Stroke != before;
-    }));
+    EXPECT_TRUE(
+        WaitFor([&] { return plots->Analysis() && plots->Analysis()->Figures.Stroke != before; }));
     EXPECT_EQ(form->Label5->Caption(), status);
     EXPECT_TRUE(dialogs.Boxes.empty());
 }

@@ -1,8 +1,8 @@
 // The step's boxes on a long run: the window with a scale that is no number at an interval of
-// 1 ms (the real window and the real boxes), so that every tick's step shows its message box, each closed by Enter once it has been
-// up for --hold milliseconds (20 at first: ticks come behind it meanwhile). Prints the resident
-// memory and the heap in use after the warm-up and after the run, in kilobytes, and the boxes
-// shown ("warmRss endRss warmHeap endHeap boxes"):
+// 1 ms (the real window and the real boxes), so that every tick's step shows its message box, each
+// closed by Enter once it has been up for --hold milliseconds (20 at first: ticks come behind it
+// meanwhile). Prints the resident memory and the heap in use after the warm-up and after the run,
+// in kilobytes, and the boxes shown ("warmRss endRss warmHeap endHeap boxes"):
 //   richag-boxsoak [--boxes N] [--warmup N] [--hold MS] [--domain] [--extras]
 // --domain: a rod too short to reach the guide (the domain error's box) instead of the scale;
 // --extras opens the analysis, plan and help windows first, as they follow every step.
@@ -88,7 +88,8 @@ int main(int argc, char* argv[]) {
         else if (arguments[i] == "--extras")
             extras = true;
         else {
-            std::fprintf(stderr, "usage: richag-boxsoak [--boxes N] [--warmup N] [--hold MS] [--domain] [--extras]\n");
+            std::fprintf(stderr, "usage: richag-boxsoak [--boxes N] [--warmup N] [--hold MS] "
+                                 "[--domain] [--extras]\n");
             return 2;
         }
     }
@@ -96,8 +97,8 @@ int main(int argc, char* argv[]) {
     auto form = std::make_unique<TForm1>();
     form->show();
     if (extras) {
-        for (QAction* command : {form->Extras->Plots, form->Extras->Figures, form->Extras->Plan,
-                                 form->Extras->Scheme})
+        for (QAction* command :
+             {form->Extras->Plots, form->Extras->Figures, form->Extras->Plan, form->Extras->Scheme})
             command->trigger();
     }
     TBoxCloser closer;

@@ -91,8 +91,8 @@ QString DimensionsLine(const TLinkageDims& dims, double rpm, char separator) {
     const auto deg = [](double radians) { return radians * 180 / std::numbers::pi; };
     return "a = " + Number(dims.a, separator) + ",  b = " + Number(dims.b, separator) +
            ",  d = " + Number(dims.d, separator) + ",  λ = " + Number(deg(dims.Lambda), separator) +
-           "°,  φ0 = " + Number(deg(dims.Fi0), separator) + "°,  L1 = " +
-           Number(dims.L1, separator) + ",  L2 = " + Number(dims.L2, separator) +
+           "°,  φ0 = " + Number(deg(dims.Fi0), separator) +
+           "°,  L1 = " + Number(dims.L1, separator) + ",  L2 = " + Number(dims.L2, separator) +
            ",  L3 = " + Number(dims.L3, separator) + ";   n = " + Number(rpm, separator) +
            " об/мин";
 }
@@ -283,9 +283,8 @@ void TMotionPlotsWindow::Redraw() {
         plot.AxisY->applyNiceNumbers();
         const char separator = followed_.Separator();
         plot.Chart->setLocale(TickLocale(separator));
-        plot.AxisY->setLabelFormat(
-            QString("%.%1f").arg(TickDecimals(plot.AxisY->min(), plot.AxisY->max(),
-                                              plot.AxisY->tickCount())));
+        plot.AxisY->setLabelFormat(QString("%.%1f").arg(
+            TickDecimals(plot.AxisY->min(), plot.AxisY->max(), plot.AxisY->tickCount())));
         const double bottom = plot.AxisY->min();
         const double top = plot.AxisY->max();
 
