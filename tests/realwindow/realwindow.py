@@ -319,9 +319,10 @@ def BoxOverASaveDialog(program, home, example):
                     dialog = None
                     time.sleep(0.3)
                     continue
-                before = VisibleWindows()
+            # Any window beyond the main one and the dialog: a box may have come at once.
             box = Poll("a tick's box over the dialog",
-                       lambda: next(iter(VisibleWindows() - before), None), timeout=60)
+                       lambda: next(iter(VisibleWindows() - baseline - {dialog}), None),
+                       timeout=60)
             break
         else:
             raise Failure("no tick's box came over the save dialog")
