@@ -184,8 +184,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     // The close disables the timer: no tick reaches a step once the window has gone, not even
     // one already waiting in the event queue.
-    if (event->isAccepted())
+    // The extra windows close with it: the window's close ends the program.
+    if (event->isAccepted()) {
         Timer1->SetEnabled(false);
+        if (Extras)
+            Extras->CloseWindows();
+    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -21,8 +21,10 @@
 #include "ui/widgets.h"
 
 #include <QDir>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -35,6 +37,16 @@ QString ExampleTitle(const TDimensionSet& set, const QString& fileName) {
     return title.isEmpty() ? fileName : title;
 }
 
+// Runs a command whose fields the analysis reads: a bad field is named by its caption only,
+// as the student sees it.
+void WithCaptions(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const EAnalysisInput& e) {
+        throw Exception(e.CaptionMessage());
+    }
+}
+
 void Raise(QWidget& window) {
     window.show();
     window.raise();
@@ -45,24 +57,41 @@ void Raise(QWidget& window) {
 
 TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
     : QObject(parent), controls_(controls) {
+    // Each menu and command has its mnemonic (Alt with the underlined letter) and the commands
+    // used most their shortcuts; "Сохранить картинку" stays as laid out, without either.
     QMenuBar* bar = controls_.MenuBar;
-    QMenu* analysis = bar->addMenu("Анализ");
-    Plots = AddFollower<TMotionPlotsWindow>(analysis, "Графики движения");
-    Figures = AddFollower<TMotionFiguresWindow>(analysis, "Характеристики");
-    MotionPlans = AddFollower<TMotionPlansWindow>(analysis, "Планы скоростей и ускорений");
-    Forces = AddFollower<TForcesWindow>(analysis, "Силовой расчёт");
-    Dynamics = AddFollower<TDynamicsWindow>(analysis, "Динамика и маховик");
+    QMenu* analysis = bar->addMenu("&Анализ");
+    Plots = AddFollower<TMotionPlotsWindow>(analysis, "&Графики движения", "Ctrl+G",
+                                            "s, v и a ползуна за оборот кривошипа");
+    Figures = AddFollower<TMotionFiguresWindow>(
+        analysis, "&Характеристики", "Ctrl+K",
+        "Ход ползуна, углы рабочего и холостого хода, углы давления");
+    MotionPlans = AddFollower<TMotionPlansWindow>(
+        analysis, "&Планы скоростей и ускорений", "Ctrl+Shift+K",
+        "Планы скоростей и ускорений в выбранном положении, с таблицей величин");
+    Forces = AddFollower<TForcesWindow>(analysis, "&Силовой расчёт", "Ctrl+Shift+F",
+                                        "Реакции в парах и уравновешивающий момент");
+    Dynamics = AddFollower<TDynamicsWindow>(analysis, "&Динамика и маховик", "Ctrl+Shift+D",
+                                            "Приведённые величины, энергия оборота и маховик");
 
-    QMenu* exports = bar->addMenu("Экспорт");
-    Plan = AddFollower<TPlanWindow>(exports, "План положений…");
-    PicturePng = AddCommand(exports, "Картинка PNG…", &TWindowExtras::SavePicturePng);
-    PictureSvg = AddCommand(exports, "Картинка SVG…", &TWindowExtras::SavePictureSvg);
-    TurnGif = AddCommand(exports, "Анимация GIF…", &TWindowExtras::SaveTurnGif);
+    QMenu* exports = bar->addMenu("&Экспорт");
+    Plan = AddFollower<TPlanWindow>(exports, "&План положений…", "Ctrl+L",
+                                    "План положений механизма: PNG, SVG, PDF");
+    PicturePng = AddCommand(exports, "Картинка &PNG…", &TWindowExtras::SavePicturePng,
+                            "Ctrl+Shift+P", "Картинка окна, точка в точку");
+    PictureSvg = AddCommand(exports, "Картинка &SVG…", &TWindowExtras::SavePictureSvg,
+                            "Ctrl+Shift+V", "Картинка окна в векторном виде");
+    TurnGif = AddCommand(exports, "Анимация &GIF…", &TWindowExtras::SaveTurnGif, "Ctrl+Shift+G",
+                         "Один оборот кривошипа анимацией GIF");
+    exports->setToolTipsVisible(true);
+    analysis->setToolTipsVisible(true);
 
-    QMenu* sets = bar->addMenu("Размеры");
-    OpenSet = AddCommand(sets, "Открыть…", &TWindowExtras::OpenDimensionSet);
-    SaveSet = AddCommand(sets, "Сохранить как…", &TWindowExtras::SaveDimensionSet);
-    Examples = sets->addMenu("Примеры");
+    QMenu* sets = bar->addMenu("&Размеры");
+    OpenSet = AddCommand(sets, "&Открыть…", &TWindowExtras::OpenDimensionSet, "Ctrl+O",
+                         "Заполнить поля окна из файла набора размеров (.richag)");
+    SaveSet = AddCommand(sets, "&Сохранить как…", &TWindowExtras::SaveDimensionSet, "Ctrl+Shift+S",
+                         "Сохранить поля окна в файл набора размеров (.richag)");
+    Examples = sets->addMenu("&Примеры");
     const QString examples = ExamplesDirectory();
     QDir folder(examples);
     const QStringList names = examples.isEmpty()
@@ -83,27 +112,49 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
     }
     Examples->setToolTipsVisible(true);
 
-    QMenu* help = bar->addMenu("Справка");
-    Scheme = AddFollower<THelpWindow>(help, "Схема механизма");
-    About = AddCommand(help, "О программе", &TWindowExtras::ShowAboutBox);
+    // The windows follow the fields as they are typed: a short pause after the last change,
+    // and only once the texts read (a half-typed number leaves them as they were). The main
+    // window's picture and status line wait for a step as before.
+    typing_.setSingleShot(true);
+    typing_.setInterval(TypingPauseMs);
+    connect(&typing_, &QTimer::timeout, this, [this] { Guarded([this] { FollowTyped(); }); });
+    for (TEdit* field : controls_.Fields)
+        connect(field, &QLineEdit::textEdited, &typing_, qOverload<>(&QTimer::start));
+
+    QMenu* help = bar->addMenu("С&правка");
+    Scheme = AddFollower<THelpWindow>(help, "&Схема механизма", "F1",
+                                      "Схема механизма с размерами и пояснения к полям окна");
+    About = AddCommand(help, "&О программе", &TWindowExtras::ShowAboutBox);
 }
 
 TWindowExtras::~TWindowExtras() = default;
 
 QAction* TWindowExtras::AddCommand(QMenu* menu, const char* caption,
-                                   void (TWindowExtras::*command)()) {
+                                   void (TWindowExtras::*command)(), const char* shortcut,
+                                   const char* tip) {
     QAction* action = menu->addAction(caption);
+    if (shortcut != nullptr)
+        action->setShortcut(QKeySequence(shortcut));
+    if (tip != nullptr) {
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
     connect(action, &QAction::triggered, this,
             [this, command] { Guarded([this, command] { (this->*command)(); }); });
     return action;
 }
 
-template <class TWindow> QAction* TWindowExtras::AddFollower(QMenu* menu, const char* caption) {
+template <class TWindow>
+QAction* TWindowExtras::AddFollower(QMenu* menu, const char* caption, const char* shortcut,
+                                    const char* tip) {
     TFollowerSlot slot;
     slot.Make = [] { return std::make_unique<TWindow>(); };
     followers_.push_back(std::move(slot));
     const std::size_t index = followers_.size() - 1;
     QAction* action = menu->addAction(caption);
+    action->setShortcut(QKeySequence(shortcut));
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
     connect(action, &QAction::triggered, this,
             [this, index] { Guarded([this, index] { ShowFollower(index); }); });
     return action;
@@ -148,18 +199,37 @@ void TWindowExtras::SetLengthUnit(TLengthUnit unit) {
             slot.Follower->SetLengthUnit(unit);
 }
 
+void TWindowExtras::FollowTyped() {
+    try {
+        ReadLinkageDims(Texts(), controls_.DecimalSeparator);
+    } catch (const EAnalysisInput&) {
+        return; // not yet a text that reads
+    }
+    Follow(true);
+}
+
 void TWindowExtras::StepSolved(const TRichagScene& scene, double crankAngle) {
     lastScene_ = scene;
     crankAngle_ = crankAngle;
     Follow(true);
 }
 
+void TWindowExtras::CloseWindows() {
+    for (const TFollowerSlot& slot : followers_)
+        if (slot.Window)
+            slot.Window->close();
+}
+
+// The two picture exports follow one rule: before anything is drawn (no step yet, or the
+// picture had no pixels since) there is no picture to save; after, both save what the picture
+// shows, the trail of CB1 included.
 void TWindowExtras::SavePicturePng() {
     // The copy is taken first: the file holds the picture as it was when the command began.
     const TOffscreenPicture* picture = controls_.Picture();
+    if (!picture || !picture->HasDrawing())
+        throw Exception("Картинки ещё нет: сделайте шаг");
     const QImage copy =
-        picture ? picture->Copy(controls_.PictureArea->Width(), controls_.PictureArea->Height())
-                : QImage();
+        picture->Copy(controls_.PictureArea->Width(), controls_.PictureArea->Height());
     if (copy.isNull())
         throw Exception("Картинки ещё нет: сделайте шаг");
     SaveAs("Рисунок PNG", ".png", "richag.png", [&copy] { return PngBytes(copy); });
@@ -168,13 +238,18 @@ void TWindowExtras::SavePicturePng() {
 void TWindowExtras::SavePictureSvg() {
     const int width = controls_.PictureArea->Width();
     const int height = controls_.PictureArea->Height();
-    if (!lastScene_ || width <= 0 || height <= 0)
+    const TOffscreenPicture* picture = controls_.Picture();
+    if (!picture || !picture->HasDrawing() || width <= 0 || height <= 0)
         throw Exception("Картинки ещё нет: сделайте шаг");
-    const TRichagScene scene = *lastScene_;
-    SaveAs("Рисунок SVG", ".svg", "richag.svg", [&] { return SceneSvg(scene, width, height); });
+    const std::vector<TRichagScene> scenes = picture->DrawnScenes();
+    SaveAs("Рисунок SVG", ".svg", "richag.svg", [&] { return SceneSvg(scenes, width, height); });
 }
 
 void TWindowExtras::SaveTurnGif() {
+    WithCaptions([this] { WriteTurnGif(); });
+}
+
+void TWindowExtras::WriteTurnGif() {
     TTurnGifRequest request;
     request.Texts = Texts();
     request.Separator = controls_.DecimalSeparator;
@@ -182,8 +257,7 @@ void TWindowExtras::SaveTurnGif() {
     request.Width = controls_.PictureArea->Width();
     request.Height = controls_.PictureArea->Height();
     request.Frames = 60;
-    request.DelayCs =
-        GifDelayFromInterval(StrToFloat(controls_.Interval->Text(), controls_.DecimalSeparator));
+    request.DelayCs = GifDelayFromInterval(Interval());
     // From the crank angle of the last step; before the first step, from Fi0 of the fields.
     request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_)
                                     : ReadLinkageDims(request.Texts, request.Separator).Fi0;
@@ -211,7 +285,21 @@ void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
     Follow(false);
 }
 
+// The interval field's value; a text that is no number is named by the field's caption.
+Extended TWindowExtras::Interval() const {
+    const std::string text = controls_.Interval->Text();
+    try {
+        return StrToFloat(text, controls_.DecimalSeparator);
+    } catch (const EConvertError&) {
+        throw Exception("Неверное значение в поле «Частота( в миллисекундах)»: «" + text +
+                        "» — нужно число миллисекунд, например 300");
+    }
+}
+
 void TWindowExtras::SaveDimensionSet() {
+    // The fields are checked first, each named by the caption the student sees.
+    WithCaptions([this] { ReadLinkageDims(Texts(), controls_.DecimalSeparator); });
+    Interval();
     TDimensionSet set;
     set.Fields = Texts();
     set.Interval = controls_.Interval->Text();

@@ -14,6 +14,7 @@
 #include "ui/follower.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -72,6 +73,9 @@ public:
         return nullptr;
     }
 
+    // The window has closed: the extra windows close with it, so that the program ends.
+    void CloseWindows();
+
     // A step has solved its scene at the crank angle (radians, Fi0 included): the visible
     // windows take the texts and the angle.
     void StepSolved(const TRichagScene& scene, double crankAngle);
@@ -97,16 +101,25 @@ private:
         IFollower* Follower = nullptr;
     };
 
+    // The pause after the last keystroke in a field before the windows follow it.
+    static constexpr int TypingPauseMs = 400;
+
     TRichagTexts Texts() const;
+    void FollowTyped();
+    Extended Interval() const;
+    void WriteTurnGif();
     // The windows take the texts and the crank angle; only the visible ones when asked.
     void Follow(bool visibleOnly);
     void ShowFollower(std::size_t index);
-    template <class TWindow> QAction* AddFollower(QMenu* menu, const char* caption);
-    QAction* AddCommand(QMenu* menu, const char* caption, void (TWindowExtras::*command)());
+    template <class TWindow>
+    QAction* AddFollower(QMenu* menu, const char* caption, const char* shortcut, const char* tip);
+    QAction* AddCommand(QMenu* menu, const char* caption, void (TWindowExtras::*command)(),
+                        const char* shortcut = nullptr, const char* tip = nullptr);
 
     TExtrasControls controls_;
     std::optional<TRichagScene> lastScene_;
     double crankAngle_ = 0; // of the last solved step
     TLengthUnit lengthUnit_ = TLengthUnit::Metre;
     std::vector<TFollowerSlot> followers_;
+    QTimer typing_;
 };

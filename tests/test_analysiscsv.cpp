@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -195,3 +196,27 @@ TEST(AnalysisTable, BadFieldOrOptionNamesItself) {
 }
 
 } // namespace
+
+// The window runs in the user's locale, where printf writes a decimal comma: the tables are
+// the same bytes there as in the C locale, "." inside and "," between the cells.
+TEST(AnalysisTable, SameBytesInALocaleWithADecimalComma) {
+    const auto tables = [] {
+        std::vector<std::string> texts;
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--analysis", "--every", "30"},
+              std::vector<std::string>{"--summary", "--CL3=3"}}) {
+            std::string text;
+            for (const std::string& line : RunTool(args).out)
+                text += line + "\n";
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    const std::vector<std::string> plain = tables();
+    const std::string before = setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr) << "the Russian locale is missing";
+    const std::vector<std::string> russian = tables();
+    setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(russian, plain);
+    EXPECT_NE(plain[0].find("30,18."), std::string::npos) << plain[0];
+}

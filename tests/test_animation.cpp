@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -413,6 +415,75 @@ INSTANTIATE_TEST_SUITE_P(BadFields, BoxEveryTickTest,
                                            TEveryTickCase{"DomainError", &TForm1::CL3, "3"},
                                            TEveryTickCase{"InputThenDomainError", &TForm1::Ca, ""}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A tick's box while one of the program's modal dialogs is open (the tick came through the
+// dialog's own loop): the box opens on top and takes the user's click, the dialog takes none
+// while the box is up, the dialog's close request closes it, and Stop then stops the ticks.
+TEST_F(AnimationTest, StepBoxOverASaveDialogOpensUsableOnTop) {
+    SetDialogs(nullptr);
+    form->CL3->SetText("3"); // the rod cannot reach the guide: a domain error every step
+    form->Edit1->SetText("20");
+    QWidget* dialog = nullptr;
+    bool dialogHeld = false;
+    bool boxClosedByClick = false;
+    int boxes = 0;
+    TBoxWatcher watcher;
+    watcher.OnShow = [&](QMessageBox* box) {
+        if (++boxes > 1) {
+            QTimer::singleShot(30, box, [box] { box->reject(); });
+            return;
+        }
+        QTimer::singleShot(30, box, [&, box] {
+            dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr)
+                return;
+            // The dialog's "Отмена" is held while the box is up.
+            if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+                ClickThroughTheWindow(buttons->button(QDialogButtonBox::Cancel));
+            dialogHeld = dialog->isVisible();
+            ClickThroughTheWindow(box->button(QMessageBox::Ok));
+            boxClosedByClick = !box->isVisible();
+            QPointer<QWidget> under = dialog;
+            QTimer::singleShot(30, form.get(), [under] {
+                if (under)
+                    under->windowHandle()->close();
+            });
+        });
+    };
+    qApp->installEventFilter(&watcher);
+    // Should the box or the dialog never close, this keeps the test from hanging.
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [this] {
+        form->StopRichag->Click();
+        while (QMessageBox* box = OpenBox())
+            box->reject();
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            modal->reject();
+    });
+    safety.start(10000);
+
+    form->RunRichag->Click();
+    TSaveRequest request;
+    request.Filters = {{"Рисунок PNG (*.png)", "*.png"}};
+    const std::optional<TSaveAnswer> answer = Dialogs().ExecuteSave(request);
+    const bool rescued = !safety.isActive();
+    safety.stop();
+    qApp->removeEventFilter(&watcher);
+
+    EXPECT_FALSE(rescued);
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialogHeld);
+    EXPECT_TRUE(boxClosedByClick);
+    // With the dialog gone, Stop works and no box comes after the last one closes.
+    ClickThroughTheWindow(form->StopRichag);
+    EXPECT_FALSE(form->Timer1->Enabled());
+    ASSERT_TRUE(WaitFor([] { return OpenBox() == nullptr; }));
+    const int shown = boxes;
+    Idle();
+    EXPECT_EQ(boxes, shown);
+}
 
 TEST_F(AnimationTest, RunAfterStopGoesOnFromTheCurrentPhase) {
     form->Edit1->SetText("10");

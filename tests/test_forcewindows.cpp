@@ -94,7 +94,8 @@ TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
 
     window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
     EXPECT_FALSE(window.Analysis());
-    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    EXPECT_TRUE(window.Message().contains("«L1»"));
+    EXPECT_FALSE(window.Message().contains("CL1")); // the caption the student sees, not the control
     EXPECT_THROW(window.SaveTable(), Exception);
 }
 

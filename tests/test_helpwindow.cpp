@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "model/step.h"
 #include "ui/helpwindow.h"
+#include "ui/resources.h"
 
 #include <QApplication>
 #include <QImage>
@@ -82,7 +83,9 @@ TEST_F(HelpWindow, FollowsTheTextsAndShowsABadFieldsMessage) {
 
     window.SetTexts(Texts({{TRichagField::CL1, "два"}}), '.');
     EXPECT_FALSE(window.Dims());
-    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    // Named by the caption the student sees, not the control's name.
+    EXPECT_TRUE(window.Message().contains("в поле «L1»: «два»")) << window.Message().toStdString();
+    EXPECT_FALSE(window.Message().contains("CL1"));
     EXPECT_EQ(NonWhitePixels(Shown(window)), 0);
     EXPECT_TRUE(window.Labels().empty());
 
@@ -174,6 +177,22 @@ TEST_F(HelpWindow, ExplainsEveryCaptionAndTheStatusLine) {
         EXPECT_TRUE(help.contains(QString::fromStdString(caption))) << caption;
     // The rod angle in the status line is over the scale, and the text says so.
     EXPECT_TRUE(help.contains("делённый на Масштаб"));
+    // "Fi=" after the first step: the phase 0.4 with Fi 0 of 60 degrees, as the text says.
+    form.NextRichag->Click();
+    EXPECT_EQ(form.Label5->Caption().rfind("Fi= 1.447 ", 0), 0u) << form.Label5->Caption();
+    EXPECT_TRUE(help.contains("вместе с начальным углом Fi 0")) << help.toStdString();
+    EXPECT_TRUE(help.contains("1,447 = 0,4 + 60°"));
+    EXPECT_FALSE(help.contains("без начального угла"));
+}
+
+// Every window and the About box show the program's icon.
+TEST_F(HelpWindow, EveryWindowHasTheProgramsIcon) {
+    InstallProgramIcon();
+    EXPECT_FALSE(QApplication::windowIcon().pixmap(64, 64).isNull());
+    THelpWindow window;
+    TForm1 form;
+    EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull());
+    EXPECT_FALSE(form.windowIcon().pixmap(32, 32).isNull());
 }
 
 TEST_F(HelpWindow, AboutGoesThroughTheDialogs) {

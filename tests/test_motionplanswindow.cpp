@@ -73,7 +73,8 @@ TEST_F(MotionPlansWindow, TakesItsPositionFromEachSource) {
     EXPECT_TRUE(window.Message().contains("не собирается")) << window.Message().toStdString();
     window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
     EXPECT_FALSE(window.Dims());
-    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    EXPECT_TRUE(window.Message().contains("«L1»"));
+    EXPECT_FALSE(window.Message().contains("CL1")); // the caption the student sees, not the control
     EXPECT_THROW(window.SavePng(), Exception);
     EXPECT_TRUE(dialogs.SaveRequests.empty());
 }

@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <cmath>
 #include <utility>
@@ -67,7 +68,7 @@ TEST_F(MotionWindows, PlotsFollowTheTextsAndTheCrank) {
     // A bad field names itself and clears the plots.
     window.SetTexts(With(TRichagField::Ca, "x"), '.');
     EXPECT_FALSE(window.Analysis());
-    EXPECT_TRUE(window.Message().contains("(Ca)"));
+    EXPECT_TRUE(window.Message().contains("в поле «a»: «x»"));
 }
 
 TEST_F(MotionWindows, ValuesUnderTheMouseAndTheCrankSpeed) {
@@ -92,6 +93,40 @@ TEST_F(MotionWindows, ValuesUnderTheMouseAndTheCrankSpeed) {
     window.SetTexts(With(TRichagField::CL3, "3"), '.');
     window.ShowValuesAt(0);
     EXPECT_TRUE(window.HoverText().contains("не собирается"));
+}
+
+// The value axes count in plain decimals with the window's separator; the line under the
+// mouse stands at one angle in all three plots and goes, with the values, when the mouse
+// leaves; the line above the plots names the dimensions and n.
+TEST_F(MotionWindows, TicksInPlainDecimalsAndOneLineUnderTheMouse) {
+    TMotionPlotsWindow window;
+    window.resize(700, 700);
+    window.show();
+    for (const char separator : {'.', ','}) {
+        window.SetTexts(With(TRichagField::CL2, separator == ',' ? "2,5" : "2.5"), separator);
+        for (int plot = 0; plot < 3; ++plot) {
+            const QStringList labels = window.TickLabels(plot);
+            ASSERT_GE(labels.size(), 2);
+            QStringList distinct = labels;
+            EXPECT_EQ(distinct.removeDuplicates(), 0) << labels.join(" ").toStdString();
+            for (const QString& label : labels) {
+                EXPECT_FALSE(label.contains('e') || label.contains('E')) << label.toStdString();
+                EXPECT_FALSE(label.contains(separator == ',' ? '.' : ',')) << label.toStdString();
+            }
+        }
+        EXPECT_TRUE(window.DimensionsText().contains(separator == ',' ? "L2 = 2,5" : "L2 = 2.5"))
+            << window.DimensionsText().toStdString();
+        EXPECT_TRUE(window.DimensionsText().contains("n = 60 об/мин"));
+    }
+
+    window.ShowValuesAt(123);
+    for (int plot = 0; plot < 3; ++plot)
+        EXPECT_EQ(window.HoverDegrees(plot), std::optional<double>(123));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window.findChildren<QChartView*>().front()->viewport(), &leave);
+    EXPECT_EQ(window.HoverText(), " ");
+    for (int plot = 0; plot < 3; ++plot)
+        EXPECT_FALSE(window.HoverDegrees(plot));
 }
 
 TEST_F(MotionWindows, SavesPlotsThatReadersOpen) {
@@ -149,7 +184,8 @@ TEST_F(MotionWindows, FiguresListTheQuickReturn) {
     window.SetTexts(With(TRichagField::CL3, "3"), ',');
     EXPECT_TRUE(window.Text().contains("не собирается: от "));
     window.SetTexts(With(TRichagField::CL1, "?"), ',');
-    EXPECT_TRUE(window.Text().contains("(CL1): «?»"));
+    EXPECT_TRUE(window.Text().contains("в поле «L1»: «?»"));
+    EXPECT_FALSE(window.Text().contains("CL1"));
 
     window.CopyText();
     EXPECT_EQ(QApplication::clipboard()->text(), window.Text());

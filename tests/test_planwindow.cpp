@@ -55,7 +55,8 @@ TEST_F(PlanWindow, ShowsThePlanOfTheTexts) {
 
     window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
     EXPECT_FALSE(window.Dims());
-    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    EXPECT_TRUE(window.Message().contains("в поле «L1»: «два»"));
+    EXPECT_FALSE(window.Message().contains("CL1"));
     // Nothing to save: the failure reaches the button's guard, which shows it.
     EXPECT_THROW(window.SavePng(), Exception);
     EXPECT_TRUE(dialogs.SaveRequests.empty());

@@ -93,7 +93,8 @@ TEST_F(WindowTest, OpensWithTheLaidOutState) {
     QStringList menus;
     for (int i = 1; i < commands.size(); ++i)
         menus << commands[i]->text();
-    EXPECT_EQ(menus, QStringList({"Анализ", "Экспорт", "Размеры", "Справка"}));
+    // With their mnemonics: Alt and the underlined letter opens each.
+    EXPECT_EQ(menus, QStringList({"&Анализ", "&Экспорт", "&Размеры", "С&правка"}));
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -94,8 +95,15 @@ TEST_F(ExtrasTest, PlotsOpenFromTheMenuAndFollowTheAnimation) {
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
-TEST_F(ExtrasTest, PictureExportsAreThePictureTheWindowShows) {
-    Steps(2);
+// Both picture exports save what the picture shows, the trail of CB1 included: the PNG pixel
+// for pixel, the SVG rendered covers the same ink and puts none where the picture has none
+// (beyond the edge of a stroke), its ground hatch inside the block.
+class PictureExportTest : public ExtrasTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PictureExportTest, BothAreThePictureTheWindowShows) {
+    const bool trail = GetParam();
+    form->CB1->SetChecked(!trail);
+    Steps(6);
     const QImage shown = form->Picture()->Copy(form->Im->Width(), form->Im->Height());
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("step").toStdString(), 1});
     Extras().PicturePng->trigger();
@@ -108,25 +116,129 @@ TEST_F(ExtrasTest, PictureExportsAreThePictureTheWindowShows) {
     QSvgRenderer svg(dir.filePath("step.svg"));
     ASSERT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), QRect(0, 0, shown.width(), shown.height()));
-    // The vector drawing, rendered, covers the same pixels up to the edges of its strokes.
     QImage rendered(shown.size(), QImage::Format_RGB32);
     rendered.fill(Qt::white);
     {
         QPainter painter(&rendered);
         svg.render(&painter);
     }
+    const auto ink = [](const QImage& image, int x, int y) {
+        return image.pixel(x, y) != qRgb(255, 255, 255);
+    };
+    const auto inkNear = [&](const QImage& image, int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int u = x + dx, v = y + dy;
+                if (u >= 0 && v >= 0 && u < image.width() && v < image.height() && ink(image, u, v))
+                    return true;
+            }
+        return false;
+    };
     int inkShown = 0;
     int inkBoth = 0;
+    int inkOnlySvg = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
-            const bool a = shown.pixel(x, y) != qRgb(255, 255, 255);
-            const bool b = rendered.pixel(x, y) != qRgb(255, 255, 255);
+            const bool a = ink(shown, x, y);
             inkShown += a;
-            inkBoth += a && b;
+            inkBoth += a && ink(rendered, x, y);
+            inkOnlySvg += !a && qGray(rendered.pixel(x, y)) < 128 && !inkNear(shown, x, y);
         }
     EXPECT_GT(inkShown, 500);
     EXPECT_GT(inkBoth, inkShown * 9 / 10);
+    EXPECT_EQ(inkOnlySvg, 0);
     EXPECT_TRUE(ErrorTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cb1, PictureExportTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Trail" : "Cleared"; });
+
+// Before any step both say that there is no picture yet, and no save dialog opens.
+TEST_F(ExtrasTest, PictureExportsBeforeAnyStepSayThereIsNoPicture) {
+    Extras().PicturePng->trigger();
+    Extras().PictureSvg->trigger();
+    EXPECT_TRUE(dialogs.SaveRequests.empty());
+    const std::vector<std::string> expected(2, "Картинки ещё нет: сделайте шаг.");
+    EXPECT_EQ(ErrorTexts(), expected);
+}
+
+// Closing the window closes every extra window with it: no window is left open, so the
+// program's loop ends.
+TEST_F(ExtrasTest, ClosingTheWindowClosesTheExtraWindows) {
+    Extras().Plots->trigger();
+    Extras().Figures->trigger();
+    Extras().Plan->trigger();
+    Extras().Scheme->trigger();
+    EXPECT_TRUE(form->close());
+    QApplication::processEvents();
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             Extras().Window<TMotionPlotsWindow>(), Extras().Window<TMotionFiguresWindow>(),
+             Extras().Window<TPlanWindow>(), Extras().Window<THelpWindow>()}) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+}
+
+// The commands' failures speak Russian, name the field by the caption the student sees and
+// give the reason a file was not saved.
+TEST_F(ExtrasTest, FailuresNameCaptionsAndReasons) {
+    struct TCase {
+        std::function<void()> Arrange;
+        QAction* TWindowExtras::*Command;
+        std::string Expected;
+    };
+    const std::string missing = dir.filePath("no-such-folder/set").toStdString();
+    const std::vector<TCase> cases = {
+        {[&] { form->CL3->SetText("x"); }, &TWindowExtras::SaveSet,
+         "Неверное значение в поле «L3»: «x»."},
+        {[&] { form->Edit1->SetText("x"); }, &TWindowExtras::TurnGif,
+         "Неверное значение в поле «Частота( в миллисекундах)»: «x» — нужно число миллисекунд, "
+         "например 300."},
+        {[&] {
+             dialogs.SaveAnswers.push_back(TSaveAnswer{missing, 1});
+         },
+         &TWindowExtras::SaveSet,
+         "Не удаётся создать файл " + missing + ".richag: папки " +
+             dir.filePath("no-such-folder").toStdString() + " нет; файл не сохранён."},
+    };
+    for (const TCase& c : cases) {
+        dialogs.Boxes.clear();
+        form->CL3->SetText("9");
+        form->Edit1->SetText("300");
+        c.Arrange();
+        (Extras().*c.Command)->trigger();
+        EXPECT_EQ(ErrorTexts(), std::vector<std::string>{c.Expected});
+    }
+}
+
+// The windows follow a field as it is typed, after a short pause and only once the texts
+// read; the main window's status waits for a step.
+TEST_F(ExtrasTest, WindowsFollowTheFieldsAsTyped) {
+    Steps(1);
+    Extras().Plots->trigger();
+    TMotionPlotsWindow* plots = Extras().Window<TMotionPlotsWindow>();
+    ASSERT_NE(plots, nullptr);
+    ASSERT_TRUE(plots->Analysis());
+    const double before = plots->Analysis()->Figures.Stroke;
+    const std::string status = form->Label5->Caption();
+    const auto type = [&](const char* text) {
+        form->CL2->SetText(text);
+        emit form->CL2->textEdited(QString(text));
+    };
+    // A text that does not read leaves the plots as they were, with no message.
+    type("x");
+    WaitFor([] { return false; }, 3 * 400);
+    ASSERT_TRUE(plots->Analysis());
+    EXPECT_EQ(plots->Analysis()->Figures.Stroke, before);
+    EXPECT_TRUE(plots->Message().isEmpty());
+
+    type("2.5");
+    EXPECT_TRUE(
+        WaitFor([&] { return plots->Analysis() && plots->Analysis()->Figures.Stroke != before; }));
+    EXPECT_EQ(form->Label5->Caption(), status);
+    EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
 TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
@@ -272,7 +384,7 @@ TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
     form->Cb->SetText("один");
     Extras().SaveSet->trigger();
     ASSERT_EQ(ErrorTexts().size(), 2u);
-    EXPECT_NE(ErrorTexts()[1].find("Cb"), std::string::npos);
+    EXPECT_NE(ErrorTexts()[1].find("«b»: «один»"), std::string::npos) << ErrorTexts()[1];
     EXPECT_TRUE(dialogs.SaveAnswers.empty());
 }
 

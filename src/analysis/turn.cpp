@@ -34,8 +34,9 @@ double NormalDegrees(double degrees) {
 
 [[noreturn]] void BadField(TRichagField field, const std::string& text) {
     const TRichagFieldInfo& info = FieldInfo(field);
-    throw EAnalysisInput("Неверное значение в поле «" + std::string(info.Caption) + "» (" +
-                         std::string(info.Name) + "): «" + text + "»");
+    const std::string caption = "Неверное значение в поле «" + std::string(info.Caption);
+    throw EAnalysisInput(caption + "» (" + std::string(info.Name) + "): «" + text + "»",
+                         caption + "»: «" + text + "»");
 }
 
 } // namespace
@@ -534,12 +535,10 @@ TTurnAnalysis AnalyseTurn(const TLinkageDims& dims, double everyDeg, double rpm)
 
 std::string FormatAngleRanges(const std::vector<TAngleRange>& ranges) {
     std::string text;
-    char buffer[64];
     for (const TAngleRange& range : ranges) {
-        std::snprintf(buffer, sizeof buffer, "%.9g-%.9g", range.From, range.To);
         if (!text.empty())
             text += ';';
-        text += buffer;
+        text += PlainReal(range.From) + "-" + PlainReal(range.To);
     }
     return text;
 }

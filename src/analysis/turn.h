@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The dimensions the analysis works on: the window's stored single values, widened to double.
@@ -38,9 +39,17 @@ struct TLinkageDims {
 // L1 = 2, L2 = 2, L3 = 9, L22 = 8, Scale = 30, each as the window stores it.
 TLinkageDims DefaultLinkageDims();
 
-// A field text the analysis cannot read: the message names the field and its text.
+// A field text the analysis cannot read: the message names the field by its caption and by
+// its name (the table tool's option), and its text; CaptionMessage names the caption only, as
+// the window's own windows say it.
 class EAnalysisInput : public Exception {
-    using Exception::Exception;
+public:
+    EAnalysisInput(const std::string& message, std::string captionMessage)
+        : Exception(message), captionMessage_(std::move(captionMessage)) {}
+    const std::string& CaptionMessage() const { return captionMessage_; }
+
+private:
+    std::string captionMessage_;
 };
 
 // Reads the thirteen field texts (in the order of TRichagField) with the window's conversions.

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -249,4 +250,13 @@ char LocaleDecimalSeparator() {
     if (code == 0 || code >= 0x80)
         return '.';
     return separator;
+}
+
+std::string PlainReal(double value, int significant) {
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    char text[64];
+    const std::to_chars_result result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, significant);
+    return std::string(text, result.ptr);
 }

@@ -1,7 +1,8 @@
 #include "files/analysiscsv.h"
 
+#include "core/convert.h"
+
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <ostream>
 #include <string>
@@ -10,14 +11,19 @@
 const char* const AnalysisHeader =
     "phi_deg,s,v,a,ds_dphi,d2s_dphi2,theta_deg,eps_deg,mu_deg,gamma_deg";
 
+const char* const AnalysisHeaderRu =
+    "\"Угол кривошипа φ, ° (phi_deg)\",\"Перемещение ползуна s (s)\","
+    "\"Скорость ползуна v, ед./с (v)\",\"Ускорение ползуна a, ед./с² (a)\","
+    "\"Аналог скорости ds/dφ (ds_dphi)\",\"Аналог ускорения d²s/dφ² (d2s_dphi2)\","
+    "\"Угол кулисы θ, ° (theta_deg)\",\"Угол шатуна ε, ° (eps_deg)\","
+    "\"Угол μ, ° (mu_deg)\",\"Угол давления γ, ° (gamma_deg)\"";
+
 namespace {
 
 std::string Real(double value) {
     if (std::isnan(value))
         return "";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    return PlainReal(value);
 }
 
 double Degrees(double radians) {
@@ -33,9 +39,10 @@ double LeverDegrees(double radians) {
 
 } // namespace
 
-void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out) {
+void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out,
+                      bool russianHeader) {
     const TTurnAnalysis analysis = AnalyseTurn(dims, everyDeg, rpm);
-    out << AnalysisHeader << "\n";
+    out << (russianHeader ? AnalysisHeaderRu : AnalysisHeader) << "\n";
     for (const TMotionSample& sample : analysis.Samples) {
         out << Real(sample.PhiDeg);
         const TPose& pose = sample.Pose;

@@ -59,10 +59,36 @@ void TOffscreenPicture::SetHeight(std::int32_t height) {
 void TOffscreenPicture::Resize(std::int32_t width, std::int32_t height) {
     QImage image = WhiteImageWith(image_, width, height);
     image_ = std::move(image);
+    if (image_.isNull())
+        drawn_.clear();
     width_ = width;
     height_ = height;
 }
 
 QImage TOffscreenPicture::Copy(std::int32_t width, std::int32_t height) const {
     return WhiteImageWith(image_, width, height);
+}
+
+void TOffscreenPicture::NoteDrawn(const TRichagScene& scene, bool clear) {
+    if (image_.isNull())
+        return;
+    if (clear)
+        drawn_.clear();
+    const TSceneKey key = {scene.O.x, scene.O.y, scene.A.x, scene.A.y, scene.P.x, scene.P.y,
+                           scene.B.x, scene.B.y, scene.S.x, scene.S.y, scene.C.x, scene.C.y};
+    drawn_[key] = {++drawings_, scene};
+}
+
+std::vector<TRichagScene> TOffscreenPicture::DrawnScenes() const {
+    std::vector<std::pair<std::uint64_t, TRichagScene>> ordered;
+    ordered.reserve(drawn_.size());
+    for (const auto& [key, drawing] : drawn_)
+        ordered.push_back(drawing);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TRichagScene> scenes;
+    scenes.reserve(ordered.size());
+    for (const auto& drawing : ordered)
+        scenes.push_back(drawing.second);
+    return scenes;
 }

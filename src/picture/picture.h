@@ -5,7 +5,11 @@
 
 #include <QImage>
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 // One picture for the whole program, the size of the window's picture area. It holds the five
 // colours of the drawing exactly. A newly made picture is all white.
@@ -33,8 +37,22 @@ public:
     // is white. A size of zero or below gives a null image; a refused one, EOutOfResources.
     QImage Copy(std::int32_t width, std::int32_t height) const;
 
+    // The scenes drawn since the picture was last white, in the order of their last drawing
+    // (a scene drawn again over itself counts once, as its last drawing): what the picture
+    // shows, for its drawing in vector form. Empty before the first drawing and once the
+    // picture has no pixels.
+    std::vector<TRichagScene> DrawnScenes() const;
+    bool HasDrawing() const { return !drawn_.empty(); }
+    // Notes a drawing; `clear`: the picture was made white first.
+    void NoteDrawn(const TRichagScene& scene, bool clear);
+
 private:
     void Resize(std::int32_t width, std::int32_t height);
+
+    // The joints of a scene, which say all that its drawing shows.
+    using TSceneKey = std::array<std::int32_t, 12>;
+    std::map<TSceneKey, std::pair<std::uint64_t, TRichagScene>> drawn_;
+    std::uint64_t drawings_ = 0;
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;

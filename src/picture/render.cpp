@@ -117,6 +117,7 @@ void RenderScene(TOffscreenPicture& picture, const TRichagScene& scene, bool cle
         return;
     if (clear)
         image.fill(kWhite);
+    picture.NoteDrawn(scene, clear);
 
     const double ox = scene.O.x;
     const double oy = scene.O.y;

@@ -4,6 +4,7 @@
 
 #include "ui/apptitle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -22,6 +23,7 @@
 #include <QSplitter>
 #include <QTranslator>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -34,12 +36,29 @@ QString FromStd(const std::string& text) {
 
 TStepBoxes* currentStepBoxes = nullptr;
 
+// Gives the box's standard buttons the one icon each kind of button has for the whole run.
+// Every new box makes its buttons new icons, and once painted, the pixmap of each stays in
+// Qt's pixmap cache under that icon's own key, so that every box would leave about 1 kB
+// behind (up to the cache's 10 MB limit) where the platform shows icons on buttons.
+void ShareButtonIcons(QMessageBox& box) {
+    static std::map<int, QIcon> icons;
+    for (QAbstractButton* button : box.buttons()) {
+        const int kind = box.standardButton(button);
+        if (kind == QMessageBox::NoButton || button->icon().isNull())
+            continue;
+        const auto [shared, first] = icons.emplace(kind, button->icon());
+        if (!first)
+            button->setIcon(shared->second);
+    }
+}
+
 // Runs a box with no buttons but those given, modal to the window that is active; inside a
 // step, as the step's boxes run.
 int RunBox(QMessageBox::Icon icon, const std::string& title, const std::string& text,
            QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, FromStd(title), FromStd(text), buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    ShareButtonIcons(box);
     if (TStepBoxes* step = TStepBoxes::Current())
         return step->Run(box);
     return box.exec();
@@ -100,6 +119,12 @@ protected:
             event->ignore();
             return true;
         }
+        if (event->type() == QEvent::Close && widget == boxes_.under_) {
+            // The dialog the box lies over: its close request closes the box and the dialog.
+            if (boxes_.open_)
+                boxes_.open_->reject();
+            return false;
+        }
         if (event->type() == QEvent::Close && widget->isWindow() && !Within(boxes_.open_, widget))
             return true; // other windows stay open, as behind a modal box
         if (!IsInput(event->type()))
@@ -131,7 +156,15 @@ int TStepBoxes::Run(QMessageBox& box) {
         return QDialog::Rejected;
     // Modal to the step, not to Qt: a box Qt holds modal would drop the Stop button's clicks and
     // the window's close request before any filter saw them. The filter blocks the rest.
-    box.setParent(window_, box.windowFlags());
+    // When the tick came through a dialog or box that Qt holds modal (a save dialog, an error
+    // box), the step's box is that dialog's own window: Qt blocks none of a modal window's own
+    // windows, so the box takes input on top of it while the filter holds the dialog; the
+    // dialog's close request is then the way out, as Stop and the window's close are behind it.
+    QWidget* under = QApplication::activeModalWidget();
+    if (under == &box)
+        under = nullptr;
+    box.setParent(under ? under : window_, box.windowFlags());
+    under_ = under;
     box.setWindowModality(Qt::NonModal);
     TFilter filter(*this);
     QApplication::instance()->installEventFilter(&filter);
@@ -144,6 +177,7 @@ int TStepBoxes::Run(QMessageBox& box) {
     if (box.isVisible())
         loop.exec(QEventLoop::DialogExec);
     open_ = nullptr;
+    under_ = nullptr;
     QApplication::instance()->removeEventFilter(&filter);
     return box.result();
 }
@@ -159,6 +193,7 @@ void TDialogs::ShowErrorBox(const std::string& title, const std::string& text) {
 void TDialogs::ShowDomainError(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, FromStd(caption), FromStd(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    ShareButtonIcons(box);
     if (TStepBoxes* step = TStepBoxes::Current()) {
         step->Run(box);
         return;
@@ -179,6 +214,7 @@ void TDialogs::ShowAbout(const std::string& title, const std::string& richText) 
     QMessageBox box(QMessageBox::NoIcon, FromStd(title), FromStd(richText), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::RichText);
+    ShareButtonIcons(box);
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box.exec();
 }

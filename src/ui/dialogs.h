@@ -75,6 +75,9 @@ QTranslator* LoadQtTranslations();
 // - the window's close request closes the box at once; it is refused for the moment and
 //   CloseRequested() tells the step's caller to close the window once the step has returned.
 //   No further box opens in that step.
+// Over a dialog or box that holds the window modal (a tick came through its loop), the box
+// opens on top of it and usable; that dialog takes no input until the box is closed, and its
+// close request closes the box and the dialog, after which Stop and the close work again.
 // One scope at a time: one made while another is in force (a step inside a step, which returns
 // at once) leaves the outer one in charge.
 class TStepBoxes {
@@ -101,6 +104,7 @@ private:
     bool outer_;
     bool closeRequested_ = false;
     QMessageBox* open_ = nullptr;
+    QWidget* under_ = nullptr; // the modal dialog the open box lies over, if any
 };
 
 // The dialogs in use: the Qt ones unless a test has installed others.

@@ -21,7 +21,7 @@ public:
             message_.clear();
         } catch (const EAnalysisInput& e) {
             dims_.reset();
-            message_ = e.what();
+            message_ = e.CaptionMessage();
         }
         return true;
     }

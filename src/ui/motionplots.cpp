@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -26,9 +27,11 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -56,6 +59,46 @@ QString Number(double value, char separator) {
     return text;
 }
 
+// A value in plain decimals with the given count of decimals and the separator.
+QString Fixed(double value, int decimals, char separator) {
+    QString text = QString::number(value, 'f', decimals);
+    if (separator != '.')
+        text.replace('.', QChar(separator));
+    return text;
+}
+
+// The decimals that show every tick of an axis from low to high in `ticks` steps exactly: a
+// step of 0.25 needs two, of 50 none.
+int TickDecimals(double low, double high, int ticks) {
+    const double step = (high - low) / std::max(ticks - 1, 1);
+    if (!(step > 0) || !std::isfinite(step))
+        return 0;
+    for (int decimals = 0; decimals < 8; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * scaled)
+            return decimals;
+    }
+    return 8;
+}
+
+// The locale the plots print their ticks in: the window's decimal separator, no grouping.
+QLocale TickLocale(char separator) {
+    QLocale locale = separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// The dimensions the plots were made for, and n, as a line for the saved picture.
+QString DimensionsLine(const TLinkageDims& dims, double rpm, char separator) {
+    const auto deg = [](double radians) { return radians * 180 / std::numbers::pi; };
+    return "a = " + Number(dims.a, separator) + ",  b = " + Number(dims.b, separator) +
+           ",  d = " + Number(dims.d, separator) + ",  λ = " + Number(deg(dims.Lambda), separator) +
+           "°,  φ0 = " + Number(deg(dims.Fi0), separator) +
+           "°,  L1 = " + Number(dims.L1, separator) + ",  L2 = " + Number(dims.L2, separator) +
+           ",  L3 = " + Number(dims.L3, separator) + ";   n = " + Number(rpm, separator) +
+           " об/мин";
+}
+
 } // namespace
 
 TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -73,9 +116,17 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     auto* savePng = new QPushButton("Сохранить PNG…");
     auto* saveSvg = new QPushButton("Сохранить SVG…");
     auto* copy = new QPushButton("Копировать таблицу");
+    auto* saveTable = new QPushButton("Сохранить таблицу…");
+    savePng->setToolTip("Сохранить три графика рисунком PNG");
+    saveSvg->setToolTip("Сохранить три графика рисунком SVG");
+    copy->setToolTip("Таблица, строка на каждый градус, в буфер обмена в формате CSV: "
+                     "десятичная точка, столбцы через запятую, заголовки как у richag-table");
+    saveTable->setToolTip("Таблица, строка на каждый градус, в файл CSV: десятичная точка, "
+                          "столбцы через запятую, заголовки по-русски с английскими именами");
     controls->addWidget(savePng);
     controls->addWidget(saveSvg);
     controls->addWidget(copy);
+    controls->addWidget(saveTable);
     layout->addLayout(controls);
 
     message_ = new QLabel;
@@ -83,9 +134,14 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     layout->addWidget(message_);
 
     plots_ = new QWidget;
+    plots_->setAutoFillBackground(true);
     auto* plotsLayout = new QVBoxLayout(plots_);
     plotsLayout->setContentsMargins(0, 0, 0, 0);
     plotsLayout->setSpacing(0);
+    // What the plots are of, so that a saved or printed picture says it too.
+    dimensions_ = new QLabel(" ");
+    dimensions_->setAlignment(Qt::AlignCenter);
+    plotsLayout->addWidget(dimensions_);
     for (int i = 0; i < 3; ++i) {
         TPlot& plot = plot_[i];
         plot.Chart = new QChart;
@@ -98,7 +154,9 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
         plot.AxisX->setLabelFormat("%d");
         plot.AxisX->setTitleText(i == 2 ? "Угол поворота кривошипа φ, °" : "");
         plot.AxisY = new QValueAxis;
-        plot.AxisY->setLabelFormat("%.3g");
+        plot.AxisY->setLabelFormat("%.0f");
+        plot.Chart->setLocalizeNumbers(true);
+        plot.Chart->setLocale(TickLocale('.'));
         plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
         plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
         plot.View = new QChartView(plot.Chart);
@@ -106,10 +164,19 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
         plot.View->setMouseTracking(true);
         plot.View->viewport()->setMouseTracking(true);
         plot.View->viewport()->installEventFilter(this);
+        plot.View->setToolTip("Значения s, v и a под указателем — в строке под графиками");
         connect(plot.Chart, &QGraphicsWidget::geometryChanged, this, [this] { AlignPlotAreas(); });
         plot.View->setMinimumHeight(160);
         plotsLayout->addWidget(plot.View);
     }
+    auto* legend = new QLabel(
+        "<span style='color:#a0a0a0'>&#9608;&#9608;</span> механизм не собирается &nbsp;&nbsp; "
+        "<span style='color:#dc7800'>&#9474;</span> угол кривошипа последнего шага &nbsp;&nbsp; "
+        "<span style='color:#606060'>&#9478;</span> под указателем мыши &nbsp;&nbsp; "
+        "<span style='color:#c80000'>&#9679;</span> крайние положения ползуна");
+    legend->setObjectName("legend");
+    legend->setAlignment(Qt::AlignCenter);
+    plotsLayout->addWidget(legend);
     layout->addWidget(plots_, 1);
 
     hover_ = new QLabel(" ");
@@ -125,6 +192,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(savePng, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(saveSvg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
+    connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
     resize(720, 720);
 }
 
@@ -225,9 +293,15 @@ void TMotionPlotsWindow::Redraw() {
             low = -1;
             high = 1;
         }
-        const double pad = high > low ? (high - low) * 0.12 : std::max(1e-6, std::fabs(high) * 0.1);
+        // Room above and below the curve for the extremes' markers and their labels.
+        const double pad = high > low ? (high - low) * (i == 0 ? 0.3 : 0.12)
+                                      : std::max(1e-6, std::fabs(high) * 0.1);
         plot.AxisY->setRange(low - pad, high + pad);
         plot.AxisY->applyNiceNumbers();
+        const char separator = followed_.Separator();
+        plot.Chart->setLocale(TickLocale(separator));
+        plot.AxisY->setLabelFormat(QString("%.%1f").arg(
+            TickDecimals(plot.AxisY->min(), plot.AxisY->max(), plot.AxisY->tickCount())));
         const double bottom = plot.AxisY->min();
         const double top = plot.AxisY->max();
 
@@ -260,18 +334,21 @@ void TMotionPlotsWindow::Redraw() {
 
         // The extreme positions on the plot of s.
         const TTurnFigures& figures = analysis_->Figures;
+        // Each with its own label in plain decimals, kept inside the plot.
         if (i == 0 && figures.HasMotion) {
-            auto* extremes = new QScatterSeries;
-            extremes->setMarkerSize(9);
-            extremes->setColor(QColor(200, 0, 0));
-            extremes->append(figures.PhiSMin, figures.SMin);
-            extremes->append(figures.PhiSMax, figures.SMax);
-            extremes->setPointLabelsVisible(true);
-            extremes->setPointLabelsClipping(false);
-            extremes->setPointLabelsFormat("φ = @xPoint°");
-            plot.Chart->addSeries(extremes);
-            extremes->attachAxis(plot.AxisX);
-            extremes->attachAxis(plot.AxisY);
+            for (const auto& [phi, value] : {std::pair{figures.PhiSMin, figures.SMin},
+                                             std::pair{figures.PhiSMax, figures.SMax}}) {
+                auto* extreme = new QScatterSeries;
+                extreme->setMarkerSize(9);
+                extreme->setColor(QColor(200, 0, 0));
+                extreme->append(phi, value);
+                extreme->setPointLabelsVisible(true);
+                extreme->setPointLabelsClipping(true);
+                extreme->setPointLabelsFormat("φ = " + Fixed(phi, 1, separator) + "°");
+                plot.Chart->addSeries(extreme);
+                extreme->attachAxis(plot.AxisX);
+                extreme->attachAxis(plot.AxisY);
+            }
         }
 
         plot.Cursor = new QLineSeries;
@@ -279,7 +356,18 @@ void TMotionPlotsWindow::Redraw() {
         plot.Chart->addSeries(plot.Cursor);
         plot.Cursor->attachAxis(plot.AxisX);
         plot.Cursor->attachAxis(plot.AxisY);
+
+        plot.Hover = new QLineSeries;
+        plot.Hover->setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
+        plot.Chart->addSeries(plot.Hover);
+        plot.Hover->attachAxis(plot.AxisX);
+        plot.Hover->attachAxis(plot.AxisY);
     }
+    if (analysis_)
+        dimensions_->setText(DimensionsLine(*followed_.Dims(), rpm_, followed_.Separator()));
+    else
+        dimensions_->setText(" ");
+    HideValues();
     MoveCursor();
     AlignPlotAreas();
 }
@@ -321,6 +409,8 @@ void TMotionPlotsWindow::AlignPlotAreas() {
 }
 
 bool TMotionPlotsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        HideValues();
     if (event->type() == QEvent::MouseMove) {
         for (TPlot& plot : plot_) {
             if (watched != plot.View->viewport())
@@ -329,16 +419,30 @@ bool TMotionPlotsWindow::eventFilter(QObject* watched, QEvent* event) {
             const QPointF value = plot.Chart->mapToValue(plot.View->mapToScene(at.toPoint()));
             if (plot.Chart->plotArea().contains(plot.View->mapToScene(at.toPoint())))
                 ShowValuesAt(value.x());
+            else
+                HideValues();
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
+void TMotionPlotsWindow::HideValues() {
+    hover_->setText(" ");
+    for (TPlot& plot : plot_)
+        if (plot.Hover)
+            plot.Hover->clear();
+}
+
 void TMotionPlotsWindow::ShowValuesAt(double degrees) {
     if (!followed_.Dims()) {
-        hover_->setText(" ");
+        HideValues();
         return;
     }
+    // The line under the mouse stands at the same angle in the three plots.
+    for (TPlot& plot : plot_)
+        if (plot.Hover)
+            plot.Hover->replace(
+                QList<QPointF>{{degrees, plot.AxisY->min()}, {degrees, plot.AxisY->max()}});
     const TPose pose = PoseAt(*followed_.Dims(), degrees * std::numbers::pi / 180);
     QString text = "φ = " + Number(degrees, followed_.Separator()) + "°";
     if (!pose.Assembled) {
@@ -363,11 +467,11 @@ QByteArray TMotionPlotsWindow::PlotsSvg() const {
                     [this](QPainter& painter) { plots_->render(&painter); });
 }
 
-std::string TMotionPlotsWindow::TableCsv() const {
+std::string TMotionPlotsWindow::TableCsv(bool russianHeader) const {
     if (!followed_.Dims())
         return {};
     std::ostringstream out;
-    WriteAnalysisCsv(*followed_.Dims(), 1, rpm_, out);
+    WriteAnalysisCsv(*followed_.Dims(), 1, rpm_, out, russianHeader);
     return out.str();
 }
 
@@ -381,4 +485,35 @@ void TMotionPlotsWindow::SaveSvg() {
 
 void TMotionPlotsWindow::CopyTable() {
     QApplication::clipboard()->setText(QString::fromStdString(TableCsv()));
+}
+
+void TMotionPlotsWindow::SaveTable() {
+    if (!followed_.Dims())
+        throw Exception("Таблицы нет: " + followed_.Message());
+    const std::string csv = TableCsv(true);
+    SaveAs("Таблица CSV", ".csv", "motion.csv", [&csv] { return QByteArray::fromStdString(csv); });
+}
+
+QStringList TMotionPlotsWindow::TickLabels(int plot) const {
+    const TPlot& p = plot_[plot];
+    const QString format = p.AxisY->labelFormat();
+    const int decimals = format.mid(2, format.size() - 3).toInt();
+    QStringList labels;
+    const int ticks = p.AxisY->tickCount();
+    for (int k = 0; k < ticks; ++k) {
+        const double value = p.AxisY->min() + k * (p.AxisY->max() - p.AxisY->min()) / (ticks - 1);
+        labels << p.Chart->locale().toString(value, 'f', decimals);
+    }
+    return labels;
+}
+
+QString TMotionPlotsWindow::DimensionsText() const {
+    return dimensions_->text();
+}
+
+std::optional<double> TMotionPlotsWindow::HoverDegrees(int plot) const {
+    const QLineSeries* hover = plot_[plot].Hover;
+    if (!hover || hover->count() == 0)
+        return std::nullopt;
+    return hover->at(0).x();
 }

@@ -47,19 +47,29 @@ public:
     QLineEdit* RpmField() const { return rpmField_; }
     QWidget* Plots() const { return plots_; }
     QRectF PlotArea(int plot) const;
-    // The value line under the mouse at a crank angle in degrees.
+    // The value line under the mouse at a crank angle in degrees, and the line at that angle
+    // in the three plots; HideValues takes both away (the mouse has left the plots).
     void ShowValuesAt(double degrees);
+    void HideValues();
+    // The tick labels of a plot's value axis as shown, and the line above the plots.
+    QStringList TickLabels(int plot) const;
+    QString DimensionsText() const;
+    // The angle of the line under the mouse in each plot, or nothing where it is hidden.
+    std::optional<double> HoverDegrees(int plot) const;
 
-    // The plots as a PNG picture and as SVG, and the table as CSV (a row every degree).
+    // The plots as a PNG picture and as SVG, and the table as CSV (a row every degree; "." in
+    // the numbers in every locale), its header in English as richag-table prints it or in
+    // Russian with the English names.
     QByteArray PlotsPng() const;
     QByteArray PlotsSvg() const;
-    std::string TableCsv() const;
+    std::string TableCsv(bool russianHeader = false) const;
 
     // The buttons' commands; saving asks for a name through the program's dialogs and writes
     // safely, replacing an existing file only after asking.
     void SavePng();
     void SaveSvg();
     void CopyTable();
+    void SaveTable();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +81,7 @@ private:
         QValueAxis* AxisX = nullptr;
         QValueAxis* AxisY = nullptr;
         QLineSeries* Cursor = nullptr;
+        QLineSeries* Hover = nullptr; // at the angle under the mouse, in all three at once
     };
 
     void Recompute();
@@ -83,6 +94,7 @@ private:
     QLineEdit* rpmField_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* hover_ = nullptr;
+    QLabel* dimensions_ = nullptr;
     QWidget* plots_ = nullptr;
     TFollowedTexts followed_;
     std::optional<TTurnAnalysis> analysis_;

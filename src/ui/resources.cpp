@@ -2,9 +2,11 @@
 // runs from its build folder.
 #include "ui/resources.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 
 #ifndef RICHAG_EXAMPLES_INSTALL_DIR
 #define RICHAG_EXAMPLES_INSTALL_DIR "share/richag/examples"
@@ -38,4 +40,9 @@ QString ExamplesDirectory() {
     return ExamplesDirectoryFor(QCoreApplication::applicationDirPath(),
                                 QStringLiteral(RICHAG_EXAMPLES_INSTALL_DIR),
                                 QStringLiteral(RICHAG_SOURCE_EXAMPLES_DIR));
+}
+
+void InstallProgramIcon() {
+    Q_INIT_RESOURCE(richag);
+    QApplication::setWindowIcon(QIcon(":/richag.svg"));
 }

@@ -13,3 +13,7 @@ QString ExamplesDirectoryFor(const QString& exeDir, const QString& installedRela
 // The example dimension sets of the running program (ExamplesDirectoryFor the running
 // executable); empty when it has none. Needs the application object.
 QString ExamplesDirectory();
+
+// Makes the program's icon (the shipped SVG, built into the program) the icon of every window
+// and of the About box. Needs the application object.
+void InstallProgramIcon();

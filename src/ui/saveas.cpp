@@ -1,10 +1,31 @@
 #include "ui/saveas.h"
 
+#include "core/errors.h"
 #include "files/safewrite.h"
 #include "ui/apptitle.h"
 #include "ui/dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+// Why a file cannot be created there, in the student's words.
+std::string CreateFailureReason(const std::string& name) {
+    const QFileInfo file(QString::fromStdString(name));
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return "папки " + folder.absoluteFilePath().toStdString() + " нет";
+    if (!folder.isDir())
+        return folder.absoluteFilePath().toStdString() + " не папка";
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return "Доступ запрещён: папка или файл только для чтения";
+    if (file.isDir())
+        return "это папка";
+    return "система не даёт создать файл";
+}
+
+} // namespace
 
 std::string SaveAs(const std::string& caption, const std::string& extension,
                    const std::string& offeredName,
@@ -22,6 +43,16 @@ std::string SaveAs(const std::string& caption, const std::string& extension,
     const std::optional<QByteArray> bytes = make();
     if (!bytes)
         return {};
-    WriteFileSafely(name, *bytes);
+    // The program's own saves speak Russian and give the reason; the file there before, if
+    // any, stays as it was.
+    try {
+        WriteFileSafely(name, *bytes);
+    } catch (const EFCreateError&) {
+        throw Exception("Не удаётся создать файл " + name + ": " + CreateFailureReason(name) +
+                        "; файл не сохранён");
+    } catch (const EWriteError&) {
+        throw Exception("Не удаётся записать файл " + name +
+                        ": не хватает места на диске или диск недоступен; файл не сохранён");
+    }
     return name;
 }

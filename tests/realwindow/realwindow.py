@@ -10,13 +10,15 @@ the picture through the real save dialog and compares the file with that frame; 
 of velocities and accelerations from the "Анализ" menu and closes them. Then, with the timer ticking
 every millisecond into a step whose box is up, clicks "Остановить" on the window behind the box
 and sees no box come after it, and in a second run sends the window a close request behind the
-box and sees the program end. Every wait polls with a timeout. On a mismatch the window's
+box and sees the program end. Then a tick's box over the PNG export's save dialog: the box
+takes Enter, the dialog Escape, and Stop ends the ticks; and the window's close request with
+the plots and the scheme open ends the program. Every wait polls with a timeout. On a mismatch the window's
 picture and a difference image are left in the work folder.
 
 The tool's first frame is checked against the golden picture of the first step, so a change
 of the drawing fails here as well as a difference between the window and the tool.
 
-usage: realwindow.py --program PATH --table PATH --golden BMP --work DIR
+usage: realwindow.py --program PATH --table PATH --golden BMP --work DIR --examples DIR
 """
 
 import argparse
@@ -155,10 +157,10 @@ def Grab(window):
 
 
 class Window:
-    def __init__(self, program, home):
+    def __init__(self, program, home, arguments=()):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", HOME=home, XDG_CONFIG_HOME=home,
                    LC_ALL="C.UTF-8", LANG="C.UTF-8")
-        self.process = subprocess.Popen([program], env=env, cwd=home)
+        self.process = subprocess.Popen([program, *arguments], env=env, cwd=home)
         self.id = Poll("the window Form1", self._Find)
         Poll("the window's full size", lambda: Geometry(self.id)[3] > CLIENT_HEIGHT)
         _, _, width, height = Geometry(self.id)
@@ -276,6 +278,96 @@ def TickingIntoABox(program, home):
         window.Close()
         raise
     return window, before, box
+
+
+def CloseStrays(baseline):
+    """Closes by Enter every window shown beyond baseline (boxes, a box over a box), the top
+    one first as the user would."""
+    def Closed():
+        strays = VisibleWindows() - baseline
+        for stray in sorted(strays, reverse=True):
+            Focus(stray)
+            Run("xdotool", "key", "Return")
+            time.sleep(0.2)
+        return not (VisibleWindows() - baseline)
+    Poll("the boxes to close", Closed)
+
+
+def BoxOverASaveDialog(program, home, example):
+    """The example with the short rod, run at 1000 ms, and the export "Картинка PNG…" opened
+    between ticks: a tick's "asin: DOMAIN error" box opens above the save dialog. The box must
+    take Enter, the dialog then Escape, and Stop must stop the ticks."""
+    window = Window(program, home, [example])
+    try:
+        Poll("the empty picture area", lambda: Overlay(window))
+        window.Type(FIELD_INTERVAL, "1000")
+        baseline = VisibleWindows()
+        window.ClickControl(RUN_BUTTON)
+        # Boxes that come before the dialog is open (a tick's, or "no picture yet" before the
+        # first step is drawn) are closed, until a tick's box comes while the dialog is open.
+        dialog = None
+        for attempt in range(60):
+            CloseStrays(baseline)
+            before = VisibleWindows()
+            if dialog is None:
+                Focus(window.id)
+                Run("xdotool", "key", "ctrl+shift+p")
+                dialog = NewWindow(before, "the PNG export's save dialog")
+                title = Run("xdotool", "getwindowname", str(dialog)).strip()
+                if title.lower() == "richag":
+                    # A box came first: close it (and any over it) and try again.
+                    CloseStrays(baseline)
+                    dialog = None
+                    time.sleep(0.3)
+                    continue
+            # Any window beyond the main one and the dialog: a box may have come at once.
+            box = Poll("a tick's box over the dialog",
+                       lambda: next(iter(VisibleWindows() - baseline - {dialog}), None),
+                       timeout=60)
+            break
+        else:
+            raise Failure("no tick's box came over the save dialog")
+        if dialog not in VisibleWindows():
+            raise Failure("the save dialog closed when the box came")
+        Focus(box)
+        Run("xdotool", "key", "Return")
+        Poll("the box over the dialog to take Enter and close", lambda: box not in VisibleWindows(),
+             timeout=10)
+        if dialog not in VisibleWindows():
+            raise Failure("Enter in the box reached the save dialog")
+        Focus(dialog)
+        Run("xdotool", "key", "Escape")
+        Poll("the save dialog to take Escape and close", lambda: dialog not in VisibleWindows(),
+             timeout=10)
+        # Stop, behind a box should one have come meanwhile; once that is closed, no other.
+        window.ClickControl(STOP_BUTTON)
+        CloseStrays(baseline)
+        NoNewWindow(VisibleWindows(), "after Stop", 3.0)
+        if window.process.poll() is not None:
+            raise Failure(f"the program ended with {window.process.returncode}")
+    finally:
+        window.Close()
+
+
+def CloseWithExtraWindows(program, home):
+    """The plots and the scheme open, then the window's close request: the program ends."""
+    window = Window(program, home)
+    try:
+        for keys, what in (("ctrl+g", "the plots"), ("F1", "the scheme")):
+            before = VisibleWindows()
+            Focus(window.id)
+            Run("xdotool", "key", keys)
+            NewWindow(before, what)
+        RequestClose(window.id)
+        try:
+            status = window.process.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("with the plots and the scheme open, the program did not end within "
+                          "10 s of the window's close request")
+        if status != 0:
+            raise Failure(f"after the window's close request the program ended with {status}")
+    finally:
+        window.Close()
 
 
 def NoNewWindow(before, what, seconds):
@@ -447,6 +539,7 @@ def Main():
     parser.add_argument("--table", required=True)
     parser.add_argument("--golden", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--examples", required=True)
     args = parser.parse_args()
 
     work = os.path.abspath(args.work)
@@ -552,8 +645,12 @@ def Main():
             raise Failure(f"after the window's close request the program ended with {status}")
     finally:
         window.Close()
+
+    BoxOverASaveDialog(program, home, os.path.abspath(args.examples + "/short-rod.richag"))
+    CloseWithExtraWindows(program, home)
     print("real window: four steps, the message box, the saved picture, the plans, force and "
-          "dynamics windows, Stop and the close request behind a tick's box as expected")
+          "dynamics windows, Stop and the close request behind a tick's box, a tick's box over a "
+          "save dialog and the close with the extra windows open as expected")
 
 
 if __name__ == "__main__":
