@@ -1,4 +1,6 @@
-// What the analysis of a crank turn costs: one turn at 0.1 degrees with its figures (budget 2 ms).
+// What the analysis of a crank turn costs: one turn at 0.1 degrees with its figures (budget 2 ms);
+// and the design from K and H (budget 50 ms a synthesis).
+#include "analysis/synthesis.h"
 #include "analysis/turn.h"
 
 #include <benchmark/benchmark.h>
@@ -22,5 +24,20 @@ void BM_TurnFigures(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TurnFigures)->Unit(benchmark::kMicrosecond);
+
+// The window's linkage designed for K = 1.5 and H = 0.8 with a and L2 free.
+void BM_SynthesizeDefault(benchmark::State& state) {
+    TSynthesisRequest request;
+    request.Dims = DefaultLinkageDims();
+    request.K = 1.5;
+    request.H = 0.8;
+    for (auto _ : state) {
+        TSynthesisResult result = SynthesizeFromKH(request);
+        if (!result.Found)
+            state.SkipWithError("no solution");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SynthesizeDefault)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -65,4 +65,6 @@ budget("60-frame GIF time", gif, 1.0, f"{gif:.3f} s <= 1 s")
 budget("60-frame GIF size", size, 1e6, f"{size / 1e3:.0f} kB <= 1000 kB")
 plan = medians["BM_PlanImage"]
 budget("plan 1000 x 750", plan, 50e-3, f"{plan * 1e3:.2f} ms <= 50 ms")
+synthesis = medians["BM_SynthesizeDefault"]
+budget("synthesis from K and H", synthesis, 50e-3, f"{synthesis * 1e3:.2f} ms <= 50 ms")
 sys.exit(1 if missed else 0)

@@ -39,6 +39,9 @@ const char* const TableUsage =
     "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n"
     "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
     "  makes one crank turn as an animated GIF at the picture's size\n"
+    "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
+    "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
+    "  and the stroke H, every other one kept; --save writes the dimension set with them\n"
     "  --params SET reads the texts of a dimension set; field options after it override it\n"
     "  --version prints the version\n";
 
@@ -193,6 +196,8 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             }
             options.Clear = set.Trail;
             options.DelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
+            options.ParamsFile = file;
+        } else if (ParseDesignOption(name, value, options)) {
         } else if (name == "--analysis") {
             options.Mode = TTableMode::Analysis;
         } else if (name == "--summary") {
@@ -530,6 +535,8 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
             case TTableMode::Plan:
                 WritePlan(options, dims);
                 break;
+            case TTableMode::Synthesize:
+                return RunSynthesize(options, out, err);
             default:
                 WriteTurnGif(options);
                 break;

@@ -4,6 +4,7 @@
 
 #include "analysis/turn.h"
 #include "model/step.h"
+#include "tabledesign.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -28,7 +29,7 @@ struct TStripMove {
 
 // What the tool makes: the window's steps, the analysis of a crank turn, a plan of positions or
 // an animated GIF of one turn.
-enum class TTableMode { Steps, Analysis, Summary, Plan, Gif };
+enum class TTableMode { Steps, Analysis, Summary, Plan, Gif, Synthesize, Variants };
 
 struct TTableOptions {
     TTableMode Mode = TTableMode::Steps;
@@ -48,6 +49,8 @@ struct TTableOptions {
     std::vector<TStripMove> StripMoves;
     std::optional<std::string> FramesDir;
     bool Clear = true;
+    std::string ParamsFile; // the last --params
+    TDesignOptions Design;
     bool Help = false;
     bool Version = false;
 };

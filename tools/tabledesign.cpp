@@ -1,0 +1,132 @@
+#include "tabledesign.h"
+
+#include "table.h"
+
+#include "core/convert.h"
+#include "core/errors.h"
+#include "files/dimensionset.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+namespace {
+
+std::string Real(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+// "X,Y": two texts around one comma.
+std::pair<std::string, std::string> TwoParts(const std::string& option, const std::string& value,
+                                             const char* form) {
+    const auto comma = value.find(',');
+    if (comma == std::string::npos || value.find(',', comma + 1) != std::string::npos)
+        throw TUsageError(option + ": '" + value + "' is not " + form);
+    return {value.substr(0, comma), value.substr(comma + 1)};
+}
+
+double PositiveReal(const std::string& option, const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    if (text.empty() || end != begin + text.size() || !std::isfinite(number))
+        throw TUsageError(option + ": '" + text + "' is not a number");
+    return number;
+}
+
+// The texts the run starts from: the window's defaults, then the options' texts over them.
+TRichagTexts StartTexts(const TTableOptions& options) {
+    TRichagTexts texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = std::string(RichagFieldDefaults[i]);
+    for (const auto& [field, text] : options.Fields)
+        texts[static_cast<int>(field)] = text;
+    return texts;
+}
+
+// A text of the program's own with the run's decimal separator.
+std::string WithSeparator(std::string text, char separator) {
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+} // namespace
+
+bool ParseDesignOption(const std::string& name, const std::function<std::string()>& value,
+                       TTableOptions& options) {
+    TDesignOptions& design = options.Design;
+    if (name == "--synthesize") {
+        options.Mode = TTableMode::Synthesize;
+        const auto [k, h] = TwoParts(name, value(), "K,H");
+        design.K = PositiveReal(name, k);
+        design.H = PositiveReal(name, h);
+    } else if (name == "--free") {
+        const std::string text = value();
+        const auto [first, second] = TwoParts(name, text, "NAME,NAME");
+        const auto a = FreeDimByName(first);
+        const auto b = FreeDimByName(second);
+        if (!a || !b)
+            throw TUsageError(name + ": '" + text + "' is not two of a, b, d, L1, L2, L3");
+        if (*a == *b)
+            throw TUsageError(name + ": '" + text + "' names one dimension twice");
+        design.Free = {*a, *b};
+    } else if (name == "--save") {
+        design.SaveFile = value();
+        if (design.SaveFile.empty())
+            throw TUsageError(name + ": empty file name");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int RunSynthesize(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    TSynthesisRequest request;
+    request.Dims = AnalysisDims(options);
+    request.K = options.Design.K;
+    request.H = options.Design.H;
+    request.Free = options.Design.Free;
+    const TSynthesisResult result = SynthesizeFromKH(request);
+    if (!result.Found) {
+        err << "richag-table: " << result.Message << "\n";
+        return 1;
+    }
+    const std::string first = SingleText(result.Values[0]);
+    const std::string second = SingleText(result.Values[1]);
+    if (!options.Design.SaveFile.empty()) {
+        TDimensionSet set;
+        if (!options.ParamsFile.empty())
+            set = ReadDimensionSetFile(options.ParamsFile, options.Separator);
+        set.Fields = StartTexts(options);
+        set.Fields[static_cast<int>(FreeDimField(request.Free[0]))] =
+            WithSeparator(first, options.Separator);
+        set.Fields[static_cast<int>(FreeDimField(request.Free[1]))] =
+            WithSeparator(second, options.Separator);
+        set.Trail = options.Clear;
+        const std::string pair =
+            std::string(FreeDimName(request.Free[0])) + ", " + FreeDimName(request.Free[1]);
+        set.DescriptionRu = "Синтез по K = " + Real(request.K) + " и H = " + Real(request.H) +
+                            ": подобраны " + pair + ".";
+        set.DescriptionEn = "Designed for K = " + Real(request.K) + " and H = " + Real(request.H) +
+                            ": " + pair + " found.";
+        try {
+            WriteDimensionSetFile(set, options.Design.SaveFile, options.Separator);
+        } catch (const Exception& e) {
+            err << "richag-table: " << options.Design.SaveFile << ": " << e.Message() << "\n";
+            return 1;
+        }
+    }
+    if (!result.Message.empty())
+        err << "richag-table: " << result.Message << "\n";
+    out << "name,value\n"
+        << FreeDimName(request.Free[0]) << "," << first << "\n"
+        << FreeDimName(request.Free[1]) << "," << second << "\n"
+        << "time_ratio," << Real(result.Figures.TimeRatio) << "\n"
+        << "stroke," << Real(result.Figures.Stroke) << "\n";
+    return 0;
+}
