@@ -1,8 +1,11 @@
-// richag-table's design commands: the synthesis from K and H.
+// richag-table's design commands: the synthesis from K and H, and a class's variants.
 #include "table.h"
 
 #include "files/dimensionset.h"
+#include "files/variantfiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -95,6 +98,111 @@ TEST(TableSynthesis, RefusesWithTheReasonAndNoFile) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(saved)));
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The cells of a CSV line without quotes.
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    if (!line.empty() && line.back() == ',')
+        cells.push_back("");
+    return cells;
+}
+
+TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSummaryPrints) {
+    QTemporaryDir temp;
+    const QString first = temp.filePath("first");
+    const QString second = temp.filePath("second");
+    const TRun run = RunTool({"--variants", "6", "--seed", "31", "--out", first.toStdString()});
+    ASSERT_EQ(run.code, 0) << run.err;
+    // The documented ranges file holds the defaults.
+    ASSERT_EQ(RunTool({"--variants", "6", "--seed", "31", "--out", second.toStdString(), "--ranges",
+                       std::string(RICHAG_DOCS_DIR) + "/variant-ranges.json"})
+                  .code,
+              0);
+    const QStringList names = QDir(first).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(names.size(), 6 * 2 + 2) << names.join(" ").toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = FileBytes(first + "/" + name);
+        if (name.endsWith(".pdf"))
+            EXPECT_TRUE(bytes.startsWith("%PDF"));
+        else
+            EXPECT_EQ(bytes, FileBytes(second + "/" + name));
+    }
+    EXPECT_EQ(run.out, FileBytes(first + "/answers.csv").toStdString());
+
+    // Each row holds the variant's texts and what --summary prints for its set.
+    std::istringstream key(run.out);
+    std::string line;
+    std::getline(key, line);
+    const std::vector<std::string> header = Cells(line);
+    EXPECT_EQ(line, VariantAnswersHeader);
+    int rows = 0;
+    while (std::getline(key, line)) {
+        ++rows;
+        const std::vector<std::string> cells = Cells(line);
+        ASSERT_EQ(cells.size(), header.size()) << line;
+        const std::string set =
+            (first + "/" + QString::fromStdString(VariantSetFileName(rows))).toStdString();
+        const TDimensionSet dims = ReadDimensionSetFile(set, '.');
+        const auto summary = Values(RunTool({"--summary", "--params", set}).out);
+        for (std::size_t c = 0; c < header.size(); ++c) {
+            SCOPED_TRACE(header[c]);
+            if (summary.count(header[c])) {
+                EXPECT_EQ(cells[c], summary.at(header[c]));
+            }
+            for (int d = 0; d < VariantDimCount; ++d) {
+                if (header[c] == VariantDimName(TVariantDim(d))) {
+                    EXPECT_EQ(cells[c], dims.Fields[int(VariantDimField(TVariantDim(d)))]);
+                }
+            }
+        }
+        EXPECT_EQ(cells[0], std::to_string(rows));
+        EXPECT_EQ(summary.at("unassemblable"), "");
+    }
+    EXPECT_EQ(rows, 6);
+
+    // Another seed, other variants.
+    const QString third = temp.filePath("third");
+    ASSERT_EQ(RunTool({"--variants", "6", "--seed", "32", "--out", third.toStdString()}).code, 0);
+    EXPECT_NE(FileBytes(first + "/answers.csv"), FileBytes(third + "/answers.csv"));
+}
+
+TEST(TableVariants, BadRangesAndOptions) {
+    QTemporaryDir temp;
+    const QString ranges = temp.filePath("ranges.json");
+    QFile file(ranges);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"L3": {"min": 1, "max": 2, "stride": 0.1}})");
+    file.close();
+    const std::string out = temp.filePath("out").toStdString();
+    struct TCase {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    const TCase cases[] = {
+        {{"--variants", "3", "--out", out, "--ranges", ranges.toStdString()}, 1, "stride"},
+        {{"--variants", "3", "--out", out, "--ranges", "no-such.json"}, 1, "no-such.json"},
+        {{"--variants", "3"}, 2, "--out"},
+        {{"--variants", "0", "--out", out}, 2, "--variants"},
+        {{"--variants", "3", "--seed", "-1", "--out", out}, 2, "--seed"},
+    };
+    for (const TCase& c : cases) {
+        const TRun run = RunTool(c.args);
+        EXPECT_EQ(run.code, c.code) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(QDir(QString::fromStdString(out)).exists());
 }
 
 } // namespace

@@ -42,6 +42,8 @@ const char* const TableUsage =
     "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
     "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
     "  and the stroke H, every other one kept; --save writes the dimension set with them\n"
+    "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
+    "  writes N variants (dimension sets, task sheets) and their answer key into DIR\n"
     "  --params SET reads the texts of a dimension set; field options after it override it\n"
     "  --version prints the version\n";
 
@@ -537,6 +539,8 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
                 break;
             case TTableMode::Synthesize:
                 return RunSynthesize(options, out, err);
+            case TTableMode::Variants:
+                return RunVariants(options, out, err);
             default:
                 WriteTurnGif(options);
                 break;

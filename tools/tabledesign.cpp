@@ -5,10 +5,17 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "files/dimensionset.h"
+#include "files/variantfiles.h"
+#include "picture/variantsheets.h"
 
+#include <QGuiApplication>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -75,6 +82,32 @@ bool ParseDesignOption(const std::string& name, const std::function<std::string(
         if (*a == *b)
             throw TUsageError(name + ": '" + text + "' names one dimension twice");
         design.Free = {*a, *b};
+    } else if (name == "--variants") {
+        options.Mode = TTableMode::Variants;
+        const std::string text = value();
+        const double count = PositiveReal(name, text);
+        if (!(count >= 1 && count <= 99 && count == std::floor(count)) ||
+            text.find_first_not_of("0123456789") != std::string::npos)
+            throw TUsageError(name + ": '" + text + "' is not an integer from 1 to 99");
+        design.Variants = int(count);
+    } else if (name == "--seed") {
+        const std::string text = value();
+        const char* begin = text.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(begin, &end, 10);
+        if (text.empty() || end != begin + text.size() || errno == ERANGE ||
+            text.find_first_not_of("0123456789") != std::string::npos)
+            throw TUsageError(name + ": '" + text + "' is not a whole number");
+        design.Seed = seed;
+    } else if (name == "--out") {
+        design.OutDir = value();
+        if (design.OutDir.empty())
+            throw TUsageError(name + ": empty folder name");
+    } else if (name == "--ranges") {
+        design.RangesFile = value();
+        if (design.RangesFile.empty())
+            throw TUsageError(name + ": empty file name");
     } else if (name == "--save") {
         design.SaveFile = value();
         if (design.SaveFile.empty())
@@ -128,5 +161,51 @@ int RunSynthesize(const TTableOptions& options, std::ostream& out, std::ostream&
         << FreeDimName(request.Free[1]) << "," << second << "\n"
         << "time_ratio," << Real(result.Figures.TimeRatio) << "\n"
         << "stroke," << Real(result.Figures.Stroke) << "\n";
+    return 0;
+}
+
+namespace {
+
+// The sheets draw text, which needs the fonts of a GUI application; a headless one when the tool
+// runs alone.
+std::unique_ptr<QGuiApplication> SheetApplication() {
+    if (QCoreApplication::instance())
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "richag-table";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+int RunVariants(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    const TDesignOptions& design = options.Design;
+    if (design.OutDir.empty()) {
+        err << "richag-table: --variants: --out DIR names the folder for the variants\n";
+        return 2;
+    }
+    try {
+        const TVariantRanges ranges =
+            design.RangesFile.empty() ? TVariantRanges{} : ReadVariantRangesFile(design.RangesFile);
+        const auto variants = MakeVariants(ranges, design.Variants, design.Seed);
+        std::error_code ec;
+        std::filesystem::create_directories(design.OutDir, ec);
+        if (!std::filesystem::is_directory(design.OutDir)) {
+            err << "richag-table: --out: cannot make the folder '" << design.OutDir << "'\n";
+            return 1;
+        }
+        const auto application = SheetApplication();
+        WriteVariantPackage(design.OutDir, *variants, ranges);
+        out << VariantAnswersCsv(*variants, ranges);
+    } catch (const EVariantError& e) {
+        err << "richag-table: " << e.what() << "\n";
+        return 1;
+    } catch (const Exception& e) {
+        err << "richag-table: " << e.Message() << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -33,3 +33,7 @@ extern
 // --synthesize: "name,value" rows of the found pair and the achieved time_ratio and stroke;
 // a note on err when several solutions exist. 1 with the reason on err when there is none.
 int RunSynthesize(const TTableOptions& options, std::ostream& out, std::ostream& err);
+
+// --variants: writes the variants' sets, task sheets and answer key into --out (made when
+// missing) and prints the answer key. 1 with the reason on err when the ranges or a file fail.
+int RunVariants(const TTableOptions& options, std::ostream& out, std::ostream& err);
