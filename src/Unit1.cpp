@@ -4,6 +4,7 @@
 #include "core/fpu.h"
 #include "files/bmp.h"
 #include "ui/apperror.h"
+#include "ui/apptitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -134,6 +135,8 @@ void TForm1::Build() {
 
     fields_ = {NPeriod, KolvoPeriodov, Speed, Ca,  Cb,   Cd,     Clambda,
                CFi0,    CL1,           CL2,   CL3, CL22, Mashtab};
+    host_ = std::make_unique<TWindowHost>(
+        TStepControls{fields_, Poloska, Label5, decimalSeparator_}, *this);
 
     // The tab order of the layout; spinners, labels and the picture area are no tab stops.
     QWidget* const tabOrder[] = {
@@ -149,7 +152,15 @@ void TForm1::Build() {
     Timer1->OnTimer = [this] { Guarded([this] { Timer1Timer(nullptr); }); };
     Poloska->OnChange = [this] { Guarded([this] { PoloskaChange(Poloska); }); };
     N1->OnClick = [this] { Guarded([this] { N1Click(N1); }); };
-    Extras = new TWindowExtras(*this);
+    TExtrasControls extras;
+    extras.MenuBar = MainMenu1;
+    extras.Fields = fields_;
+    extras.Interval = Edit1;
+    extras.Trail = CB1;
+    extras.PictureArea = Im;
+    extras.Picture = [this]() -> const TOffscreenPicture* { return picture_.get(); };
+    extras.DecimalSeparator = decimalSeparator_;
+    Extras = new TWindowExtras(this, extras);
 
     // The window opens where it was laid out, its client area at the laid-out size.
     move(263, 128);
@@ -193,7 +204,7 @@ void TForm1::NextRichagClick(QObject*) {
     bool closeRequested = false;
     {
         TStepBoxes boxes(this, StopRichag);
-        RichagStep(model_, host_);
+        RichagStep(model_, *host_);
         closeRequested = boxes.CloseRequested();
     }
     if (closeRequested)
@@ -209,7 +220,7 @@ void TForm1::StopRichagClick(QObject*) {
 }
 
 void TForm1::PoloskaChange(QObject*) {
-    RichagStripChange(model_, host_);
+    RichagStripChange(model_, *host_);
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -254,8 +265,9 @@ void TForm1::RenderScene(const TRichagScene& scene) {
 }
 
 void TForm1::StepSolved(const TRichagScene& scene) {
+    // While the step solves, its phase holds Fi0.
     if (Extras)
-        Extras->StepSolved(scene);
+        Extras->StepSolved(scene, static_cast<double>(model_.State.Fi));
 }
 
 void TForm1::PresentPicture() {

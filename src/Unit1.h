@@ -1,5 +1,6 @@
 // The main window: the controls through which the linkage is set up and driven, and its nine
-// handlers. It owns the program's one model; the step sees the window through TWindowHost.
+// handlers. It owns the program's one model; the step sees the window through TWindowHost, which
+// is given the controls and the picture, and the extras are given the controls they read.
 #pragma once
 
 #include "model/step.h"
@@ -13,7 +14,7 @@
 #include <array>
 #include <memory>
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public IStepPicture {
 public:
     // Builds the window as laid out; FormCreate runs at the end.
     TForm1();
@@ -78,7 +79,7 @@ public:
     void FormDestroy(QObject* sender);
 
     // The off-screen picture, from FormCreate to FormDestroy; null outside that time.
-    TOffscreenPicture* Picture() const { return picture_.get(); }
+    TOffscreenPicture* Picture() const override { return picture_.get(); }
 
     // The entry field the step reads for a field of the parameter set.
     TEdit* Field(TRichagField field) const { return fields_[static_cast<int>(field)]; }
@@ -86,15 +87,16 @@ public:
     // The program's model, read only: only the window's handlers move it.
     const TRichagModel& Model() const { return model_; }
     // What the step sees of the window.
-    IRichagHost& Host() { return host_; }
+    IRichagHost& Host() { return *host_; }
     char DecimalSeparator() const { return decimalSeparator_; }
 
     // Draws a solved scene into the off-screen picture (a trail unless CB1 is checked) and
     // copies the picture onto the picture area.
-    void RenderScene(const TRichagScene& scene);
-    virtual void PresentPicture();
-    // A step has solved its scene: the windows that follow the linkage hear of it.
-    void StepSolved(const TRichagScene& scene);
+    void RenderScene(const TRichagScene& scene) override;
+    void PresentPicture() override;
+    // A step has solved its scene: the windows that follow the linkage hear of it, with the
+    // crank angle the step solved at.
+    void StepSolved(const TRichagScene& scene) override;
 
     // The menus after "Сохранить картинку" and the windows they open; owned by the window.
     TWindowExtras* Extras = nullptr;
@@ -111,7 +113,7 @@ private:
     std::array<TEdit*, RichagFieldCount> fields_{};
     char decimalSeparator_;
     TRichagModel model_;
-    TWindowHost host_{*this};
+    std::unique_ptr<TWindowHost> host_; // made once the controls are
     std::unique_ptr<TOffscreenPicture> picture_;
     bool destroyed_ = false;
 };

@@ -1,10 +1,10 @@
 #include "windowextras.h"
 
-#include "Unit1.h"
 #include "analysis/turn.h"
 #include "core/convert.h"
 #include "files/dimensionset.h"
 #include "picture/imagefiles.h"
+#include "picture/picture.h"
 #include "picture/scenesvg.h"
 #include "picture/turngif.h"
 #include "ui/apperror.h"
@@ -15,6 +15,7 @@
 #include "ui/planwindow.h"
 #include "ui/resources.h"
 #include "ui/saveas.h"
+#include "ui/widgets.h"
 
 #include <QDir>
 #include <QMenu>
@@ -39,14 +40,15 @@ void Raise(QWidget& window) {
 
 } // namespace
 
-TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
-    QMenuBar* bar = form.menuBar();
+TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
+    : QObject(parent), controls_(controls) {
+    QMenuBar* bar = controls_.MenuBar;
     QMenu* analysis = bar->addMenu("Анализ");
-    Plots = AddCommand(analysis, "Графики движения", &TWindowExtras::ShowPlots);
-    Figures = AddCommand(analysis, "Характеристики", &TWindowExtras::ShowFigures);
+    Plots = AddFollower<TMotionPlotsWindow>(analysis, "Графики движения");
+    Figures = AddFollower<TMotionFiguresWindow>(analysis, "Характеристики");
 
     QMenu* exports = bar->addMenu("Экспорт");
-    Plan = AddCommand(exports, "План положений…", &TWindowExtras::ShowPlan);
+    Plan = AddFollower<TPlanWindow>(exports, "План положений…");
     PicturePng = AddCommand(exports, "Картинка PNG…", &TWindowExtras::SavePicturePng);
     PictureSvg = AddCommand(exports, "Картинка SVG…", &TWindowExtras::SavePictureSvg);
     TurnGif = AddCommand(exports, "Анимация GIF…", &TWindowExtras::SaveTurnGif);
@@ -63,7 +65,7 @@ TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
     for (const QString& name : names) {
         const std::string path = folder.filePath(name).toStdString();
         try {
-            const TDimensionSet set = ReadDimensionSetFile(path, form.DecimalSeparator());
+            const TDimensionSet set = ReadDimensionSetFile(path, controls_.DecimalSeparator);
             QAction* example = Examples->addAction(ExampleTitle(set, name));
             example->setToolTip(QString::fromStdString(set.DescriptionRu));
             example->setStatusTip(QString::fromStdString(set.DescriptionRu));
@@ -76,7 +78,7 @@ TWindowExtras::TWindowExtras(TForm1& form) : QObject(&form), form_(form) {
     Examples->setToolTipsVisible(true);
 
     QMenu* help = bar->addMenu("Справка");
-    Scheme = AddCommand(help, "Схема механизма", &TWindowExtras::ShowScheme);
+    Scheme = AddFollower<THelpWindow>(help, "Схема механизма");
     About = AddCommand(help, "О программе", &TWindowExtras::ShowAboutBox);
 }
 
@@ -90,86 +92,67 @@ QAction* TWindowExtras::AddCommand(QMenu* menu, const char* caption,
     return action;
 }
 
+template <class TWindow> QAction* TWindowExtras::AddFollower(QMenu* menu, const char* caption) {
+    TFollowerSlot slot;
+    slot.Make = [] { return std::make_unique<TWindow>(); };
+    followers_.push_back(std::move(slot));
+    const std::size_t index = followers_.size() - 1;
+    QAction* action = menu->addAction(caption);
+    connect(action, &QAction::triggered, this,
+            [this, index] { Guarded([this, index] { ShowFollower(index); }); });
+    return action;
+}
+
+void TWindowExtras::ShowFollower(std::size_t index) {
+    TFollowerSlot& slot = followers_[index];
+    if (!slot.Window) {
+        auto window = slot.Make();
+        slot.Follower = dynamic_cast<IFollower*>(window.get());
+        slot.Window = std::move(window);
+    }
+    Follow(false);
+    Raise(*slot.Window);
+}
+
 TRichagTexts TWindowExtras::Texts() const {
     TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
-        texts[i] = form_.Field(static_cast<TRichagField>(i))->Text();
+        texts[i] = controls_.Fields[i]->Text();
     return texts;
 }
 
-// The crank angle of the last step, Fi0 included: between steps the phase leaves it out.
-double TWindowExtras::CrankAngle() const {
-    const TRichagModel& model = form_.Model();
-    return static_cast<double>(model.State.Fi + model.Params.Fi0);
+void TWindowExtras::Follow(bool visibleOnly) {
+    std::optional<TRichagTexts> texts;
+    for (const TFollowerSlot& slot : followers_) {
+        if (!slot.Window || (visibleOnly && !slot.Window->isVisible()))
+            continue;
+        if (!texts)
+            texts = Texts();
+        slot.Follower->SetTexts(*texts, controls_.DecimalSeparator);
+        slot.Follower->SetCrankAngle(crankAngle_);
+    }
 }
 
-void TWindowExtras::StepSolved(const TRichagScene& scene) {
+void TWindowExtras::StepSolved(const TRichagScene& scene, double crankAngle) {
     lastScene_ = scene;
-    if (!plots_ && !figures_ && !plan_ && !help_)
-        return;
-    // While the step solves, its phase holds Fi0.
-    const TRichagTexts texts = Texts();
-    const char separator = form_.DecimalSeparator();
-    if (plots_ && plots_->isVisible()) {
-        plots_->SetTexts(texts, separator);
-        plots_->SetCrankAngle(static_cast<double>(form_.Model().State.Fi));
-    }
-    if (figures_ && figures_->isVisible())
-        figures_->SetTexts(texts, separator);
-    if (plan_ && plan_->isVisible())
-        plan_->SetTexts(texts, separator);
-    if (help_ && help_->isVisible())
-        help_->SetTexts(texts, separator);
-}
-
-void TWindowExtras::Follow() {
-    const TRichagTexts texts = Texts();
-    const char separator = form_.DecimalSeparator();
-    if (plots_) {
-        plots_->SetTexts(texts, separator);
-        plots_->SetCrankAngle(CrankAngle());
-    }
-    if (figures_)
-        figures_->SetTexts(texts, separator);
-    if (plan_)
-        plan_->SetTexts(texts, separator);
-    if (help_)
-        help_->SetTexts(texts, separator);
-}
-
-void TWindowExtras::ShowPlots() {
-    if (!plots_)
-        plots_ = std::make_unique<TMotionPlotsWindow>();
-    Follow();
-    Raise(*plots_);
-}
-
-void TWindowExtras::ShowFigures() {
-    if (!figures_)
-        figures_ = std::make_unique<TMotionFiguresWindow>();
-    Follow();
-    Raise(*figures_);
-}
-
-void TWindowExtras::ShowPlan() {
-    if (!plan_)
-        plan_ = std::make_unique<TPlanWindow>();
-    Follow();
-    Raise(*plan_);
+    crankAngle_ = crankAngle;
+    Follow(true);
 }
 
 void TWindowExtras::SavePicturePng() {
     // The copy is taken first: the file holds the picture as it was when the command began.
+    const TOffscreenPicture* picture = controls_.Picture();
     const QImage copy =
-        form_.Picture() ? form_.Picture()->Copy(form_.Im->Width(), form_.Im->Height()) : QImage();
+        picture ? picture->Copy(controls_.PictureArea->Width(), controls_.PictureArea->Height())
+                : QImage();
     if (copy.isNull())
         throw Exception("Картинки ещё нет: сделайте шаг");
     SaveAs("Рисунок PNG", ".png", "richag.png", [&copy] { return PngBytes(copy); });
 }
 
 void TWindowExtras::SavePictureSvg() {
-    const int width = form_.Im->Width();
-    const int height = form_.Im->Height();
+    const int width = controls_.PictureArea->Width();
+    const int height = controls_.PictureArea->Height();
     if (!lastScene_ || width <= 0 || height <= 0)
         throw Exception("Картинки ещё нет: сделайте шаг");
     const TRichagScene scene = *lastScene_;
@@ -179,17 +162,16 @@ void TWindowExtras::SavePictureSvg() {
 void TWindowExtras::SaveTurnGif() {
     TTurnGifRequest request;
     request.Texts = Texts();
-    request.Separator = form_.DecimalSeparator();
-    request.Clear = form_.CB1->Checked();
-    request.Width = form_.Im->Width();
-    request.Height = form_.Im->Height();
+    request.Separator = controls_.DecimalSeparator;
+    request.Clear = controls_.Trail->Checked();
+    request.Width = controls_.PictureArea->Width();
+    request.Height = controls_.PictureArea->Height();
     request.Frames = 60;
     request.DelayCs =
-        GifDelayFromInterval(StrToFloat(form_.Edit1->Text(), form_.DecimalSeparator()));
+        GifDelayFromInterval(StrToFloat(controls_.Interval->Text(), controls_.DecimalSeparator));
     // From the crank angle of the last step; before the first step, from Fi0 of the fields.
-    request.StartAngle =
-        lastScene_ ? static_cast<Extended>(form_.Model().State.Fi) + form_.Model().Params.Fi0
-                   : ReadLinkageDims(request.Texts, request.Separator).Fi0;
+    request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_)
+                                    : ReadLinkageDims(request.Texts, request.Separator).Fi0;
     SaveAs("Анимация GIF", ".gif", "richag.gif", [&] {
         return MakeTurnGif(request, [](int done, int total) {
             return Dialogs().ShowProgress("Запись анимации GIF…", done, total);
@@ -205,29 +187,22 @@ void TWindowExtras::OpenDimensionSet() {
 
 void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
     // Read whole before anything changes: a bad file leaves every field as it was.
-    const TDimensionSet set = ReadDimensionSetFile(fileName, form_.DecimalSeparator());
+    const TDimensionSet set = ReadDimensionSetFile(fileName, controls_.DecimalSeparator);
     for (int i = 0; i < RichagFieldCount; ++i)
-        form_.Field(static_cast<TRichagField>(i))->SetText(set.Fields[i]);
-    form_.Edit1->SetText(set.Interval);
-    form_.CB1->SetChecked(set.Trail);
-    Follow();
+        controls_.Fields[i]->SetText(set.Fields[i]);
+    controls_.Interval->SetText(set.Interval);
+    controls_.Trail->SetChecked(set.Trail);
+    Follow(false);
 }
 
 void TWindowExtras::SaveDimensionSet() {
     TDimensionSet set;
     set.Fields = Texts();
-    set.Interval = form_.Edit1->Text();
-    set.Trail = form_.CB1->Checked();
+    set.Interval = controls_.Interval->Text();
+    set.Trail = controls_.Trail->Checked();
     // Checked before the dialog opens: a field that is no number is named at once.
-    const QByteArray bytes = FormatDimensionSet(set, form_.DecimalSeparator());
+    const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
     SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
-}
-
-void TWindowExtras::ShowScheme() {
-    if (!help_)
-        help_ = std::make_unique<THelpWindow>();
-    Follow();
-    Raise(*help_);
 }
 
 void TWindowExtras::ShowAboutBox() {

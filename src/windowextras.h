@@ -2,29 +2,50 @@
 // ("Анализ", "Экспорт", "Размеры", "Справка") and the windows they open. The analysis and plan
 // windows follow the window's fields and its animation; every export works on a model of its
 // own, so nothing here moves the window's phase, latches or strip.
+//
+// How a new analysis window plugs in: its class is a QWidget that takes the texts and the crank
+// angle (IFollower, ui/follower.h); one line in the constructor, AddFollower<TNewWindow>(menu,
+// "Caption"), adds its menu action, makes the window on first use, shows it and keeps it
+// following; Window<TNewWindow>() finds it again.
 #pragma once
 
 #include "model/kinematics.h"
 #include "model/step.h"
+#include "ui/follower.h"
 
 #include <QObject>
+#include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
-class TForm1;
-class TMotionFiguresWindow;
-class TMotionPlotsWindow;
-class THelpWindow;
-class TPlanWindow;
+class QMenuBar;
+class TCheckBox;
+class TEdit;
+class TImage;
+class TOffscreenPicture;
+
+// The parts of the main window the extras read and fill.
+struct TExtrasControls {
+    QMenuBar* MenuBar = nullptr;
+    std::array<TEdit*, RichagFieldCount> Fields{};
+    TEdit* Interval = nullptr;  // Edit1
+    TCheckBox* Trail = nullptr; // CB1: each step starts on a clean picture
+    TImage* PictureArea = nullptr;
+    // The off-screen picture, or null while there is none.
+    std::function<const TOffscreenPicture*()> Picture;
+    char DecimalSeparator = '.';
+};
 
 class TWindowExtras : public QObject {
 public:
-    explicit TWindowExtras(TForm1& form);
+    TWindowExtras(QObject* parent, const TExtrasControls& controls);
     ~TWindowExtras() override;
 
     // The menu commands, in the order of the menus.
@@ -40,38 +61,44 @@ public:
     QAction* Scheme = nullptr;
     QAction* About = nullptr;
 
-    // The open extra windows, or null.
-    TMotionPlotsWindow* PlotsWindow() const { return plots_.get(); }
-    TMotionFiguresWindow* FiguresWindow() const { return figures_.get(); }
-    TPlanWindow* PlanWindow() const { return plan_.get(); }
-    THelpWindow* HelpWindow() const { return help_.get(); }
+    // The open following window of that class, or null.
+    template <class TWindow> TWindow* Window() const {
+        for (const TFollowerSlot& slot : followers_)
+            if (auto* window = dynamic_cast<TWindow*>(slot.Window.get()))
+                return window;
+        return nullptr;
+    }
 
-    // A step has solved its scene: the open windows take the texts and the crank angle.
-    void StepSolved(const TRichagScene& scene);
+    // A step has solved its scene at the crank angle (radians, Fi0 included): the visible
+    // windows take the texts and the angle.
+    void StepSolved(const TRichagScene& scene, double crankAngle);
 
     // The commands. Failures propagate to the caller's guard.
-    void ShowPlots();
-    void ShowFigures();
-    void ShowPlan();
     void SavePicturePng();
     void SavePictureSvg();
     void SaveTurnGif();
     void OpenDimensionSet();
     void OpenDimensionSet(const std::string& fileName);
     void SaveDimensionSet();
-    void ShowScheme();
     void ShowAboutBox();
 
 private:
+    // A following window: made on its command's first use, kept until the extras go.
+    struct TFollowerSlot {
+        std::function<std::unique_ptr<QWidget>()> Make;
+        std::unique_ptr<QWidget> Window;
+        IFollower* Follower = nullptr;
+    };
+
     TRichagTexts Texts() const;
-    double CrankAngle() const;
-    void Follow();
+    // The windows take the texts and the crank angle; only the visible ones when asked.
+    void Follow(bool visibleOnly);
+    void ShowFollower(std::size_t index);
+    template <class TWindow> QAction* AddFollower(QMenu* menu, const char* caption);
     QAction* AddCommand(QMenu* menu, const char* caption, void (TWindowExtras::*command)());
 
-    TForm1& form_;
+    TExtrasControls controls_;
     std::optional<TRichagScene> lastScene_;
-    std::unique_ptr<TMotionPlotsWindow> plots_;
-    std::unique_ptr<TMotionFiguresWindow> figures_;
-    std::unique_ptr<TPlanWindow> plan_;
-    std::unique_ptr<THelpWindow> help_;
+    double crankAngle_ = 0; // of the last solved step
+    std::vector<TFollowerSlot> followers_;
 };

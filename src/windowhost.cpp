@@ -1,39 +1,40 @@
 #include "windowhost.h"
 
-#include "Unit1.h"
-#include "ui/apperror.h"
+#include "picture/picture.h"
+#include "ui/apptitle.h"
 #include "ui/dialogs.h"
+#include "ui/widgets.h"
 
 std::string TWindowHost::FieldText(TRichagField field) const {
-    return form_.Field(field)->Text();
+    return controls_.Fields[static_cast<int>(field)]->Text();
 }
 
 char TWindowHost::DecimalSeparator() const {
-    return form_.DecimalSeparator();
+    return controls_.DecimalSeparator;
 }
 
 std::int32_t TWindowHost::StripMax() const {
-    return form_.Poloska->Max();
+    return controls_.Strip->Max();
 }
 
 std::int32_t TWindowHost::StripPosition() const {
-    return form_.Poloska->Position();
+    return controls_.Strip->Position();
 }
 
 void TWindowHost::SetStripMax(std::int32_t value) {
-    form_.Poloska->SetMax(value);
+    controls_.Strip->SetMax(value);
 }
 
 void TWindowHost::SetStripFrequency(std::int32_t value) {
-    form_.Poloska->SetFrequency(value);
+    controls_.Strip->SetFrequency(value);
 }
 
 void TWindowHost::SetStripPosition(std::int32_t value) {
-    form_.Poloska->SetPosition(value);
+    controls_.Strip->SetPosition(value);
 }
 
 void TWindowHost::SetStatus(const std::string& text) {
-    form_.Label5->SetCaption(text);
+    controls_.Status->SetCaption(text);
 }
 
 void TWindowHost::ShowMessage(const std::string& text) {
@@ -45,21 +46,21 @@ void TWindowHost::ReportDomainError(const std::string& text) {
 }
 
 void TWindowHost::SceneSolved(const TRichagScene& scene) {
-    form_.StepSolved(scene);
+    picture_.StepSolved(scene);
 }
 
 std::int32_t TWindowHost::PictureWidth() const {
-    return form_.Picture() ? form_.Picture()->Width() : 0;
+    return picture_.Picture() ? picture_.Picture()->Width() : 0;
 }
 
 std::int32_t TWindowHost::PictureHeight() const {
-    return form_.Picture() ? form_.Picture()->Height() : 0;
+    return picture_.Picture() ? picture_.Picture()->Height() : 0;
 }
 
 void TWindowHost::RenderScene(const TRichagScene& scene) {
-    form_.RenderScene(scene);
+    picture_.RenderScene(scene);
 }
 
 void TWindowHost::PresentPicture() {
-    form_.PresentPicture();
+    picture_.PresentPicture();
 }

@@ -4,11 +4,39 @@
 
 #include "model/step.h"
 
-class TForm1;
+#include <array>
+
+class TEdit;
+class TLabel;
+class TOffscreenPicture;
+class TTrackBar;
+
+// The window's controls the step reads and writes.
+struct TStepControls {
+    std::array<TEdit*, RichagFieldCount> Fields{};
+    TTrackBar* Strip = nullptr;
+    TLabel* Status = nullptr;
+    char DecimalSeparator = '.';
+};
+
+// What the step needs of the window beyond its controls: the picture it draws into and shows,
+// and the windows that hear of each solved scene.
+class IStepPicture {
+public:
+    // The off-screen picture, or null while there is none.
+    virtual TOffscreenPicture* Picture() const = 0;
+    virtual void RenderScene(const TRichagScene& scene) = 0;
+    virtual void PresentPicture() = 0;
+    virtual void StepSolved(const TRichagScene& scene) = 0;
+
+protected:
+    ~IStepPicture() = default;
+};
 
 class TWindowHost : public IRichagHost {
 public:
-    explicit TWindowHost(TForm1& form) : form_(form) {}
+    TWindowHost(const TStepControls& controls, IStepPicture& picture)
+        : controls_(controls), picture_(picture) {}
 
     std::string FieldText(TRichagField field) const override;
     char DecimalSeparator() const override;
@@ -27,5 +55,6 @@ public:
     void PresentPicture() override;
 
 private:
-    TForm1& form_;
+    TStepControls controls_;
+    IStepPicture& picture_;
 };

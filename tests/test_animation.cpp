@@ -6,6 +6,7 @@
 #include "core/fpu.h"
 #include "model/headlesshost.h"
 #include "ui/apperror.h"
+#include "ui/apptitle.h"
 #include "ui/dialogs.h"
 
 #include "guitest.h"

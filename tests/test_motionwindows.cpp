@@ -16,6 +16,8 @@
 #include <QtCharts/QChart>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -158,6 +160,45 @@ TEST_F(MotionWindows, FiguresListTheQuickReturn) {
 
     window.CopyText();
     EXPECT_EQ(QApplication::clipboard()->text(), window.Text());
+}
+
+// The figures say in words what an awkward linkage does.
+TEST_F(MotionWindows, FiguresSayWhatAnAwkwardLinkageDoes) {
+    struct TCase {
+        std::vector<std::pair<TRichagField, const char*>> texts;
+        std::vector<const char*> said;
+    };
+    const TCase cases[] = {
+        {{{TRichagField::CL3, "5"}},
+         {"меняет направление движения 4 раз", "наибольшее s = 14,0200 ед. при φ = 78,22°",
+          "s min = 13,9034 ед. при φ = 17,33° и 177,57° (достигается 2 раза",
+          "Обратный ход — от последнего прихода в s max (φ = 304,40°)"}},
+        {{{TRichagField::Ca, "1,32"},
+          {TRichagField::Cb, "-0,66"},
+          {TRichagField::Cd, "6,8"},
+          {TRichagField::Clambda, "120"},
+          {TRichagField::CL1, "1,09"},
+          {TRichagField::CL2, "3,62"},
+          {TRichagField::CL3, "12,54"}},
+         {"s max = 8,8311 ед. при φ = 44,26° и 357,32°", "K = 2,1798"}},
+        {{{TRichagField::CL1, "0"}}, {"Ползун неподвижен", "K не определены"}},
+        {{{TRichagField::Ca, "0"}, {TRichagField::Cb, "2"}},
+         {"перескакивает", "K = — (ход совершается скачком"}},
+        {{{TRichagField::CL3, "3"}}, {"K = — (механизм разбирается"}},
+    };
+    TMotionFiguresWindow window;
+    for (const TCase& c : cases) {
+        auto texts = DefaultTexts();
+        for (const auto& [field, text] : c.texts)
+            texts[static_cast<int>(field)] = text;
+        window.SetTexts(texts, ',');
+        const QString text = window.Text();
+        for (const char* said : c.said)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(said))) << said << "\n"
+                                                                << text.toStdString();
+    }
+    window.SetTexts(DefaultTexts(), ',');
+    EXPECT_FALSE(window.Text().contains("меняет направление"));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,13 +58,114 @@ TEST(Plan, SkipsWhatCannotBeAssembledAndSaysSo) {
     for (int i = 0; i < 12; ++i) {
         const bool skipped =
             std::find(layout.Skipped.begin(), layout.Skipped.end(), i) != layout.Skipped.end();
-        EXPECT_EQ(skipped, !PoseAt(dims, layout.PhiDeg[i] * M_PI / 180).Assembled) << i;
+        // The first position is the smallest s, at the edge of the gap: drawn there.
+        EXPECT_EQ(skipped, i != 0 && !PoseAt(dims, layout.PhiDeg[i] * M_PI / 180).Assembled) << i;
     }
     // The list under the drawing adds ink to the bottom strip.
     const QImage with = PlanImage(dims, 12, 800, 600);
     const QRect footer(0, 560, 800, 40);
     EXPECT_FALSE(AllWhite(with, footer));
     EXPECT_TRUE(AllWhite(PlanImage(DefaultLinkageDims(), 12, 800, 600), QRect(300, 570, 500, 30)));
+}
+
+// What a plan's SVG draws: the lines of each colour from end to end, and the texts where they
+// start.
+struct TDrawnPlan {
+    std::vector<std::pair<QPointF, QPointF>> Lines(const char* colour) const {
+        std::vector<std::pair<QPointF, QPointF>> found;
+        const QRegularExpression line(QString("stroke=\"") + colour +
+                                      "\"[^>]*>\\s*<polyline[^>]*points=\"([-0-9.e]+),([-0-9.e]+) "
+                                      "([-0-9.e]+),([-0-9.e]+) \"");
+        for (auto m = line.globalMatch(Svg); m.hasNext();) {
+            const auto match = m.next();
+            found.push_back({{match.captured(1).toDouble(), match.captured(2).toDouble()},
+                             {match.captured(3).toDouble(), match.captured(4).toDouble()}});
+        }
+        return found;
+    }
+    std::vector<QPointF> Texts(const QString& text) const {
+        std::vector<QPointF> found;
+        const QRegularExpression at(
+            "<text[^>]* x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\"[^>]*>([^<]*)</text>");
+        for (auto m = at.globalMatch(Svg); m.hasNext();) {
+            const auto match = m.next();
+            if (match.captured(3).trimmed() == text)
+                found.push_back({match.captured(1).toDouble(), match.captured(2).toDouble()});
+        }
+        return found;
+    }
+    QString Svg;
+};
+
+TDrawnPlan DrawnPlan(const TLinkageDims& dims, int positions) {
+    return {QString::fromUtf8(PlanSvg(dims, positions, 1000, 750))};
+}
+
+double Distance(QPointF p, QPointF q) {
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
+}
+
+// The lever is drawn from A through B, and on to the pin where the pin lies farther out.
+TEST(Plan, LeverReachesThePinOrB) {
+    TLinkageDims longLever = DefaultLinkageDims();
+    longLever.L2 = 8; // longer than A is ever from the pin
+    for (const TLinkageDims& dims : {DefaultLinkageDims(), longLever}) {
+        const TDrawnPlan plan = DrawnPlan(dims, 8);
+        const auto cranks = plan.Lines("#ff0000");
+        const auto levers = plan.Lines("#008000");
+        // Each pose drawn draws its crank, then its lever.
+        ASSERT_GE(levers.size(), 4u);
+        ASSERT_EQ(cranks.size(), levers.size());
+        // O and A where the crank and the lever start: the drawing's scale.
+        const double scale =
+            Distance(levers[0].first, cranks[0].first) / std::hypot(dims.a, dims.b);
+        for (std::size_t i = 0; i < levers.size(); ++i) {
+            const QPointF pin = cranks[i].second;
+            const double reach = Distance(levers[i].first, pin) / scale;
+            EXPECT_NEAR(Distance(levers[i].first, levers[i].second) / scale,
+                        std::max(dims.L2, reach), 1e-3)
+                << i;
+            if (reach > dims.L2) {
+                EXPECT_LT(Distance(levers[i].second, pin), 0.01) << i;
+            }
+        }
+    }
+}
+
+// The bold extremes stand where the slider is at the smallest and at the largest s: their labels,
+// set alike beside each, lie apart by the stroke along the guide. Also where the smallest s is at
+// the edge of a gap and where the largest is where the pin passes through A.
+TEST(Plan, ExtremesAreDrawnAtTheirOwnAngles) {
+    TLinkageDims gap = DefaultLinkageDims();
+    gap.L3 = 3;
+    TLinkageDims jump = DefaultLinkageDims();
+    jump.a = 2;
+    jump.b = 0;
+    for (const TLinkageDims& dims : {DefaultLinkageDims(), gap, jump}) {
+        const TTurnFigures figures = TurnFigures(dims);
+        const TDrawnPlan plan = DrawnPlan(dims, 12);
+        const auto smallest = plan.Texts("s min");
+        const auto largest = plan.Texts("s max");
+        ASSERT_EQ(smallest.size(), 1u);
+        ASSERT_EQ(largest.size(), 1u);
+        const auto cranks = plan.Lines("#ff0000");
+        const auto levers = plan.Lines("#008000");
+        ASSERT_FALSE(levers.empty());
+        const double scale =
+            Distance(levers[0].first, cranks[0].first) / std::hypot(dims.a, dims.b);
+        const QPointF apart = largest[0] - smallest[0];
+        EXPECT_NEAR(apart.x(), figures.Stroke * std::cos(dims.Lambda) * scale, 0.05);
+        EXPECT_NEAR(apart.y(), -figures.Stroke * std::sin(dims.Lambda) * scale, 0.05);
+    }
+}
+
+// A single position that cannot be assembled is named under the drawing.
+TEST(Plan, ListsASingleSkippedPosition) {
+    TLinkageDims dims = DefaultLinkageDims();
+    dims.L3 = 4.048f; // a gap of about 17 degrees, from the smallest s on
+    const TPlanLayout layout = PlanPositions(dims, 36);
+    ASSERT_EQ(layout.Skipped, std::vector<int>{1});
+    EXPECT_TRUE(DrawnPlan(dims, 36).Svg.contains("Механизм не собирается в положениях: 1<"));
 }
 
 TEST(Plan, FitsTheTargetWithAMarginWhateverTheSizes) {

@@ -2,6 +2,7 @@
 // limits, the timer's rules, the picture area, the save dialog's memory and preview pane, and
 // the error guard.
 #include "ui/apperror.h"
+#include "ui/apptitle.h"
 #include "ui/dialogs.h"
 #include "ui/widgets.h"
 

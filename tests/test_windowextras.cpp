@@ -65,7 +65,7 @@ protected:
 TEST_F(ExtrasTest, PlotsOpenFromTheMenuAndFollowTheAnimation) {
     Steps(1);
     Extras().Plots->trigger();
-    TMotionPlotsWindow* plots = Extras().PlotsWindow();
+    TMotionPlotsWindow* plots = Extras().Window<TMotionPlotsWindow>();
     ASSERT_NE(plots, nullptr);
     EXPECT_TRUE(plots->isVisible());
     ASSERT_TRUE(plots->Analysis());
@@ -83,12 +83,12 @@ TEST_F(ExtrasTest, PlotsOpenFromTheMenuAndFollowTheAnimation) {
 
     // A changed field is taken up by the next step; the figures window follows too.
     Extras().Figures->trigger();
-    ASSERT_NE(Extras().FiguresWindow(), nullptr);
+    ASSERT_NE(Extras().Window<TMotionFiguresWindow>(), nullptr);
     const double before = plots->Analysis()->Figures.Stroke;
     form->CL2->SetText("2.5");
     form->NextRichag->Click();
     EXPECT_NE(plots->Analysis()->Figures.Stroke, before);
-    EXPECT_TRUE(Extras().FiguresWindow()->Text().contains("Ход ползуна"));
+    EXPECT_TRUE(Extras().Window<TMotionFiguresWindow>()->Text().contains("Ход ползуна"));
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
@@ -164,9 +164,9 @@ TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
 TEST_F(ExtrasTest, PlanOpensWithTheFieldsTexts) {
     form->CL3->SetText("3.8");
     Extras().Plan->trigger();
-    ASSERT_NE(Extras().PlanWindow(), nullptr);
-    ASSERT_TRUE(Extras().PlanWindow()->Dims());
-    EXPECT_EQ(Extras().PlanWindow()->Dims()->L3, static_cast<double>(3.8f));
+    ASSERT_NE(Extras().Window<TPlanWindow>(), nullptr);
+    ASSERT_TRUE(Extras().Window<TPlanWindow>()->Dims());
+    EXPECT_EQ(Extras().Window<TPlanWindow>()->Dims()->L3, static_cast<double>(3.8f));
 }
 
 TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
@@ -221,9 +221,9 @@ TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
 
 TEST_F(ExtrasTest, HelpShowsTheSchemeAndTheAboutBox) {
     Extras().Scheme->trigger();
-    ASSERT_NE(Extras().HelpWindow(), nullptr);
-    EXPECT_TRUE(Extras().HelpWindow()->isVisible());
-    ASSERT_TRUE(Extras().HelpWindow()->Dims());
+    ASSERT_NE(Extras().Window<THelpWindow>(), nullptr);
+    EXPECT_TRUE(Extras().Window<THelpWindow>()->isVisible());
+    ASSERT_TRUE(Extras().Window<THelpWindow>()->Dims());
     Extras().About->trigger();
     ASSERT_EQ(dialogs.OfKind("about").size(), 1u);
     EXPECT_NE(dialogs.OfKind("about")[0].Text.find("1.0.0"), std::string::npos);

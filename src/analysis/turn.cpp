@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -55,21 +54,6 @@ constexpr std::array<const char*, RichagFieldCount> FieldCaptions = {
     throw EAnalysisInput("Неверное значение в поле «" + std::string(FieldCaptions[index]) + "» (" +
                          std::string(RichagFieldNames[index]) + "): «" + text + "»");
 }
-
-// Finds where a continuous function changes sign between lo and hi, given its sign at lo.
-double Bisect(const std::function<double(double)>& f, double lo, double hi, bool positiveAtLo) {
-    for (int i = 0; i < 80 && hi - lo > 1e-14; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        if ((f(mid) > 0) == positiveAtLo)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return 0.5 * (lo + hi);
-}
-
-// The grid on which the figures look for sign changes before refining them.
-constexpr int FigureGrid = 1440;
 
 } // namespace
 
@@ -147,8 +131,10 @@ TPoseJets PoseJetsAt(const TLinkageDims& dims, double phi) {
     jets.H = ux * wy - uy * jets.Bx;
     const TJet reach2 = Constant(dims.L3 * dims.L3) - jets.H * jets.H;
     jets.Assembled = jets.LeverDefined && reach2.v > 0;
+    // The window places C on the guide |L3| from B along the rod's signed length: ahead of B's
+    // foot for a positive length, behind it for a negative one.
     if (jets.Assembled)
-        jets.S = jets.Along + Sqrt(reach2);
+        jets.S = dims.L3 < 0 ? jets.Along - Sqrt(reach2) : jets.Along + Sqrt(reach2);
     return jets;
 }
 
@@ -178,7 +164,7 @@ TPose PoseAt(const TLinkageDims& dims, double phi) {
     pose.Ds = jets.S.d1;
     pose.D2s = jets.S.d2;
     pose.C = {pose.S * ux, dims.d + pose.S * uy};
-    // The rod is |L3| long whichever sign its text gives: the slider sits the same either way.
+    // The pressure angle is the same for either sign of the rod's length.
     pose.Mu = std::asin(std::min(1.0, std::fabs(jets.H.v) / std::fabs(dims.L3)));
     pose.Eps = std::atan2(pose.C.y - pose.B.y, pose.C.x - pose.B.x);
     return pose;
@@ -188,161 +174,378 @@ double CrankOmega(double rpm) {
     return TwoPi * rpm / 60;
 }
 
+namespace {
+
+// The linkage seen from the lever: B, and with it the slider, depends on the crank angle only
+// through the lever's direction theta. With alpha = theta - Lambda, B lies p0 + L2 cos alpha along
+// the guide and h0 + L2 sin alpha across it.
+struct TLeverView {
+    double Lambda = 0;
+    double P0 = 0;
+    double H0 = 0;
+    double L2 = 0;
+    double L3 = 0;
+
+    explicit TLeverView(const TLinkageDims& dims) : Lambda(dims.Lambda), L2(dims.L2), L3(dims.L3) {
+        const double ux = std::cos(dims.Lambda);
+        const double uy = std::sin(dims.Lambda);
+        P0 = ux * dims.a + uy * (dims.b - dims.d);
+        H0 = ux * (dims.b - dims.d) - uy * dims.a;
+    }
+    double H(double theta) const { return H0 + L2 * std::sin(theta - Lambda); }
+    bool Assembles(double theta) const {
+        const double h = H(theta);
+        return L3 * L3 - h * h > 0;
+    }
+    // The slider's position; at an edge of assembly (and just past it) the foot of B.
+    double S(double theta) const {
+        const double h = H(theta);
+        const double reach = std::sqrt(std::max(0.0, L3 * L3 - h * h));
+        return P0 + L2 * std::cos(theta - Lambda) + (L3 < 0 ? -reach : reach);
+    }
+    // The pressure angle: the rod against the guide.
+    double Mu(double theta) const {
+        return std::asin(std::min(1.0, std::fabs(H(theta)) / std::fabs(L3)));
+    }
+
+    // The lever directions at which ds/dtheta = 0: there the rod lies in line with the lever
+    // (h = +-L3 sin alpha), so sin alpha = h0 / (+-L3 - L2), the branch fixed by the sign of
+    // ds/dtheta's factors.
+    void SlideExtremes(std::vector<double>& out) const {
+        if (L2 == 0)
+            return;
+        for (const int e : {1, -1}) {
+            const double q = H0 / (e * L3 - L2);
+            if (!(std::fabs(q) <= 1))
+                continue;
+            const double alpha = e > 0 ? std::numbers::pi - std::asin(q) : std::asin(q);
+            out.push_back(Lambda + alpha);
+        }
+    }
+    // Where B stands exactly |L3| from the guide: the edges of assembly.
+    void Edges(std::vector<double>& out) const {
+        if (L2 == 0)
+            return;
+        for (const double across : {L3, -L3}) {
+            const double q = (across - H0) / L2;
+            if (!(std::fabs(q) <= 1))
+                continue;
+            out.push_back(Lambda + std::asin(q));
+            out.push_back(Lambda + std::numbers::pi - std::asin(q));
+        }
+    }
+};
+
+// The crank seen from the lever: at which crank angles the lever points along a given direction.
+// The pin P = L1 (cos phi, sin phi) = R (cos psi, sin psi) with R = |L1| and psi = phi, or phi + pi
+// for a negative L1.
+struct TCrankView {
+    double A = 0, B = 0; // the pivot
+    double R = 0;
+    double Shift = 0;
+    double PsiA = 0; // direction of the pivot from O
+    int Side = 0;    // +1 pivot outside the crank circle, 0 on it, -1 inside
+
+    explicit TCrankView(const TLinkageDims& dims)
+        : A(dims.a), B(dims.b), R(std::fabs(dims.L1)), Shift(dims.L1 < 0 ? std::numbers::pi : 0),
+          PsiA(std::atan2(dims.b, dims.a)) {
+        // The squares of values read from single precision are exact in long double, and so is
+        // their sum: a pivot on the circle is told exactly.
+        const long double a = dims.a;
+        const long double b = dims.b;
+        const long double r = dims.L1;
+        const long double excess = a * a + b * b - r * r;
+        Side = excess > 0 ? 1 : excess < 0 ? -1 : 0;
+    }
+    static double Phi(double psi, double shift) {
+        double phi = std::fmod(psi - shift, TwoPi);
+        if (phi < 0)
+            phi += TwoPi;
+        return phi >= TwoPi ? 0 : phi;
+    }
+    double Phi(double psi) const { return Phi(psi, Shift); }
+    // The lever direction from A toward the pin at crank angle phi.
+    double Theta(double phi) const {
+        const double psi = phi + Shift;
+        return std::atan2(R * std::sin(psi) - B, R * std::cos(psi) - A);
+    }
+    // The crank angles, in [0, 2 pi), at which the lever points along theta.
+    void AnglesFor(double theta, std::vector<double>& out) const {
+        const double ex = std::cos(theta);
+        const double ey = std::sin(theta);
+        if (Side == 0) {
+            // The pivot on the circle: the lever turns at half the crank's rate, theta = psiA +
+            // pi/2 + (psi - psiA)/2, over an open half turn.
+            const double half = std::remainder(theta - PsiA - std::numbers::pi, TwoPi) +
+                                std::numbers::pi / 2; // in (0, pi) on the lever's range
+            if (half > 0 && half < std::numbers::pi)
+                out.push_back(Phi(PsiA + 2 * half));
+            return;
+        }
+        // P - A along e: R sin(psi - theta) = ex b - ey a.
+        const double k = (ex * B - ey * A) / R;
+        if (!(std::fabs(k) <= 1))
+            return;
+        const double turn = std::asin(k);
+        const double forward = Phi(theta + turn);                     // t = R cos + ...
+        const double backward = Phi(theta + std::numbers::pi - turn); // t = -R cos + ...
+        const double along = ex * A + ey * B;
+        const double root = R * std::sqrt(std::max(0.0, 1 - k * k));
+        if (Side < 0) {
+            out.push_back(forward); // the one pin ahead of A
+        } else if (along < 0) {
+            out.push_back(forward);
+            if (root > 0)
+                out.push_back(backward);
+        }
+    }
+};
+
+// A crank angle at which something happens to the slider: it stops, the lever stops, the linkage
+// comes apart or assembles, the lever jumps (the pin passing through A), or the pressure angle
+// peaks. Between two neighbours the slider moves one way and the assembly holds.
+struct TCritical {
+    double Phi = 0;
+    double ThetaBefore = 0; // the lever coming in (differs from ThetaAfter only at a jump)
+    double ThetaAfter = 0;
+    bool Edge = false;
+    bool Jump = false;
+};
+
+// The way the slider moves next to point i, looking back (step -1) or ahead (step 1) past the
+// stretches where it stands; 0 where a gap comes first.
+int WayPast(const std::vector<char>& assembled, const std::vector<int>& way, std::size_t i,
+            int step) {
+    const std::size_t n = way.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t j = step < 0 ? (i + 2 * n - 1 - k) % n : (i + k) % n;
+        if (!assembled[j])
+            return 0;
+        if (way[j] != 0)
+            return way[j];
+    }
+    return 0;
+}
+
+} // namespace
+
 TTurnFigures TurnFigures(const TLinkageDims& dims) {
     TTurnFigures figures;
-    std::vector<TPose> grid(FigureGrid + 1);
-    for (int i = 0; i <= FigureGrid; ++i)
-        grid[i] = PoseAt(dims, TwoPi * i / FigureGrid);
-    const double cell = TwoPi / FigureGrid;
-
-    const auto pose = [&](double phi) { return PoseAt(dims, phi); };
-    const auto reach2 = [&](double phi) {
-        const TPose at = pose(phi);
-        return at.LeverDefined ? dims.L3 * dims.L3 - at.H * at.H : -1.0;
-    };
-
-    // Where the linkage comes apart and where it assembles again.
-    struct TEdge {
-        double phi;
-        bool assembles; // true where assembly begins
-    };
-    std::vector<TEdge> edges;
-    for (int i = 0; i < FigureGrid; ++i) {
-        if (grid[i].Assembled == grid[i + 1].Assembled)
-            continue;
-        const double lo = cell * i;
-        const double at = Bisect(reach2, lo, lo + cell, grid[i].Assembled);
-        edges.push_back({at, !grid[i].Assembled});
-    }
-
-    // Extremes of s: where ds/dphi changes sign, and the edges of assembly.
-    double sMin = std::numeric_limits<double>::infinity();
-    double sMax = -sMin;
-    double phiMin = NaN;
-    double phiMax = NaN;
-    const auto consider = [&](double phi, double s) {
-        if (!(s == s))
-            return;
-        if (s < sMin) {
-            sMin = s;
-            phiMin = phi;
-        }
-        if (s > sMax) {
-            sMax = s;
-            phiMax = phi;
-        }
-    };
-    const auto ds = [&](double phi) { return pose(phi).Ds; };
-    for (int i = 0; i < FigureGrid; ++i) {
-        const TPose& lo = grid[i];
-        const TPose& hi = grid[i + 1];
-        consider(lo.Phi, lo.S);
-        if (lo.Assembled && hi.Assembled && (lo.Ds > 0) != (hi.Ds > 0)) {
-            const double at = Bisect(ds, cell * i, cell * (i + 1), lo.Ds > 0);
-            consider(at, pose(at).S);
-        }
-    }
-    for (const TEdge& edge : edges) {
-        // At the edge the rod stands across the guide: the slider is at the foot of B.
-        consider(edge.phi, pose(edge.phi).Along);
-    }
-
-    // The lever's swing: a lever that turns round with the crank gains a whole turn.
-    double turned = 0;
-    double thetaMin = 0;
-    double thetaMax = 0;
-    bool leverEverywhere = true;
-    const auto dtheta = [&](double phi) { return pose(phi).DTheta; };
-    for (int i = 0; i < FigureGrid; ++i) {
-        const TPose& lo = grid[i];
-        const TPose& hi = grid[i + 1];
-        if (!lo.LeverDefined || !hi.LeverDefined) {
-            leverEverywhere = false;
-            continue;
-        }
-        double step = hi.Theta - lo.Theta;
-        step -= TwoPi * std::round(step / TwoPi);
-        if ((lo.DTheta > 0) != (hi.DTheta > 0)) {
-            const double at = Bisect(dtheta, cell * i, cell * (i + 1), lo.DTheta > 0);
-            double part = pose(at).Theta - lo.Theta;
-            part -= TwoPi * std::round(part / TwoPi);
-            thetaMin = std::min(thetaMin, turned + part);
-            thetaMax = std::max(thetaMax, turned + part);
-        }
-        turned += step;
-        thetaMin = std::min(thetaMin, turned);
-        thetaMax = std::max(thetaMax, turned);
-    }
-    figures.LeverSwing = !leverEverywhere                       ? NaN
-                         : std::fabs(turned) > std::numbers::pi ? 360.0
-                                                                : ToDegrees(thetaMax - thetaMin);
-
-    // The largest pressure angle: where the distance of B from the guide peaks, or an edge.
-    double muMax = -1;
-    double phiMu = NaN;
-    const auto considerMu = [&](double phi, double mu) {
-        if (mu > muMax) {
-            muMax = mu;
-            phiMu = phi;
-        }
-    };
-    const auto dh = [&](double phi) { return pose(phi).DH; };
-    for (int i = 0; i < FigureGrid; ++i) {
-        const TPose& lo = grid[i];
-        const TPose& hi = grid[i + 1];
-        if (lo.Assembled)
-            considerMu(lo.Phi, lo.Mu);
-        if (lo.Assembled && hi.Assembled && (lo.DH > 0) != (hi.DH > 0)) {
-            const double at = Bisect(dh, cell * i, cell * (i + 1), lo.DH > 0);
-            considerMu(at, pose(at).Mu);
-        }
-    }
-    for (const TEdge& edge : edges)
-        considerMu(edge.phi, std::numbers::pi / 2);
-
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        if (edges[i].assembles)
-            continue;
-        // A range from where assembly ends to where it begins again, perhaps past 360.
-        const TEdge* back = nullptr;
-        for (std::size_t k = 1; k <= edges.size() && !back; ++k) {
-            const TEdge& next = edges[(i + k) % edges.size()];
-            if (next.assembles)
-                back = &next;
-        }
-        if (back)
-            figures.Unassemblable.push_back(
-                {NormalDegrees(ToDegrees(edges[i].phi)), NormalDegrees(ToDegrees(back->phi))});
-    }
-    if (!grid[0].Assembled && edges.empty())
-        figures.Unassemblable.push_back({0, 360});
-    std::sort(figures.Unassemblable.begin(), figures.Unassemblable.end(),
-              [](const TAngleRange& x, const TAngleRange& y) { return x.From < y.From; });
-
-    figures.HasMotion = sMin <= sMax;
-    if (!figures.HasMotion) {
+    const TLeverView lever(dims);
+    const TCrankView crank(dims);
+    const auto fail = [&figures] {
+        figures.HasMotion = false;
         figures.SMin = figures.SMax = figures.PhiSMin = figures.PhiSMax = figures.Stroke = NaN;
         figures.ForwardAngle = figures.ReturnAngle = figures.TimeRatio = NaN;
         figures.MaxPressureAngle = figures.PhiMaxPressure = NaN;
+        figures.Unassemblable = {{0, 360}};
+    };
+
+    // A crank of no length leaves the lever standing; a lever of no length the slider.
+    if (dims.L1 == 0 || dims.L2 == 0) {
+        const bool leverDefined = dims.L1 != 0 || dims.a != 0 || dims.b != 0;
+        const double theta = leverDefined ? crank.Theta(0) : 0;
+        figures.LeverSwing = !leverDefined    ? NaN
+                             : dims.L1 == 0   ? 0
+                             : crank.Side < 0 ? 360.0
+                             : crank.Side == 0
+                                 ? 180.0
+                                 : ToDegrees(2 * std::asin(crank.R / std::hypot(dims.a, dims.b)));
+        if (!leverDefined || !lever.Assembles(theta)) {
+            fail();
+            return figures;
+        }
+        figures.HasMotion = true;
+        figures.SliderStill = true;
+        figures.SMin = figures.SMax = lever.S(theta);
+        figures.PhiSMin = figures.PhiSMax = 0;
+        figures.Stroke = 0;
+        figures.ForwardAngle = figures.ReturnAngle = figures.TimeRatio = NaN;
+        figures.MaxPressureAngle = ToDegrees(lever.Mu(theta));
+        figures.PhiMaxPressure = 0;
         return figures;
     }
+
+    // Every critical angle, found in closed form from the lever's direction.
+    std::vector<TCritical> points;
+    std::vector<double> angles;
+    const auto addAt = [&](double theta, bool edge) {
+        angles.clear();
+        crank.AnglesFor(theta, angles);
+        for (const double phi : angles)
+            points.push_back({phi, theta, theta, edge, false});
+    };
+    if (crank.Side > 0) {
+        // The lever's extreme positions, where it touches the crank circle.
+        const double rA = std::hypot(dims.a, dims.b);
+        const double beta = std::atan2(std::sqrt((rA - crank.R) * (rA + crank.R)), crank.R);
+        for (const int e : {1, -1}) {
+            const double theta = crank.PsiA + e * (std::numbers::pi / 2 + beta);
+            points.push_back({crank.Phi(crank.PsiA + e * beta), theta, theta, false, false});
+        }
+        figures.LeverSwing = ToDegrees(std::numbers::pi - 2 * beta);
+    } else if (crank.Side == 0) {
+        // The pin passes through A: the lever turns half round at once.
+        points.push_back({crank.Phi(crank.PsiA), crank.PsiA - std::numbers::pi / 2,
+                          crank.PsiA + std::numbers::pi / 2, false, true});
+        figures.LeverJumps = true;
+        figures.LeverSwing = 180;
+    } else {
+        figures.LeverSwing = 360;
+    }
+    std::vector<double> thetas;
+    lever.SlideExtremes(thetas);
+    for (const double theta : thetas)
+        addAt(theta, false);
+    thetas.clear();
+    lever.Edges(thetas);
+    for (const double theta : thetas)
+        addAt(theta, true);
+    for (const double side : {-1.0, 1.0})
+        addAt(dims.Lambda + side * std::numbers::pi / 2, false); // |h| at its peaks
+    std::sort(points.begin(), points.end(),
+              [](const TCritical& x, const TCritical& y) { return x.Phi < y.Phi; });
+
+    // Between neighbours: assembled or not, and which way the slider goes.
+    const std::size_t n = points.size();
+    std::vector<char> assembled(n);
+    std::vector<int> way(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TCritical& from = points[i];
+        const TCritical& to = points[(i + 1) % n];
+        double span = to.Phi - from.Phi;
+        if (i + 1 == n)
+            span += TwoPi;
+        assembled[i] = lever.Assembles(crank.Theta(from.Phi + span / 2));
+        const double rise = lever.S(to.ThetaBefore) - lever.S(from.ThetaAfter);
+        way[i] = rise > 0 ? 1 : rise < 0 ? -1 : 0;
+    }
+
+    // The unassemblable ranges: runs of unassembled stretches.
+    bool anyAssembled = false;
+    for (std::size_t i = 0; i < n; ++i)
+        anyAssembled |= assembled[i] != 0;
+    if (!anyAssembled) {
+        fail();
+        return figures;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (assembled[i] || !assembled[(i + n - 1) % n])
+            continue;
+        std::size_t k = i;
+        while (!assembled[k])
+            k = (k + 1) % n;
+        figures.Unassemblable.push_back(
+            {NormalDegrees(ToDegrees(points[i].Phi)), NormalDegrees(ToDegrees(points[k].Phi))});
+    }
+    std::sort(figures.Unassemblable.begin(), figures.Unassemblable.end(),
+              [](const TAngleRange& x, const TAngleRange& y) { return x.From < y.From; });
+
+    // The values at each point from either side, where the side is assembled.
+    double sMin = std::numeric_limits<double>::infinity();
+    double sMax = -sMin;
+    double muMax = -1;
+    double phiMu = NaN;
+    for (std::size_t i = 0; i < n; ++i) {
+        const TCritical& at = points[i];
+        const bool before = assembled[(i + n - 1) % n] != 0;
+        const bool after = assembled[i] != 0;
+        for (const auto& [side, theta] :
+             {std::pair{before, at.ThetaBefore}, {after, at.ThetaAfter}}) {
+            if (!side)
+                continue;
+            const double s = lever.S(theta);
+            sMin = std::min(sMin, s);
+            sMax = std::max(sMax, s);
+            const double mu = at.Edge ? std::numbers::pi / 2 : lever.Mu(theta);
+            if (mu > muMax) {
+                muMax = mu;
+                phiMu = at.Phi;
+            }
+        }
+        // The slider's reversals, and the ends of assembled stretches. The way in and out skips
+        // stretches where the slider stands (points that coincide); a standing run counts once.
+        if (before && way[(i + n - 1) % n] == 0)
+            continue;
+        const int in = before ? WayPast(assembled, way, i, -1) : 0;
+        const int out = after ? WayPast(assembled, way, i, 1) : 0;
+        const double phiDeg = NormalDegrees(ToDegrees(at.Phi));
+        const double sBefore = lever.S(at.ThetaBefore);
+        const double sAfter = lever.S(at.ThetaAfter);
+        // At a jump the slider goes from one value to the other at once: a move of its own, so
+        // each side may end or begin a stroke.
+        const int leap = !at.Jump ? 0 : sAfter > sBefore ? 1 : sAfter < sBefore ? -1 : 0;
+        if (leap != 0) {
+            if (before && in != 0 && in != leap)
+                figures.Extremes.push_back({phiDeg, sBefore, in > 0});
+            if (after && out != 0 && out != leap)
+                figures.Extremes.push_back({phiDeg, sAfter, out > 0 ? false : true});
+            continue;
+        }
+        const bool top = (before && after) ? in > 0 && out < 0 : before ? in > 0 : out < 0;
+        const bool bottom = (before && after) ? in < 0 && out > 0 : before ? in < 0 : out > 0;
+        if (top || bottom)
+            figures.Extremes.push_back({phiDeg, before ? sBefore : sAfter, top});
+    }
+
+    figures.HasMotion = true;
     figures.SMin = sMin;
     figures.SMax = sMax;
-    figures.PhiSMin = NormalDegrees(ToDegrees(phiMin));
-    figures.PhiSMax = NormalDegrees(ToDegrees(phiMax));
     figures.Stroke = sMax - sMin;
     figures.MaxPressureAngle = ToDegrees(muMax);
     figures.PhiMaxPressure = NormalDegrees(ToDegrees(phiMu));
-    if (figures.Unassemblable.empty()) {
-        // The crank turns with growing phi: the forward stroke runs from the smallest s to the
-        // largest.
-        figures.ForwardAngle = NormalDegrees(figures.PhiSMax - figures.PhiSMin);
-        figures.ReturnAngle = 360 - figures.ForwardAngle;
-        figures.TimeRatio = std::max(figures.ForwardAngle, figures.ReturnAngle) /
-                            std::min(figures.ForwardAngle, figures.ReturnAngle);
+
+    // Every angle at which each extreme is reached; values equal up to rounding count as one.
+    const double tolerance = 1e-12 * (std::fabs(dims.a) + std::fabs(dims.b) + std::fabs(dims.d) +
+                                      std::fabs(dims.L1) + std::fabs(dims.L2) + std::fabs(dims.L3));
+    struct TReach {
+        double phi;
+        bool top;
+    };
+    std::vector<TReach> reached;
+    for (const TSlideExtreme& e : figures.Extremes) {
+        if (e.Largest && e.S >= sMax - tolerance) {
+            reached.push_back({e.PhiDeg, true});
+            figures.PhiSMaxAll.push_back(e.PhiDeg);
+        } else if (!e.Largest && e.S <= sMin + tolerance) {
+            reached.push_back({e.PhiDeg, false});
+            figures.PhiSMinAll.push_back(e.PhiDeg);
+        }
+    }
+    figures.SliderStill = figures.Stroke <= tolerance;
+    figures.ReversesMoreThanTwice = figures.Unassemblable.empty() && figures.Extremes.size() > 2;
+
+    // The strokes. The return stroke runs from the last arrival at the largest s to the next
+    // arrival at the smallest s; the forward stroke is the rest of the turn. When the slider
+    // makes that descent more than once a turn, the first one after phi = 0 that ends counts.
+    figures.PhiSMin = figures.PhiSMinAll.empty() ? NaN : figures.PhiSMinAll.front();
+    figures.PhiSMax = figures.PhiSMaxAll.empty() ? NaN : figures.PhiSMaxAll.front();
+    double descent = NaN;
+    for (std::size_t k = 0; k < reached.size(); ++k) {
+        const std::size_t i = (k + reached.size() - 1) % reached.size();
+        if (!reached[i].top || reached[k].top)
+            continue;
+        figures.PhiSMax = reached[i].phi;
+        figures.PhiSMin = reached[k].phi;
+        // Both at one angle: a jump down (no time), or the whole turn when the list wraps.
+        descent = NormalDegrees(figures.PhiSMin - figures.PhiSMax);
+        if (descent == 0 && k < i)
+            descent = 360;
+        break;
+    }
+    if (figures.Unassemblable.empty() && !figures.SliderStill && descent == descent) {
+        figures.ReturnAngle = descent;
+        figures.ForwardAngle = 360 - descent;
+        // A stroke made in a jump takes no time: there is no ratio.
+        const double shorter = std::min(figures.ForwardAngle, figures.ReturnAngle);
+        figures.TimeRatio =
+            shorter > 0 ? std::max(figures.ForwardAngle, figures.ReturnAngle) / shorter : NaN;
     } else {
-        // A linkage that comes apart makes no whole strokes.
+        // A linkage that comes apart makes no whole strokes; a slider standing still none at all.
         figures.ForwardAngle = figures.ReturnAngle = figures.TimeRatio = NaN;
+    }
+    if (figures.SliderStill) {
+        figures.PhiSMin = figures.PhiSMax = 0;
     }
     return figures;
 }

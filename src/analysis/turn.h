@@ -4,7 +4,8 @@
 // The mechanism as the window draws it: the crank pin P = L1 (cos phi, sin phi) about O, phi the
 // crank angle (Fi0 included); the lever from A = (a, b) toward P; the rod joint B = A + L2 (cos
 // theta, sin theta); the guide through (0, d) along u = (cos Lambda, sin Lambda); the slider C on
-// the guide at distance L3 from B, ahead of the foot of the perpendicular from B. The slider's
+// the guide at distance |L3| from B, ahead of the foot of the perpendicular from B for a positive
+// L3 and behind it for a negative one (as the window's step places it). The slider's
 // position s is its distance along u from (0, d). Where B lies farther than L3 from the guide, or
 // P lies on A, the linkage cannot be assembled and there is no position.
 #pragma once
@@ -100,8 +101,25 @@ struct TAngleRange {
     double To = 0;
 };
 
+// A local extreme of the slider's position over the turn: where it reverses, or where an
+// assembled stretch ends.
+struct TSlideExtreme {
+    double PhiDeg = 0;
+    double S = 0;
+    bool Largest = false; // a local maximum, else a minimum
+};
+
 // The figures of one turn. Angles in degrees. Without a position anywhere (the linkage never
 // assembles) HasMotion is false and the figures are NaN.
+//
+// The figures are found in closed form from the lever's direction theta, on which the slider
+// depends alone: the slider stops where the rod lies in line with the lever, the lever stops where
+// it touches the crank circle, the linkage comes apart where B stands |L3| from the guide; each
+// such lever direction is then met at one or two crank angles. No extreme can fall between samples.
+//
+// When the smallest or the largest s is reached at more than one angle, the forward stroke runs
+// from the first arrival at the smallest s (counting from phi = 0) that is followed directly by
+// an arrival at the largest s, to that arrival; the return stroke is the rest of the turn.
 struct TTurnFigures {
     bool HasMotion = false;
     double SMin = 0, SMax = 0;
@@ -109,11 +127,18 @@ struct TTurnFigures {
     double Stroke = 0;
     double ForwardAngle = 0; // crank angle from the smallest s to the largest, s increasing
     double ReturnAngle = 0;
-    double TimeRatio = 0;  // the larger of the two over the smaller
+    double TimeRatio = 0;  // the larger of the two over the smaller; NaN without whole strokes
     double LeverSwing = 0; // 360 when the lever turns round with the crank
     double MaxPressureAngle = 0;
     double PhiMaxPressure = 0;
     std::vector<TAngleRange> Unassemblable;
+    // Every angle at which the smallest and the largest s are reached, in increasing order.
+    std::vector<double> PhiSMinAll, PhiSMaxAll;
+    // Every local extreme of s over the turn, in increasing crank angle.
+    std::vector<TSlideExtreme> Extremes;
+    bool ReversesMoreThanTwice = false; // a whole turn with more than one forward stroke
+    bool SliderStill = false;           // the slider does not move (no crank or no lever)
+    bool LeverJumps = false;            // the pin passes through A: the lever and the slider jump
 };
 
 struct TTurnAnalysis {

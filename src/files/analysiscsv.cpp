@@ -5,6 +5,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <vector>
 
 const char* const AnalysisHeader =
     "phi_deg,s,v,a,ds_dphi,d2s_dphi2,theta_deg,eps_deg,mu_deg,gamma_deg";
@@ -69,4 +70,16 @@ void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
     for (const auto& [name, value] : rows)
         out << name << "," << Real(value) << "\n";
     out << "unassemblable," << FormatAngleRanges(f.Unassemblable) << "\n";
+    const auto joined = [](const std::vector<double>& angles) {
+        std::string text;
+        for (const double angle : angles)
+            text += (text.empty() ? "" : ";") + Real(angle);
+        return text;
+    };
+    out << "phi_s_min_all," << joined(f.PhiSMinAll) << "\n";
+    out << "phi_s_max_all," << joined(f.PhiSMaxAll) << "\n";
+    std::string extremes;
+    for (const TSlideExtreme& e : f.Extremes)
+        extremes += (extremes.empty() ? "" : ";") + Real(e.PhiDeg) + ":" + Real(e.S);
+    out << "s_extremes," << extremes << "\n";
 }

@@ -54,6 +54,26 @@ TPoint2 LeverEnd(const TLinkageDims& dims, const TPose& pose) {
     return {dims.a + reach * std::cos(pose.Theta), dims.b + reach * std::sin(pose.Theta)};
 }
 
+// The pose at a crank angle in degrees. An extreme may lie exactly where the linkage comes apart
+// (the rod across the guide) or where the pin passes through A; there the pose a hair to either
+// side is drawn, the one whose slider comes nearest the wanted position when one is given.
+TPose PoseNear(const TLinkageDims& dims, double phiDeg, double wantedS = NAN) {
+    const double phi = phiDeg * std::numbers::pi / 180;
+    const TPose at = PoseAt(dims, phi);
+    if (at.Assembled)
+        return at;
+    const double hair = 1e-9;
+    TPose best = at;
+    for (const double side : {-hair, hair}) {
+        const TPose near = PoseAt(dims, phi + side);
+        if (!near.Assembled)
+            continue;
+        if (!best.Assembled || std::fabs(near.S - wantedS) < std::fabs(best.S - wantedS))
+            best = near;
+    }
+    return best;
+}
+
 // A length of 1, 2 or 5 times a power of ten, near a fifth of the given width.
 double ScaleBarLength(double width) {
     const double target = width / 5;
@@ -97,7 +117,7 @@ TPlanLayout PlanPositions(const TLinkageDims& dims, int positions) {
     for (int i = 0; i < positions; ++i) {
         const double phi = std::fmod(start + 360.0 * i / positions, 360.0);
         layout.PhiDeg.push_back(phi);
-        if (!PoseAt(dims, phi * std::numbers::pi / 180).Assembled)
+        if (!PoseNear(dims, phi).Assembled)
             layout.Skipped.push_back(i);
     }
     return layout;
@@ -111,7 +131,7 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     // The poses: the numbered ones, the extremes, and the paths over the whole turn.
     std::vector<TPose> poses;
     for (const double phi : layout.PhiDeg)
-        poses.push_back(PoseAt(dims, phi * std::numbers::pi / 180));
+        poses.push_back(PoseNear(dims, phi));
     std::vector<TPose> path;
     for (int i = 0; i <= 720; ++i)
         path.push_back(PoseAt(dims, 2 * std::numbers::pi * i / 720));
@@ -253,8 +273,8 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         QFont strong = plain;
         strong.setBold(true);
         for (const bool largest : {false, true}) {
-            const TPose pose = PoseAt(dims, (largest ? figures.PhiSMax : figures.PhiSMin) *
-                                                std::numbers::pi / 180);
+            const TPose pose = PoseNear(dims, largest ? figures.PhiSMax : figures.PhiSMin,
+                                        largest ? figures.SMax : figures.SMin);
             if (!pose.Assembled)
                 continue;
             drawPose(pose, bold);

@@ -2,7 +2,7 @@
 // timer goes on ticking behind it.
 #include "ui/dialogs.h"
 
-#include "ui/apperror.h"
+#include "ui/apptitle.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -5,6 +5,7 @@
 
 #include "analysis/turn.h"
 #include "ui/followedtexts.h"
+#include "ui/follower.h"
 
 #include <QRectF>
 #include <QString>
@@ -38,12 +39,12 @@ std::string AboutText();
 // Shows "О программе" through the program's dialogs.
 void ShowAbout();
 
-class THelpWindow : public QWidget {
+class THelpWindow : public QWidget, public IFollower {
 public:
     explicit THelpWindow(QWidget* parent = nullptr);
 
     // The window's field texts; a bad field shows its message instead of the scheme.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
     QString Message() const;
     QWidget* Drawing() const { return drawing_; }

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,20 +34,61 @@ std::string Fixed(double value, int decimals, char separator) {
 std::string FiguresText(const TTurnFigures& f, char sep) {
     const auto len = [sep](double v) { return Fixed(v, 4, sep); };
     const auto deg = [sep](double v) { return Fixed(v, 2, sep) + "°"; };
+    const auto angles = [&deg](const std::vector<double>& all) {
+        std::string text;
+        for (const double phi : all)
+            text += (text.empty() ? "" : " и ") + deg(phi);
+        return text;
+    };
     std::string text;
     const auto line = [&text](const std::string& s) { text += s + "\n"; };
     if (!f.HasMotion) {
         line("Механизм не собирается ни при каком угле поворота кривошипа.");
         return text;
     }
+    if (f.SliderStill) {
+        line("Ползун неподвижен: s = " + len(f.SMin) + " ед. при любом угле поворота кривошипа" +
+             " (длина кривошипа или кулисы равна нулю).");
+        line("Ход, углы хода и коэффициент K не определены: ползун не движется.");
+        line("Угол размаха кулисы = " + deg(f.LeverSwing));
+        line("Угол давления = " + deg(f.MaxPressureAngle));
+        return text;
+    }
     line("Крайние положения ползуна:");
-    line("  s min = " + len(f.SMin) + " ед. при φ = " + deg(f.PhiSMin));
-    line("  s max = " + len(f.SMax) + " ед. при φ = " + deg(f.PhiSMax));
+    const auto extreme = [&](const char* name, double s, const std::vector<double>& all,
+                             double phi) {
+        if (all.size() > 1)
+            line(std::string("  ") + name + " = " + len(s) + " ед. при φ = " + angles(all) +
+                 " (достигается " + std::to_string(all.size()) + " раза за оборот)");
+        else
+            line(std::string("  ") + name + " = " + len(s) + " ед. при φ = " + deg(phi));
+    };
+    extreme("s min", f.SMin, f.PhiSMinAll, f.PhiSMin);
+    extreme("s max", f.SMax, f.PhiSMaxAll, f.PhiSMax);
     line("Ход ползуна H = " + len(f.Stroke) + " ед.");
+    if (f.ReversesMoreThanTwice) {
+        line("Ползун меняет направление движения " + std::to_string(f.Extremes.size()) +
+             " раз за оборот, а не дважды; его местные крайние положения:");
+        for (const TSlideExtreme& e : f.Extremes)
+            line(std::string("  ") + (e.Largest ? "наибольшее" : "наименьшее") +
+                 " s = " + len(e.S) + " ед. при φ = " + deg(e.PhiDeg));
+    }
+    if (f.PhiSMinAll.size() > 1 || f.PhiSMaxAll.size() > 1 || f.ReversesMoreThanTwice)
+        line("Обратный ход — от последнего прихода в s max (φ = " + deg(f.PhiSMax) +
+             ") до следующего прихода в s min (φ = " + deg(f.PhiSMin) +
+             "); прямой ход — остальная часть оборота.");
     line("Угол прямого хода (s растёт) = " + deg(f.ForwardAngle));
     line("Угол обратного хода = " + deg(f.ReturnAngle));
-    line("Коэффициент изменения средней скорости K = " + Fixed(f.TimeRatio, 4, sep));
+    std::string ratio = "Коэффициент изменения средней скорости K = " + Fixed(f.TimeRatio, 4, sep);
+    if (std::isnan(f.TimeRatio))
+        ratio += !f.Unassemblable.empty()
+                     ? " (механизм разбирается на части оборота: целых ходов нет)"
+                     : " (ход совершается скачком, за нулевой угол поворота)";
+    line(ratio);
     line("Угол размаха кулисы = " + deg(f.LeverSwing));
+    if (f.LeverJumps)
+        line("Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
+             "скачком, и ползун перескакивает.");
     line("Наибольший угол давления = " + deg(f.MaxPressureAngle) +
          " при φ = " + deg(f.PhiMaxPressure));
     line("Наименьший угол передачи = " + deg(90 - f.MaxPressureAngle));

@@ -5,6 +5,7 @@
 
 #include "analysis/turn.h"
 #include "ui/followedtexts.h"
+#include "ui/follower.h"
 
 #include <QWidget>
 
@@ -17,12 +18,12 @@ class QPlainTextEdit;
 // The figures as the window lists them, one per line, with the given decimal separator.
 std::string FiguresText(const TTurnFigures& figures, char decimalSeparator);
 
-class TMotionFiguresWindow : public QWidget {
+class TMotionFiguresWindow : public QWidget, public IFollower {
 public:
     explicit TMotionFiguresWindow(QWidget* parent = nullptr);
 
     // The window's field texts; the figures are found again only when the texts change.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     QString Text() const;
     void CopyText();
 

@@ -5,6 +5,7 @@
 
 #include "analysis/turn.h"
 #include "ui/followedtexts.h"
+#include "ui/follower.h"
 
 #include <QWidget>
 
@@ -20,15 +21,15 @@ class QLineSeries;
 class QPushButton;
 class QValueAxis;
 
-class TMotionPlotsWindow : public QWidget {
+class TMotionPlotsWindow : public QWidget, public IFollower {
 public:
     explicit TMotionPlotsWindow(QWidget* parent = nullptr);
 
     // The window's field texts; the plots are made again only when they differ from the last
     // analysed ones. A bad field shows its message and clears the plots.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians: the cursor moves there.
-    void SetCrankAngle(double radians);
+    void SetCrankAngle(double radians) override;
 
     // What the window shows, for the program and its tests.
     const std::optional<TTurnAnalysis>& Analysis() const { return analysis_; }

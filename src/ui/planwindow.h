@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/followedtexts.h"
+#include "ui/follower.h"
 
 #include <QWidget>
 
@@ -13,12 +14,12 @@
 class QComboBox;
 class QLabel;
 
-class TPlanWindow : public QWidget {
+class TPlanWindow : public QWidget, public IFollower {
 public:
     explicit TPlanWindow(QWidget* parent = nullptr);
 
     // The window's field texts; a bad field shows its message instead of the plan.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
     int Positions() const;
     void SetPositions(int positions);

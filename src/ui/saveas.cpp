@@ -1,7 +1,7 @@
 #include "ui/saveas.h"
 
 #include "files/safewrite.h"
-#include "ui/apperror.h"
+#include "ui/apptitle.h"
 #include "ui/dialogs.h"
 
 #include <QFileInfo>
