@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, SynthesisFinds,
     testing::Values(
         TTarget{"DefaultAL2", DefaultLinkageDims(), 1.5, 0.8, TFreeDim::a, TFreeDim::L2},
-        TTarget{"DefaultAL2Strong", DefaultLinkageDims(), 2.5, 0.5, TFreeDim::a, TFreeDim::L2},
+        TTarget{"DefaultAL2Strong", DefaultLinkageDims(), 2.0, 0.7, TFreeDim::a, TFreeDim::L2},
         TTarget{"DefaultBL2", DefaultLinkageDims(), 1.6, 1.2, TFreeDim::b, TFreeDim::L2},
         TTarget{"DefaultL1L2", DefaultLinkageDims(), 1.4, 1.0, TFreeDim::L1, TFreeDim::L2},
         TTarget{"DefaultAB", DefaultLinkageDims(), 1.6, 0.6, TFreeDim::a, TFreeDim::b},

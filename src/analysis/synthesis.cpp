@@ -9,12 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 namespace {
-
-constexpr double TwoPi = 2 * std::numbers::pi;
 
 constexpr std::array<const char*, FreeDimCount> Names = {"a", "b", "d", "L1", "L2", "L3"};
 
@@ -28,107 +25,26 @@ std::string Num(double value) {
     return text;
 }
 
-// A root of g in [lo, hi], where g has the sign `positiveAtLo` at lo and the other at hi: Newton's
-// steps with g's derivative, kept inside the bracket by bisection.
-template <class TFunction>
-double RefineRoot(const TFunction& g, double lo, double hi, bool positiveAtLo) {
-    double x = 0.5 * (lo + hi);
-    for (int i = 0; i < 60 && hi - lo > 1e-15; ++i) {
-        const auto [value, slope] = g(x);
-        if (value == 0)
-            return x;
-        if ((value > 0) == positiveAtLo)
-            lo = x;
-        else
-            hi = x;
-        double next = x - value / slope;
-        if (!(next > lo && next < hi))
-            next = 0.5 * (lo + hi);
-        if (std::fabs(next - x) < 1e-16)
-            return next;
-        x = next;
-    }
-    return x;
+// A linkage the design may give: assembled over the whole turn, with one forward and one return
+// stroke (a slider that reverses more than twice a turn is no quick-return linkage).
+bool Designable(const TTurnFigures& figures) {
+    return figures.HasMotion && figures.Unassemblable.empty() && std::isfinite(figures.TimeRatio) &&
+           !figures.ReversesMoreThanTwice && !figures.LeverJumps && !figures.SliderStill;
 }
 
-// K and H of a linkage, found the way TurnFigures finds them (the extremes of s over the turn,
-// solved from ds/dphi = 0) but on a coarser grid refined by Newton's steps, so the search can
-// afford hundreds of them. Ok only where the linkage assembles over the whole turn.
+// K and H of a linkage for the search: the turn analysis's own, which solves for them in closed
+// form and so costs about a microsecond.
 struct TQuickFigures {
     bool Ok = false;
     double K = 0;
     double H = 0;
 };
 
-constexpr int QuickGrid = 120;
-
 TQuickFigures QuickFigures(const TLinkageDims& dims) {
-    const double oa = std::hypot(dims.a, dims.b);
-    const double crank = std::fabs(dims.L1);
-    // The pin passing through the lever's pivot leaves the lever undefined there.
-    if (!(std::fabs(oa - crank) > 1e-9 * std::max(oa, crank)))
+    const TTurnFigures figures = TurnFigures(dims);
+    if (!Designable(figures))
         return {};
-    std::array<TPoseJets, QuickGrid + 1> grid;
-    for (int i = 0; i <= QuickGrid; ++i) {
-        grid[i] = PoseJetsAt(dims, TwoPi * i / QuickGrid);
-        if (!grid[i].Assembled)
-            return {};
-    }
-    const double cell = TwoPi / QuickGrid;
-    const double reach = std::fabs(dims.L3);
-
-    // The rod reaches the guide everywhere when B's largest distance from it is below L3.
-    const auto dh = [&](double phi) {
-        const TPoseJets at = PoseJetsAt(dims, phi);
-        return std::pair{at.H.d1, at.H.d2};
-    };
-    for (int i = 0; i < QuickGrid; ++i) {
-        const TJet& lo = grid[i].H;
-        const TJet& hi = grid[i + 1].H;
-        if ((lo.d1 > 0) != (hi.d1 > 0)) {
-            const double at = RefineRoot(dh, cell * i, cell * (i + 1), lo.d1 > 0);
-            if (!(std::fabs(PoseJetsAt(dims, at).H.v) < reach))
-                return {};
-        }
-    }
-
-    double sMin = std::numeric_limits<double>::infinity();
-    double sMax = -sMin;
-    double phiMin = 0;
-    double phiMax = 0;
-    const auto consider = [&](double phi, double s) {
-        if (s < sMin) {
-            sMin = s;
-            phiMin = phi;
-        }
-        if (s > sMax) {
-            sMax = s;
-            phiMax = phi;
-        }
-    };
-    const auto ds = [&](double phi) {
-        const TPoseJets at = PoseJetsAt(dims, phi);
-        return std::pair{at.S.d1, at.S.d2};
-    };
-    for (int i = 0; i < QuickGrid; ++i) {
-        const TJet& lo = grid[i].S;
-        const TJet& hi = grid[i + 1].S;
-        consider(cell * i, lo.v);
-        if ((lo.d1 > 0) != (hi.d1 > 0)) {
-            const double at = RefineRoot(ds, cell * i, cell * (i + 1), lo.d1 > 0);
-            const TPoseJets pose = PoseJetsAt(dims, at);
-            if (!pose.Assembled)
-                return {};
-            consider(at, pose.S.v);
-        }
-    }
-    double forward = std::fmod(phiMax - phiMin, TwoPi);
-    if (forward < 0)
-        forward += TwoPi;
-    const double back = TwoPi - forward;
-    if (!(forward > 0 && back > 0))
-        return {};
-    return {true, std::max(forward, back) / std::min(forward, back), sMax - sMin};
+    return {true, figures.TimeRatio, figures.Stroke};
 }
 
 using TPair = std::array<double, 2>;
@@ -178,17 +94,18 @@ public:
     }
 
     // The grid of starting values for one of the pair: the current value and steps from it of
-    // 1/16 to 8 times the linkage's size either way, and halves of a length down to an eighth.
+    // 1/64 to 16 times the linkage's size either way in half octaves, and halves of a length down
+    // to a sixty-fourth.
     std::vector<double> Candidates(int k) const {
         std::vector<double> values = {current_[k]};
-        for (int e = -4; e <= 3; ++e) {
-            const double step = std::ldexp(scale_, e);
+        for (int e = -12; e <= 8; ++e) {
+            const double step = scale_ * std::exp2(e / 2.0);
             values.push_back(current_[k] + step);
             values.push_back(current_[k] - step);
         }
         if (IsLength(request_.Free[k]))
-            for (int e = 1; e <= 3; ++e)
-                values.push_back(std::ldexp(current_[k], -e));
+            for (int e = 1; e <= 12; ++e)
+                values.push_back(current_[k] * std::exp2(-e / 2.0));
         std::vector<double> kept;
         for (const double v : values)
             if (v >= lo_[k] && v <= hi_[k])
@@ -206,7 +123,7 @@ public:
         double lambda = 1e-3;
         const auto norm2 = [](const TPair& v) { return v[0] * v[0] + v[1] * v[1]; };
         int stalled = 0;
-        for (int iteration = 0; iteration < 40 && stalled < 4; ++iteration) {
+        for (int iteration = 0; iteration < 80 && stalled < 8; ++iteration) {
             if (std::max(std::fabs(r[0]), std::fabs(r[1])) < 1e-11)
                 return x;
             // The Jacobian by differences, one-sided toward where the linkage assembles.
@@ -243,7 +160,7 @@ public:
                     TPair rn;
                     if (Residual(next, rn) && norm2(rn) < norm2(r)) {
                         // A step that gains little is a start sliding along a valley floor.
-                        stalled = norm2(rn) > 0.81 * norm2(r) ? stalled + 1 : 0;
+                        stalled = norm2(rn) > 0.9 * norm2(r) ? stalled + 1 : 0;
                         x = next;
                         r = rn;
                         lambda = std::max(lambda / 10, 1e-12);
@@ -265,13 +182,9 @@ private:
     TPair lo_{}, hi_{}, current_{};
 };
 
-bool WholeTurn(const TTurnFigures& figures) {
-    return figures.HasMotion && figures.Unassemblable.empty() && std::isfinite(figures.TimeRatio);
-}
-
 // How far the figures are from the targets, relatively; infinite where the linkage comes apart.
 double FigureError(const TTurnFigures& figures, double k, double h) {
-    if (!WholeTurn(figures))
+    if (!Designable(figures))
         return std::numeric_limits<double>::infinity();
     return std::max(std::fabs(figures.TimeRatio / k - 1), std::fabs(figures.Stroke / h - 1));
 }
@@ -457,7 +370,7 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
     }
     std::sort(starts.begin(), starts.end(),
               [](const auto& p, const auto& q) { return p.first < q.first; });
-    constexpr std::size_t MaxStarts = 8;
+    constexpr std::size_t MaxStarts = 24;
     if (starts.size() > MaxStarts)
         starts.resize(MaxStarts);
 

@@ -140,9 +140,11 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
             variant.Dims = ReadLinkageDims(variant.Texts, '.');
             variant.Figures = TurnFigures(variant.Dims);
             const TTurnFigures& f = variant.Figures;
-            const bool fits = f.HasMotion && f.Unassemblable.empty() &&
-                              f.TimeRatio >= ranges.K.Min && f.TimeRatio <= ranges.K.Max &&
-                              f.Stroke >= ranges.H.Min && f.Stroke <= ranges.H.Max &&
+            // One forward and one return stroke a turn, as a course's linkage has.
+            const bool fits = f.HasMotion && f.Unassemblable.empty() && !f.ReversesMoreThanTwice &&
+                              !f.LeverJumps && !f.SliderStill && f.TimeRatio >= ranges.K.Min &&
+                              f.TimeRatio <= ranges.K.Max && f.Stroke >= ranges.H.Min &&
+                              f.Stroke <= ranges.H.Max &&
                               f.MaxPressureAngle <= ranges.MaxPressureAngle;
             if (!fits)
                 continue;
