@@ -1,9 +1,14 @@
 // What the analysis of a crank turn costs: one turn at 0.1 degrees with its figures (budget 2 ms);
-// and the design from K and H (budget 50 ms a synthesis).
+// the forces of one turn at 0.1 degrees (budget 5 ms); the whole dynamics of a turn, the flywheel
+// included (budget 20 ms); the design from K and H (budget 50 ms a synthesis).
+#include "analysis/dynamics.h"
+#include "analysis/forces.h"
 #include "analysis/synthesis.h"
 #include "analysis/turn.h"
 
 #include <benchmark/benchmark.h>
+
+#include <numbers>
 
 namespace {
 
@@ -24,6 +29,31 @@ void BM_TurnFigures(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TurnFigures)->Unit(benchmark::kMicrosecond);
+
+// The force analysis set up (its working stroke found) and asked at 3600 angles.
+void BM_ForcesTurnTenthDegree(benchmark::State& state) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    const TForceParams params = DefaultForceParams(dims, TLengthUnit::Metre);
+    for (auto _ : state) {
+        const TForceAnalysis forces(dims, params, 60, TLengthUnit::Metre);
+        double sum = 0;
+        for (int i = 0; i < 3600; ++i)
+            sum += forces.At(i * (std::numbers::pi / 1800)).Mb;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ForcesTurnTenthDegree)->Unit(benchmark::kMillisecond);
+
+// The summary of the dynamics sheet: reduced quantities, energy, exact and approximate flywheel.
+void BM_DynamicsSummary(benchmark::State& state) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    const TForceParams params = DefaultForceParams(dims, TLengthUnit::Metre);
+    for (auto _ : state) {
+        TDynamicsSummary summary = DynamicsSummary(dims, params, 60, TLengthUnit::Metre, 0.02);
+        benchmark::DoNotOptimize(summary);
+    }
+}
+BENCHMARK(BM_DynamicsSummary)->Unit(benchmark::kMillisecond);
 
 // The window's linkage designed for K = 1.5 and H = 0.8 with a and L2 free.
 void BM_SynthesizeDefault(benchmark::State& state) {

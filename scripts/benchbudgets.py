@@ -59,12 +59,18 @@ budget("BMP encoding", bmp, 3 * copy,
        f"{bmp * 1e6:.1f} us <= 3 x copy = {3 * copy * 1e6:.1f} us ({bmp / copy:.2f} x)")
 turn = medians["BM_AnalyseTurnTenthDegree"]
 budget("turn at 0.1 degrees", turn, 2e-3, f"{turn * 1e3:.3f} ms <= 2 ms")
+forces = medians["BM_ForcesTurnTenthDegree"]
+budget("forces of a turn at 0.1 degrees", forces, 5e-3, f"{forces * 1e3:.3f} ms <= 5 ms")
+dynamics = medians["BM_DynamicsSummary"]
+budget("dynamics of a turn with the flywheel", dynamics, 20e-3, f"{dynamics * 1e3:.3f} ms <= 20 ms")
 gif = medians["BM_TurnGif60"]
 size = counters.get("BM_TurnGif60", float("inf"))
 budget("60-frame GIF time", gif, 1.0, f"{gif:.3f} s <= 1 s")
 budget("60-frame GIF size", size, 1e6, f"{size / 1e3:.0f} kB <= 1000 kB")
 plan = medians["BM_PlanImage"]
 budget("plan 1000 x 750", plan, 50e-3, f"{plan * 1e3:.2f} ms <= 50 ms")
+variants = medians["BM_Variants30WithKey"]
+budget("30 variants with answer key", variants, 2.0, f"{variants:.3f} s <= 2 s")
 synthesis = medians["BM_SynthesizeDefault"]
 budget("synthesis from K and H", synthesis, 50e-3, f"{synthesis * 1e3:.2f} ms <= 50 ms")
 sys.exit(1 if missed else 0)

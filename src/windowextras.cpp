@@ -9,6 +9,8 @@
 #include "picture/turngif.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
+#include "ui/dynamicswindow.h"
+#include "ui/forceswindow.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
 #include "ui/motionplots.h"
@@ -46,6 +48,8 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
     QMenu* analysis = bar->addMenu("Анализ");
     Plots = AddFollower<TMotionPlotsWindow>(analysis, "Графики движения");
     Figures = AddFollower<TMotionFiguresWindow>(analysis, "Характеристики");
+    Forces = AddFollower<TForcesWindow>(analysis, "Силовой расчёт");
+    Dynamics = AddFollower<TDynamicsWindow>(analysis, "Динамика и маховик");
 
     QMenu* exports = bar->addMenu("Экспорт");
     Plan = AddFollower<TPlanWindow>(exports, "План положений…");

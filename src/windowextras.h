@@ -51,6 +51,8 @@ public:
     // The menu commands, in the order of the menus.
     QAction* Plots = nullptr;
     QAction* Figures = nullptr;
+    QAction* Forces = nullptr;
+    QAction* Dynamics = nullptr;
     QAction* Plan = nullptr;
     QAction* PicturePng = nullptr;
     QAction* PictureSvg = nullptr;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -117,7 +119,7 @@ std::vector<std::string> Cells(const std::string& line) {
     return cells;
 }
 
-TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSummaryPrints) {
+TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     QTemporaryDir temp;
     const QString first = temp.filePath("first");
     const QString second = temp.filePath("second");
@@ -168,6 +170,41 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSummaryPrints) {
         }
         EXPECT_EQ(cells[0], std::to_string(rows));
         EXPECT_EQ(summary.at("unassemblable"), "");
+
+        // The force and dynamics sheets of the set, with the variant's speed, resistance and unit.
+        const auto column = [&](const char* name) {
+            return cells[std::size_t(std::find(header.begin(), header.end(), name) -
+                                     header.begin())];
+        };
+        const std::vector<std::string> loads = {
+            "--params",     set,         "--rpm",  column("n"),
+            "--resistance", column("F"), "--unit", column("unit")};
+        std::vector<std::string> forcesArgs = {"--forces", "--every", "1"};
+        forcesArgs.insert(forcesArgs.end(), loads.begin(), loads.end());
+        const TRun forces = RunTool(forcesArgs);
+        ASSERT_EQ(forces.code, 0) << forces.err;
+        std::istringstream forceRows(forces.out);
+        std::getline(forceRows, line);
+        const std::vector<std::string> forceHeader = Cells(line);
+        const std::size_t mb = std::size_t(
+            std::find(forceHeader.begin(), forceHeader.end(), "M_b") - forceHeader.begin());
+        double largest = -1;
+        std::string largestText, largestPhi;
+        while (std::getline(forceRows, line)) {
+            const std::vector<std::string> row = Cells(line);
+            if (std::fabs(std::stod(row[mb])) > largest) {
+                largest = std::fabs(std::stod(row[mb]));
+                largestText = row[mb][0] == '-' ? row[mb].substr(1) : row[mb];
+                largestPhi = row[0];
+            }
+        }
+        EXPECT_EQ(column("max_abs_M_b"), largestText);
+        EXPECT_EQ(column("phi_max_abs_M_b"), largestPhi);
+        std::vector<std::string> dynamicsArgs = {"--dynamics", "--delta", column("delta")};
+        dynamicsArgs.insert(dynamicsArgs.end(), loads.begin(), loads.end());
+        const TRun dynamics = RunTool(dynamicsArgs);
+        ASSERT_EQ(dynamics.code, 0) << dynamics.err;
+        EXPECT_EQ(column("J_fw"), Values(dynamics.out).at("J_fw"));
     }
     EXPECT_EQ(rows, 6);
 

@@ -1,6 +1,7 @@
 #include "table.h"
 
 #include "files/analysiscsv.h"
+#include "files/forcescsv.h"
 
 #include "core/convert.h"
 #include "core/errors.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <unistd.h>
@@ -39,6 +41,15 @@ const char* const TableUsage =
     "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n"
     "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
     "  makes one crank turn as an animated GIF at the picture's size\n"
+    "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
+    "[--FIELD=TEXT ...]\n"
+    "  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one turn\n"
+    "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
+    "[--FIELD=TEXT ...]\n"
+    "  prints the reduced quantities' summary and the flywheel for delta; --every: a row per "
+    "angle\n"
+    "  FORCES: --mass m1,m2,m3,m4,m5 (kg) --inertia J1,J3,J4 (kg m^2) --resistance F (N)\n"
+    "          --no-gravity --working slow|increasing|decreasing\n"
     "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
     "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
     "  and the stroke H, every other one kept; --save writes the dimension set with them\n"
@@ -145,6 +156,88 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
 constexpr long long MaxSteps = 100000000;
 constexpr long long MaxSide = 32767;
 
+// A list of N reals of 0 or above, separated by commas.
+template <std::size_t N>
+std::array<double, N> ListOption(const std::string& option, const std::string& value,
+                                 const char* what) {
+    std::vector<std::string> items(1);
+    for (const char c : value) {
+        if (c == ',')
+            items.emplace_back();
+        else
+            items.back() += c;
+    }
+    if (items.size() != N)
+        throw TUsageError(option + ": '" + value + "' is not " + what);
+    std::array<double, N> list{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const char* begin = items[i].c_str();
+        char* end = nullptr;
+        const double number = std::strtod(begin, &end);
+        if (items[i].empty() || end != begin + items[i].size() || !(number >= 0) ||
+            !std::isfinite(number))
+            throw TUsageError(option + ": '" + items[i] + "' is not a number of 0 or above (" +
+                              what + ")");
+        list[i] = number;
+    }
+    return list;
+}
+
+// The options of the force and dynamics sheets; false for any other option.
+bool ForceOption(const std::string& name, const std::function<std::string()>& value,
+                 TTableOptions& options) {
+    TForceOptions& forces = options.Forces;
+    if (name == "--forces") {
+        options.Mode = TTableMode::Forces;
+    } else if (name == "--dynamics") {
+        options.Mode = TTableMode::Dynamics;
+    } else if (name == "--mass") {
+        forces.Mass = ListOption<5>(name, value(), "m1,m2,m3,m4,m5 in kg");
+    } else if (name == "--inertia") {
+        forces.Inertia = ListOption<3>(name, value(), "J1,J3,J4 in kg m^2");
+    } else if (name == "--resistance") {
+        forces.Resistance = ListOption<1>(name, value(), "a force in N")[0];
+    } else if (name == "--no-gravity") {
+        forces.NoGravity = true;
+    } else if (name == "--working") {
+        const std::string text = value();
+        if (text == "slow")
+            forces.Working = TWorkingStroke::Slow;
+        else if (text == "increasing")
+            forces.Working = TWorkingStroke::Increasing;
+        else if (text == "decreasing")
+            forces.Working = TWorkingStroke::Decreasing;
+        else
+            throw TUsageError(name + ": '" + text + "' is not slow, increasing or decreasing");
+    } else if (name == "--unit") {
+        const std::string text = value();
+        const auto unit = ParseLengthUnit(text);
+        if (!unit)
+            throw TUsageError(name + ": '" + text + "' is not m, dm, cm or mm");
+        forces.Unit = *unit;
+    } else if (name == "--delta") {
+        const std::string text = value();
+        const double delta = RealOption(name, text, 0, 1);
+        if (!(delta < 1))
+            throw TUsageError(name + ": '" + text + "' is not a number above 0 below 1");
+        forces.Delta = delta;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// What the force and dynamics sheets need beyond their options.
+void CheckForceOptions(const TTableOptions& options) {
+    if (options.Mode != TTableMode::Forces && options.Mode != TTableMode::Dynamics)
+        return;
+    if (!(options.Rpm > 0))
+        throw TUsageError("--rpm: '" + Shortest(options.Rpm) +
+                          "' is not above 0 (the crank must turn for its forces)");
+    if (options.Mode == TTableMode::Dynamics && !options.Forces.Delta)
+        throw TUsageError("--dynamics: needs --delta D, the coefficient of fluctuation");
+}
+
 } // namespace
 
 TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
@@ -206,6 +299,8 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Mode = TTableMode::Summary;
         } else if (name == "--every") {
             options.Every = RealOption(name, value(), 0, 360);
+            options.EveryGiven = true;
+        } else if (ForceOption(name, value, options)) {
         } else if (name == "--rpm") {
             options.Rpm = RealOption(name, value(), -1e6, 1e6);
         } else if (name == "--no-clear") {
@@ -271,6 +366,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
         throw TUsageError("--steps: " + std::to_string(*steps) + " leaves out step " +
                           std::to_string(lastNamed) + " named by --at or --strip");
     options.Steps = steps ? *steps : std::max(options.Steps, lastNamed);
+    CheckForceOptions(options);
     // A dimension set's texts hold "."; they get the separator the run reads with.
     for (const std::size_t i : fromFiles)
         for (char& c : options.Fields[i].second)
@@ -401,6 +497,25 @@ std::string TableReal(float value) {
     return text;
 }
 
+TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
+    const TForceOptions& given = options.Forces;
+    TForceParams params = DefaultForceParams(dims, given.Unit);
+    if (given.Mass)
+        params.Mass = *given.Mass;
+    if (given.Inertia) {
+        params.J1 = (*given.Inertia)[0];
+        params.J3 = (*given.Inertia)[1];
+        params.J4 = (*given.Inertia)[2];
+    }
+    if (given.Resistance)
+        params.Resistance = *given.Resistance;
+    if (given.NoGravity)
+        params.Gravity = false;
+    if (given.Working)
+        params.Working = *given.Working;
+    return params;
+}
+
 TLinkageDims AnalysisDims(const TTableOptions& options) {
     std::array<std::string, RichagFieldCount> texts;
     for (int i = 0; i < RichagFieldCount; ++i)
@@ -494,6 +609,22 @@ void WriteTurnGif(const TTableOptions& options) {
     WriteFileSafely(options.OutputFile, *MakeTurnGif(request));
 }
 
+// The force sheet's rows, or the dynamics' summary or rows.
+void WriteForceSheet(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    const TForceParams params = ForceParamsOf(options, dims);
+    const TLengthUnit unit = options.Forces.Unit;
+    if (options.Mode == TTableMode::Forces) {
+        WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, unit), options.Every, out);
+        return;
+    }
+    const TDynamics dynamics =
+        LinkageDynamics(dims, params, options.Rpm, unit, *options.Forces.Delta);
+    if (options.EveryGiven)
+        WriteDynamicsCsv(dynamics, options.Every, out);
+    else
+        WriteDynamicsSummaryCsv(dynamics.Summary(), out);
+}
+
 } // namespace
 
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -537,6 +668,10 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
             case TTableMode::Plan:
                 WritePlan(options, dims);
                 break;
+            case TTableMode::Forces:
+            case TTableMode::Dynamics:
+                WriteForceSheet(options, dims, out);
+                break;
             case TTableMode::Synthesize:
                 return RunSynthesize(options, out, err);
             case TTableMode::Variants:
@@ -549,8 +684,8 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
             err << "richag-table: " << e.what() << "\n";
             return 1;
         } catch (const Exception& e) {
-            err << "richag-table: " << options.OutputFile << ": " << ErrorBoxText(e.Message())
-                << "\n";
+            err << "richag-table: " << (options.OutputFile.empty() ? "" : options.OutputFile + ": ")
+                << ErrorBoxText(e.Message()) << "\n";
             return 1;
         }
         return 0;

@@ -2,10 +2,12 @@
 // on request, every step's picture as a BMP file.
 #pragma once
 
+#include "analysis/forces.h"
 #include "analysis/turn.h"
 #include "model/step.h"
 #include "tabledesign.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -29,11 +31,24 @@ struct TStripMove {
 
 // What the tool makes: the window's steps, the analysis of a crank turn, a plan of positions or
 // an animated GIF of one turn.
-enum class TTableMode { Steps, Analysis, Summary, Plan, Gif, Synthesize, Variants };
+enum class TTableMode { Steps, Analysis, Summary, Plan, Gif, Forces, Dynamics, Synthesize, Variants };
+
+// The force and dynamics sheets' given values from the command line; what is absent comes from
+// the dimension set's force section or the defaults for the dimensions.
+struct TForceOptions {
+    std::optional<std::array<double, 5>> Mass;
+    std::optional<std::array<double, 3>> Inertia; // J1, J3, J4
+    std::optional<double> Resistance;
+    bool NoGravity = false;
+    std::optional<TWorkingStroke> Working;
+    TLengthUnit Unit = TLengthUnit::Metre;
+    std::optional<double> Delta;
+};
 
 struct TTableOptions {
     TTableMode Mode = TTableMode::Steps;
-    double Every = 1;       // degrees between the rows of the analysis
+    double Every = 1; // degrees between the rows of the analysis
+    bool EveryGiven = false;
     double Rpm = 60;        // crank speed of the analysis, revolutions per minute
     std::string OutputFile; // the plan's or the GIF's file
     int Positions = 12;     // of the plan
@@ -53,6 +68,7 @@ struct TTableOptions {
     TDesignOptions Design;
     bool Help = false;
     bool Version = false;
+    TForceOptions Forces;
 };
 
 // A dimension set named by --params that cannot be read: the message names the file.
@@ -70,6 +86,9 @@ extern const char* const TableHeader;
 
 // A real of the table: "%.9g", which tells every single apart, and "nan" for NaN.
 std::string TableReal(float value);
+
+// The force sheets' given values: the defaults for the dimensions with the options over them.
+TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims);
 
 // Without --steps the run goes to the last step that --at and --strip name, and at least to
 // step 3; a --steps that would leave such a step out is a usage error.

@@ -1,12 +1,17 @@
 #include "files/variantfiles.h"
 
+#include "analysis/dynamics.h"
+#include "analysis/forces.h"
 #include "files/analysiscsv.h"
+#include "files/forcescsv.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -33,11 +38,70 @@ QJsonObject RangeObject(const TRange& range, bool withStep) {
     return object;
 }
 
+// The "name,value" rows or the table a sheet's writer prints, as texts.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        while (true) {
+            const auto comma = line.find(',', from);
+            cells.push_back(line.substr(from, comma - from));
+            if (comma == std::string::npos)
+                break;
+            from = comma + 1;
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The largest |M_b| over the force sheet's rows at whole degrees, with its crank angle, and J_fw
+// of the dynamics sheet: the texts those sheets print. Empty where a sheet cannot be made.
+std::array<std::string, 3> ForceFigures(const TVariant& variant, const TVariantRanges& ranges) {
+    std::array<std::string, 3> figures;
+    try {
+        const TLengthUnit unit = *ParseLengthUnit(ranges.Unit);
+        TForceParams params = DefaultForceParams(variant.Dims, unit);
+        params.Resistance = std::stod(variant.ForceText);
+        const double rpm = std::stod(variant.RpmText);
+        std::ostringstream forces;
+        WriteForcesCsv(TForceAnalysis(variant.Dims, params, rpm, unit), 1, forces);
+        const std::string header = ForcesHeader;
+        // M_b's column in the force sheet's rows.
+        const auto mb =
+            std::size_t(std::count(header.begin(), header.begin() + header.find(",M_b,"), ',') + 1);
+        double largest = -1;
+        for (const auto& row : CsvRows(forces.str())) {
+            if (row.size() <= mb || row[mb].empty())
+                continue;
+            const double value = std::fabs(std::stod(row[mb]));
+            if (value > largest) {
+                largest = value;
+                figures[0] = row[mb][0] == '-' ? row[mb].substr(1) : row[mb];
+                figures[1] = row[0];
+            }
+        }
+        std::ostringstream dynamics;
+        WriteDynamicsSummaryCsv(DynamicsSummary(variant.Dims, params, rpm, unit, ranges.Delta),
+                                dynamics);
+        for (const auto& row : CsvRows(dynamics.str()))
+            if (row.size() == 2 && row[0] == "J_fw")
+                figures[2] = row[1];
+    } catch (const Exception&) {
+    }
+    return figures;
+}
+
 } // namespace
 
 const char* const VariantAnswersHeader =
     "variant,a,b,d,Lambda,Fi0,L1,L2,L3,L22,n,F,unit,delta,s_min,s_max,phi_s_min,phi_s_max,stroke,"
-    "forward_angle,return_angle,time_ratio,lever_swing,max_pressure_angle,phi_max_pressure";
+    "forward_angle,return_angle,time_ratio,lever_swing,max_pressure_angle,phi_max_pressure,"
+    "max_abs_M_b,phi_max_abs_M_b,J_fw";
 
 TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fileName) {
     QJsonParseError error{};
@@ -175,6 +239,8 @@ std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVari
             for (const auto& [name, value] : rows)
                 if (name == column)
                     csv += "," + value;
+        for (const std::string& figure : ForceFigures(variant, ranges))
+            csv += "," + figure;
         csv += "\n";
     }
     return csv;

@@ -1,5 +1,6 @@
 #include "picture/variantsheets.h"
 
+#include "analysis/forces.h"
 #include "files/safewrite.h"
 #include "files/variantfiles.h"
 
@@ -246,11 +247,27 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const double cell = width / 12;
     DrawTable(painter, QPointF(margin, y), std::vector<double>(12, cell), 18, dims);
     y += 2 * 18 + 6;
+    // The masses and moments of inertia the force sheet takes for these dimensions.
+    {
+        const TLengthUnit lengthUnit = ParseLengthUnit(ranges.Unit).value_or(TLengthUnit::Metre);
+        const TForceParams params = DefaultForceParams(variant.Dims, lengthUnit);
+        const auto number = [](double value) { return QString::number(value, 'g', 4); };
+        const std::vector<QStringList> masses = {{"m1, кг", "m2, кг", "m3, кг", "m4, кг", "m5, кг",
+                                                  "J_S1, кг·м²", "J_S3, кг·м²", "J_S4, кг·м²"},
+                                                 {number(params.Mass[0]), number(params.Mass[1]),
+                                                  number(params.Mass[2]), number(params.Mass[3]),
+                                                  number(params.Mass[4]), number(params.J1),
+                                                  number(params.J3), number(params.J4)}};
+        DrawTable(painter, QPointF(margin, y), std::vector<double>(8, width / 8), 18, masses);
+        y += 2 * 18 + 6;
+    }
     painter.setFont(SheetFont(9));
-    painter.drawText(QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
-                     "Длины a, b, d, L1, L2, L3, L22 — в " + unit +
-                         "; A = (a, b) относительно O; направляющая проходит через (0, d) "
-                         "под углом Λ к оси x; L22 — длина кулисы AS.");
+    painter.drawText(
+        QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
+        "Длины a, b, d, L1, L2, L3, L22 — в " + unit +
+            "; A = (a, b) относительно O; направляющая проходит через (0, d) "
+            "под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
+            "ускорение свободного падения 9,81 м/с².");
     y += 34;
 
     painter.setFont(SheetFont(10));
@@ -333,7 +350,8 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
                 cells << Figure(rows[r], header, name);
             table.push_back(cells);
         }
-        std::vector<double> widths(columns.size(), (width - 30) / double(columns.size() - 1));
+        std::vector<double> widths(std::size_t(columns.size()),
+                                   (width - 30) / double(columns.size() - 1));
         widths[0] = 30;
         DrawTable(painter, QPointF(margin, margin + 30), widths, rowHeight, table);
     }

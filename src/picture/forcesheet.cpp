@@ -1,0 +1,339 @@
+#include "picture/forcesheet.h"
+
+#include "picture/imagefiles.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Millimetres per pixel at the screen's 96 dots an inch: the scales are written per millimetre
+// of the printed sheet.
+constexpr double MmPerPixel = 25.4 / 96;
+
+const QColor GivenColour(0, 110, 0);
+const QColor InertiaColour(200, 90, 0);
+const QColor ReactionColour(0, 60, 190);
+const QColor LinkColour(40, 40, 40);
+
+double Length(TVec2 v) {
+    return std::hypot(v.x, v.y);
+}
+
+// A named force at a point, in a colour.
+struct TArrow {
+    QString Name;
+    TVec2 At;
+    TVec2 F;
+    QColor Colour;
+};
+
+// Model coordinates (m, y up) fitted into a panel.
+class TFit {
+public:
+    TFit(const QRectF& panel, const std::vector<TVec2>& points) : panel_(panel) {
+        double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+        for (const TVec2& p : points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y);
+            top = std::max(top, p.y);
+        }
+        const double w = std::max(right - left, 1e-9);
+        const double h = std::max(top - bottom, 1e-9);
+        scale_ = std::min(panel.width() / w, panel.height() / h);
+        centre_ = {(left + right) / 2, (bottom + top) / 2};
+    }
+    QPointF operator()(TVec2 p) const {
+        return {panel_.center().x() + (p.x - centre_.x) * scale_,
+                panel_.center().y() - (p.y - centre_.y) * scale_};
+    }
+
+private:
+    QRectF panel_;
+    double scale_ = 1;
+    TVec2 centre_;
+};
+
+void ArrowHead(QPainter& painter, QPointF from, QPointF to) {
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1e-9)
+        return;
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    const double size = std::min(9.0, len / 2);
+    QPainterPath head;
+    head.moveTo(to);
+    head.lineTo(to - u * size + n * size * 0.35);
+    head.lineTo(to - u * size - n * size * 0.35);
+    head.closeSubpath();
+    painter.fillPath(head, painter.pen().color());
+}
+
+void DrawVector(QPainter& painter, QPointF from, QPointF to, const QColor& colour,
+                const QString& name) {
+    painter.setPen(QPen(colour, 1.6));
+    painter.drawLine(from, to);
+    ArrowHead(painter, from, to);
+    if (!name.isEmpty())
+        painter.drawText(to + QPointF(3, -3), name);
+}
+
+// The newtons per pixel that draw the largest force `largest` pixels long at most, rounded up to
+// a round number of newtons per millimetre; returns N/mm.
+double ForceScale(const std::vector<TArrow>& arrows, double longest) {
+    double largest = 0;
+    for (const TArrow& a : arrows)
+        largest = std::max(largest, Length(a.F));
+    return RoundScale(largest / (longest * MmPerPixel));
+}
+
+QString Newtons(double value) {
+    return QString::number(value, 'g', 4);
+}
+
+void Title(QPainter& painter, const QRectF& panel, const QString& text) {
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(panel.left(), panel.top(), panel.width(), 16),
+                     Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// The links of a group and its forces as arrows from their points.
+void DrawGroup(QPainter& painter, const QRectF& panel, const QString& title,
+               const std::vector<std::pair<TVec2, TVec2>>& bars, const std::vector<TVec2>& joints,
+               const std::vector<TArrow>& arrows) {
+    Title(painter, panel, title);
+    const QRectF inner = panel.adjusted(0.3 * panel.width() / 2, 20 + panel.height() * 0.15,
+                                        -0.3 * panel.width() / 2, -panel.height() * 0.15);
+    std::vector<TVec2> points = joints;
+    for (const auto& [a, b] : bars) {
+        points.push_back(a);
+        points.push_back(b);
+    }
+    const TFit fit(inner, points);
+    painter.setPen(QPen(LinkColour, 3, Qt::SolidLine, Qt::RoundCap));
+    for (const auto& [a, b] : bars)
+        painter.drawLine(fit(a), fit(b));
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(LinkColour, 1.5));
+    for (const TVec2& j : joints)
+        painter.drawEllipse(fit(j), 3.5, 3.5);
+    painter.setBrush(Qt::NoBrush);
+    const double longest = std::min(panel.width(), panel.height()) * 0.3;
+    const double perMm = ForceScale(arrows, longest);
+    const double pixelsPerNewton = 1 / (perMm * MmPerPixel);
+    for (const TArrow& a : arrows) {
+        if (Length(a.F) * pixelsPerNewton < 0.5)
+            continue;
+        const QPointF from = fit(a.At);
+        const QPointF to = from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton;
+        DrawVector(painter, from, to, a.Colour, a.Name);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(panel.left(), panel.bottom() - 16, panel.width(), 16),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)));
+}
+
+// The force polygon: the group's forces head to tail from one point; it closes.
+void DrawPolygon(QPainter& painter, const QRectF& panel, const QString& title,
+                 const std::vector<TArrow>& arrows) {
+    Title(painter, panel, title);
+    std::vector<TVec2> tips = {{0, 0}};
+    for (const TArrow& a : arrows)
+        tips.push_back({tips.back().x + a.F.x, tips.back().y + a.F.y});
+    double span = 0;
+    for (const TVec2& t : tips)
+        for (const TVec2& u : tips)
+            span = std::max(span, std::max(std::fabs(t.x - u.x), std::fabs(t.y - u.y)));
+    const QRectF inner = panel.adjusted(20, 30, -30, -24);
+    const double perMm =
+        RoundScale(std::max(span, 1e-12) / (std::min(inner.width(), inner.height()) * MmPerPixel));
+    const double k = 1 / (perMm * MmPerPixel);
+    double left = INFINITY, top = -INFINITY;
+    for (const TVec2& t : tips) {
+        left = std::min(left, t.x);
+        top = std::max(top, t.y);
+    }
+    const auto at = [&](TVec2 t) {
+        return QPointF(inner.left() + (t.x - left) * k, inner.top() + (top - t.y) * k);
+    };
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        if (Length(arrows[i].F) * k < 0.5)
+            continue;
+        DrawVector(painter, at(tips[i]), at(tips[i + 1]), arrows[i].Colour, arrows[i].Name);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(panel.left(), panel.bottom() - 16, panel.width(), 16),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)));
+}
+
+TVec2 Minus(TVec2 a) {
+    return {-a.x, -a.y};
+}
+// Turned through 90 degrees counterclockwise.
+TVec2 Turned(TVec2 v) {
+    return {-v.y, v.x};
+}
+
+// The Zhukovsky lever: the plan of velocities turned through 90 degrees, the given and inertia
+// forces at the images of their points.
+void DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f) {
+    const TLinkKinematics& k = f.Kin;
+    Title(painter, panel, "Рычаг Жуковского");
+    const TVec2 pole{0, 0};
+    const TVec2 p1 = Turned(k.P.Vel), p3 = Turned(k.P3.Vel), b = Turned(k.B.Vel),
+                c = Turned(k.C.Vel), s = Turned(k.S.Vel);
+    const std::vector<TVec2> images = {
+        pole, p1, p3, b, c, s, Turned(k.S1.Vel), Turned(k.S3.Vel), Turned(k.S4.Vel)};
+    const QRectF inner = panel.adjusted(panel.width() * 0.2, 30 + panel.height() * 0.1,
+                                        -panel.width() * 0.2, -panel.height() * 0.2);
+    const TFit fit(inner, images);
+    painter.setPen(QPen(LinkColour, 1.5));
+    for (const TVec2& to : {p1, s, c})
+        painter.drawLine(fit(pole), fit(to));
+    painter.drawLine(fit(b), fit(c));
+    painter.drawLine(fit(p3), fit(p1));
+    painter.setPen(Qt::black);
+    const std::pair<TVec2, const char*> names[] = {{pole, "p"}, {p1, "p1"}, {p3, "p3"},
+                                                   {b, "b"},    {c, "c"},   {s, "s"}};
+    for (const auto& [at, name] : names)
+        painter.drawText(fit(at) + QPointF(4, 12), name);
+
+    std::vector<TArrow> arrows;
+    const std::array<TVec2, 5> centres = {Turned(k.S1.Vel), p1, Turned(k.S3.Vel), Turned(k.S4.Vel),
+                                          c};
+    for (std::size_t i = 0; i < 5; ++i) {
+        arrows.push_back({QString("G%1").arg(i + 1), centres[i], f.Gravity[i], GivenColour});
+        arrows.push_back({QString("Fи%1").arg(i + 1), centres[i], f.Inertia[i], InertiaColour});
+    }
+    arrows.push_back({"Fпс", c, f.Resistance, GivenColour});
+    const double longest = std::min(panel.width(), panel.height()) * 0.25;
+    const double perMm = ForceScale(arrows, longest);
+    const double pixelsPerNewton = 1 / (perMm * MmPerPixel);
+    for (const TArrow& a : arrows) {
+        if (Length(a.F) * pixelsPerNewton < 0.5)
+            continue;
+        const QPointF from = fit(a.At);
+        DrawVector(painter, from, from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton, a.Colour,
+                   a.Name);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(panel.left(), panel.bottom() - 34, panel.width(), 34),
+                     Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
+                     QString("Mур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
+                         .arg(QString::number(f.Mb, 'g', 6), QString::number(f.MbZhukovsky, 'g', 6),
+                              Newtons(perMm)));
+}
+
+} // namespace
+
+double RoundScale(double atLeast) {
+    if (!(atLeast > 0) || !std::isfinite(atLeast))
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(atLeast)));
+    for (const double step : {1.0, 2.0, 5.0, 10.0})
+        if (step * power >= atLeast * (1 - 1e-12))
+            return step * power;
+    return 10 * power;
+}
+
+void DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail& f) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    const TLinkKinematics& k = f.Kin;
+    if (!k.Assembled) {
+        painter.setPen(Qt::black);
+        painter.drawText(target, Qt::AlignCenter, "Механизм в этом положении не собирается");
+        painter.restore();
+        return;
+    }
+    const double w = target.width() / 3;
+    const double h = target.height() / 2;
+    const auto panel = [&](int column, int row) {
+        return QRectF(target.left() + column * w, target.top() + row * h, w, h)
+            .adjusted(6, 4, -6, -4);
+    };
+    const auto given = [&](std::size_t i, const char* g, const char* inertia) {
+        return std::vector<TArrow>{{g, f.At[i], f.Gravity[i], GivenColour},
+                                   {inertia, f.At[i], f.Inertia[i], InertiaColour}};
+    };
+
+    // Group 4-5.
+    std::vector<TArrow> rod = {{"R34", k.B.Pos, f.R34, ReactionColour}};
+    for (const TArrow& a : given(3, "G4", "Fи4"))
+        rod.push_back(a);
+    for (const TArrow& a : given(4, "G5", "Fи5"))
+        rod.push_back(a);
+    rod.push_back({"Fпс", k.C.Pos, f.Resistance, GivenColour});
+    rod.push_back({"R05", k.C.Pos, f.R05, ReactionColour});
+    DrawGroup(painter, panel(0, 0), "Группа 4-5 (шатун и ползун)", {{k.B.Pos, k.C.Pos}},
+              {k.B.Pos, k.C.Pos}, rod);
+    DrawPolygon(painter, panel(0, 1), "План сил группы 4-5", rod);
+
+    // Group 2-3.
+    std::vector<TArrow> lever = {{"R43", k.B.Pos, Minus(f.R34), ReactionColour}};
+    for (const TArrow& a : given(2, "G3", "Fи3"))
+        lever.push_back(a);
+    for (const TArrow& a : given(1, "G2", "Fи2"))
+        lever.push_back(a);
+    lever.push_back({"R12", k.P.Pos, f.R12, ReactionColour});
+    lever.push_back({"R03", k.A.Pos, f.R03, ReactionColour});
+    DrawGroup(painter, panel(1, 0), "Группа 2-3 (камень и кулиса)", {{k.A.Pos, k.S.Pos}},
+              {k.A.Pos, k.P.Pos, k.B.Pos}, lever);
+    DrawPolygon(painter, panel(1, 1), "План сил группы 2-3", lever);
+
+    // The crank with the balancing moment.
+    std::vector<TArrow> crank = {{"R21", k.P.Pos, Minus(f.R12), ReactionColour}};
+    for (const TArrow& a : given(0, "G1", "Fи1"))
+        crank.push_back(a);
+    crank.push_back({"R01", k.O.Pos, f.R01, ReactionColour});
+    DrawGroup(painter, panel(2, 0), QString("Кривошип, Mур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
+              {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank);
+    DrawLever(painter, panel(2, 1), f);
+    painter.restore();
+}
+
+QByteArray DrawingPng(QSize size, const std::function<void(QPainter&)>& draw) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        draw(painter);
+    }
+    return PngBytes(image);
+}
+
+QByteArray DrawingSvg(QSize size, const std::string& title,
+                      const std::function<void(QPainter&)>& draw) {
+    return SvgBytes(size, title, draw);
+}
+
+QByteArray DrawingPdf(QSize size, const std::string& title,
+                      const std::function<void(QPainter&)>& draw) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(QString::fromStdString(title));
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&pdf);
+        draw(painter);
+    }
+    return bytes;
+}

@@ -1,0 +1,169 @@
+// The force and dynamics windows: they follow the texts and the crank angle, take their given
+// values, say why a turn has no flywheel, and save files that readers open.
+#include "guitest.h"
+
+#include "analysis/dynamics.h"
+#include "core/errors.h"
+#include "model/step.h"
+#include "ui/dynamicswindow.h"
+#include "ui/forcegiven.h"
+#include "ui/forceswindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QSvgRenderer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+TRichagTexts Texts(TRichagField field = TRichagField::CL3, const std::string& text = "9") {
+    TRichagTexts texts;
+    for (int i = 0; i < RichagFieldCount; ++i)
+        texts[i] = std::string(RichagFieldDefaults[i]);
+    texts[static_cast<int>(field)] = text;
+    return texts;
+}
+
+void Type(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+class ForceWindows : public ::testing::Test {
+protected:
+    void SetUp() override { SetDialogs(&dialogs); }
+    void TearDown() override { SetDialogs(nullptr); }
+
+    // Saves through the scripted dialog and checks what each file holds.
+    void ExpectFiles(const QTemporaryDir& dir, QSize png, int count) {
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+            SCOPED_TRACE(name.toStdString());
+            const QString path = dir.filePath(name);
+            if (name.endsWith(".png")) {
+                EXPECT_TRUE(png.isEmpty() ? !QImage(path).isNull() : QImage(path).size() == png);
+            } else if (name.endsWith(".svg")) {
+                EXPECT_TRUE(QSvgRenderer(path).isValid());
+            }
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray head = file.read(16);
+            if (name.endsWith(".pdf")) {
+                EXPECT_TRUE(head.startsWith("%PDF-"));
+            } else if (name.endsWith(".csv")) {
+                EXPECT_TRUE(head.startsWith("phi_deg,"));
+            }
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), count);
+    }
+
+    TRecordingDialogs dialogs;
+};
+
+TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
+    TForcesWindow window;
+    window.resize(1000, 760);
+    window.show();
+    window.SetTexts(Texts(), '.');
+    ASSERT_TRUE(window.Analysis());
+    window.SetCrankAngle(std::numbers::pi / 2 + 2 * std::numbers::pi);
+    EXPECT_DOUBLE_EQ(window.PositionDegrees(), 90);
+    const TLinkageDims dims = DefaultLinkageDims();
+    const TForceResult expected =
+        TForceAnalysis(dims, DefaultForceParams(dims, TLengthUnit::Metre), 60, TLengthUnit::Metre)
+            .At(std::numbers::pi / 2);
+    ASSERT_TRUE(window.Result());
+    EXPECT_DOUBLE_EQ(window.Result()->Mb, expected.Mb);
+    EXPECT_GT(window.Table()->rowCount(), 10);
+
+    // The slider's mass and the unit typed in: the sheet is made again with them.
+    Type(window.Given()->Field(4), "0");
+    EXPECT_EQ(window.Analysis()->Params().Mass[4], 0);
+    window.Given()->UnitBox()->setCurrentIndex(2);
+    EXPECT_EQ(window.Given()->Unit(), TLengthUnit::Centimetre);
+    EXPECT_NE(window.Result()->Mb, expected.Mb);
+    // A bad given value is refused; the last good values stay.
+    Type(window.Given()->Field(0), "-1");
+    EXPECT_FALSE(dialogs.Boxes.empty());
+    EXPECT_GE(window.Analysis()->Params().Mass[0], 0);
+
+    window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
+    EXPECT_FALSE(window.Analysis());
+    EXPECT_TRUE(window.Message().contains("(CL1)"));
+    EXPECT_THROW(window.SaveTable(), Exception);
+}
+
+TEST_F(ForceWindows, ForcesSaveEveryFormat) {
+    QTemporaryDir dir;
+    TForcesWindow window;
+    window.resize(1000, 760);
+    window.show();
+    window.SetTexts(Texts(), '.');
+    QApplication::processEvents();
+    for (const char* name : {"sheet.png", "sheet.svg", "sheet.pdf", "plots.png", "plots.svg",
+                             "plots.pdf", "table.csv"})
+        dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
+    for (const char* extension : {".png", ".svg", ".pdf"})
+        window.SaveSheet(extension);
+    window.Tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (const char* extension : {".png", ".svg", ".pdf"})
+        window.SavePlots(extension);
+    window.SaveTable();
+    EXPECT_EQ(QImage(dir.filePath("sheet.png")).size(), window.Canvas()->size());
+    EXPECT_EQ(QImage(dir.filePath("plots.png")).size(), window.Plots()->size());
+    ExpectFiles(dir, {}, 7);
+}
+
+// J = m D^2 / 8 and m = rho pi D^2 b / 4.
+TEST(SteelDisc, WidthAndMassOfTheDisc) {
+    const TDisc disc = SteelDisc(100, 0.8);
+    EXPECT_NEAR(disc.Mass * 0.8 * 0.8 / 8, 100, 1e-9);
+    EXPECT_NEAR(SteelDensity * std::numbers::pi * 0.8 * 0.8 / 4 * disc.Width, disc.Mass, 1e-9);
+}
+
+TEST_F(ForceWindows, DynamicsFollowAndSayWhyThereIsNoFlywheel) {
+    TDynamicsWindow window;
+    window.resize(1000, 860);
+    window.show();
+    window.SetTexts(Texts(), '.');
+    ASSERT_TRUE(window.Dynamics());
+    const double tight = window.Dynamics()->Summary().Jfw;
+    EXPECT_TRUE(window.Results().contains("приближённо"));
+    Type(window.DeltaField(), "0.2");
+    EXPECT_EQ(window.Delta(), 0.2);
+    EXPECT_LT(window.Dynamics()->Summary().Jfw, tight);
+    Type(window.DeltaField(), "1");
+    EXPECT_EQ(window.Delta(), 0.2);
+    EXPECT_FALSE(dialogs.Boxes.empty());
+    window.SetCrankAngle(std::numbers::pi);
+    EXPECT_DOUBLE_EQ(window.CursorDegrees(), 180);
+
+    window.SetTexts(Texts(TRichagField::CL3, "4"), '.');
+    EXPECT_FALSE(window.Dynamics());
+    EXPECT_TRUE(window.Message().contains("полный оборот"));
+    EXPECT_THROW(window.SavePlots(".png"), Exception);
+
+    QTemporaryDir dir;
+    window.SetTexts(Texts(), '.');
+    QApplication::processEvents();
+    for (const char* name : {"d.png", "d.svg", "d.pdf", "d.csv"})
+        dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
+    for (const char* extension : {".png", ".svg", ".pdf"})
+        window.SavePlots(extension);
+    window.SaveTable();
+    ExpectFiles(dir, window.Plots()->size(), 4);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}
