@@ -39,6 +39,24 @@ std::vector<std::string> Cells(const std::string& row) {
     return cells;
 }
 
+std::vector<std::string> Split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, by))
+        parts.push_back(part);
+    return parts;
+}
+
+// The value of a named row of the summary.
+std::string SummaryValue(const TRun& run, const std::string& name) {
+    for (const std::string& row : run.out)
+        if (row.rfind(name + ",", 0) == 0)
+            return row.substr(name.size() + 1);
+    ADD_FAILURE() << "no row " << name;
+    return "";
+}
+
 TEST(AnalysisTable, RowsEveryDegreeOfATurn) {
     struct TCase {
         std::vector<std::string> args;
@@ -93,9 +111,9 @@ TEST(AnalysisTable, RodTooShortLeavesEmptyCells) {
     EXPECT_LT(empty, 360);
 
     const TRun summary = RunTool({"--summary", "--CL3=3"});
-    EXPECT_EQ(summary.out.back().rfind("unassemblable,", 0), 0u);
-    EXPECT_NE(summary.out.back(), "unassemblable,");
-    EXPECT_NE(summary.out.back().find('-'), std::string::npos);
+    const std::string gaps = SummaryValue(summary, "unassemblable");
+    EXPECT_NE(gaps, "");
+    EXPECT_NE(gaps.find('-'), std::string::npos);
 }
 
 TEST(AnalysisTable, SummaryNamesEveryFigure) {
@@ -113,13 +131,44 @@ TEST(AnalysisTable, SummaryNamesEveryFigure) {
                                             "lever_swing",
                                             "max_pressure_angle",
                                             "phi_max_pressure",
-                                            "unassemblable"};
+                                            "unassemblable",
+                                            "phi_s_min_all",
+                                            "phi_s_max_all",
+                                            "s_extremes"};
     ASSERT_EQ(run.out.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(Cells(run.out[i])[0], names[i]);
-    EXPECT_EQ(run.out.back(), "unassemblable,");
+    EXPECT_EQ(SummaryValue(run, "unassemblable"), "");
     // The default linkage: the classical quick return of a slotted lever.
     EXPECT_NEAR(std::stod(Cells(run.out[6])[1]) + std::stod(Cells(run.out[7])[1]), 360, 1e-6);
+}
+
+// Every arrival at an extreme and every reversal, as "phi;phi" and "phi:s;phi:s"; a time ratio
+// left empty where there is none.
+TEST(AnalysisTable, SummaryListsEveryArrivalAndReversal) {
+    const TRun twice = RunTool({"--summary", "--Ca=1.32", "--Cb=-0.66", "--Cd=6.8", "--Clambda=120",
+                                "--CL1=1.09", "--CL2=3.62", "--CL3=12.54"});
+    ASSERT_EQ(twice.code, 0);
+    EXPECT_EQ(SummaryValue(twice, "phi_s_max_all"), "44.2597029;357.317554");
+    EXPECT_EQ(SummaryValue(twice, "phi_s_min_all"), SummaryValue(twice, "phi_s_min"));
+
+    const TRun reversing = RunTool({"--summary", "--CL3=5"});
+    const std::string extremes = SummaryValue(reversing, "s_extremes");
+    const auto pairs = Split(extremes, ';');
+    ASSERT_EQ(pairs.size(), 4u) << extremes;
+    const double near[] = {17.4, 78.3, 177.6, 304.5};
+    for (int i = 0; i < 4; ++i) {
+        const auto pair = Split(pairs[i], ':');
+        ASSERT_EQ(pair.size(), 2u) << extremes;
+        EXPECT_NEAR(std::stod(pair[0]), near[i], 0.1) << extremes;
+        EXPECT_NEAR(std::stod(pair[1]), 14, 0.1) << extremes;
+    }
+
+    for (const char* still : {"--CL1=0", "--CL2=0"}) {
+        const TRun run = RunTool({"--summary", still});
+        EXPECT_EQ(SummaryValue(run, "time_ratio"), "") << still;
+        EXPECT_EQ(SummaryValue(run, "stroke"), "0") << still;
+    }
 }
 
 TEST(AnalysisTable, BadFieldOrOptionNamesItself) {
