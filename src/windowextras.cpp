@@ -17,6 +17,8 @@
 #include "ui/planwindow.h"
 #include "ui/resources.h"
 #include "ui/saveas.h"
+#include "ui/synthesisdialog.h"
+#include "ui/variantsdialog.h"
 #include "ui/widgets.h"
 
 #include <QDir>
@@ -80,6 +82,9 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
         }
     }
     Examples->setToolTipsVisible(true);
+    sets->addSeparator();
+    Synthesis = AddCommand(sets, "Синтез по K и H…", &TWindowExtras::ShowSynthesis);
+    Variants = AddCommand(sets, "Варианты для группы…", &TWindowExtras::ShowVariants);
 
     QMenu* help = bar->addMenu("Справка");
     Scheme = AddFollower<THelpWindow>(help, "Схема механизма");
@@ -207,6 +212,25 @@ void TWindowExtras::SaveDimensionSet() {
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
     SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+}
+
+void TWindowExtras::ShowSynthesis() {
+    if (!synthesis_) {
+        synthesis_ = std::make_unique<TSynthesisDialog>();
+        synthesis_->Texts = [this] { return Texts(); };
+        synthesis_->DecimalSeparator = controls_.DecimalSeparator;
+        synthesis_->SetField = [this](TRichagField field, const std::string& text) {
+            controls_.Fields[static_cast<int>(field)]->SetText(text);
+            Follow(false);
+        };
+    }
+    Raise(*synthesis_);
+}
+
+void TWindowExtras::ShowVariants() {
+    if (!variants_)
+        variants_ = std::make_unique<TVariantsDialog>();
+    Raise(*variants_);
 }
 
 void TWindowExtras::ShowAboutBox() {

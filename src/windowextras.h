@@ -30,6 +30,8 @@ class TCheckBox;
 class TEdit;
 class TImage;
 class TOffscreenPicture;
+class TSynthesisDialog;
+class TVariantsDialog;
 
 // The parts of the main window the extras read and fill.
 struct TExtrasControls {
@@ -60,6 +62,8 @@ public:
     QAction* OpenSet = nullptr;
     QAction* SaveSet = nullptr;
     QMenu* Examples = nullptr;
+    QAction* Synthesis = nullptr;
+    QAction* Variants = nullptr;
     QAction* Scheme = nullptr;
     QAction* About = nullptr;
 
@@ -83,6 +87,11 @@ public:
     void OpenDimensionSet(const std::string& fileName);
     void SaveDimensionSet();
     void ShowAboutBox();
+    // The design's dialogs, made on first use: from K and H into the fields, a class's variants.
+    void ShowSynthesis();
+    void ShowVariants();
+    TSynthesisDialog* SynthesisDialog() const { return synthesis_.get(); }
+    TVariantsDialog* VariantsDialog() const { return variants_.get(); }
 
 private:
     // A following window: made on its command's first use, kept until the extras go.
@@ -103,4 +112,6 @@ private:
     std::optional<TRichagScene> lastScene_;
     double crankAngle_ = 0; // of the last solved step
     std::vector<TFollowerSlot> followers_;
+    std::unique_ptr<TSynthesisDialog> synthesis_;
+    std::unique_ptr<TVariantsDialog> variants_;
 };

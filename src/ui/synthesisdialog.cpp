@@ -115,9 +115,10 @@ void TSynthesisDialog::Find() {
     const TTurnFigures& f = result.Figures;
     QString text;
     for (int i = 0; i < 2; ++i)
-        text += QString("%1 = %2\n").arg(FreeDimName(request.Free[i]),
-                                         QString::fromStdString(WithSeparator(
-                                             SingleText(result.Values[i]), DecimalSeparator)));
+        text += QString("%1 = %2\n")
+                    .arg(FreeDimName(request.Free[i]),
+                         QString::fromStdString(
+                             WithSeparator(SingleText(result.Values[i]), DecimalSeparator)));
     text += QString("\nПо анализу оборота: K = %1, H = %2, s min = %3, s max = %4, размах кулисы "
                     "%5°, наибольший угол давления %6°.")
                 .arg(Number(f.TimeRatio), Number(f.Stroke), Number(f.SMin), Number(f.SMax),

@@ -38,6 +38,8 @@ TVariantsDialog::TVariantsDialog(QWidget* parent) : QDialog(parent) {
     folder_ = new QLineEdit(this);
     auto* rangesBrowse = new QPushButton("Обзор…", this);
     auto* folderBrowse = new QPushButton("Обзор…", this);
+    rangesBrowse->setObjectName("rangesBrowse");
+    folderBrowse->setObjectName("folderBrowse");
     connect(rangesBrowse, &QPushButton::clicked, this, [this] {
         if (const auto file = Dialogs().ExecuteOpen({{"Диапазоны (*.json)", "*.json"}}))
             ranges_->setText(QString::fromStdString(*file));
@@ -77,10 +79,8 @@ bool TVariantsDialog::Make() {
     }
     const int count = count_->value();
     QDir dir(folder);
-    if ((dir.exists("answers.csv") ||
-         dir.exists(QString::fromStdString(VariantSetFileName(1)))) &&
-        !Dialogs().AskYesNo("Варианты для группы",
-                            "В папке уже есть варианты. Заменить их?"))
+    if ((dir.exists("answers.csv") || dir.exists(QString::fromStdString(VariantSetFileName(1)))) &&
+        !Dialogs().AskYesNo("Варианты для группы", "В папке уже есть варианты. Заменить их?"))
         return false;
     try {
         const TVariantRanges ranges = ranges_->text().trimmed().isEmpty()

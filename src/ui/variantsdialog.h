@@ -17,7 +17,8 @@ public:
     // box of the dialogs hub.
     bool Make();
 
-    // The controls, for the program's tests.
+    // The controls, for the program's tests; the "Обзор…" buttons are named rangesBrowse and
+    // folderBrowse.
     QSpinBox* CountBox() const { return count_; }
     QLineEdit* SeedField() const { return seed_; }
     QLineEdit* RangesField() const { return ranges_; }
