@@ -241,6 +241,16 @@ void CheckForceOptions(const TTableOptions& options) {
 
 } // namespace
 
+// The design's options; a bad value is a bad command line.
+static bool DesignOption(const std::string& name, const std::function<std::string()>& value,
+                         TTableOptions& options, std::optional<TDesignMode>& mode) {
+    try {
+        return ParseDesignOption(name, value, options.Design, mode);
+    } catch (const EDesignUsage& e) {
+        throw TUsageError(e.what());
+    }
+}
+
 TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     TTableOptions options;
     std::optional<int> steps;
@@ -293,7 +303,10 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             options.Clear = set.Trail;
             options.DelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
             options.ParamsFile = file;
-        } else if (ParseDesignOption(name, value, options)) {
+        } else if (std::optional<TDesignMode> mode; DesignOption(name, value, options, mode)) {
+            if (mode)
+                options.Mode = *mode == TDesignMode::Synthesize ? TTableMode::Synthesize
+                                                                : TTableMode::Variants;
         } else if (name == "--analysis") {
             options.Mode = TTableMode::Analysis;
         } else if (name == "--summary") {
@@ -674,9 +687,12 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
                 WriteForceSheet(options, dims, out);
                 break;
             case TTableMode::Synthesize:
-                return RunSynthesize(options, out, err);
+                return RunSynthesize(
+                    options.Design,
+                    {options.Fields, options.Separator, options.ParamsFile, options.Clear}, out,
+                    err);
             case TTableMode::Variants:
-                return RunVariants(options, out, err);
+                return RunVariants(options.Design, out, err);
             default:
                 WriteTurnGif(options);
                 break;

@@ -31,7 +31,17 @@ struct TStripMove {
 
 // What the tool makes: the window's steps, the analysis of a crank turn, a plan of positions or
 // an animated GIF of one turn.
-enum class TTableMode { Steps, Analysis, Summary, Plan, Gif, Forces, Dynamics, Synthesize, Variants };
+enum class TTableMode {
+    Steps,
+    Analysis,
+    Summary,
+    Plan,
+    Gif,
+    Forces,
+    Dynamics,
+    Synthesize,
+    Variants
+};
 
 // The force and dynamics sheets' given values from the command line; what is absent comes from
 // the dimension set's force section or the defaults for the dimensions.

@@ -1,7 +1,5 @@
 #include "tabledesign.h"
 
-#include "table.h"
-
 #include "core/convert.h"
 #include "core/errors.h"
 #include "files/dimensionset.h"
@@ -31,7 +29,7 @@ std::pair<std::string, std::string> TwoParts(const std::string& option, const st
                                              const char* form) {
     const auto comma = value.find(',');
     if (comma == std::string::npos || value.find(',', comma + 1) != std::string::npos)
-        throw TUsageError(option + ": '" + value + "' is not " + form);
+        throw EDesignUsage(option + ": '" + value + "' is not " + form);
     return {value.substr(0, comma), value.substr(comma + 1)};
 }
 
@@ -40,16 +38,16 @@ double PositiveReal(const std::string& option, const std::string& text) {
     char* end = nullptr;
     const double number = std::strtod(begin, &end);
     if (text.empty() || end != begin + text.size() || !std::isfinite(number))
-        throw TUsageError(option + ": '" + text + "' is not a number");
+        throw EDesignUsage(option + ": '" + text + "' is not a number");
     return number;
 }
 
 // The texts the run starts from: the window's defaults, then the options' texts over them.
-TRichagTexts StartTexts(const TTableOptions& options) {
+TRichagTexts StartTexts(const TDesignStart& start) {
     TRichagTexts texts;
     for (int i = 0; i < RichagFieldCount; ++i)
         texts[i] = std::string(RichagFieldDefaults[i]);
-    for (const auto& [field, text] : options.Fields)
+    for (const auto& [field, text] : start.Fields)
         texts[static_cast<int>(field)] = text;
     return texts;
 }
@@ -65,10 +63,9 @@ std::string WithSeparator(std::string text, char separator) {
 } // namespace
 
 bool ParseDesignOption(const std::string& name, const std::function<std::string()>& value,
-                       TTableOptions& options) {
-    TDesignOptions& design = options.Design;
+                       TDesignOptions& design, std::optional<TDesignMode>& mode) {
     if (name == "--synthesize") {
-        options.Mode = TTableMode::Synthesize;
+        mode = TDesignMode::Synthesize;
         const auto [k, h] = TwoParts(name, value(), "K,H");
         design.K = PositiveReal(name, k);
         design.H = PositiveReal(name, h);
@@ -78,17 +75,17 @@ bool ParseDesignOption(const std::string& name, const std::function<std::string(
         const auto a = FreeDimByName(first);
         const auto b = FreeDimByName(second);
         if (!a || !b)
-            throw TUsageError(name + ": '" + text + "' is not two of a, b, d, L1, L2, L3");
+            throw EDesignUsage(name + ": '" + text + "' is not two of a, b, d, L1, L2, L3");
         if (*a == *b)
-            throw TUsageError(name + ": '" + text + "' names one dimension twice");
+            throw EDesignUsage(name + ": '" + text + "' names one dimension twice");
         design.Free = {*a, *b};
     } else if (name == "--variants") {
-        options.Mode = TTableMode::Variants;
+        mode = TDesignMode::Variants;
         const std::string text = value();
         const double count = PositiveReal(name, text);
         if (!(count >= 1 && count <= 99 && count == std::floor(count)) ||
             text.find_first_not_of("0123456789") != std::string::npos)
-            throw TUsageError(name + ": '" + text + "' is not an integer from 1 to 99");
+            throw EDesignUsage(name + ": '" + text + "' is not an integer from 1 to 99");
         design.Variants = int(count);
     } else if (name == "--seed") {
         const std::string text = value();
@@ -98,32 +95,33 @@ bool ParseDesignOption(const std::string& name, const std::function<std::string(
         const unsigned long long seed = std::strtoull(begin, &end, 10);
         if (text.empty() || end != begin + text.size() || errno == ERANGE ||
             text.find_first_not_of("0123456789") != std::string::npos)
-            throw TUsageError(name + ": '" + text + "' is not a whole number");
+            throw EDesignUsage(name + ": '" + text + "' is not a whole number");
         design.Seed = seed;
     } else if (name == "--out") {
         design.OutDir = value();
         if (design.OutDir.empty())
-            throw TUsageError(name + ": empty folder name");
+            throw EDesignUsage(name + ": empty folder name");
     } else if (name == "--ranges") {
         design.RangesFile = value();
         if (design.RangesFile.empty())
-            throw TUsageError(name + ": empty file name");
+            throw EDesignUsage(name + ": empty file name");
     } else if (name == "--save") {
         design.SaveFile = value();
         if (design.SaveFile.empty())
-            throw TUsageError(name + ": empty file name");
+            throw EDesignUsage(name + ": empty file name");
     } else {
         return false;
     }
     return true;
 }
 
-int RunSynthesize(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::ostream& out,
+                  std::ostream& err) {
     TSynthesisRequest request;
-    request.Dims = AnalysisDims(options);
-    request.K = options.Design.K;
-    request.H = options.Design.H;
-    request.Free = options.Design.Free;
+    request.Dims = ReadLinkageDims(StartTexts(start), start.Separator);
+    request.K = design.K;
+    request.H = design.H;
+    request.Free = design.Free;
     const TSynthesisResult result = SynthesizeFromKH(request);
     if (!result.Found) {
         err << "richag-table: " << result.Message << "\n";
@@ -131,16 +129,16 @@ int RunSynthesize(const TTableOptions& options, std::ostream& out, std::ostream&
     }
     const std::string first = SingleText(result.Values[0]);
     const std::string second = SingleText(result.Values[1]);
-    if (!options.Design.SaveFile.empty()) {
+    if (!design.SaveFile.empty()) {
         TDimensionSet set;
-        if (!options.ParamsFile.empty())
-            set = ReadDimensionSetFile(options.ParamsFile, options.Separator);
-        set.Fields = StartTexts(options);
+        if (!start.ParamsFile.empty())
+            set = ReadDimensionSetFile(start.ParamsFile, start.Separator);
+        set.Fields = StartTexts(start);
         set.Fields[static_cast<int>(FreeDimField(request.Free[0]))] =
-            WithSeparator(first, options.Separator);
+            WithSeparator(first, start.Separator);
         set.Fields[static_cast<int>(FreeDimField(request.Free[1]))] =
-            WithSeparator(second, options.Separator);
-        set.Trail = options.Clear;
+            WithSeparator(second, start.Separator);
+        set.Trail = start.Trail;
         const std::string pair =
             std::string(FreeDimName(request.Free[0])) + ", " + FreeDimName(request.Free[1]);
         set.DescriptionRu = "Синтез по K = " + Real(request.K) + " и H = " + Real(request.H) +
@@ -148,9 +146,9 @@ int RunSynthesize(const TTableOptions& options, std::ostream& out, std::ostream&
         set.DescriptionEn = "Designed for K = " + Real(request.K) + " and H = " + Real(request.H) +
                             ": " + pair + " found.";
         try {
-            WriteDimensionSetFile(set, options.Design.SaveFile, options.Separator);
+            WriteDimensionSetFile(set, design.SaveFile, start.Separator);
         } catch (const Exception& e) {
-            err << "richag-table: " << options.Design.SaveFile << ": " << e.Message() << "\n";
+            err << "richag-table: " << design.SaveFile << ": " << e.Message() << "\n";
             return 1;
         }
     }
@@ -181,8 +179,7 @@ std::unique_ptr<QGuiApplication> SheetApplication() {
 
 } // namespace
 
-int RunVariants(const TTableOptions& options, std::ostream& out, std::ostream& err) {
-    const TDesignOptions& design = options.Design;
+int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err) {
     if (design.OutDir.empty()) {
         err << "richag-table: --variants: --out DIR names the folder for the variants\n";
         return 2;

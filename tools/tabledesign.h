@@ -3,14 +3,20 @@
 #pragma once
 
 #include "analysis/synthesis.h"
+#include "model/step.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
-struct TTableOptions;
+// What a design option asks the tool to do.
+enum class TDesignMode { Synthesize, Variants };
 
 struct TDesignOptions {
     double K = 0;
@@ -23,17 +29,32 @@ struct TDesignOptions {
     std::string RangesFile; // --ranges FILE
 };
 
-extern
-    // Takes `name` when it is one of the design's options (reading its value through `value`) and
-    // returns true; false for any other option. A bad value raises TUsageError.
-    bool
-    ParseDesignOption(const std::string& name, const std::function<std::string()>& value,
-                      TTableOptions& options);
+// A bad value of a design option: the message names the option (the tool reports it as a bad
+// command line).
+class EDesignUsage : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Takes `name` when it is one of the design's options (reading its value through `value`):
+// false for any other option. `mode` is set by --synthesize and --variants.
+bool ParseDesignOption(const std::string& name, const std::function<std::string()>& value,
+                       TDesignOptions& design, std::optional<TDesignMode>& mode);
+
+// The texts a run starts from (the window's defaults with the options' texts over them, read
+// with `Separator`), what --params named (--save keeps its interval) and the trail.
+struct TDesignStart {
+    std::vector<std::pair<TRichagField, std::string>> Fields;
+    char Separator = '.';
+    std::string ParamsFile;
+    bool Trail = true;
+};
 
 // --synthesize: "name,value" rows of the found pair and the achieved time_ratio and stroke;
 // a note on err when several solutions exist. 1 with the reason on err when there is none.
-int RunSynthesize(const TTableOptions& options, std::ostream& out, std::ostream& err);
+// A bad field raises EAnalysisInput.
+int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::ostream& out,
+                  std::ostream& err);
 
 // --variants: writes the variants' sets, task sheets and answer key into --out (made when
 // missing) and prints the answer key. 1 with the reason on err when the ranges or a file fail.
-int RunVariants(const TTableOptions& options, std::ostream& out, std::ostream& err);
+int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err);
