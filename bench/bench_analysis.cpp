@@ -3,9 +3,10 @@
 #include "analysis/linkmotion.h"
 // What the analysis of a crank turn costs: one turn at 0.1 degrees with its figures (budget 2 ms);
 // the forces of one turn at 0.1 degrees (budget 5 ms); the whole dynamics of a turn, the flywheel
-// included (budget 20 ms).
+// included (budget 20 ms); the design from K and H (budget 50 ms a synthesis).
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
+#include "analysis/synthesis.h"
 #include "analysis/turn.h"
 
 #include <benchmark/benchmark.h>
@@ -67,5 +68,20 @@ void BM_DynamicsSummary(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DynamicsSummary)->Unit(benchmark::kMillisecond);
+
+// The window's linkage designed for K = 1.5 and H = 0.8 with a and L2 free.
+void BM_SynthesizeDefault(benchmark::State& state) {
+    TSynthesisRequest request;
+    request.Dims = DefaultLinkageDims();
+    request.K = 1.5;
+    request.H = 0.8;
+    for (auto _ : state) {
+        TSynthesisResult result = SynthesizeFromKH(request);
+        if (!result.Found)
+            state.SkipWithError("no solution");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SynthesizeDefault)->Unit(benchmark::kMillisecond);
 
 } // namespace

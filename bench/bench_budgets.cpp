@@ -1,9 +1,10 @@
 // The costs that have budgets (scripts/bench checks them): the window's whole step against a
 // bare fill of its picture, the solution and the reading of the texts, BMP encoding against a
-// plain copy of its bytes, a turn's GIF, a plan of positions and a sheet of the plans of
-// velocities and accelerations.
+// plain copy of its bytes, a turn's GIF, a plan of positions, a sheet of the plans of velocities
+// and accelerations, and a class's variants with their key.
 #include "analysis/turn.h"
 #include "files/bmp.h"
+#include "files/variantfiles.h"
 #include "model/headlesshost.h"
 #include "model/step.h"
 #include "picture/motionplansdrawing.h"
@@ -148,6 +149,18 @@ void BM_MotionPlansImage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MotionPlansImage)->Unit(benchmark::kMillisecond);
+
+// Thirty variants of the default ranges with their answer key (the turn, force and dynamics
+// sheets of each).
+void BM_Variants30WithKey(benchmark::State& state) {
+    const TVariantRanges ranges;
+    for (auto _ : state) {
+        const auto variants = MakeVariants(ranges, 30, 2026);
+        std::string key = VariantAnswersCsv(*variants, ranges);
+        benchmark::DoNotOptimize(key);
+    }
+}
+BENCHMARK(BM_Variants30WithKey)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -74,4 +74,8 @@ plan = medians["BM_PlanImage"]
 budget("plan 1000 x 750", plan, 50e-3, f"{plan * 1e3:.2f} ms <= 50 ms")
 sheet = medians["BM_MotionPlansImage"]
 budget("plans of velocities and accelerations", sheet, 20e-3, f"{sheet * 1e3:.2f} ms <= 20 ms")
+variants = medians["BM_Variants30WithKey"]
+budget("30 variants with answer key", variants, 2.0, f"{variants:.3f} s <= 2 s")
+synthesis = medians["BM_SynthesizeDefault"]
+budget("synthesis from K and H", synthesis, 50e-3, f"{synthesis * 1e3:.2f} ms <= 50 ms")
 sys.exit(1 if missed else 0)

@@ -18,6 +18,8 @@
 #include "ui/planwindow.h"
 #include "ui/resources.h"
 #include "ui/saveas.h"
+#include "ui/synthesisdialog.h"
+#include "ui/variantsdialog.h"
 #include "ui/widgets.h"
 
 #include <QDir>
@@ -111,6 +113,11 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
         }
     }
     Examples->setToolTipsVisible(true);
+    sets->addSeparator();
+    Synthesis = AddCommand(sets, "Си&нтез по K и H…", &TWindowExtras::ShowSynthesis, nullptr,
+                           "Подобрать два размера по коэффициенту K и ходу H");
+    Variants = AddCommand(sets, "&Варианты для группы…", &TWindowExtras::ShowVariants, nullptr,
+                          "Индивидуальные задания с ответами для группы");
 
     // The windows follow the fields as they are typed: a short pause after the last change,
     // and only once the texts read (a half-typed number leaves them as they were). The main
@@ -308,6 +315,25 @@ void TWindowExtras::SaveDimensionSet() {
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
     SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+}
+
+void TWindowExtras::ShowSynthesis() {
+    if (!synthesis_) {
+        synthesis_ = std::make_unique<TSynthesisDialog>();
+        synthesis_->Texts = [this] { return Texts(); };
+        synthesis_->DecimalSeparator = controls_.DecimalSeparator;
+        synthesis_->SetField = [this](TRichagField field, const std::string& text) {
+            controls_.Fields[static_cast<int>(field)]->SetText(text);
+            Follow(false);
+        };
+    }
+    Raise(*synthesis_);
+}
+
+void TWindowExtras::ShowVariants() {
+    if (!variants_)
+        variants_ = std::make_unique<TVariantsDialog>();
+    Raise(*variants_);
 }
 
 void TWindowExtras::ShowAboutBox() {

@@ -31,6 +31,8 @@ class TCheckBox;
 class TEdit;
 class TImage;
 class TOffscreenPicture;
+class TSynthesisDialog;
+class TVariantsDialog;
 
 // The parts of the main window the extras read and fill.
 struct TExtrasControls {
@@ -62,6 +64,8 @@ public:
     QAction* OpenSet = nullptr;
     QAction* SaveSet = nullptr;
     QMenu* Examples = nullptr;
+    QAction* Synthesis = nullptr;
+    QAction* Variants = nullptr;
     QAction* Scheme = nullptr;
     QAction* About = nullptr;
 
@@ -92,6 +96,11 @@ public:
     void OpenDimensionSet(const std::string& fileName);
     void SaveDimensionSet();
     void ShowAboutBox();
+    // The design's dialogs, made on first use: from K and H into the fields, a class's variants.
+    void ShowSynthesis();
+    void ShowVariants();
+    TSynthesisDialog* SynthesisDialog() const { return synthesis_.get(); }
+    TVariantsDialog* VariantsDialog() const { return variants_.get(); }
 
 private:
     // A following window: made on its command's first use, kept until the extras go.
@@ -122,4 +131,6 @@ private:
     TLengthUnit lengthUnit_ = TLengthUnit::Metre;
     std::vector<TFollowerSlot> followers_;
     QTimer typing_;
+    std::unique_ptr<TSynthesisDialog> synthesis_;
+    std::unique_ptr<TVariantsDialog> variants_;
 };

@@ -77,6 +77,17 @@ public:
         OpenAnswers.pop_front();
         return answer;
     }
+    // Folder dialogs answered in order.
+    std::deque<std::optional<std::string>> FolderAnswers;
+    std::optional<std::string> ExecuteFolder(const std::string&) override {
+        if (FolderAnswers.empty()) {
+            ADD_FAILURE() << "unexpected folder dialog";
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = FolderAnswers.front();
+        FolderAnswers.pop_front();
+        return answer;
+    }
     bool ShowProgress(const std::string&, int done, int total) override {
         Progress.emplace_back(done, total);
         return done != CancelAt;

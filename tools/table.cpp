@@ -59,6 +59,11 @@ const std::string TableUsage =
     ModesUsage() +
     "  FORCES: --mass m1,m2,m3,m4,m5 (kg) --inertia J1,J3,J4 (kg m^2) --resistance F (N)\n"
     "          --no-gravity --working slow|increasing|decreasing\n"
+    "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
+    "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
+    "  and the stroke H, every other one kept; --save writes the dimension set with them\n"
+    "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
+    "  writes N variants (dimension sets, task sheets) and their answer key into DIR\n"
     "  --params SET reads a dimension set; options on the command line override it anywhere\n"
     "  --version prints the version\n";
 
@@ -242,6 +247,16 @@ void CheckForceOptions(const TTableOptions& options) {
 
 } // namespace
 
+// The design's options; a bad value is a bad command line.
+static bool DesignOption(const std::string& name, const std::function<std::string()>& value,
+                         TTableOptions& options, std::optional<TDesignMode>& mode) {
+    try {
+        return ParseDesignOption(name, value, options.Design, mode);
+    } catch (const EDesignUsage& e) {
+        throw TUsageError(e.what());
+    }
+}
+
 TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     TTableOptions options;
     std::optional<int> steps;
@@ -305,6 +320,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             clearFromFile = set.Trail;
             delayFromFile = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
             unitFromFile = set.Unit;
+            options.ParamsFile = file;
         } else if (name == "--phi") {
             options.PhiDeg = RealOption(name, value(), -1e6, 1e6);
         } else if (name == "--unit") {
@@ -314,6 +330,9 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
                 throw TUsageError(name + ": '" + unit + "' is not m, dm, cm or mm");
             options.Unit = *parsed;
             unitGiven = true;
+        } else if (std::optional<TDesignMode> mode; DesignOption(name, value, options, mode)) {
+            if (mode)
+                options.DesignMode = mode;
         } else if (name == "--every") {
             // Below a thousandth of a degree the table would run to hundreds of thousands of
             // rows; far below it, to more rows than memory holds.
@@ -771,8 +790,15 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         err << "richag-table: " << e.what() << "\n";
         return 1;
     }
-    if (options.Mode) {
+    if (options.Mode || options.DesignMode) {
         try {
+            if (options.DesignMode == TDesignMode::Synthesize)
+                return RunSynthesize(
+                    options.Design,
+                    {options.Fields, options.Separator, options.ParamsFile, options.Clear}, out,
+                    err);
+            if (options.DesignMode == TDesignMode::Variants)
+                return RunVariants(options.Design, out, err);
             options.Mode->Run(options, AnalysisDims(options), out);
         } catch (const EAnalysisInput& e) {
             err << "richag-table: " << e.what() << "\n";

@@ -6,6 +6,7 @@
 #include "analysis/linkmotion.h"
 #include "analysis/turn.h"
 #include "model/step.h"
+#include "tabledesign.h"
 
 #include <array>
 #include <cstdint>
@@ -90,6 +91,11 @@ struct TTableOptions {
     std::vector<TStripMove> StripMoves;
     std::optional<std::string> FramesDir;
     bool Clear = true;
+    std::string ParamsFile; // the last --params
+    // The design commands (--synthesize, --variants) run beside the table of modes: they
+    // answer with their own exit status and messages.
+    std::optional<TDesignMode> DesignMode;
+    TDesignOptions Design;
     bool Help = false;
     bool Version = false;
     TForceOptions Forces;

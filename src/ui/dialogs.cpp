@@ -358,6 +358,16 @@ std::optional<std::string> TDialogs::ExecuteOpen(const std::vector<TFileFilter>&
     return dialog.selectedFiles().front().toStdString();
 }
 
+std::optional<std::string> TDialogs::ExecuteFolder(const std::string& title) {
+    QFileDialog dialog(QApplication::activeWindow(), FromStd(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
 bool TDialogs::ShowProgress(const std::string& text, int done, int total) {
     static QPointer<QProgressDialog> box;
     if (!box) {

@@ -44,6 +44,8 @@ public:
     virtual std::optional<TSaveAnswer> ExecuteSave(const TSaveRequest& request);
     // The open-file dialog with the given file types; the chosen file, nothing when cancelled.
     virtual std::optional<std::string> ExecuteOpen(const std::vector<TFileFilter>& filters);
+    // The folder dialog: an existing folder chosen, nothing when cancelled.
+    virtual std::optional<std::string> ExecuteFolder(const std::string& title);
     // A long piece of work: the progress box shows done of total with a Cancel button, from the
     // first call until done reaches total. Returns false once the user has cancelled.
     virtual bool ShowProgress(const std::string& text, int done, int total);

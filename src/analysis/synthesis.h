@@ -1,0 +1,57 @@
+// Designing the linkage from the other end: given a time ratio K and a stroke H (the turn
+// analysis's time_ratio and stroke), find two chosen dimensions that give them, every other
+// dimension kept. The answer is judged by TurnFigures, on the values as the window's fields store
+// them (single precision).
+#pragma once
+
+#include "analysis/turn.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The dimensions the synthesis may change.
+enum class TFreeDim { a, b, d, L1, L2, L3 };
+constexpr int FreeDimCount = 6;
+
+// "a", "b", "d", "L1", "L2", "L3".
+const char* FreeDimName(TFreeDim dim);
+std::optional<TFreeDim> FreeDimByName(std::string_view name);
+// The window's field that holds the dimension.
+TRichagField FreeDimField(TFreeDim dim);
+double& DimValue(TLinkageDims& dims, TFreeDim dim);
+double DimValue(const TLinkageDims& dims, TFreeDim dim);
+
+struct TSynthesisRequest {
+    TLinkageDims Dims; // the current values; all but the free pair stay as they are
+    double K = 0;      // time ratio, above 1
+    double H = 0;      // stroke, above 0, in model units
+    std::array<TFreeDim, 2> Free = {TFreeDim::a, TFreeDim::L2};
+};
+
+struct TSynthesisResult {
+    bool Found = false;
+    TLinkageDims Dims;              // the request's dimensions with the found pair
+    std::array<double, 2> Values{}; // the found pair, each a single-precision value
+    TTurnFigures Figures;           // TurnFigures of Dims
+    int Solutions = 0;              // distinct solutions found in the searched range
+    std::string Message;            // why there is none, or that the nearest of several was taken
+};
+
+// The relative accuracy the found K and H are held to, by TurnFigures.
+constexpr double SynthesisTolerance = 1e-6;
+
+// Searches the free pair over a range around the current values (lengths from a thousandth of
+// the linkage's largest dimension to twenty times it, offsets a, b, d within twenty times it
+// either side) for values that give K and H and assemble over the whole turn. Of several
+// solutions it takes the one nearest the current values and says so in Message. Without one,
+// Found is false, Dims is the request's, and Message says why in Russian.
+TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request);
+
+// The shortest text that the window's field reads back as this single value, with "." as the
+// decimal separator.
+std::string SingleText(double storedValue);
+
+// The swing of the slotted lever that gives the time ratio K: 180 (K - 1) / (K + 1) degrees.
+double LeverSwingForTimeRatio(double k);

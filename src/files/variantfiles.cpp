@@ -1,0 +1,247 @@
+#include "files/variantfiles.h"
+
+#include "analysis/dynamics.h"
+#include "analysis/forces.h"
+#include "files/analysiscsv.h"
+#include "files/forcescsv.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// The figures of the answer key, by their names in the turn's summary.
+constexpr const char* SummaryColumns[] = {
+    "s_min",           "s_max",        "phi_s_min",  "phi_s_max",   "stroke",
+    "forward_angle",   "return_angle", "time_ratio", "lever_swing", "max_pressure_angle",
+    "phi_max_pressure"};
+
+[[noreturn]] void Bad(const std::string& fileName, const std::string& what) {
+    throw EVariantRangesError("Файл " + fileName + " не является файлом диапазонов: " + what);
+}
+
+QJsonObject RangeObject(const TRange& range, bool withStep) {
+    QJsonObject object;
+    object.insert("min", range.Min);
+    object.insert("max", range.Max);
+    if (withStep)
+        object.insert("step", range.Step);
+    return object;
+}
+
+// The "name,value" rows or the table a sheet's writer prints, as texts.
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line); // the header
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        while (true) {
+            const auto comma = line.find(',', from);
+            cells.push_back(line.substr(from, comma - from));
+            if (comma == std::string::npos)
+                break;
+            from = comma + 1;
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The largest |M_b| over the force sheet's rows at whole degrees, with its crank angle, and J_fw
+// of the dynamics sheet: the texts those sheets print. Empty where a sheet cannot be made.
+std::array<std::string, 3> ForceFigures(const TVariant& variant, const TVariantRanges& ranges) {
+    std::array<std::string, 3> figures;
+    try {
+        const TLengthUnit unit = *ParseLengthUnit(ranges.Unit);
+        TForceParams params = DefaultForceParams(variant.Dims, unit);
+        params.Resistance = std::stod(variant.ForceText);
+        const double rpm = std::stod(variant.RpmText);
+        std::ostringstream forces;
+        WriteForcesCsv(TForceAnalysis(variant.Dims, params, rpm, unit), 1, forces);
+        const std::string header = ForcesHeader;
+        // M_b's column in the force sheet's rows.
+        const auto mb =
+            std::size_t(std::count(header.begin(), header.begin() + header.find(",M_b,"), ',') + 1);
+        double largest = -1;
+        for (const auto& row : CsvRows(forces.str())) {
+            if (row.size() <= mb || row[mb].empty())
+                continue;
+            const double value = std::fabs(std::stod(row[mb]));
+            if (value > largest) {
+                largest = value;
+                figures[0] = row[mb][0] == '-' ? row[mb].substr(1) : row[mb];
+                figures[1] = row[0];
+            }
+        }
+        std::ostringstream dynamics;
+        WriteDynamicsSummaryCsv(DynamicsSummary(variant.Dims, params, rpm, unit, ranges.Delta),
+                                dynamics);
+        for (const auto& row : CsvRows(dynamics.str()))
+            if (row.size() == 2 && row[0] == "J_fw")
+                figures[2] = row[1];
+    } catch (const Exception&) {
+    }
+    return figures;
+}
+
+} // namespace
+
+const char* const VariantAnswersHeader =
+    "variant,a,b,d,Lambda,Fi0,L1,L2,L3,L22,n,F,unit,delta,s_min,s_max,phi_s_min,phi_s_max,stroke,"
+    "forward_angle,return_angle,time_ratio,lever_swing,max_pressure_angle,phi_max_pressure,"
+    "max_abs_M_b,phi_max_abs_M_b,J_fw";
+
+TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fileName) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        Bad(fileName, "это не JSON (" + error.errorString().toStdString() + ", позиция " +
+                          std::to_string(error.offset) + ")");
+    if (!document.isObject())
+        Bad(fileName, "в нём нет объекта JSON");
+    const QJsonObject object = document.object();
+    TVariantRanges ranges;
+    std::set<std::string> known = {"version"};
+    const QJsonValue version = object.value("version");
+    if (!version.isUndefined() && version.toDouble() != 1)
+        Bad(fileName, "версия должна быть 1");
+
+    const auto number = [&](const QJsonObject& from, const char* key, const std::string& where,
+                            double& into) {
+        const QJsonValue value = from.value(key);
+        if (value.isUndefined())
+            return;
+        if (!value.isDouble())
+            Bad(fileName, "«" + where + "» должно быть числом");
+        into = value.toDouble();
+    };
+    const auto range = [&](const std::string& key, TRange& into, bool withStep) {
+        known.insert(key);
+        const QJsonValue value = object.value(QString::fromStdString(key));
+        if (value.isUndefined())
+            return;
+        if (!value.isObject())
+            Bad(fileName, "«" + key + "» должно быть объектом с min и max");
+        const QJsonObject limits = value.toObject();
+        for (auto it = limits.begin(); it != limits.end(); ++it) {
+            const std::string name = it.key().toStdString();
+            if (name != "min" && name != "max" && !(withStep && name == "step"))
+                Bad(fileName, "неизвестный ключ «" + name + "» в «" + key + "»");
+        }
+        number(limits, "min", key + ".min", into.Min);
+        number(limits, "max", key + ".max", into.Max);
+        if (withStep)
+            number(limits, "step", key + ".step", into.Step);
+    };
+    for (int i = 0; i < VariantDimCount; ++i)
+        range(VariantDimName(static_cast<TVariantDim>(i)), ranges.Dims[i], true);
+    range("K", ranges.K, false);
+    range("H", ranges.H, false);
+    range("n", ranges.Rpm, true);
+    range("F", ranges.Resistance, true);
+    for (const char* key : {"max_pressure_angle", "delta"}) {
+        known.insert(key);
+        number(object, key, key, key[0] == 'm' ? ranges.MaxPressureAngle : ranges.Delta);
+    }
+    known.insert("unit");
+    const QJsonValue unit = object.value("unit");
+    if (!unit.isUndefined()) {
+        if (!unit.isString())
+            Bad(fileName, "«unit» должно быть строкой");
+        ranges.Unit = unit.toString().toStdString();
+    }
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!known.count(it.key().toStdString()))
+            Bad(fileName, "неизвестный ключ «" + it.key().toStdString() + "»");
+    try {
+        CheckVariantRanges(ranges);
+    } catch (const EVariantError& e) {
+        Bad(fileName, e.what());
+    }
+    return ranges;
+}
+
+TVariantRanges ReadVariantRangesFile(const std::string& fileName) {
+    QFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVariantRangesError("Не удаётся открыть файл " + fileName + ": " +
+                                  file.errorString().toStdString());
+    constexpr qint64 MaxBytes = 64 * 1024;
+    if (file.size() > MaxBytes)
+        Bad(fileName, "файл слишком велик");
+    return ParseVariantRanges(file.read(MaxBytes + 1), fileName);
+}
+
+QByteArray FormatVariantRanges(const TVariantRanges& ranges) {
+    QJsonObject object;
+    object.insert("version", 1);
+    for (int i = 0; i < VariantDimCount; ++i)
+        object.insert(VariantDimName(static_cast<TVariantDim>(i)),
+                      RangeObject(ranges.Dims[i], true));
+    object.insert("K", RangeObject(ranges.K, false));
+    object.insert("H", RangeObject(ranges.H, false));
+    object.insert("max_pressure_angle", ranges.MaxPressureAngle);
+    object.insert("n", RangeObject(ranges.Rpm, true));
+    object.insert("F", RangeObject(ranges.Resistance, true));
+    object.insert("delta", ranges.Delta);
+    object.insert("unit", QString::fromStdString(ranges.Unit));
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+std::string VariantSetFileName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "variant-%02d.richag", number);
+    return name;
+}
+
+TDimensionSet VariantDimensionSet(const TVariant& variant) {
+    TDimensionSet set;
+    set.Fields = variant.Texts;
+    set.DescriptionRu = "Вариант " + std::to_string(variant.Number);
+    set.DescriptionEn = "Variant " + std::to_string(variant.Number);
+    return set;
+}
+
+std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges) {
+    char delta[32];
+    std::snprintf(delta, sizeof delta, "%g", ranges.Delta);
+    std::string csv = std::string(VariantAnswersHeader) + "\n";
+    for (const TVariant& variant : variants) {
+        csv += std::to_string(variant.Number);
+        for (int i = 0; i < VariantDimCount; ++i)
+            csv +=
+                "," + variant.Texts[static_cast<int>(VariantDimField(static_cast<TVariantDim>(i)))];
+        csv += "," + variant.RpmText + "," + variant.ForceText + "," + ranges.Unit + "," + delta;
+        // The figures as the turn's summary prints them for the variant's dimensions.
+        std::ostringstream summary;
+        WriteSummaryCsv(variant.Dims, summary);
+        std::istringstream lines(summary.str());
+        std::string line;
+        std::getline(lines, line); // its header
+        std::vector<std::pair<std::string, std::string>> rows;
+        while (std::getline(lines, line)) {
+            const auto comma = line.find(',');
+            rows.emplace_back(line.substr(0, comma), line.substr(comma + 1));
+        }
+        for (const char* column : SummaryColumns)
+            for (const auto& [name, value] : rows)
+                if (name == column)
+                    csv += "," + value;
+        for (const std::string& figure : ForceFigures(variant, ranges))
+            csv += "," + figure;
+        csv += "\n";
+    }
+    return csv;
+}

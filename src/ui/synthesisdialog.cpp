@@ -1,0 +1,140 @@
+#include "ui/synthesisdialog.h"
+
+#include "core/convert.h"
+#include "core/errors.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString Number(double value) {
+    return QString::number(value, 'g', 9);
+}
+
+// A text of the program's own ("." inside) with the window's separator.
+std::string WithSeparator(std::string text, char separator) {
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+QComboBox* PairBox(QWidget* parent, TFreeDim chosen) {
+    auto* box = new QComboBox(parent);
+    for (int i = 0; i < FreeDimCount; ++i)
+        box->addItem(FreeDimName(static_cast<TFreeDim>(i)));
+    box->setCurrentIndex(static_cast<int>(chosen));
+    return box;
+}
+
+} // namespace
+
+TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Синтез по K и H");
+    k_ = new QLineEdit("1.5", this);
+    h_ = new QLineEdit("1", this);
+    first_ = PairBox(this, TFreeDim::a);
+    second_ = PairBox(this, TFreeDim::L2);
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(first_);
+    pair->addWidget(second_);
+    auto* form = new QFormLayout;
+    form->addRow("Коэффициент изменения скорости K:", k_);
+    form->addRow("Ход ползуна H:", h_);
+    form->addRow("Подбираемые размеры:", pair);
+
+    result_ = new QLabel(this);
+    result_->setWordWrap(true);
+    result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result_->setMinimumWidth(420);
+
+    auto* buttons = new QDialogButtonBox(this);
+    find_ = buttons->addButton("Найти", QDialogButtonBox::ActionRole);
+    apply_ = buttons->addButton("Применить", QDialogButtonBox::ApplyRole);
+    buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
+    apply_->setEnabled(false);
+    connect(find_, &QPushButton::clicked, this, [this] { Find(); });
+    connect(apply_, &QPushButton::clicked, this, [this] { Apply(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A new target or pair makes the found values stale.
+    const auto stale = [this] {
+        found_.reset();
+        apply_->setEnabled(false);
+    };
+    connect(k_, &QLineEdit::textEdited, this, stale);
+    connect(h_, &QLineEdit::textEdited, this, stale);
+    connect(first_, &QComboBox::currentIndexChanged, this, stale);
+    connect(second_, &QComboBox::currentIndexChanged, this, stale);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(result_);
+    layout->addWidget(buttons);
+}
+
+void TSynthesisDialog::Find() {
+    found_.reset();
+    apply_->setEnabled(false);
+    const auto number = [&](QLineEdit* field, const char* name) -> std::optional<double> {
+        try {
+            return static_cast<double>(StrToFloat(field->text().toStdString(), DecimalSeparator));
+        } catch (const Exception&) {
+            result_->setText(QString("Неверное значение %1: «%2»").arg(name, field->text()));
+            return std::nullopt;
+        }
+    };
+    const auto k = number(k_, "K");
+    const auto h = k ? number(h_, "H") : std::nullopt;
+    if (!k || !h)
+        return;
+    TSynthesisRequest request;
+    try {
+        request.Dims = ReadLinkageDims(Texts(), DecimalSeparator);
+    } catch (const Exception& e) {
+        result_->setText(QString::fromStdString(e.Message()));
+        return;
+    }
+    request.K = *k;
+    request.H = *h;
+    request.Free = {static_cast<TFreeDim>(first_->currentIndex()),
+                    static_cast<TFreeDim>(second_->currentIndex())};
+    const TSynthesisResult result = SynthesizeFromKH(request);
+    if (!result.Found) {
+        result_->setText(QString::fromStdString(result.Message));
+        return;
+    }
+    const TTurnFigures& f = result.Figures;
+    QString text;
+    for (int i = 0; i < 2; ++i)
+        text += QString("%1 = %2\n")
+                    .arg(FreeDimName(request.Free[i]),
+                         QString::fromStdString(
+                             WithSeparator(SingleText(result.Values[i]), DecimalSeparator)));
+    text += QString("\nПо анализу оборота: K = %1, H = %2, s min = %3, s max = %4, размах кулисы "
+                    "%5°, наибольший угол давления %6°.")
+                .arg(Number(f.TimeRatio), Number(f.Stroke), Number(f.SMin), Number(f.SMax),
+                     Number(f.LeverSwing), Number(f.MaxPressureAngle));
+    if (!result.Message.empty())
+        text += "\n" + QString::fromStdString(result.Message);
+    result_->setText(text);
+    found_ = result;
+    pair_ = request.Free;
+    apply_->setEnabled(true);
+}
+
+void TSynthesisDialog::Apply() {
+    if (!found_ || !SetField)
+        return;
+    for (int i = 0; i < 2; ++i)
+        SetField(FreeDimField(pair_[i]),
+                 WithSeparator(SingleText(found_->Values[i]), DecimalSeparator));
+}

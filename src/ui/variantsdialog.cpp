@@ -1,0 +1,108 @@
+#include "ui/variantsdialog.h"
+
+#include "core/errors.h"
+#include "files/variantfiles.h"
+#include "picture/variantsheets.h"
+#include "ui/dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// A field with a "Обзор…" button beside it.
+QHBoxLayout* WithBrowse(QLineEdit* field, QPushButton* browse) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addWidget(browse);
+    return row;
+}
+
+} // namespace
+
+TVariantsDialog::TVariantsDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Варианты для группы");
+    count_ = new QSpinBox(this);
+    count_->setRange(1, 99);
+    count_->setValue(30);
+    seed_ = new QLineEdit("1", this);
+    ranges_ = new QLineEdit(this);
+    ranges_->setPlaceholderText("по умолчанию");
+    folder_ = new QLineEdit(this);
+    auto* rangesBrowse = new QPushButton("Обзор…", this);
+    auto* folderBrowse = new QPushButton("Обзор…", this);
+    rangesBrowse->setObjectName("rangesBrowse");
+    folderBrowse->setObjectName("folderBrowse");
+    connect(rangesBrowse, &QPushButton::clicked, this, [this] {
+        if (const auto file = Dialogs().ExecuteOpen({{"Диапазоны (*.json)", "*.json"}}))
+            ranges_->setText(QString::fromStdString(*file));
+    });
+    connect(folderBrowse, &QPushButton::clicked, this, [this] {
+        if (const auto folder = Dialogs().ExecuteFolder("Папка для вариантов"))
+            folder_->setText(QString::fromStdString(*folder));
+    });
+    auto* form = new QFormLayout;
+    form->addRow("Число вариантов:", count_);
+    form->addRow("Начальное число (seed):", seed_);
+    form->addRow("Файл диапазонов:", WithBrowse(ranges_, rangesBrowse));
+    form->addRow("Папка:", WithBrowse(folder_, folderBrowse));
+
+    auto* buttons = new QDialogButtonBox(this);
+    make_ = buttons->addButton("Создать", QDialogButtonBox::AcceptRole);
+    buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
+    connect(make_, &QPushButton::clicked, this, [this] { Make(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+bool TVariantsDialog::Make() {
+    bool seedRead = false;
+    const qulonglong seed = seed_->text().trimmed().toULongLong(&seedRead);
+    if (!seedRead) {
+        Dialogs().ShowMessage("Начальное число должно быть целым неотрицательным: «" +
+                              seed_->text().toStdString() + "»");
+        return false;
+    }
+    const QString folder = folder_->text().trimmed();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        Dialogs().ShowMessage("Выберите существующую папку для вариантов.");
+        return false;
+    }
+    const int count = count_->value();
+    QDir dir(folder);
+    if ((dir.exists("answers.csv") || dir.exists(QString::fromStdString(VariantSetFileName(1)))) &&
+        !Dialogs().AskYesNo("Варианты для группы", "В папке уже есть варианты. Заменить их?"))
+        return false;
+    try {
+        const TVariantRanges ranges = ranges_->text().trimmed().isEmpty()
+                                          ? TVariantRanges{}
+                                          : ReadVariantRangesFile(ranges_->text().toStdString());
+        const auto variants = MakeVariants(ranges, count, seed, [count](int done) {
+            return Dialogs().ShowProgress("Подбор вариантов…", done, count);
+        });
+        if (!variants)
+            return false;
+        if (!WriteVariantPackage(folder.toStdString(), *variants, ranges, [](int done, int total) {
+                return Dialogs().ShowProgress("Запись вариантов…", done, total);
+            }))
+            return false;
+    } catch (const EVariantError& e) {
+        Dialogs().ShowMessage(e.what());
+        return false;
+    } catch (const Exception& e) {
+        Dialogs().ShowMessage(e.Message());
+        return false;
+    }
+    Dialogs().ShowMessage("Готово: " + std::to_string(count) +
+                          " вариантов, листы заданий и ответы в папке " + folder.toStdString());
+    return true;
+}

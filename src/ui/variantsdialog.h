@@ -1,0 +1,34 @@
+// "Варианты для группы…": how many variants, the seed, a ranges file (the defaults without one)
+// and the folder; "Создать" draws the variants and writes their dimension sets, task sheets and
+// answer key into the folder, with a progress box that can cancel (then nothing is left behind).
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+class TVariantsDialog : public QDialog {
+public:
+    explicit TVariantsDialog(QWidget* parent = nullptr);
+
+    // "Создать": true when the files were written. Every failure and the outcome are told in a
+    // box of the dialogs hub.
+    bool Make();
+
+    // The controls, for the program's tests; the "Обзор…" buttons are named rangesBrowse and
+    // folderBrowse.
+    QSpinBox* CountBox() const { return count_; }
+    QLineEdit* SeedField() const { return seed_; }
+    QLineEdit* RangesField() const { return ranges_; }
+    QLineEdit* FolderField() const { return folder_; }
+    QPushButton* MakeButton() const { return make_; }
+
+private:
+    QSpinBox* count_ = nullptr;
+    QLineEdit* seed_ = nullptr;
+    QLineEdit* ranges_ = nullptr;
+    QLineEdit* folder_ = nullptr;
+    QPushButton* make_ = nullptr;
+};

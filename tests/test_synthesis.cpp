@@ -1,0 +1,216 @@
+#include "analysis/synthesis.h"
+
+#include "analysis/turn.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+double Radians(double degrees) {
+    return degrees * std::numbers::pi / 180;
+}
+
+// The classic slotted lever: the lever's pivot A straight below the crank centre, so the lever
+// swings symmetrically about the y axis, and a level guide above, across that bisector.
+TLinkageDims ClassicLever() {
+    TLinkageDims dims;
+    dims.a = 0;
+    dims.b = -5;
+    dims.d = 2;
+    dims.Lambda = Radians(180);
+    dims.L1 = 2;
+    dims.L2 = 5;
+    dims.L3 = 6;
+    dims.L22 = 6;
+    dims.Scale = 20;
+    return dims;
+}
+
+// The figures the window's fields would give: every dimension as a single-precision value.
+TLinkageDims Stored(TLinkageDims dims) {
+    for (double* v : {&dims.a, &dims.b, &dims.d, &dims.L1, &dims.L2, &dims.L3})
+        *v = static_cast<float>(*v);
+    return dims;
+}
+
+struct TTarget {
+    const char* name;
+    TLinkageDims dims;
+    double k, h;
+    TFreeDim first, second;
+};
+
+void PrintTo(const TTarget& target, std::ostream* out) {
+    *out << target.name;
+}
+
+TLinkageDims DefaultWith(double l1, double d) {
+    TLinkageDims dims = DefaultLinkageDims();
+    dims.L1 = l1;
+    dims.d = d;
+    return dims;
+}
+
+TTurnFigures FiguresOf(const TLinkageDims& dims) {
+    return TurnFigures(dims);
+}
+
+std::string TargetName(const testing::TestParamInfo<TTarget>& info) {
+    return info.param.name;
+}
+
+class SynthesisFinds : public testing::TestWithParam<TTarget> {};
+
+TEST_P(SynthesisFinds, KAndHComeBackThroughTheTurnAnalysis) {
+    const TTarget& t = GetParam();
+    TSynthesisRequest request;
+    request.Dims = t.dims;
+    request.K = t.k;
+    request.H = t.h;
+    request.Free = {t.first, t.second};
+    const TSynthesisResult result = SynthesizeFromKH(request);
+    ASSERT_TRUE(result.Found) << result.Message;
+
+    // Only the free pair changed, to the reported values.
+    TLinkageDims expected = t.dims;
+    DimValue(expected, t.first) = result.Values[0];
+    DimValue(expected, t.second) = result.Values[1];
+    for (const TFreeDim dim :
+         {TFreeDim::a, TFreeDim::b, TFreeDim::d, TFreeDim::L1, TFreeDim::L2, TFreeDim::L3})
+        EXPECT_EQ(DimValue(result.Dims, dim), DimValue(expected, dim)) << FreeDimName(dim);
+    EXPECT_EQ(result.Dims.Lambda, t.dims.Lambda);
+
+    // The figures from the turn analysis of the values as the fields store them.
+    const TTurnFigures figures = TurnFigures(Stored(result.Dims));
+    EXPECT_TRUE(figures.Unassemblable.empty());
+    EXPECT_NEAR(figures.TimeRatio / t.k, 1, SynthesisTolerance);
+    EXPECT_NEAR(figures.Stroke / t.h, 1, SynthesisTolerance);
+    EXPECT_EQ(figures.TimeRatio, result.Figures.TimeRatio);
+    EXPECT_EQ(figures.Stroke, result.Figures.Stroke);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SynthesisFinds,
+    testing::Values(
+        TTarget{"DefaultAL2", DefaultLinkageDims(), 1.5, 0.8, TFreeDim::a, TFreeDim::L2},
+        TTarget{"DefaultAL2Strong", DefaultLinkageDims(), 2.0, 0.7, TFreeDim::a, TFreeDim::L2},
+        TTarget{"DefaultBL2", DefaultLinkageDims(), 1.6, 1.2, TFreeDim::b, TFreeDim::L2},
+        TTarget{"DefaultL1L2", DefaultLinkageDims(), 1.4, 1.0, TFreeDim::L1, TFreeDim::L2},
+        TTarget{"DefaultAB", DefaultLinkageDims(), 1.6, 0.6, TFreeDim::a, TFreeDim::b},
+        TTarget{"DefaultAL3", DefaultLinkageDims(), 1.5, 0.62, TFreeDim::a, TFreeDim::L3},
+        TTarget{"ClassicBL2", ClassicLever(), 1.4, 3, TFreeDim::b, TFreeDim::L2},
+        TTarget{"ClassicL1L2", ClassicLever(), 2.2, 4, TFreeDim::L1, TFreeDim::L2},
+        // Targets another pair of values is known to give.
+        TTarget{"DefaultL1D", DefaultLinkageDims(), FiguresOf(DefaultWith(2.4, -9)).TimeRatio,
+                FiguresOf(DefaultWith(2.4, -9)).Stroke, TFreeDim::L1, TFreeDim::d}),
+    TargetName);
+
+// The classic check: with the guide across the lever's bisector the slider's extremes are the
+// lever's, so the swing is psi = 180 (K - 1) / (K + 1), the pivot lies L1 / sin(psi / 2) from the
+// crank centre, and the stroke is the chord 2 L2 sin(psi / 2).
+TEST(Synthesis, ClassicSlottedLeverMeetsItsFormulas) {
+    for (const double k : {1.25, 1.6, 2.4}) {
+        SCOPED_TRACE("K " + std::to_string(k));
+        const double psi = Radians(180 * (k - 1) / (k + 1));
+        const double pivot = 2 / std::sin(psi / 2);
+        const double lever = 3 / (2 * std::sin(psi / 2));
+        TSynthesisRequest request;
+        request.Dims = ClassicLever();
+        // Started near the oscillating lever's answer, below the crank centre.
+        request.Dims.b = -0.8 * pivot;
+        request.Dims.L2 = 1.2 * lever;
+        request.Dims.L3 = 2 * lever;
+        request.K = k;
+        request.H = 3;
+        request.Free = {TFreeDim::b, TFreeDim::L2};
+        const TSynthesisResult result = SynthesizeFromKH(request);
+        ASSERT_TRUE(result.Found) << result.Message;
+        EXPECT_NEAR(LeverSwingForTimeRatio(k), 180 * (k - 1) / (k + 1), 1e-12);
+        EXPECT_NEAR(result.Values[0], -pivot, 1e-5 * pivot);
+        EXPECT_NEAR(result.Values[1], lever, 1e-5 * lever);
+        EXPECT_NEAR(result.Figures.LeverSwing, LeverSwingForTimeRatio(k), 1e-4);
+    }
+}
+
+TEST(Synthesis, OfSeveralSolutionsTakesTheNearestAndSaysSo) {
+    // The pivot may sit below or above the crank centre; starting above, the pivot stays above.
+    TSynthesisRequest request;
+    request.Dims = ClassicLever();
+    request.Dims.b = 5;
+    request.Dims.d = -2;
+    request.Dims.Lambda = 0;
+    request.K = 1.6;
+    request.H = 3;
+    request.Free = {TFreeDim::b, TFreeDim::L2};
+    const TSynthesisResult result = SynthesizeFromKH(request);
+    ASSERT_TRUE(result.Found) << result.Message;
+    EXPECT_GT(result.Values[0], 0);
+    EXPECT_GT(result.Solutions, 1);
+    EXPECT_NE(result.Message.find("ближайшее"), std::string::npos) << result.Message;
+}
+
+struct TImpossible {
+    const char* name;
+    TLinkageDims dims;
+    double k, h;
+    TFreeDim first, second;
+    const char* says; // a part of the message
+};
+
+void PrintTo(const TImpossible& target, std::ostream* out) {
+    *out << target.name;
+}
+
+std::string ImpossibleName(const testing::TestParamInfo<TImpossible>& info) {
+    return info.param.name;
+}
+
+class SynthesisRefuses : public testing::TestWithParam<TImpossible> {};
+
+TEST_P(SynthesisRefuses, WithAClearMessageAndNoDimensionChanged) {
+    const TImpossible& t = GetParam();
+    TSynthesisRequest request;
+    request.Dims = t.dims;
+    request.K = t.k;
+    request.H = t.h;
+    request.Free = {t.first, t.second};
+    const TSynthesisResult result = SynthesizeFromKH(request);
+    EXPECT_FALSE(result.Found);
+    EXPECT_NE(result.Message.find(t.says), std::string::npos) << result.Message;
+    for (const TFreeDim dim :
+         {TFreeDim::a, TFreeDim::b, TFreeDim::d, TFreeDim::L1, TFreeDim::L2, TFreeDim::L3})
+        EXPECT_EQ(DimValue(result.Dims, dim), DimValue(t.dims, dim)) << FreeDimName(dim);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SynthesisRefuses,
+                         testing::Values(
+                             // L2 and L3 leave the lever's swing, and so K, as a, b and L1 set it.
+                             TImpossible{"SwingFixedByTheCrank", DefaultLinkageDims(), 3, 0.6,
+                                         TFreeDim::L2, TFreeDim::L3,
+                                         "нужен размах 90°, а у этого кривошипа он 46.1869°"},
+                             // A stroke this long needs a lever the rod cannot follow.
+                             TImpossible{"RodTooShort", DefaultLinkageDims(), 1.5, 40, TFreeDim::a,
+                                         TFreeDim::L2, "шатун L3 слишком короток"},
+                             TImpossible{"KNotAboveOne", DefaultLinkageDims(), 1, 0.5, TFreeDim::a,
+                                         TFreeDim::L2, "больше 1"},
+                             TImpossible{"NoStroke", DefaultLinkageDims(), 1.5, 0, TFreeDim::a,
+                                         TFreeDim::L2, "больше 0"},
+                             TImpossible{"SameDimensionTwice", DefaultLinkageDims(), 1.5, 0.5,
+                                         TFreeDim::a, TFreeDim::a, "два разных"}),
+                         ImpossibleName);
+
+TEST(Synthesis, NamesTheFreeDimensions) {
+    for (int i = 0; i < FreeDimCount; ++i) {
+        const auto dim = static_cast<TFreeDim>(i);
+        EXPECT_EQ(FreeDimByName(FreeDimName(dim)), dim);
+    }
+    EXPECT_FALSE(FreeDimByName("Lambda"));
+    EXPECT_FALSE(FreeDimByName("l2"));
+    EXPECT_EQ(FreeDimField(TFreeDim::L2), TRichagField::CL2);
+}
+
+} // namespace

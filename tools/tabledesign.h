@@ -1,0 +1,60 @@
+// richag-table's design commands: the linkage from K and H (--synthesize), and a class's
+// variants with their answer key (--variants).
+#pragma once
+
+#include "analysis/synthesis.h"
+#include "model/step.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What a design option asks the tool to do.
+enum class TDesignMode { Synthesize, Variants };
+
+struct TDesignOptions {
+    double K = 0;
+    double H = 0;
+    std::array<TFreeDim, 2> Free = {TFreeDim::a, TFreeDim::L2};
+    std::string SaveFile;   // --save: a dimension set with the found pair
+    int Variants = 0;       // --variants N
+    std::uint64_t Seed = 1; // --seed S
+    std::string OutDir;     // --out DIR
+    std::string RangesFile; // --ranges FILE
+};
+
+// A bad value of a design option: the message names the option (the tool reports it as a bad
+// command line).
+class EDesignUsage : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Takes `name` when it is one of the design's options (reading its value through `value`):
+// false for any other option. `mode` is set by --synthesize and --variants.
+bool ParseDesignOption(const std::string& name, const std::function<std::string()>& value,
+                       TDesignOptions& design, std::optional<TDesignMode>& mode);
+
+// The texts a run starts from (the window's defaults with the options' texts over them, read
+// with `Separator`), what --params named (--save keeps its interval) and the trail.
+struct TDesignStart {
+    std::vector<std::pair<TRichagField, std::string>> Fields;
+    char Separator = '.';
+    std::string ParamsFile;
+    bool Trail = true;
+};
+
+// --synthesize: "name,value" rows of the found pair and the achieved time_ratio and stroke;
+// a note on err when several solutions exist. 1 with the reason on err when there is none.
+// A bad field raises EAnalysisInput.
+int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::ostream& out,
+                  std::ostream& err);
+
+// --variants: writes the variants' sets, task sheets and answer key into --out (made when
+// missing) and prints the answer key. 1 with the reason on err when the ranges or a file fail.
+int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err);
