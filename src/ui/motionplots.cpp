@@ -261,6 +261,7 @@ void TMotionPlotsWindow::Redraw() {
         TPlot& plot = plot_[i];
         plot.Chart->removeAllSeries();
         plot.Cursor = nullptr;
+        plot.Hover = nullptr;
         if (!analysis_)
             continue;
 
