@@ -239,3 +239,48 @@ TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {
 }
 
 } // namespace
+
+// The force sheet's given values travel in the optional section "forces": written only when the
+// set has them, read back whole, and a section that is not the sheet's values is refused naming
+// what is wrong.
+TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
+    TDimensionSet set;
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"forces\""));
+    TForceParams forces;
+    forces.Mass = {1.5, 0.25, 8, 9, 12};
+    forces.J1 = 0.5;
+    forces.J3 = 40;
+    forces.J4 = 60;
+    forces.Resistance = 5000;
+    forces.Gravity = false;
+    forces.Working = TWorkingStroke::Decreasing;
+    set.Forces = forces;
+    const TDimensionSet back = ParseDimensionSet(FormatDimensionSet(set, '.'), "f.richag", '.');
+    ASSERT_TRUE(back.Forces);
+    EXPECT_TRUE(*back.Forces == forces);
+    EXPECT_TRUE(back == set);
+
+    const QByteArray good = FormatDimensionSet(set, '.');
+    const struct {
+        const char* from;
+        const char* to;
+        const char* says;
+    } bad[] = {
+        {"\"working\": \"decreasing\"", "\"working\": \"fast\"", "\"working\""},
+        {"\"F\": 5000", "\"F\": -1", "\"F\""},
+        {"\"gravity\": false", "\"gravity\": 0", "\"gravity\""},
+        {"\"F\": 5000", "\"F\": 5000, \"G\": 1", "\"G\""},
+    };
+    for (const auto& item : bad) {
+        QByteArray bytes = good;
+        ASSERT_TRUE(bytes.contains(item.from)) << item.from;
+        bytes.replace(item.from, item.to);
+        try {
+            ParseDimensionSet(bytes, "f.richag", '.');
+            ADD_FAILURE() << "accepted " << item.to;
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(item.says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("forces"), std::string::npos) << e.what();
+        }
+    }
+}

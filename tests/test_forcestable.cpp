@@ -1,7 +1,11 @@
 // richag-table's force and dynamics sheets: their headers, options and failures.
 #include "table.h"
 
+#include "files/dimensionset.h"
+
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdlib>
@@ -155,6 +159,42 @@ TEST(ForcesTable, BadValuesNameTheirOption) {
         EXPECT_NE(run.err.find(option), std::string::npos) << run.err;
         EXPECT_EQ(run.err.rfind("richag-table: --", 0), 0u) << run.err;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A set's force section stands in for the options it holds, and an option still wins over it.
+TEST(ForcesTable, TheSetsForceSectionIsUsedWhenTheOptionsAreAbsent) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("f.richag").toStdString();
+    TDimensionSet set;
+    TForceParams forces;
+    forces.Mass = {1, 2, 3, 4, 5};
+    forces.J1 = 0.1;
+    forces.J3 = 0.3;
+    forces.J4 = 0.4;
+    forces.Resistance = 700;
+    forces.Gravity = false;
+    forces.Working = TWorkingStroke::Increasing;
+    set.Forces = forces;
+    WriteDimensionSetFile(set, file, '.');
+    const std::vector<std::string> given = {"--mass",      "1,2,3,4,5",    "--inertia",
+                                            "0.1,0.3,0.4", "--no-gravity", "--resistance",
+                                            "700",         "--working",    "increasing"};
+    std::vector<std::string> byOptions = {"--forces", "--every", "30"};
+    byOptions.insert(byOptions.end(), given.begin(), given.end());
+    const TRun fromOptions = RunTool(byOptions);
+    const TRun fromSet = RunTool({"--forces", "--every", "30", "--params", file});
+    ASSERT_EQ(fromSet.code, 0) << fromSet.err;
+    EXPECT_EQ(fromSet.out, fromOptions.out);
+    const TRun defaults = RunTool({"--forces", "--every", "30"});
+    EXPECT_NE(fromSet.out, defaults.out);
+    const TRun overridden =
+        RunTool({"--resistance", "900", "--forces", "--every", "30", "--params", file});
+    byOptions[byOptions.size() - 3] = "900";
+    EXPECT_EQ(overridden.out, RunTool(byOptions).out);
 }
 
 } // namespace

@@ -320,6 +320,7 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             clearFromFile = set.Trail;
             delayFromFile = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
             unitFromFile = set.Unit;
+            options.SetForces = set.Forces;
             options.ParamsFile = file;
         } else if (name == "--phi") {
             options.PhiDeg = RealOption(name, value(), -1e6, 1e6);
@@ -553,7 +554,8 @@ std::string TableReal(float value) {
 
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
     const TForceOptions& given = options.Forces;
-    TForceParams params = DefaultForceParams(dims, options.Unit);
+    // The defaults for the dimensions, the set's force section over them, the options over both.
+    TForceParams params = options.SetForces.value_or(DefaultForceParams(dims, options.Unit));
     if (given.Mass)
         params.Mass = *given.Mass;
     if (given.Inertia) {

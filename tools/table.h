@@ -99,6 +99,7 @@ struct TTableOptions {
     bool Help = false;
     bool Version = false;
     TForceOptions Forces;
+    std::optional<TForceParams> SetForces; // the force section of the last --params
 };
 
 // A dimension set named by --params that cannot be read: the message names the file.

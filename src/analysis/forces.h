@@ -24,6 +24,8 @@ struct TForceParams {
     double Resistance = 0;         // F, N
     bool Gravity = true;           // g = 9.81 m/s^2 along -y
     TWorkingStroke Working = TWorkingStroke::Slow;
+
+    bool operator==(const TForceParams&) const = default;
 };
 
 // The mass per metre of the crank, the lever (as drawn, A-S) and the rod in the defaults, kg/m.

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -213,6 +214,81 @@ TSetKey UnitKeyRow() {
     return key;
 }
 
+// The force sheet's given values, every one of them: masses and moments of inertia finite and
+// not negative, the resistance finite and not negative.
+TSetKey ForcesKeyRow() {
+    TSetKey key;
+    key.Name = "forces";
+    key.Optional = true;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        const auto bad = [&](const std::string& what) {
+            Bad(reading.FileName, "раздел сил (\"forces\"): " + what);
+        };
+        if (!value.isObject())
+            bad("должен быть объектом с ключами m, J, F, gravity и working");
+        const QJsonObject forces = value.toObject();
+        for (auto it = forces.begin(); it != forces.end(); ++it) {
+            const QString name = it.key();
+            if (name != "m" && name != "J" && name != "F" && name != "gravity" && name != "working")
+                bad("неизвестный ключ \"" + EscapedText(name.toStdString()) + "\"");
+        }
+        const auto amount = [&](const QJsonValue& number, const std::string& name) {
+            if (!number.isDouble() || !std::isfinite(number.toDouble()) || number.toDouble() < 0)
+                bad("\"" + name + "\" должно быть числом не меньше 0");
+            return number.toDouble();
+        };
+        const auto list = [&](const char* name, std::size_t count) {
+            const QJsonValue items = forces.value(name);
+            if (!items.isArray() || static_cast<std::size_t>(items.toArray().size()) != count)
+                bad("\"" + std::string(name) + "\" должно быть списком из " +
+                    std::to_string(count) + " чисел");
+            std::vector<double> numbers;
+            for (const QJsonValue& item : items.toArray())
+                numbers.push_back(amount(item, name));
+            return numbers;
+        };
+        TForceParams params;
+        const std::vector<double> mass = list("m", 5);
+        std::copy(mass.begin(), mass.end(), params.Mass.begin());
+        const std::vector<double> inertia = list("J", 3);
+        params.J1 = inertia[0];
+        params.J3 = inertia[1];
+        params.J4 = inertia[2];
+        params.Resistance = amount(forces.value("F"), "F");
+        if (!forces.value("gravity").isBool())
+            bad("\"gravity\" должно быть true или false");
+        params.Gravity = forces.value("gravity").toBool();
+        const QString working = forces.value("working").toString();
+        if (working == "slow")
+            params.Working = TWorkingStroke::Slow;
+        else if (working == "increasing")
+            params.Working = TWorkingStroke::Increasing;
+        else if (working == "decreasing")
+            params.Working = TWorkingStroke::Decreasing;
+        else
+            bad("\"working\" должно быть \"slow\", \"increasing\" или \"decreasing\"");
+        set.Forces = params;
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        if (!set.Forces)
+            return;
+        const TForceParams& params = *set.Forces;
+        QJsonArray mass;
+        for (const double m : params.Mass)
+            mass.append(m);
+        QJsonObject forces;
+        forces.insert("m", mass);
+        forces.insert("J", QJsonArray{params.J1, params.J3, params.J4});
+        forces.insert("F", params.Resistance);
+        forces.insert("gravity", params.Gravity);
+        forces.insert("working", params.Working == TWorkingStroke::Slow         ? "slow"
+                                 : params.Working == TWorkingStroke::Increasing ? "increasing"
+                                                                                : "decreasing");
+        object.insert("forces", forces);
+    };
+    return key;
+}
+
 // Every key a set may hold besides "version".
 const std::vector<TSetKey>& SetKeys() {
     static const std::vector<TSetKey> keys = [] {
@@ -223,6 +299,7 @@ const std::vector<TSetKey>& SetKeys() {
         rows.push_back(IntervalKey());
         rows.push_back(TrailKeyRow());
         rows.push_back(UnitKeyRow());
+        rows.push_back(ForcesKeyRow());
         return rows;
     }();
     return keys;

@@ -3,6 +3,7 @@
 // machine. Numbers are written with "." in the file whatever the machine's separator.
 #pragma once
 
+#include "analysis/forces.h"
 #include "analysis/linkmotion.h"
 #include "core/errors.h"
 #include "model/step.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +31,10 @@ struct TDimensionSet {
     // What one model unit is in the course analyses: the optional key "unit" ("m", "dm", "cm",
     // "mm"); a set without it is in metres, and a set in metres is written without it.
     TLengthUnit Unit = TLengthUnit::Metre;
+    // The force sheet's given values: the optional section "forces" ({"m": [m1..m5] kg, "J":
+    // [J1, J3, J4] kg m^2, "F": N, "gravity": true or false, "working": "slow", "increasing" or
+    // "decreasing"}); without it the sheets take their defaults for the dimensions.
+    std::optional<TForceParams> Forces;
 
     bool operator==(const TDimensionSet&) const = default;
 };
