@@ -1,6 +1,6 @@
 // richag-table --analysis and --summary: the columns, the gaps, the figures' names, bad fields.
 #include "files/analysiscsv.h"
-#include "table.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +11,6 @@
 #include <vector>
 
 namespace {
-
-struct TRun {
-    int code = 0;
-    std::vector<std::string> out;
-    std::string err;
-};
-
-TRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    TRun run;
-    run.code = RichagTableMain(args, out, err);
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        run.out.push_back(line);
-    run.err = err.str();
-    return run;
-}
 
 std::vector<std::string> Cells(const std::string& row) {
     std::vector<std::string> cells;
@@ -50,8 +33,8 @@ std::vector<std::string> Split(const std::string& text, char by) {
 }
 
 // The value of a named row of the summary.
-std::string SummaryValue(const TRun& run, const std::string& name) {
-    for (const std::string& row : run.out)
+std::string SummaryValue(const TToolRun& run, const std::string& name) {
+    for (const std::string& row : run.lines)
         if (row.rfind(name + ",", 0) == 0)
             return row.substr(name.size() + 1);
     ADD_FAILURE() << "no row " << name;
@@ -70,25 +53,26 @@ TEST(AnalysisTable, RowsEveryDegreeOfATurn) {
         {{"--analysis", "--every=7.5"}, 48, "7.5"},
     };
     for (const TCase& c : cases) {
-        const TRun run = RunTool(c.args);
+        const TToolRun run = RunTool(c.args);
         ASSERT_EQ(run.code, 0) << run.err;
-        ASSERT_EQ(run.out.size(), c.rows + 1);
-        EXPECT_EQ(run.out[0], "phi_deg,s,v,a,ds_dphi,d2s_dphi2,theta_deg,eps_deg,mu_deg,gamma_deg");
-        EXPECT_EQ(Cells(run.out[1])[0], "0");
-        EXPECT_EQ(Cells(run.out[2])[0], c.second);
-        for (std::size_t i = 1; i < run.out.size(); ++i)
-            ASSERT_EQ(Cells(run.out[i]).size(), 10u) << run.out[i];
+        ASSERT_EQ(run.lines.size(), c.rows + 1);
+        EXPECT_EQ(run.lines[0],
+                  "phi_deg,s,v,a,ds_dphi,d2s_dphi2,theta_deg,eps_deg,mu_deg,gamma_deg");
+        EXPECT_EQ(Cells(run.lines[1])[0], "0");
+        EXPECT_EQ(Cells(run.lines[2])[0], c.second);
+        for (std::size_t i = 1; i < run.lines.size(); ++i)
+            ASSERT_EQ(Cells(run.lines[i]).size(), 10u) << run.lines[i];
     }
     // Three tenths of a degree print as they are written, not as their binary sum.
-    EXPECT_EQ(Cells(RunTool({"--analysis", "--every", "0.1"}).out[4])[0], "0.3");
+    EXPECT_EQ(Cells(RunTool({"--analysis", "--every", "0.1"}).lines[4])[0], "0.3");
 }
 
 TEST(AnalysisTable, VelocityFollowsTheCrankSpeed) {
-    const TRun slow = RunTool({"--analysis", "--every", "90", "--rpm", "30"});
-    const TRun fast = RunTool({"--analysis", "--every", "90", "--rpm", "60"});
+    const TToolRun slow = RunTool({"--analysis", "--every", "90", "--rpm", "30"});
+    const TToolRun fast = RunTool({"--analysis", "--every", "90", "--rpm", "60"});
     for (int row = 1; row <= 4; ++row) {
-        const auto a = Cells(slow.out[row]);
-        const auto b = Cells(fast.out[row]);
+        const auto a = Cells(slow.lines[row]);
+        const auto b = Cells(fast.lines[row]);
         EXPECT_EQ(a[1], b[1]);
         EXPECT_NEAR(2 * std::stod(a[2]), std::stod(b[2]), 1e-7);
         EXPECT_NEAR(4 * std::stod(a[3]), std::stod(b[3]), 1e-6);
@@ -97,11 +81,11 @@ TEST(AnalysisTable, VelocityFollowsTheCrankSpeed) {
 }
 
 TEST(AnalysisTable, RodTooShortLeavesEmptyCells) {
-    const TRun run = RunTool({"--analysis", "--CL3=3"});
+    const TToolRun run = RunTool({"--analysis", "--CL3=3"});
     ASSERT_EQ(run.code, 0);
     int empty = 0;
-    for (std::size_t i = 1; i < run.out.size(); ++i) {
-        const auto cells = Cells(run.out[i]);
+    for (std::size_t i = 1; i < run.lines.size(); ++i) {
+        const auto cells = Cells(run.lines[i]);
         if (cells[1].empty()) {
             ++empty;
             for (std::size_t k = 1; k < cells.size(); ++k)
@@ -111,14 +95,14 @@ TEST(AnalysisTable, RodTooShortLeavesEmptyCells) {
     EXPECT_GT(empty, 0);
     EXPECT_LT(empty, 360);
 
-    const TRun summary = RunTool({"--summary", "--CL3=3"});
+    const TToolRun summary = RunTool({"--summary", "--CL3=3"});
     const std::string gaps = SummaryValue(summary, "unassemblable");
     EXPECT_NE(gaps, "");
     EXPECT_NE(gaps.find('-'), std::string::npos);
 }
 
 TEST(AnalysisTable, SummaryNamesEveryFigure) {
-    const TRun run = RunTool({"--summary"});
+    const TToolRun run = RunTool({"--summary"});
     ASSERT_EQ(run.code, 0);
     const std::vector<std::string> names = {"name",
                                             "s_min",
@@ -136,24 +120,24 @@ TEST(AnalysisTable, SummaryNamesEveryFigure) {
                                             "phi_s_min_all",
                                             "phi_s_max_all",
                                             "s_extremes"};
-    ASSERT_EQ(run.out.size(), names.size());
+    ASSERT_EQ(run.lines.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(Cells(run.out[i])[0], names[i]);
+        EXPECT_EQ(Cells(run.lines[i])[0], names[i]);
     EXPECT_EQ(SummaryValue(run, "unassemblable"), "");
     // The default linkage: the classical quick return of a slotted lever.
-    EXPECT_NEAR(std::stod(Cells(run.out[6])[1]) + std::stod(Cells(run.out[7])[1]), 360, 1e-6);
+    EXPECT_NEAR(std::stod(Cells(run.lines[6])[1]) + std::stod(Cells(run.lines[7])[1]), 360, 1e-6);
 }
 
 // Every arrival at an extreme and every reversal, as "phi;phi" and "phi:s;phi:s"; a time ratio
 // left empty where there is none.
 TEST(AnalysisTable, SummaryListsEveryArrivalAndReversal) {
-    const TRun twice = RunTool({"--summary", "--Ca=1.32", "--Cb=-0.66", "--Cd=6.8", "--Clambda=120",
-                                "--CL1=1.09", "--CL2=3.62", "--CL3=12.54"});
+    const TToolRun twice = RunTool({"--summary", "--Ca=1.32", "--Cb=-0.66", "--Cd=6.8",
+                                    "--Clambda=120", "--CL1=1.09", "--CL2=3.62", "--CL3=12.54"});
     ASSERT_EQ(twice.code, 0);
     EXPECT_EQ(SummaryValue(twice, "phi_s_max_all"), "44.2597029;357.317554");
     EXPECT_EQ(SummaryValue(twice, "phi_s_min_all"), SummaryValue(twice, "phi_s_min"));
 
-    const TRun reversing = RunTool({"--summary", "--CL3=5"});
+    const TToolRun reversing = RunTool({"--summary", "--CL3=5"});
     const std::string extremes = SummaryValue(reversing, "s_extremes");
     const auto pairs = Split(extremes, ';');
     ASSERT_EQ(pairs.size(), 4u) << extremes;
@@ -166,7 +150,7 @@ TEST(AnalysisTable, SummaryListsEveryArrivalAndReversal) {
     }
 
     for (const char* still : {"--CL1=0", "--CL2=0"}) {
-        const TRun run = RunTool({"--summary", still});
+        const TToolRun run = RunTool({"--summary", still});
         EXPECT_EQ(SummaryValue(run, "time_ratio"), "") << still;
         EXPECT_EQ(SummaryValue(run, "stroke"), "0") << still;
     }
@@ -186,10 +170,10 @@ TEST(AnalysisTable, BadFieldOrOptionNamesItself) {
         {{"--analysis", "--rpm", "x"}, 2, "--rpm"},
     };
     for (const TCase& c : cases) {
-        const TRun run = RunTool(c.args);
+        const TToolRun run = RunTool(c.args);
         EXPECT_EQ(run.code, c.code) << c.named;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
-        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(run.lines.empty());
     }
     // The separator option reads the texts as the window would on such a machine.
     EXPECT_EQ(RunTool({"--summary", "--sep", ",", "--CL3=9,5"}).code, 0);
@@ -206,7 +190,7 @@ TEST(AnalysisTable, SameBytesInALocaleWithADecimalComma) {
              {std::vector<std::string>{"--analysis", "--every", "30"},
               std::vector<std::string>{"--summary", "--CL3=3"}}) {
             std::string text;
-            for (const std::string& line : RunTool(args).out)
+            for (const std::string& line : RunTool(args).lines)
                 text += line + "\n";
             texts.push_back(text);
         }

@@ -1,5 +1,5 @@
 // richag-table's force and dynamics sheets: their headers, options and failures.
-#include "table.h"
+#include "toolrun.h"
 
 #include "files/dimensionset.h"
 
@@ -15,29 +15,6 @@
 #include <vector>
 
 namespace {
-
-struct TRun {
-    int code = 0;
-    std::string out;
-    std::string err;
-};
-
-TRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    TRun run;
-    run.code = RichagTableMain(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The cells of a CSV row of numbers; an empty cell reads as NaN.
 std::vector<double> Cells(const std::string& line) {
@@ -58,12 +35,12 @@ const std::vector<std::string> ResistanceOnly = {
 // The resistance alone through the tool: M_b = F |v| / omega1 on the stroke with s growing, where
 // v comes from the turn analysis' table; in centimetres every velocity, so M_b, is a hundredth.
 TEST(ForcesTable, ResistanceAloneAgreesWithTheTurnTable) {
-    const TRun turn = RunTool({"--analysis", "--every", "15", "--rpm", "30"});
+    const TToolRun turn = RunTool({"--analysis", "--every", "15", "--rpm", "30"});
     ASSERT_EQ(turn.code, 0) << turn.err;
     for (const auto& [unit, k] : {std::pair{"m", 1.0}, std::pair{"cm", 0.01}}) {
         std::vector<std::string> args = ResistanceOnly;
         args.insert(args.end(), {"--forces", "--rpm", "30", "--unit", unit});
-        const TRun forces = RunTool(args);
+        const TToolRun forces = RunTool(args);
         ASSERT_EQ(forces.code, 0) << forces.err;
         const auto rows = Lines(forces.out);
         const auto motion = Lines(turn.out);
@@ -92,7 +69,7 @@ TEST(ForcesTable, ResistanceAloneAgreesWithTheTurnTable) {
 }
 
 TEST(ForcesTable, UnassemblableRowsAreEmptyAndTheDynamicsRefuses) {
-    const TRun forces = RunTool({"--forces", "--every", "10", "--CL3=4"});
+    const TToolRun forces = RunTool({"--forces", "--every", "10", "--CL3=4"});
     ASSERT_EQ(forces.code, 0) << forces.err;
     int empty = 0;
     for (const std::string& row : Lines(forces.out))
@@ -102,14 +79,14 @@ TEST(ForcesTable, UnassemblableRowsAreEmptyAndTheDynamicsRefuses) {
         }
     EXPECT_GT(empty, 0);
 
-    const TRun dynamics = RunTool({"--dynamics", "--delta", "0.05", "--CL3=4"});
+    const TToolRun dynamics = RunTool({"--dynamics", "--delta", "0.05", "--CL3=4"});
     EXPECT_EQ(dynamics.code, 1);
     EXPECT_EQ(dynamics.out, "");
     EXPECT_NE(dynamics.err.find("полный оборот"), std::string::npos) << dynamics.err;
 }
 
 TEST(ForcesTable, DynamicsSummaryAndRows) {
-    const TRun summary = RunTool({"--dynamics", "--delta", "0.05"});
+    const TToolRun summary = RunTool({"--dynamics", "--delta", "0.05"});
     ASSERT_EQ(summary.code, 0) << summary.err;
     const auto lines = Lines(summary.out);
     const std::vector<std::string> names = {"name",      "M_d",      "dT_min", "dT_max",
@@ -122,7 +99,7 @@ TEST(ForcesTable, DynamicsSummaryAndRows) {
     const double omegaMax = Cells(lines[9])[1];
     EXPECT_NEAR((omegaMax - omegaMin) / (2 * std::numbers::pi), 0.05, 1e-7);
 
-    const TRun rows = RunTool({"--dynamics", "--delta", "0.05", "--every", "30"});
+    const TToolRun rows = RunTool({"--dynamics", "--delta", "0.05", "--every", "30"});
     ASSERT_EQ(rows.code, 0) << rows.err;
     const auto table = Lines(rows.out);
     ASSERT_EQ(table.size(), 13u);
@@ -153,7 +130,7 @@ TEST(ForcesTable, BadValuesNameTheirOption) {
         {{"--dynamics", "--delta", "0.1x"}, "--delta"},
     };
     for (const auto& [args, option] : cases) {
-        const TRun run = RunTool(args);
+        const TToolRun run = RunTool(args);
         EXPECT_EQ(run.code, 2) << option;
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(option), std::string::npos) << run.err;
@@ -185,13 +162,13 @@ TEST(ForcesTable, TheSetsForceSectionIsUsedWhenTheOptionsAreAbsent) {
                                             "700",         "--working",    "increasing"};
     std::vector<std::string> byOptions = {"--forces", "--every", "30"};
     byOptions.insert(byOptions.end(), given.begin(), given.end());
-    const TRun fromOptions = RunTool(byOptions);
-    const TRun fromSet = RunTool({"--forces", "--every", "30", "--params", file});
+    const TToolRun fromOptions = RunTool(byOptions);
+    const TToolRun fromSet = RunTool({"--forces", "--every", "30", "--params", file});
     ASSERT_EQ(fromSet.code, 0) << fromSet.err;
     EXPECT_EQ(fromSet.out, fromOptions.out);
-    const TRun defaults = RunTool({"--forces", "--every", "30"});
+    const TToolRun defaults = RunTool({"--forces", "--every", "30"});
     EXPECT_NE(fromSet.out, defaults.out);
-    const TRun overridden =
+    const TToolRun overridden =
         RunTool({"--resistance", "900", "--forces", "--every", "30", "--params", file});
     byOptions[byOptions.size() - 3] = "900";
     EXPECT_EQ(overridden.out, RunTool(byOptions).out);

@@ -1,7 +1,7 @@
 // richag-table --kinematics and --plans: the columns and their units, agreement with a
 // calculation made here by the textbook's projections, the gaps, bad options and fields, and the
 // sheet's files.
-#include "table.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +18,6 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-struct TRun {
-    int code = 0;
-    std::vector<std::string> out;
-    std::string err;
-};
-
-TRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    TRun run;
-    run.code = RichagTableMain(args, out, err);
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        run.out.push_back(line);
-    run.err = err.str();
-    return run;
-}
 
 std::vector<std::string> Cells(const std::string& row) {
     std::vector<std::string> cells;
@@ -166,15 +149,16 @@ TEST(KinematicsTable, AgreesWithTheProjections) {
     for (const TCase& c : cases) {
         std::vector<std::string> args = {"--kinematics", "--every", "15"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const TRun run = RunTool(args);
+        const TToolRun run = RunTool(args);
         ASSERT_EQ(run.code, 0) << run.err;
-        ASSERT_EQ(run.out.size(), 25u);
-        EXPECT_EQ(run.out[0], "phi_deg,omega1,v_P,a_P,theta_deg,omega3,eps3,v_rel,a_rel,a_cor,v_B,"
-                              "a_B,eps_deg,omega4,eps4,v_CB,v_C,a_C,v_S3,a_S3,v_S4,a_S4");
+        ASSERT_EQ(run.lines.size(), 25u);
+        EXPECT_EQ(run.lines[0],
+                  "phi_deg,omega1,v_P,a_P,theta_deg,omega3,eps3,v_rel,a_rel,a_cor,v_B,"
+                  "a_B,eps_deg,omega4,eps4,v_CB,v_C,a_C,v_S3,a_S3,v_S4,a_S4");
         int compared = 0;
-        for (std::size_t row = 1; row < run.out.size(); ++row) {
-            const std::vector<std::string> cells = Cells(run.out[row]);
-            ASSERT_EQ(cells.size(), 22u) << run.out[row];
+        for (std::size_t row = 1; row < run.lines.size(); ++row) {
+            const std::vector<std::string> cells = Cells(run.lines[row]);
+            ASSERT_EQ(cells.size(), 22u) << run.lines[row];
             if (cells[1].empty())
                 continue;
             ++compared;
@@ -191,7 +175,7 @@ TEST(KinematicsTable, AgreesWithTheProjections) {
                 const double got = std::stod(cells[k + 1]);
                 // Relative, with a small floor for the values that pass through zero.
                 EXPECT_NEAR(got, expected[k], 1e-6 * (std::fabs(expected[k]) + 1e-3 * c.metres))
-                    << "phi " << phiDeg << " column " << k + 1 << " " << run.out[row];
+                    << "phi " << phiDeg << " column " << k + 1 << " " << run.lines[row];
             }
         }
         EXPECT_GE(compared, 20);
@@ -199,12 +183,12 @@ TEST(KinematicsTable, AgreesWithTheProjections) {
 }
 
 TEST(KinematicsTable, UnassembledRowsKeepOnlyTheAngle) {
-    const TRun run = RunTool({"--kinematics", "--CL3=3"});
+    const TToolRun run = RunTool({"--kinematics", "--CL3=3"});
     ASSERT_EQ(run.code, 0);
-    ASSERT_EQ(run.out.size(), 361u);
+    ASSERT_EQ(run.lines.size(), 361u);
     int empty = 0;
-    for (std::size_t i = 1; i < run.out.size(); ++i) {
-        const auto cells = Cells(run.out[i]);
+    for (std::size_t i = 1; i < run.lines.size(); ++i) {
+        const auto cells = Cells(run.lines[i]);
         ASSERT_EQ(cells.size(), 22u);
         EXPECT_FALSE(cells[0].empty());
         if (cells[1].empty()) {
@@ -232,10 +216,10 @@ TEST(KinematicsTable, BadFieldOrOptionNamesItself) {
         {{"--plans", "plans.png", "--phi", "x"}, 2, "--phi"},
     };
     for (const TCase& c : cases) {
-        const TRun run = RunTool(c.args);
+        const TToolRun run = RunTool(c.args);
         EXPECT_EQ(run.code, c.code) << c.named;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
-        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(run.lines.empty());
     }
 }
 
@@ -243,7 +227,7 @@ TEST(KinematicsTable, PlansWriteTheSheet) {
     QTemporaryDir dir;
     for (const char* name : {"plans.png", "plans.svg", "plans.pdf"}) {
         const std::string file = dir.filePath(name).toStdString();
-        const TRun run =
+        const TToolRun run =
             RunTool({"--plans", file, "--phi", "100", "--rpm", "90", "--unit", "cm", "--CL3=8"});
         ASSERT_EQ(run.code, 0) << run.err;
         QFile written(QString::fromStdString(file));

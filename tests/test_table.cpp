@@ -1,6 +1,6 @@
 // richag-table: its rows, its options, its frames.
 #include "model/step.h"
-#include "table.h"
+#include "toolrun.h"
 
 #include "files/dimensionset.h"
 
@@ -20,31 +20,8 @@
 
 namespace {
 
-struct TRun {
-    int code = 0;
-    std::string out;
-    std::string err;
-};
-
-TRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    TRun run;
-    run.code = RichagTableMain(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 TEST(Table, DefaultsGiveTheWorkedExample) {
-    const TRun run = RunTool({});
+    const TToolRun run = RunTool({});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -61,7 +38,7 @@ TEST(Table, DefaultsGiveTheWorkedExample) {
 }
 
 TEST(Table, MessagesAndFailuresShowInTheirRows) {
-    const TRun run = RunTool({"--CL3=3", "--steps", "2", "--at", "2:Ca=x", "--sep=,"});
+    const TToolRun run = RunTool({"--CL3=3", "--steps", "2", "--at", "2:Ca=x", "--sep=,"});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u);
@@ -76,7 +53,7 @@ TEST(Table, MessagesAndFailuresShowInTheirRows) {
 }
 
 TEST(Table, StripMovesAreTheirOwnRows) {
-    const TRun run = RunTool({"--steps", "3", "--strip", "90@2", "--strip=180@3"});
+    const TToolRun run = RunTool({"--steps", "3", "--strip", "90@2", "--strip=180@3"});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 4u);
@@ -87,7 +64,7 @@ TEST(Table, StripMovesAreTheirOwnRows) {
 }
 
 TEST(Table, BadPeriodCountStopsTheStripMove) {
-    const TRun run = RunTool({"--steps=2", "--at", "2:KolvoPeriodov=x", "--strip", "5@2"});
+    const TToolRun run = RunTool({"--steps=2", "--at", "2:KolvoPeriodov=x", "--strip", "5@2"});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u);
@@ -121,13 +98,13 @@ TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
         {"--every", "0.0009"},
     };
     for (const auto& args : cases) {
-        const TRun run = RunTool(args);
+        const TToolRun run = RunTool(args);
         EXPECT_EQ(run.code, 2) << args[0];
         EXPECT_TRUE(run.out.empty()) << args[0];
         EXPECT_EQ(Lines(run.err).size(), 1u + Lines(TableUsage).size()) << run.err;
         EXPECT_NE(run.err.find(args[0].substr(0, args[0].find('='))), std::string::npos) << run.err;
     }
-    const TRun help = RunTool({"--help"});
+    const TToolRun help = RunTool({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out, TableUsage);
 }
@@ -135,7 +112,8 @@ TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
 TEST(Table, FramesAreBmpFilesOfEveryStep) {
     QTemporaryDir temp;
     const std::string dir = (temp.path() + "/frames/sub").toStdString();
-    const TRun run = RunTool({"--steps", "2", "--width", "101", "--height", "80", "--frames", dir});
+    const TToolRun run =
+        RunTool({"--steps", "2", "--width", "101", "--height", "80", "--frames", dir});
     ASSERT_EQ(run.code, 0) << run.err;
     for (const char* name : {"step-000001.bmp", "step-000002.bmp"}) {
         QImage frame(QString::fromStdString(dir) + "/" + name, "BMP");
@@ -147,7 +125,7 @@ TEST(Table, FramesAreBmpFilesOfEveryStep) {
     QFile blocker(temp.path() + "/file");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const TRun bad = RunTool({"--frames", (temp.path() + "/file").toStdString()});
+    const TToolRun bad = RunTool({"--frames", (temp.path() + "/file").toStdString()});
     EXPECT_EQ(bad.code, 2);
     EXPECT_TRUE(bad.out.empty());
 }
@@ -168,7 +146,7 @@ class TableSteps : public ::testing::TestWithParam<TStepsCase> {};
 // one out is refused on the usage-error path.
 TEST_P(TableSteps, RunToTheLastStepNamed) {
     const TStepsCase& steps = GetParam();
-    const TRun run = RunTool(steps.args);
+    const TToolRun run = RunTool(steps.args);
     if (steps.rows == 0) {
         EXPECT_EQ(run.code, 2);
         EXPECT_TRUE(run.out.empty());
@@ -217,7 +195,7 @@ TEST_P(TableFullDisk, NamesTheFrameAndRemovesOnlyTheFoldersItMade) {
     }
     const std::string dir = frames.toStdString();
     const TChildResult child = RunWithFileSizeLimit(1024, [&](std::string& report) {
-        const TRun run =
+        const TToolRun run =
             RunTool({"--steps", "2", "--width", "40", "--height", "40", "--frames", dir});
         report = run.err;
         return run.code;
@@ -249,14 +227,14 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
         std::vector<std::string> typed = {"--steps", "40"};
         for (int i = 0; i < RichagFieldCount; ++i)
             typed.push_back("--" + std::string(RichagFields[i].Name) + "=" + set.Fields[i]);
-        const TRun fromFile = RunTool({"--params", file, "--steps", "40"});
+        const TToolRun fromFile = RunTool({"--params", file, "--steps", "40"});
         EXPECT_EQ(fromFile.code, 0) << fromFile.err;
         EXPECT_EQ(fromFile.out, RunTool(typed).out) << name;
     }
     // A field option after the set overrides it; the set's "." reads with the run's separator.
     const std::string quick = std::string(RICHAG_EXAMPLES_DIR) + "/quick-return.richag";
-    const TRun comma = RunTool({"--params", quick, "--sep", ",", "--CL3=2,6", "--steps", "1"});
-    const TRun point = RunTool({"--params", quick, "--CL3=2.6", "--steps", "1"});
+    const TToolRun comma = RunTool({"--params", quick, "--sep", ",", "--CL3=2,6", "--steps", "1"});
+    const TToolRun point = RunTool({"--params", quick, "--CL3=2.6", "--steps", "1"});
     ASSERT_EQ(comma.code, 0) << comma.err;
     EXPECT_NE(point.out, RunTool({"--params", quick, "--steps", "1"}).out);
     EXPECT_EQ(Lines(comma.out)[1].substr(0, 20), "1,\"Fi= 0,4 psi0=2,41");
@@ -275,7 +253,7 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
     EXPECT_EQ(ParseTableOptions({"--params", ownFile}).DelayCs, 50);
     EXPECT_EQ(ParseTableOptions({"--params", ownFile}).Clear, true);
 
-    const TRun missing = RunTool({"--params", "no-such.richag"});
+    const TToolRun missing = RunTool({"--params", "no-such.richag"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.err.find("no-such.richag"), std::string::npos);
 }
@@ -283,8 +261,8 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
 TEST(TableOutputs, PlanAndGifFiles) {
     QTemporaryDir temp;
     const std::string gif = temp.filePath("turn.gif").toStdString();
-    const TRun made = RunTool({"--gif", gif, "--frames-per-turn", "12", "--width", "200",
-                               "--height", "150", "--delay", "7"});
+    const TToolRun made = RunTool({"--gif", gif, "--frames-per-turn", "12", "--width", "200",
+                                   "--height", "150", "--delay", "7"});
     ASSERT_EQ(made.code, 0) << made.err;
     QImageReader reader(QString::fromStdString(gif));
     EXPECT_EQ(reader.imageCount(), 12);
@@ -312,7 +290,7 @@ TEST(TableOutputs, PlanAndGifFiles) {
         {{"--gif", temp.filePath("t.gif").toStdString(), "--CL1=x"}, 1, "(CL1)"},
     };
     for (const TCase& c : cases) {
-        const TRun run = RunTool(c.args);
+        const TToolRun run = RunTool(c.args);
         EXPECT_EQ(run.code, c.code) << c.says;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }

@@ -1,5 +1,5 @@
 // richag-table's design commands: the synthesis from K and H, and a class's variants.
-#include "table.h"
+#include "toolrun.h"
 
 #include "files/dimensionset.h"
 #include "files/variantfiles.h"
@@ -20,21 +20,6 @@
 
 namespace {
 
-struct TRun {
-    int code = 0;
-    std::string out;
-    std::string err;
-};
-
-TRun RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    TRun run;
-    run.code = RichagTableMain(args, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
 // The "name,value" rows of a run, by name.
 std::map<std::string, std::string> Values(const std::string& csv) {
     std::map<std::string, std::string> values;
@@ -52,7 +37,7 @@ std::map<std::string, std::string> Values(const std::string& csv) {
 TEST(TableSynthesis, PrintsThePairAndSavesASetTheSummaryAgreesWith) {
     QTemporaryDir temp;
     const std::string saved = temp.filePath("designed.richag").toStdString();
-    const TRun run = RunTool({"--synthesize", "1.5,0.8", "--free", "a,L2", "--save", saved});
+    const TToolRun run = RunTool({"--synthesize", "1.5,0.8", "--free", "a,L2", "--save", saved});
     ASSERT_EQ(run.code, 0) << run.err;
     const auto found = Values(run.out);
     ASSERT_EQ(found.size(), 4u) << run.out;
@@ -70,7 +55,7 @@ TEST(TableSynthesis, PrintsThePairAndSavesASetTheSummaryAgreesWith) {
     EXPECT_EQ(summary.at("unassemblable"), "");
 
     // The fields typed as options serve as the current values, here for the default pair.
-    const TRun typed = RunTool({"--synthesize", "1.5,0.8", "--CL3=8.5"});
+    const TToolRun typed = RunTool({"--synthesize", "1.5,0.8", "--CL3=8.5"});
     ASSERT_EQ(typed.code, 0) << typed.err;
     EXPECT_NE(Values(typed.out).at("L2"), found.at("L2"));
 }
@@ -94,7 +79,7 @@ TEST(TableSynthesis, RefusesWithTheReasonAndNoFile) {
         {{"--synthesize", "1.5,1", "--Ca=x"}, 1, "(Ca)"},
     };
     for (const TCase& c : cases) {
-        const TRun run = RunTool(c.args);
+        const TToolRun run = RunTool(c.args);
         EXPECT_EQ(run.code, c.code) << c.says;
         EXPECT_EQ(run.out, "") << c.says;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
@@ -123,7 +108,7 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     QTemporaryDir temp;
     const QString first = temp.filePath("first");
     const QString second = temp.filePath("second");
-    const TRun run = RunTool({"--variants", "6", "--seed", "31", "--out", first.toStdString()});
+    const TToolRun run = RunTool({"--variants", "6", "--seed", "31", "--out", first.toStdString()});
     ASSERT_EQ(run.code, 0) << run.err;
     // The documented ranges file holds the defaults.
     ASSERT_EQ(RunTool({"--variants", "6", "--seed", "31", "--out", second.toStdString(), "--ranges",
@@ -181,7 +166,7 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
             "--resistance", column("F"), "--unit", column("unit")};
         std::vector<std::string> forcesArgs = {"--forces", "--every", "1"};
         forcesArgs.insert(forcesArgs.end(), loads.begin(), loads.end());
-        const TRun forces = RunTool(forcesArgs);
+        const TToolRun forces = RunTool(forcesArgs);
         ASSERT_EQ(forces.code, 0) << forces.err;
         std::istringstream forceRows(forces.out);
         std::getline(forceRows, line);
@@ -202,7 +187,7 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
         EXPECT_EQ(column("phi_max_abs_M_b"), largestPhi);
         std::vector<std::string> dynamicsArgs = {"--dynamics", "--delta", column("delta")};
         dynamicsArgs.insert(dynamicsArgs.end(), loads.begin(), loads.end());
-        const TRun dynamics = RunTool(dynamicsArgs);
+        const TToolRun dynamics = RunTool(dynamicsArgs);
         ASSERT_EQ(dynamics.code, 0) << dynamics.err;
         EXPECT_EQ(column("J_fw"), Values(dynamics.out).at("J_fw"));
     }
@@ -235,7 +220,7 @@ TEST(TableVariants, BadRangesAndOptions) {
         {{"--variants", "3", "--seed", "-1", "--out", out}, 2, "--seed"},
     };
     for (const TCase& c : cases) {
-        const TRun run = RunTool(c.args);
+        const TToolRun run = RunTool(c.args);
         EXPECT_EQ(run.code, c.code) << c.says;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }

@@ -1,0 +1,34 @@
+// richag-table run inside the test's own process: its exit status, what it printed (whole and
+// line by line) and its messages. Every test of the tool runs it this way.
+#pragma once
+
+#include "table.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct TToolRun {
+    int code = 0;
+    std::string out;
+    std::vector<std::string> lines; // out, line by line
+    std::string err;
+};
+
+inline TToolRun RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    TToolRun run;
+    run.code = RichagTableMain(args, out, err);
+    run.out = out.str();
+    run.lines = Lines(run.out);
+    run.err = err.str();
+    return run;
+}
