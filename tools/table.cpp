@@ -616,19 +616,6 @@ void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made) {
 
 namespace {
 
-// Text on a picture needs the fonts of a GUI application; the tool makes a headless one when it
-// runs alone.
-std::unique_ptr<QGuiApplication> HeadlessApplication() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "richag-table";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const int width = options.SizeGiven ? options.Width : 1000;

@@ -160,11 +160,7 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
     return 0;
 }
 
-namespace {
-
-// The sheets draw text, which needs the fonts of a GUI application; a headless one when the tool
-// runs alone.
-std::unique_ptr<QGuiApplication> SheetApplication() {
+std::unique_ptr<QGuiApplication> HeadlessApplication() {
     if (QCoreApplication::instance())
         return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -174,8 +170,6 @@ std::unique_ptr<QGuiApplication> SheetApplication() {
     static char* argv[] = {name, nullptr};
     return std::make_unique<QGuiApplication>(argc, argv);
 }
-
-} // namespace
 
 int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err) {
     if (design.OutDir.empty()) {
@@ -192,7 +186,7 @@ int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& e
             err << "richag-table: --out: cannot make the folder '" << design.OutDir << "'\n";
             return 1;
         }
-        const auto application = SheetApplication();
+        const auto application = HeadlessApplication();
         WriteVariantPackage(design.OutDir, *variants, ranges);
         out << VariantAnswersCsv(*variants, ranges);
     } catch (const EVariantError& e) {

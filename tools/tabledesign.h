@@ -9,11 +9,18 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+class QGuiApplication;
+
+// Text on a picture (a plan, a sheet) needs the fonts of a GUI application: the tool makes a
+// headless one when it runs alone, and none inside a program that has one already.
+std::unique_ptr<QGuiApplication> HeadlessApplication();
 
 // What a design option asks the tool to do.
 enum class TDesignMode { Synthesize, Variants };
