@@ -607,6 +607,22 @@ TEST(Analysis, AwkwardLinkagesGiveTheirTrueFigures) {
     }
 }
 
+// Dimensions whose squares overflow: figures in their ranges or none, never a crash.
+TEST(Analysis, HugeDimensionsGiveFiguresInRangeOrNone) {
+    for (const double huge : {1e154, 1e200, 1e300, -1e300}) {
+        for (double TLinkageDims::*field : {&TLinkageDims::a, &TLinkageDims::L1, &TLinkageDims::L2,
+                                            &TLinkageDims::L3, &TLinkageDims::d}) {
+            TLinkageDims dims = DefaultLinkageDims();
+            dims.*field = huge;
+            const TTurnFigures f = TurnFigures(dims);
+            EXPECT_TRUE(std::isnan(f.LeverSwing) || (f.LeverSwing >= 0 && f.LeverSwing <= 360));
+            EXPECT_TRUE(std::isnan(f.TimeRatio) || f.TimeRatio >= 1);
+            for (const TSlideExtreme& e : f.Extremes)
+                EXPECT_TRUE(e.PhiDeg >= 0 && e.PhiDeg < 360) << e.PhiDeg;
+        }
+    }
+}
+
 TEST(Analysis, ALinkageThatNeverAssemblesHasNoFigures) {
     const TTurnFigures f = TurnFigures(Dims({{F::CL3, "1"}}));
     EXPECT_FALSE(f.HasMotion);

@@ -367,6 +367,15 @@ TTurnFigures TurnFigures(const TLinkageDims& dims) {
         addAt(theta, true);
     for (const double side : {-1.0, 1.0})
         addAt(dims.Lambda + side * std::numbers::pi / 2, false); // |h| at its peaks
+    // Dimensions so large that their squares overflow leave no angle to go by.
+    std::erase_if(points, [](const TCritical& p) {
+        return !std::isfinite(p.Phi) || !std::isfinite(p.ThetaBefore) ||
+               !std::isfinite(p.ThetaAfter);
+    });
+    if (points.empty()) {
+        fail();
+        return figures;
+    }
     std::sort(points.begin(), points.end(),
               [](const TCritical& x, const TCritical& y) { return x.Phi < y.Phi; });
 

@@ -126,13 +126,15 @@ struct TSlideExtreme {
 // it touches the crank circle, the linkage comes apart where B stands |L3| from the guide; each
 // such lever direction is then met at one or two crank angles. No extreme can fall between samples.
 //
-// When the smallest or the largest s is reached at more than one angle, the forward stroke runs
-// from the first arrival at the smallest s (counting from phi = 0) that is followed directly by
-// an arrival at the largest s, to that arrival; the return stroke is the rest of the turn.
+// The return stroke runs from the last arrival at the largest s to the next arrival at the
+// smallest s, and the forward stroke (s growing) is the rest of the turn; this decides the pair
+// when an extreme is reached more than once, and when the slider makes that descent more than
+// once a turn the first that ends after phi = 0 counts. A stroke made in a jump (the pin passing
+// through A) takes no angle and leaves no time ratio.
 struct TTurnFigures {
     bool HasMotion = false;
     double SMin = 0, SMax = 0;
-    double PhiSMin = 0, PhiSMax = 0;
+    double PhiSMin = 0, PhiSMax = 0; // the pair that makes the strokes (see above)
     double Stroke = 0;
     double ForwardAngle = 0; // crank angle from the smallest s to the largest, s increasing
     double ReturnAngle = 0;
