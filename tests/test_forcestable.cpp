@@ -1,4 +1,5 @@
 // richag-table's force and dynamics sheets: their headers, options and failures.
+#include "crankspeed.h"
 #include "toolrun.h"
 
 #include "files/dimensionset.h"
@@ -53,7 +54,7 @@ TEST(ForcesTable, ResistanceAloneAgreesWithTheTurnTable) {
             ASSERT_EQ(f.size(), 11u) << rows[i];
             ASSERT_EQ(f[0], m[0]);
             const double v = m[2] * k;
-            const double omega = std::numbers::pi;
+            const double omega = CrankSpeedOf(30);
             if (v > 0) {
                 ++loaded;
                 EXPECT_EQ(f[1], 1000);

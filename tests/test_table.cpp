@@ -351,7 +351,7 @@ TEST(TableOutputs, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten) {
         const TToolRun run = RunTool(c.args);
         EXPECT_EQ(run.code, 2) << c.says;
         EXPECT_EQ(run.out, "") << c.says;
-        EXPECT_EQ(Lines(run.err)[0].rfind("richag-table: " + c.says, 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("richag-table: " + c.says, 0), 0u) << run.err;
         EXPECT_TRUE(
             QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             << c.says;
