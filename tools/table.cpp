@@ -58,7 +58,7 @@ const std::string TableUsage =
     "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n" +
     ModesUsage() +
     "  FORCES: --mass m1,m2,m3,m4,m5 (kg) --inertia J1,J3,J4 (kg m^2) --resistance F (N)\n"
-    "          --no-gravity --working slow|increasing|decreasing\n"
+    "          --no-gravity --working slow|increasing|decreasing (each value 0 to 1e9)\n"
     "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
     "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
     "  and the stroke H, every other one kept; --save writes the dimension set with them\n"
@@ -173,7 +173,12 @@ constexpr long long MaxSide = 32767;
 // The plans of velocities and accelerations of a crank turning slower than this are points.
 constexpr double MinPlansRpm = 0.01;
 
-// A list of N reals of 0 or above, separated by commas.
+// Masses, moments of inertia and the resistance are at most this: far above any linkage of the
+// course, and low enough that the energies of a turn at the fastest crank stay finite (beyond
+// it the dynamics overflowed and said the crank could not turn round).
+constexpr double MaxForceValue = 1e9;
+
+// A list of N reals from 0 to MaxForceValue, separated by commas.
 template <std::size_t N>
 std::array<double, N> ListOption(const std::string& option, const std::string& value,
                                  const char* what) {
@@ -192,9 +197,9 @@ std::array<double, N> ListOption(const std::string& option, const std::string& v
         char* end = nullptr;
         const double number = std::strtod(begin, &end);
         if (items[i].empty() || end != begin + items[i].size() || !(number >= 0) ||
-            !std::isfinite(number))
-            throw TUsageError(option + ": '" + items[i] + "' is not a number of 0 or above (" +
-                              what + ")");
+            !(number <= MaxForceValue))
+            throw TUsageError(option + ": '" + items[i] + "' is not a number from 0 to " +
+                              Shortest(MaxForceValue) + " (" + what + ")");
         list[i] = number;
     }
     return list;
