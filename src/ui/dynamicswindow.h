@@ -9,19 +9,18 @@
 #include "analysis/dynamics.h"
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
+#include "ui/turnplot.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
-class QChart;
-class QChartView;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
-class QValueAxis;
+class TForceGiven;
 class TForceGivenBox;
 
 // The density of steel for the flywheel disc, kg/m^3.
@@ -36,11 +35,15 @@ TDisc SteelDisc(double j, double diameter);
 
 class TDynamicsWindow : public QWidget, public IFollower {
 public:
-    explicit TDynamicsWindow(QWidget* parent = nullptr);
+    // The window shows and edits `given`, or given values of its own when it is null.
+    explicit TDynamicsWindow(std::shared_ptr<TForceGiven> given = nullptr,
+                             QWidget* parent = nullptr);
 
     void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians: the cursors move there.
     void SetCrankAngle(double radians) override;
+    void SetLengthUnit(TLengthUnit unit) override;
+    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override;
 
     const std::optional<TDynamics>& Dynamics() const { return dynamics_; }
     double Delta() const { return delta_; }
@@ -53,22 +56,13 @@ public:
     QLineEdit* DiameterField() const { return diameterField_; }
     QWidget* Plots() const { return plots_; }
 
-    QByteArray PlotsPng() const;
-    QByteArray PlotsSvg() const;
-    QByteArray PlotsPdf() const;
     std::string TableCsv() const;
 
+    // The extension is ".png", ".svg" or ".pdf".
     void SavePlots(const std::string& extension);
     void SaveTable();
 
 private:
-    struct TPlot {
-        QChart* Chart = nullptr;
-        QValueAxis* AxisX = nullptr;
-        QValueAxis* AxisY = nullptr;
-        QLineSeries* Cursor = nullptr;
-    };
-
     void ReadOwn();
     void Recompute();
     void Redraw();
@@ -81,7 +75,7 @@ private:
     QLabel* message_ = nullptr;
     QLabel* results_ = nullptr;
     QWidget* plots_ = nullptr;
-    std::array<TPlot, 6> plot_;
+    std::array<TTurnPlot, 6> plot_;
     TFollowedTexts followed_;
     std::optional<TDynamics> dynamics_;
     double delta_ = 0.05;

@@ -10,31 +10,35 @@
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
 
+#include "ui/turnplot.h"
+
 #include <QWidget>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QChart;
-class QChartView;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QTableWidget;
 class QTabWidget;
-class QValueAxis;
+class TForceGiven;
 class TForceGivenBox;
 
 class TForcesWindow : public QWidget, public IFollower {
 public:
-    explicit TForcesWindow(QWidget* parent = nullptr);
+    // The window shows and edits `given`, or given values of its own when it is null.
+    explicit TForcesWindow(std::shared_ptr<TForceGiven> given = nullptr, QWidget* parent = nullptr);
 
     // The window's field texts; a bad field shows its message and clears the sheet.
     void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians: the position moves there.
     void SetCrankAngle(double radians) override;
     void SetPositionDegrees(double degrees);
+    void SetLengthUnit(TLengthUnit unit) override;
+    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override;
 
     // What the window shows, for the program and its tests.
     const std::optional<TForceAnalysis>& Analysis() const { return analysis_; }
@@ -47,29 +51,18 @@ public:
     QTableWidget* Table() const { return table_; }
     QTabWidget* Tabs() const { return tabs_; }
 
-    QByteArray SheetPng() const;
-    QByteArray SheetSvg() const;
-    QByteArray SheetPdf() const;
-    QByteArray PlotsPng() const;
-    QByteArray PlotsSvg() const;
-    QByteArray PlotsPdf() const;
+    // The drawing of the position as a PNG picture, an SVG or a PDF document, by the extension.
+    QByteArray SheetDrawing(const std::string& extension) const;
     // The turn's table, a row every degree, as richag-table --forces writes it.
     std::string TableCsv() const;
 
-    // The buttons' commands: a name asked through the program's dialogs, a safe write.
+    // The buttons' commands: a name asked through the program's dialogs, a safe write. The
+    // extension is ".png", ".svg" or ".pdf".
     void SaveSheet(const std::string& extension);
     void SavePlots(const std::string& extension);
     void SaveTable();
 
 private:
-    struct TPlot {
-        QChart* Chart = nullptr;
-        QChartView* View = nullptr;
-        QValueAxis* AxisX = nullptr;
-        QValueAxis* AxisY = nullptr;
-        QLineSeries* Cursor = nullptr;
-    };
-
     void Recompute();
     void Redraw();
     void ShowPosition();
@@ -82,7 +75,7 @@ private:
     QWidget* canvas_ = nullptr;
     QWidget* plots_ = nullptr;
     QTableWidget* table_ = nullptr;
-    std::array<TPlot, 2> plot_;
+    std::array<TTurnPlot, 2> plot_;
     TFollowedTexts followed_;
     std::optional<TForceAnalysis> analysis_;
     double positionDeg_ = 0;
