@@ -49,13 +49,8 @@ TDisc SteelDisc(double j, double diameter) {
 }
 
 TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* parent)
-    : QWidget(parent, Qt::Window) {
-    setWindowTitle("Динамика и маховик");
-    auto* layout = new QVBoxLayout(this);
-    given_ = new TForceGivenBox(given ? std::move(given) : std::make_shared<TForceGiven>());
-    layout->addWidget(given_);
-
-    auto* controls = new QHBoxLayout;
+    : TForceGivenWindow("Динамика и маховик", std::move(given), parent) {
+    QHBoxLayout* controls = &Controls();
     controls->addWidget(new QLabel("Коэффициент неравномерности δ:"));
     deltaField_ = new QLineEdit("0.05");
     deltaField_->setMaximumWidth(80);
@@ -65,19 +60,12 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* pa
     diameterField_->setMaximumWidth(80);
     controls->addWidget(diameterField_);
     controls->addStretch();
-    AddCommandButton(*controls, *this, "Графики PNG…", [this] { SavePlots(".png"); });
-    AddCommandButton(*controls, *this, "SVG…", [this] { SavePlots(".svg"); });
-    AddCommandButton(*controls, *this, "PDF…", [this] { SavePlots(".pdf"); });
-    AddCommandButton(*controls, *this, "Таблица CSV…", [this] { SaveTable(); });
-    layout->addLayout(controls);
+    AddSaveButtons();
 
-    message_ = new QLabel;
-    message_->setWordWrap(true);
-    layout->addWidget(message_);
     results_ = new QLabel;
     results_->setWordWrap(true);
     results_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(results_);
+    Layout().addWidget(results_);
 
     plots_ = new QWidget;
     auto* grid = new QGridLayout(plots_);
@@ -95,9 +83,8 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* pa
         plot_[i].View->setMinimumSize(320, 220);
         grid->addWidget(plot_[i].View, i / 2, i % 2);
     }
-    layout->addWidget(plots_, 1);
+    Layout().addWidget(plots_, 1);
 
-    given_->Given().OnChanged(this, [this] { Recompute(); });
     for (QLineEdit* field : {deltaField_, diameterField_})
         connect(field, &QLineEdit::editingFinished, this, [this] {
             Guarded([this] {
@@ -112,10 +99,6 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* pa
     resize(1100, 950);
 }
 
-QString TDynamicsWindow::Message() const {
-    return message_->text();
-}
-
 QString TDynamicsWindow::Results() const {
     return results_->text();
 }
@@ -125,23 +108,6 @@ void TDynamicsWindow::ReadOwn() {
     const double diameter = ReadPositive(diameterField_, "D, м", INFINITY);
     delta_ = delta;
     diameter_ = diameter;
-}
-
-void TDynamicsWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (!followed_.Take(texts, decimalSeparator))
-        return;
-    // New dimensions may give new defaults; then the given values make this window (and the
-    // other that shows them) anew.
-    if (!followed_.Dims() || !given_->Given().SetDims(*followed_.Dims()))
-        Recompute();
-}
-
-void TDynamicsWindow::SetLengthUnit(TLengthUnit unit) {
-    given_->Given().SetUnit(unit);
-}
-
-void TDynamicsWindow::OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) {
-    given_->UnitChosen = std::move(chosen);
 }
 
 void TDynamicsWindow::SetCrankAngle(double radians) {
@@ -154,17 +120,17 @@ void TDynamicsWindow::SetCrankAngle(double radians) {
 
 void TDynamicsWindow::Recompute() {
     dynamics_.reset();
-    QString message = QString::fromStdString(followed_.Message());
-    if (followed_.Dims()) {
+    QString message = QString::fromStdString(Followed().Message());
+    if (Followed().Dims()) {
         try {
-            dynamics_.emplace(LinkageDynamics(*followed_.Dims(), given_->Params(), given_->Rpm(),
-                                              given_->Unit(), delta_));
+            dynamics_.emplace(LinkageDynamics(*Followed().Dims(), Given()->Params(), Given()->Rpm(),
+                                              Given()->Unit(), delta_));
         } catch (const Exception& e) {
             // A linkage that comes apart has no flywheel: the window says why and stays empty.
             message = QString::fromStdString(e.Message());
         }
     }
-    message_->setText(message);
+    SetMessage(message);
     Redraw();
     ShowResults();
 }

@@ -66,13 +66,8 @@ const TCurve Reactions[] = {
 } // namespace
 
 TForcesWindow::TForcesWindow(std::shared_ptr<TForceGiven> given, QWidget* parent)
-    : QWidget(parent, Qt::Window) {
-    setWindowTitle("Силовой расчёт");
-    auto* layout = new QVBoxLayout(this);
-    given_ = new TForceGivenBox(given ? std::move(given) : std::make_shared<TForceGiven>());
-    layout->addWidget(given_);
-
-    auto* controls = new QHBoxLayout;
+    : TForceGivenWindow("Силовой расчёт", std::move(given), parent) {
+    QHBoxLayout* controls = &Controls();
     controls->addWidget(new QLabel("Положение кривошипа φ, °:"));
     positionField_ = new QLineEdit("0");
     positionField_->setMaximumWidth(90);
@@ -81,15 +76,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TForceGiven> given, QWidget* parent
     AddCommandButton(*controls, *this, "Схема PNG…", [this] { SaveSheet(".png"); });
     AddCommandButton(*controls, *this, "SVG…", [this] { SaveSheet(".svg"); });
     AddCommandButton(*controls, *this, "PDF…", [this] { SaveSheet(".pdf"); });
-    AddCommandButton(*controls, *this, "Графики PNG…", [this] { SavePlots(".png"); });
-    AddCommandButton(*controls, *this, "SVG…", [this] { SavePlots(".svg"); });
-    AddCommandButton(*controls, *this, "PDF…", [this] { SavePlots(".pdf"); });
-    AddCommandButton(*controls, *this, "Таблица CSV…", [this] { SaveTable(); });
-    layout->addLayout(controls);
-
-    message_ = new QLabel;
-    message_->setWordWrap(true);
-    layout->addWidget(message_);
+    AddSaveButtons();
 
     tabs_ = new QTabWidget;
     canvas_ = new TSheetCanvas(*this);
@@ -111,9 +98,8 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TForceGiven> given, QWidget* parent
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabs_->addTab(table_, "Таблица результатов");
-    layout->addWidget(tabs_, 1);
+    Layout().addWidget(tabs_, 1);
 
-    given_->Given().OnChanged(this, [this] { Recompute(); });
     connect(positionField_, &QLineEdit::editingFinished, this, [this] {
         Guarded([this] {
             QString text = positionField_->text().trimmed();
@@ -126,28 +112,6 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TForceGiven> given, QWidget* parent
         });
     });
     resize(1100, 820);
-}
-
-QString TForcesWindow::Message() const {
-    return message_->text();
-}
-
-void TForcesWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (!followed_.Take(texts, decimalSeparator))
-        return;
-    message_->setText(QString::fromStdString(followed_.Message()));
-    // New dimensions may give new defaults; then the given values make this window (and the
-    // other that shows them) anew.
-    if (!followed_.Dims() || !given_->Given().SetDims(*followed_.Dims()))
-        Recompute();
-}
-
-void TForcesWindow::SetLengthUnit(TLengthUnit unit) {
-    given_->Given().SetUnit(unit);
-}
-
-void TForcesWindow::OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) {
-    given_->UnitChosen = std::move(chosen);
 }
 
 void TForcesWindow::SetCrankAngle(double radians) {
@@ -173,8 +137,9 @@ std::optional<TForceResult> TForcesWindow::Result() const {
 }
 
 void TForcesWindow::Recompute() {
-    if (followed_.Dims())
-        analysis_.emplace(*followed_.Dims(), given_->Params(), given_->Rpm(), given_->Unit());
+    SetMessage(QString::fromStdString(Followed().Message()));
+    if (Followed().Dims())
+        analysis_.emplace(*Followed().Dims(), Given()->Params(), Given()->Rpm(), Given()->Unit());
     else
         analysis_.reset();
     Redraw();

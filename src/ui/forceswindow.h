@@ -7,12 +7,8 @@
 #pragma once
 
 #include "analysis/forces.h"
-#include "ui/followedtexts.h"
-#include "ui/follower.h"
-
+#include "ui/forcegivenwindow.h"
 #include "ui/turnplot.h"
-
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -20,32 +16,23 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QTabWidget;
-class TForceGiven;
-class TForceGivenBox;
 
-class TForcesWindow : public QWidget, public IFollower {
+class TForcesWindow : public TForceGivenWindow {
 public:
     // The window shows and edits `given`, or given values of its own when it is null.
     explicit TForcesWindow(std::shared_ptr<TForceGiven> given = nullptr, QWidget* parent = nullptr);
 
-    // The window's field texts; a bad field shows its message and clears the sheet.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians: the position moves there.
     void SetCrankAngle(double radians) override;
     void SetPositionDegrees(double degrees);
-    void SetLengthUnit(TLengthUnit unit) override;
-    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override;
 
     // What the window shows, for the program and its tests.
     const std::optional<TForceAnalysis>& Analysis() const { return analysis_; }
     double PositionDegrees() const { return positionDeg_; }
     std::optional<TForceResult> Result() const;
-    QString Message() const;
-    TForceGivenBox* Given() const { return given_; }
     QWidget* Canvas() const { return canvas_; }
     QWidget* Plots() const { return plots_; }
     QTableWidget* Table() const { return table_; }
@@ -56,27 +43,24 @@ public:
     // The turn's table, a row every degree, as richag-table --forces writes it.
     std::string TableCsv() const;
 
-    // The buttons' commands: a name asked through the program's dialogs, a safe write. The
-    // extension is ".png", ".svg" or ".pdf".
+    // The buttons' commands (the extension ".png", ".svg" or ".pdf").
     void SaveSheet(const std::string& extension);
-    void SavePlots(const std::string& extension);
-    void SaveTable();
+    void SavePlots(const std::string& extension) override;
+    void SaveTable() override;
 
 private:
-    void Recompute();
+    // A bad field of the texts shows its message and clears the sheet.
+    void Recompute() override;
     void Redraw();
     void ShowPosition();
     void MoveCursor();
 
-    TForceGivenBox* given_ = nullptr;
     QLineEdit* positionField_ = nullptr;
-    QLabel* message_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* canvas_ = nullptr;
     QWidget* plots_ = nullptr;
     QTableWidget* table_ = nullptr;
     std::array<TTurnPlot, 2> plot_;
-    TFollowedTexts followed_;
     std::optional<TForceAnalysis> analysis_;
     double positionDeg_ = 0;
 };
