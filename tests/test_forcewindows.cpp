@@ -175,14 +175,13 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
     EXPECT_EQ(forces.Given()->UnitBox()->currentIndex(), 0);
 
     // A set's section: both windows take it whole and keep it whatever the dimensions.
-    TForceParams section;
-    section.Mass = {1, 2, 3, 4, 5};
-    section.J1 = 0.1;
-    section.J3 = 0.3;
-    section.J4 = 0.4;
-    section.Resistance = 1234.5;
-    section.Gravity = false;
-    section.Working = TWorkingStroke::Increasing;
+    const TForceParams section{.Mass = {1, 2, 3, 4, 5},
+                               .J1 = 0.1,
+                               .J3 = 0.3,
+                               .J4 = 0.4,
+                               .Resistance = 1234.5,
+                               .Gravity = false,
+                               .Working = TWorkingStroke::Increasing};
     given->Load(section);
     EXPECT_TRUE(forces.Analysis()->Params() == section);
     EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(dims, section));

@@ -419,14 +419,13 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
     };
     TDimensionSet set;
     set.Fields[static_cast<int>(TRichagField::CL3)] = "8.5";
-    TForceParams section;
-    section.Mass = {2, 1, 6, 4, 9};
-    section.J1 = 0.25;
-    section.J3 = 7;
-    section.J4 = 3;
-    section.Resistance = 2500;
-    section.Gravity = false;
-    section.Working = TWorkingStroke::Increasing;
+    const TForceParams section{.Mass = {2, 1, 6, 4, 9},
+                               .J1 = 0.25,
+                               .J3 = 7,
+                               .J4 = 3,
+                               .Resistance = 2500,
+                               .Gravity = false,
+                               .Working = TWorkingStroke::Increasing};
     set.Forces = section;
     const std::string withForces = write("forces.richag", FormatDimensionSet(set, '.'));
     set.Forces.reset();
