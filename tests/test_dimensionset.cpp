@@ -268,6 +268,7 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
     } bad[] = {
         {"\"working\": \"decreasing\"", "\"working\": \"fast\"", "\"working\""},
         {"\"F\": 5000", "\"F\": -1", "\"F\""},
+        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\""},
         {"\"gravity\": false", "\"gravity\": 0", "\"gravity\""},
         {"\"F\": 5000", "\"F\": 5000, \"G\": 1", "\"G\""},
         {"1.5,", "-1.5,", "\"m\""},

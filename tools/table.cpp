@@ -173,10 +173,7 @@ constexpr long long MaxSide = 32767;
 // The plans of velocities and accelerations of a crank turning slower than this are points.
 constexpr double MinPlansRpm = 0.01;
 
-// Masses, moments of inertia and the resistance are at most this: far above any linkage of the
-// course, and low enough that the energies of a turn at the fastest crank stay finite (beyond
-// it the dynamics overflowed and said the crank could not turn round).
-constexpr double MaxForceValue = 1e9;
+constexpr double MaxForceValue = MaxForceGiven;
 
 // A list of N reals from 0 to MaxForceValue, separated by commas.
 template <std::size_t N>
