@@ -7,6 +7,7 @@
 #include "model/step.h"
 
 #include <QByteArray>
+#include <QRect>
 
 #include <array>
 #include <functional>
@@ -36,3 +37,17 @@ Single TurnFrameAngle(const TTurnGifRequest& request, int frame);
 // a picture size the format cannot hold raises Exception.
 std::optional<QByteArray> MakeTurnGif(const TTurnGifRequest& request,
                                       const std::function<bool(int, int)>& progress = {});
+
+// The pixels the request's frames draw on over the turn, on its picture size: the union of every
+// frame's scene (see SceneExtent), leaving out the rod and slider of a frame that cannot be
+// assembled and the lever of one whose pin lies on A, which the step draws at no place of their
+// own. Empty when no frame solves. A bad field raises EAnalysisInput.
+QRect TurnExtent(const TTurnGifRequest& request);
+
+// The largest whole "Масштаб" at which the turn of the request's texts, sampled at its frames,
+// stays inside its picture less `margin` pixels on every side; 1 when even that does not fit.
+int TurnFillingScale(const TTurnGifRequest& request, int margin);
+
+// The shipped examples' "Масштаб" is their TurnFillingScale on the window's picture (665 by 654)
+// over 360 frames, with this margin.
+constexpr int ExampleScaleMargin = 8;
