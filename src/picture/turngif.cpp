@@ -62,10 +62,11 @@ std::optional<QByteArray> MakeTurnGif(const TTurnGifRequest& request,
     TRichagModel model;
     ReadRichagParams(model, host);
 
+    const QRect shown = TurnGifFrameRect(request);
     TOffscreenPicture picture;
     picture.SetWidth(request.Width);
     picture.SetHeight(request.Height);
-    TGifWriter gif(request.Width, request.Height);
+    TGifWriter gif(shown.width(), shown.height());
     for (int k = 0; k < request.Frames; ++k) {
         TRichagState state;
         state.Fi = TurnFrameAngle(request, k);
@@ -76,7 +77,9 @@ std::optional<QByteArray> MakeTurnGif(const TTurnGifRequest& request,
         } catch (const Exception&) {
             // As in the window: a step that fails draws nothing, and the picture stays.
         }
-        gif.AddFrame(picture.Image(), request.DelayCs);
+        gif.AddFrame(shown.size() == picture.Image().size() ? picture.Image()
+                                                            : picture.Image().copy(shown),
+                     request.DelayCs);
         if (progress && !progress(k + 1, request.Frames))
             return std::nullopt;
     }
@@ -128,4 +131,14 @@ int TurnFillingScale(const TTurnGifRequest& request, int margin) {
         (fits(middle) ? inside : outside) = middle;
     }
     return inside;
+}
+
+QRect TurnGifFrameRect(const TTurnGifRequest& request) {
+    const QRect whole(0, 0, request.Width, request.Height);
+    if (!request.CropMargin)
+        return whole;
+    const int margin = std::max(0, *request.CropMargin);
+    const QRect crop =
+        TurnExtent(request).adjusted(-margin, -margin, margin, margin).intersected(whole);
+    return crop.isEmpty() ? whole : crop;
 }

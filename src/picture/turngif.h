@@ -1,6 +1,6 @@
 // One crank turn as an animated GIF: the window's own drawing at the window's picture size, a
 // frame every 1/N of a turn from a given crank angle, each made on a fresh model so that nothing
-// of the window's phase, latches or strip moves.
+// of the window's phase, latches or strip moves; the frames may be cut to the linkage's extent.
 #pragma once
 
 #include "core/fpu.h"
@@ -23,7 +23,18 @@ struct TTurnGifRequest {
     Extended StartAngle = 0; // crank angle of the first frame, radians (Fi0 included)
     int Frames = 60;
     int DelayCs = 30; // hundredths of a second per frame, at least 2
+    // With a margin, every frame is cut to one rectangle: the linkage's extent over the turn
+    // (TurnExtent) with that many pixels about it, within the picture. Without, the whole
+    // picture.
+    std::optional<int> CropMargin;
 };
+
+// The margin the window's and the tool's cropped GIFs leave about the linkage, in pixels.
+constexpr int GifCropMargin = 10;
+
+// The frames per turn a GIF may have.
+constexpr int GifMinFrames = 2;
+constexpr int GifMaxFrames = 720;
 
 // The frame delay for the window's interval field in milliseconds: hundredths of a second,
 // rounded, at least 2 (players show shorter delays slower, not faster).
@@ -31,6 +42,10 @@ int GifDelayFromInterval(Extended milliseconds);
 
 // The crank angle of frame k: the start plus k/N of a turn, as the step stores a phase.
 Single TurnFrameAngle(const TTurnGifRequest& request, int frame);
+
+// The part of the picture every frame shows: the whole picture, or the crop (the whole picture
+// still when no frame solves).
+QRect TurnGifFrameRect(const TTurnGifRequest& request);
 
 // Makes the GIF. `progress` hears of every frame made (done, total) and may return false to
 // cancel, which gives nothing. A field the step cannot read raises EAnalysisInput naming it;
