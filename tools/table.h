@@ -81,6 +81,7 @@ struct TTableOptions {
     int Positions = 12;                    // of the plan
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
+    bool CropGif = false;   // the GIF's frames cut to the linkage's extent over the turn
     bool SizeGiven = false; // --width or --height named: the plan takes that size too
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3; // at least the last step that Changes and StripMoves name

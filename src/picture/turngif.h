@@ -32,9 +32,9 @@ struct TTurnGifRequest {
 // The margin the window's and the tool's cropped GIFs leave about the linkage, in pixels.
 constexpr int GifCropMargin = 10;
 
-// The frames per turn a GIF may have.
-constexpr int GifMinFrames = 2;
-constexpr int GifMaxFrames = 720;
+// The frames per turn the window's GIF box offers (the table tool takes the same).
+constexpr int GifMinFrames = 1;
+constexpr int GifMaxFrames = 3600;
 
 // The frame delay for the window's interval field in milliseconds: hundredths of a second,
 // rounded, at least 2 (players show shorter delays slower, not faster).
