@@ -30,6 +30,7 @@ class QMenu;
 class QMenuBar;
 class TCheckBox;
 class TEdit;
+class TForceGiven;
 class TImage;
 class TOffscreenPicture;
 class TSynthesisDialog;
@@ -88,6 +89,8 @@ public:
     // What one model unit is in the course analyses: every window takes it.
     void SetLengthUnit(TLengthUnit unit);
     TLengthUnit LengthUnit() const { return lengthUnit_; }
+    // The given values of the force and dynamics sheets, one for both windows and the sets.
+    TForceGiven& ForceGiven() const { return *forceGiven_; }
 
     // The commands. Failures propagate to the caller's guard.
     void SavePicturePng();
@@ -131,6 +134,7 @@ private:
     double crankAngle_ = 0; // of the last solved step
     TGifChoice gifChoice_;  // offered by the next GIF export: the last one chosen
     TLengthUnit lengthUnit_ = TLengthUnit::Metre;
+    std::shared_ptr<TForceGiven> forceGiven_;
     std::vector<TFollowerSlot> followers_;
     QTimer typing_;
     std::unique_ptr<TSynthesisDialog> synthesis_;
