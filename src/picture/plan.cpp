@@ -280,20 +280,21 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     // a wide target and at the bottom of a tall one.
     QRectF area(target.left() + margin, target.top() + margin, target.width() - 2 * margin,
                 target.height() - 2 * margin - footer);
-    const bool withInset = figures.HasMotion && !figures.SliderStill &&
-                           figures.Stroke > 1e-9 * boxWidth &&
-                           figures.Stroke < PlanInsetStrokeFraction * boxWidth &&
-                           area.width() > 0 && area.height() > 0;
+    // On a target too small for an inset with a few numbers in it, there is none.
+    const bool wide = area.width() >= area.height();
+    const double insetSide = wide ? std::min(0.32 * area.width(), area.height())
+                                  : std::min(0.32 * area.height(), area.width());
+    const bool withInset =
+        figures.HasMotion && !figures.SliderStill && figures.Stroke > 1e-9 * boxWidth &&
+        figures.Stroke < PlanInsetStrokeFraction * boxWidth && insetSide >= 10 * line;
     if (withInset) {
         const double gap = margin / 2;
-        if (area.width() >= area.height()) {
-            const double side = std::min(0.32 * area.width(), area.height());
-            layout.Inset = QRectF(area.right() - side, area.top(), side, side);
+        if (wide) {
+            layout.Inset = QRectF(area.right() - insetSide, area.top(), insetSide, insetSide);
             area.setRight(layout.Inset.left() - gap);
         } else {
-            const double side = std::min(0.32 * area.height(), area.width());
-            layout.Inset =
-                QRectF(area.left() + (area.width() - side) / 2, area.bottom() - side, side, side);
+            layout.Inset = QRectF(area.left() + (area.width() - insetSide) / 2,
+                                  area.bottom() - insetSide, insetSide, insetSide);
             area.setBottom(layout.Inset.top() - gap);
         }
     }
