@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -273,11 +274,19 @@ void TWindowExtras::WriteTurnGif() {
     request.Clear = controls_.Trail->Checked();
     request.Width = controls_.PictureArea->Width();
     request.Height = controls_.PictureArea->Height();
-    request.Frames = 60;
+    // The fields and the interval are read first: a bad one is named before any dialog opens.
+    const TLinkageDims dims = ReadLinkageDims(request.Texts, request.Separator);
     request.DelayCs = GifDelayFromInterval(Interval());
     // From the crank angle of the last step; before the first step, from Fi0 of the fields.
-    request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_)
-                                    : ReadLinkageDims(request.Texts, request.Separator).Fi0;
+    request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_) : dims.Fi0;
+    const std::optional<TGifChoice> choice =
+        Dialogs().AskGifOptions(gifChoice_, GifMinFrames, GifMaxFrames);
+    if (!choice)
+        return;
+    gifChoice_ = *choice;
+    request.Frames = std::clamp(choice->Frames, GifMinFrames, GifMaxFrames);
+    if (choice->Crop)
+        request.CropMargin = GifCropMargin;
     SaveAs("Анимация GIF", ".gif", "richag.gif", [&] {
         return MakeTurnGif(request, [](int done, int total) {
             return Dialogs().ShowProgress("Запись анимации GIF…", done, total);

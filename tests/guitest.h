@@ -88,6 +88,19 @@ public:
         FolderAnswers.pop_front();
         return answer;
     }
+    // The GIF export's box: the offers recorded, answered in order.
+    std::vector<TGifChoice> GifOffers;
+    std::deque<std::optional<TGifChoice>> GifAnswers;
+    std::optional<TGifChoice> AskGifOptions(const TGifChoice& offered, int, int) override {
+        GifOffers.push_back(offered);
+        if (GifAnswers.empty()) {
+            ADD_FAILURE() << "unexpected GIF box";
+            return std::nullopt;
+        }
+        std::optional<TGifChoice> answer = GifAnswers.front();
+        GifAnswers.pop_front();
+        return answer;
+    }
     bool ShowProgress(const std::string&, int done, int total) override {
         Progress.emplace_back(done, total);
         return done != CancelAt;

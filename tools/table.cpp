@@ -398,6 +398,8 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
         } else if (ForceOption(name, value, options)) {
         } else if (name == "--rpm") {
             options.Rpm = RealOption(name, value(), -1e6, 1e6);
+        } else if (name == "--crop") {
+            options.CropGif = true;
         } else if (name == "--no-clear") {
             options.Clear = false;
             clearGiven = true;
@@ -738,6 +740,8 @@ void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::o
     request.Frames = options.FramesPerTurn;
     request.DelayCs = options.DelayCs;
     request.StartAngle = dims.Fi0;
+    if (options.CropGif)
+        request.CropMargin = GifCropMargin;
     WriteFileSafely(options.OutputFile, *MakeTurnGif(request));
 }
 
@@ -795,8 +799,10 @@ const std::vector<TTableMode>& TableModes() {
          "  1000 x 750 unless given; one side given alone keeps that 4:3 shape\n",
          WritePlan},
         {"--gif", true, nullptr,
-         "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
-         "  makes one crank turn as an animated GIF at the picture's size\n",
+         "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]\n"
+         "                    [--FIELD=TEXT ...]\n"
+         "  makes one crank turn as an animated GIF at the picture's size; --crop cuts the\n"
+         "  frames to the linkage's extent over the turn with a margin of 10 pixels\n",
          WriteTurnGif},
         {"--kinematics", false, nullptr,
          "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "

@@ -6,11 +6,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -20,9 +24,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTranslator>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -366,6 +372,29 @@ std::optional<std::string> TDialogs::ExecuteFolder(const std::string& title) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<TGifChoice> TDialogs::AskGifOptions(const TGifChoice& offered, int least, int most) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle("Анимация GIF");
+    auto* layout = new QFormLayout(&dialog);
+    auto* frames = new QSpinBox;
+    frames->setRange(least, most);
+    frames->setValue(std::clamp(offered.Frames, least, most));
+    frames->setToolTip("Сколько кадров приходится на один оборот кривошипа");
+    layout->addRow("&Кадров за оборот:", frames);
+    auto* crop = new QCheckBox("&Обрезать кадры по механизму");
+    crop->setChecked(offered.Crop);
+    crop->setToolTip("Кадры охватывают механизм за весь оборот с небольшим полем, а не всю "
+                     "картинку окна");
+    layout->addRow(crop);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TGifChoice{frames->value(), crop->isChecked()};
 }
 
 bool TDialogs::ShowProgress(const std::string& text, int done, int total) {

@@ -25,6 +25,13 @@ struct TSaveAnswer {
     int FilterIndex = 1;
 };
 
+// The GIF export's choices: frames per turn, and the frames cut to the linkage or whole.
+struct TGifChoice {
+    int Frames = 60;
+    bool Crop = true;
+    friend bool operator==(const TGifChoice&, const TGifChoice&) = default;
+};
+
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
@@ -46,6 +53,9 @@ public:
     virtual std::optional<std::string> ExecuteOpen(const std::vector<TFileFilter>& filters);
     // The folder dialog: an existing folder chosen, nothing when cancelled.
     virtual std::optional<std::string> ExecuteFolder(const std::string& title);
+    // The GIF export's box: frames per turn (from `least` to `most`) and the crop, opened with
+    // the offered choice; nothing when cancelled.
+    virtual std::optional<TGifChoice> AskGifOptions(const TGifChoice& offered, int least, int most);
     // A long piece of work: the progress box shows done of total with a Cancel button, from the
     // first call until done reaches total. Returns false once the user has cancelled.
     virtual bool ShowProgress(const std::string& text, int done, int total);
