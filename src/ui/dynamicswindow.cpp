@@ -6,6 +6,7 @@
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/saveas.h"
+#include "ui/sheetoutput.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,6 +86,9 @@ TDynamicsWindow::TDynamicsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     button("SVG…", [](TDynamicsWindow* w) { w->SavePlots(".svg"); });
     button("PDF…", [](TDynamicsWindow* w) { w->SavePlots(".pdf"); });
     button("Таблица CSV…", [](TDynamicsWindow* w) { w->SaveTable(); });
+    auto* print = NewPrintButton("Напечатать графики с основной надписью");
+    controls->addWidget(print);
+    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     layout->addLayout(controls);
 
     message_ = new QLabel;
@@ -326,9 +330,25 @@ QByteArray TDynamicsWindow::PlotsSvg() const {
                       [this](QPainter& p) { plots_->render(&p); });
 }
 
+TPageDrawing TDynamicsWindow::PlotsPage() const {
+    NeedDynamics(dynamics_);
+    TPageDrawing page;
+    page.Size = plots_->size();
+    page.Draw = [plots = plots_](QPainter& p, const QRectF&) { plots->render(&p); };
+    return page;
+}
+
+TTitleBlock TDynamicsWindow::TitleBlock() const {
+    return WindowTitleBlock("Динамика и маховик", followed_.Dims(), followed_.Separator(),
+                            given_->Rpm());
+}
+
 QByteArray TDynamicsWindow::PlotsPdf() const {
-    return DrawingPdf(plots_->size(), "Динамика и маховик",
-                      [this](QPainter& p) { plots_->render(&p); });
+    return SheetPdf(PlotsPage(), TitleBlock());
+}
+
+void TDynamicsWindow::Print() {
+    PrintSheet(PlotsPage(), TitleBlock());
 }
 
 std::string TDynamicsWindow::TableCsv() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "analysis/dynamics.h"
+#include "picture/sheetpage.h"
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
 
@@ -56,10 +57,14 @@ public:
     QByteArray PlotsPng() const;
     QByteArray PlotsSvg() const;
     QByteArray PlotsPdf() const;
+    // The page printed and saved as PDF: the plots fitted, with the title block.
+    TPageDrawing PlotsPage() const;
+    TTitleBlock TitleBlock() const;
     std::string TableCsv() const;
 
     void SavePlots(const std::string& extension);
     void SaveTable();
+    void Print();
 
 private:
     struct TPlot {

@@ -6,6 +6,7 @@
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/saveas.h"
+#include "ui/sheetoutput.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -99,6 +100,10 @@ TForcesWindow::TForcesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     button("SVG…", [](TForcesWindow* w) { w->SavePlots(".svg"); });
     button("PDF…", [](TForcesWindow* w) { w->SavePlots(".pdf"); });
     button("Таблица CSV…", [](TForcesWindow* w) { w->SaveTable(); });
+    auto* print = NewPrintButton(
+        "Напечатать схему сил или графики (что открыто на вкладке) с основной надписью");
+    controls->addWidget(print);
+    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     layout->addLayout(controls);
 
     message_ = new QLabel;
@@ -336,12 +341,31 @@ QByteArray TForcesWindow::SheetSvg() const {
                       [&](QPainter& p) { DrawForceSheet(p, QRectF(QPointF(0, 0), size), detail); });
 }
 
-QByteArray TForcesWindow::SheetPdf() const {
+TPageDrawing TForcesWindow::SheetPage() const {
     NeedAnalysis(analysis_);
-    const TForceDetail detail = analysis_->Detail(Radians(positionDeg_));
-    const QSize size = canvas_->size();
-    return DrawingPdf(size, "Силовой расчёт",
-                      [&](QPainter& p) { DrawForceSheet(p, QRectF(QPointF(0, 0), size), detail); });
+    TPageDrawing page;
+    page.Size = canvas_->size();
+    page.MmPerUnit = ScreenMmPerPixel;
+    page.FillsArea = true;
+    page.Draw = [detail = analysis_->Detail(Radians(positionDeg_))](
+                    QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    return page;
+}
+
+TPageDrawing TForcesWindow::PlotsPage() const {
+    NeedAnalysis(analysis_);
+    TPageDrawing page;
+    page.Size = plots_->size();
+    page.Draw = [plots = plots_](QPainter& p, const QRectF&) { plots->render(&p); };
+    return page;
+}
+
+TTitleBlock TForcesWindow::TitleBlock(const QString& title) const {
+    return WindowTitleBlock(title, followed_.Dims(), followed_.Separator(), given_->Rpm());
+}
+
+QByteArray TForcesWindow::SheetPdf() const {
+    return ::SheetPdf(SheetPage(), TitleBlock("Силовой расчёт"));
 }
 
 QByteArray TForcesWindow::PlotsPng() const {
@@ -354,8 +378,14 @@ QByteArray TForcesWindow::PlotsSvg() const {
 }
 
 QByteArray TForcesWindow::PlotsPdf() const {
-    return DrawingPdf(plots_->size(), "Силовой расчёт: графики",
-                      [this](QPainter& p) { plots_->render(&p); });
+    return ::SheetPdf(PlotsPage(), TitleBlock("Силовой расчёт: графики"));
+}
+
+void TForcesWindow::Print() {
+    if (tabs_->currentWidget() == plots_)
+        PrintSheet(PlotsPage(), TitleBlock("Силовой расчёт: графики"));
+    else
+        PrintSheet(SheetPage(), TitleBlock("Силовой расчёт"));
 }
 
 std::string TForcesWindow::TableCsv() const {

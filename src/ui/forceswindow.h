@@ -7,6 +7,7 @@
 #pragma once
 
 #include "analysis/forces.h"
+#include "picture/sheetpage.h"
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
 
@@ -53,6 +54,11 @@ public:
     QByteArray PlotsPng() const;
     QByteArray PlotsSvg() const;
     QByteArray PlotsPdf() const;
+    // The pages printed and saved as PDF: the sheet filling the page (its scales true on paper)
+    // and the plots fitted to it, each with the title block.
+    TPageDrawing SheetPage() const;
+    TPageDrawing PlotsPage() const;
+    TTitleBlock TitleBlock(const QString& title) const;
     // The turn's table, a row every degree, as richag-table --forces writes it.
     std::string TableCsv() const;
 
@@ -60,6 +66,8 @@ public:
     void SaveSheet(const std::string& extension);
     void SavePlots(const std::string& extension);
     void SaveTable();
+    // Prints what the tab shows: the plots on their tab, the sheet otherwise.
+    void Print();
 
 private:
     struct TPlot {
