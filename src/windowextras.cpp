@@ -16,6 +16,7 @@
 #include "ui/motionplanswindow.h"
 #include "ui/motionplots.h"
 #include "ui/planwindow.h"
+#include "ui/recentsets.h"
 #include "ui/resources.h"
 #include "ui/saveas.h"
 #include "ui/synthesisdialog.h"
@@ -23,6 +24,7 @@
 #include "ui/widgets.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,6 +95,9 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
                          "Заполнить поля окна из файла набора размеров (.richag)");
     SaveSet = AddCommand(sets, "&Сохранить как…", &TWindowExtras::SaveDimensionSet, "Ctrl+Shift+S",
                          "Сохранить поля окна в файл набора размеров (.richag)");
+    RecentSetsMenu = sets->addMenu("&Недавние наборы");
+    RecentSetsMenu->setToolTipsVisible(true);
+    ShowRecentSets();
     Examples = sets->addMenu("&Примеры");
     const QString examples = ExamplesDirectory();
     QDir folder(examples);
@@ -290,6 +295,37 @@ void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
     controls_.Trail->SetChecked(set.Trail);
     SetLengthUnit(set.Unit);
     Follow(false);
+    RememberSet(fileName);
+}
+
+void TWindowExtras::RememberSet(const std::string& fileName) {
+    AddRecentSet(QString::fromStdString(fileName));
+    ShowRecentSets();
+}
+
+void TWindowExtras::ShowRecentSets() {
+    RecentSetsMenu->clear();
+    const QStringList files = RecentSets();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* action = RecentSetsMenu->addAction(
+            QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this,
+                [this, path] { Guarded([this, path] { OpenRecentSet(path.toStdString()); }); });
+    }
+    RecentSetsMenu->setEnabled(!files.isEmpty());
+}
+
+void TWindowExtras::OpenRecentSet(const std::string& fileName) {
+    if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
+        RemoveRecentSet(QString::fromStdString(fileName));
+        ShowRecentSets();
+        throw Exception("Файла набора размеров " + fileName +
+                        " больше нет (он удалён или перенесён); он убран из списка недавних");
+    }
+    OpenDimensionSet(fileName);
 }
 
 // The interval field's value; a text that is no number is named by the field's caption.
@@ -314,7 +350,10 @@ void TWindowExtras::SaveDimensionSet() {
     set.Unit = lengthUnit_;
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
-    SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+    const std::string saved =
+        SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+    if (!saved.empty())
+        RememberSet(saved);
 }
 
 void TWindowExtras::ShowSynthesis() {

@@ -1,11 +1,13 @@
 // Reading a PDF file back with the system's own readers (poppler's pdfinfo and pdftotext): the
-// page count, the first page's size with the paper's name, and the text.
+// page count, the first page's size with the paper's name, and the text; and the first page as
+// a picture (poppler's pdftoppm).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -51,4 +53,26 @@ inline TPdfPage ReadPdfPage(const QByteArray& bytes, const QString& path) {
         ADD_FAILURE() << "cannot write " << path.toStdString();
     file.close();
     return ReadPdfPage(path);
+}
+
+// The first page drawn at the given dots an inch.
+inline QImage RenderPdfPage(const QString& path, int dotsPerInch) {
+    const QString stem = path + "-page";
+    RunReader("pdftoppm", {"-r", QString::number(dotsPerInch), "-png", "-singlefile", path, stem});
+    QImage image(stem + ".png");
+    QFile::remove(stem + ".png");
+    return image;
+}
+
+// How much of a rectangle of the picture is not white, from 0 to 1.
+inline double InkIn(const QImage& image, const QRect& rect) {
+    const QRect within = rect & image.rect();
+    if (within.isEmpty())
+        return 0;
+    int ink = 0;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                ++ink;
+    return double(ink) / (within.width() * within.height());
 }
