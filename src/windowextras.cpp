@@ -10,6 +10,7 @@
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 #include "ui/dynamicswindow.h"
+#include "ui/forcegiven.h"
 #include "ui/forceswindow.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
@@ -29,6 +30,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <type_traits>
 
 namespace {
 
@@ -60,7 +63,7 @@ void Raise(QWidget& window) {
 } // namespace
 
 TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
-    : QObject(parent), controls_(controls) {
+    : QObject(parent), controls_(controls), forceGiven_(std::make_shared<TForceGiven>()) {
     // Each menu and command has its mnemonic (Alt with the underlined letter) and the commands
     // used most their shortcuts; "Сохранить картинку" stays as laid out, without either.
     QMenuBar* bar = controls_.MenuBar;
@@ -160,7 +163,13 @@ template <class TWindow>
 QAction* TWindowExtras::AddFollower(QMenu* menu, const char* caption, const char* shortcut,
                                     const char* tip) {
     TFollowerSlot slot;
-    slot.Make = [] { return std::make_unique<TWindow>(); };
+    slot.Make = [this]() -> std::unique_ptr<QWidget> {
+        // The force and dynamics sheets show one set of given values.
+        if constexpr (std::is_constructible_v<TWindow, std::shared_ptr<TForceGiven>>)
+            return std::make_unique<TWindow>(forceGiven_);
+        else
+            return std::make_unique<TWindow>();
+    };
     followers_.push_back(std::move(slot));
     const std::size_t index = followers_.size() - 1;
     QAction* action = menu->addAction(caption);
@@ -206,6 +215,7 @@ void TWindowExtras::Follow(bool visibleOnly) {
 
 void TWindowExtras::SetLengthUnit(TLengthUnit unit) {
     lengthUnit_ = unit;
+    forceGiven_->SetUnit(unit);
     for (const TFollowerSlot& slot : followers_)
         if (slot.Follower)
             slot.Follower->SetLengthUnit(unit);
@@ -294,6 +304,7 @@ void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
     controls_.Interval->SetText(set.Interval);
     controls_.Trail->SetChecked(set.Trail);
     SetLengthUnit(set.Unit);
+    forceGiven_->Load(set.Forces);
     Follow(false);
     RememberSet(fileName);
 }
@@ -341,13 +352,15 @@ Extended TWindowExtras::Interval() const {
 
 void TWindowExtras::SaveDimensionSet() {
     // The fields are checked first, each named by the caption the student sees.
-    WithCaptions([this] { ReadLinkageDims(Texts(), controls_.DecimalSeparator); });
+    WithCaptions(
+        [this] { forceGiven_->SetDims(ReadLinkageDims(Texts(), controls_.DecimalSeparator)); });
     Interval();
     TDimensionSet set;
     set.Fields = Texts();
     set.Interval = controls_.Interval->Text();
     set.Trail = controls_.Trail->Checked();
     set.Unit = lengthUnit_;
+    set.Forces = forceGiven_->Kept();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
     const std::string saved =

@@ -29,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class TCheckBox;
 class TEdit;
+class TForceGiven;
 class TImage;
 class TOffscreenPicture;
 class TSynthesisDialog;
@@ -90,6 +91,8 @@ public:
     // What one model unit is in the course analyses: every window takes it.
     void SetLengthUnit(TLengthUnit unit);
     TLengthUnit LengthUnit() const { return lengthUnit_; }
+    // The given values of the force and dynamics sheets, one for both windows and the sets.
+    TForceGiven& ForceGiven() const { return *forceGiven_; }
 
     // The commands. Failures propagate to the caller's guard.
     void SavePicturePng();
@@ -138,6 +141,7 @@ private:
     std::optional<TRichagScene> lastScene_;
     double crankAngle_ = 0; // of the last solved step
     TLengthUnit lengthUnit_ = TLengthUnit::Metre;
+    std::shared_ptr<TForceGiven> forceGiven_;
     std::vector<TFollowerSlot> followers_;
     QTimer typing_;
     std::unique_ptr<TSynthesisDialog> synthesis_;

@@ -270,6 +270,10 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         {"\"F\": 5000", "\"F\": -1", "\"F\""},
         {"\"gravity\": false", "\"gravity\": 0", "\"gravity\""},
         {"\"F\": 5000", "\"F\": 5000, \"G\": 1", "\"G\""},
+        {"1.5,", "-1.5,", "\"m\""},
+        {"40,", "\"40\",", "\"J\""},
+        {"12\n", "12, 13\n", "\"m\""},
+        {"\"F\": 5000,", "", "\"F\""},
     };
     for (const auto& item : bad) {
         QByteArray bytes = good;

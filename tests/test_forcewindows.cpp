@@ -10,6 +10,7 @@
 #include "ui/forceswindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -119,6 +121,77 @@ TEST_F(ForceWindows, ForcesSaveEveryFormat) {
     EXPECT_EQ(QImage(dir.filePath("sheet.png")).size(), window.Canvas()->size());
     EXPECT_EQ(QImage(dir.filePath("plots.png")).size(), window.Plots()->size());
     ExpectFiles(dir, {}, 7);
+}
+
+// The two windows show one set of given values: what is typed in one is what the other shows
+// and computes with; the defaults follow the dimensions and the unit until values are given, and
+// only given values are what a dimension set keeps.
+TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
+    const auto given = std::make_shared<TForceGiven>();
+    TForcesWindow forces(given);
+    TDynamicsWindow dynamics(given);
+    forces.SetTexts(Texts(), '.');
+    dynamics.SetTexts(Texts(), '.');
+    const TLinkageDims dims = DefaultLinkageDims();
+    EXPECT_TRUE(given->Params() == DefaultForceParams(dims, TLengthUnit::Metre));
+    EXPECT_FALSE(given->Kept());
+    ASSERT_TRUE(dynamics.Dynamics());
+    const double heavy = dynamics.Dynamics()->Summary().Md;
+    const auto drive = [](const TLinkageDims& at, const TForceParams& params) {
+        return LinkageDynamics(at, params, 60, TLengthUnit::Metre, 0.05).Summary().Md;
+    };
+
+    // Typed in the force window: the dynamics window shows it and computes with it.
+    Type(forces.Given()->Field(4), "0,5");
+    EXPECT_EQ(dynamics.Given()->Field(4)->text(), "0.5");
+    EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(dims, given->Params()));
+    EXPECT_NE(dynamics.Dynamics()->Summary().Md, heavy);
+    ASSERT_TRUE(given->Kept());
+    EXPECT_EQ(given->Kept()->Mass[4], 0.5);
+    // Given values stay as given when the dimensions change; the others keep their exact value.
+    forces.SetTexts(Texts(TRichagField::CL3, "8"), '.');
+    EXPECT_EQ(given->Params().Mass[4], 0.5);
+    EXPECT_EQ(given->Params().Mass[0], DefaultForceParams(dims, TLengthUnit::Metre).Mass[0]);
+    // The stroke picked in the dynamics window is the force window's too.
+    dynamics.Given()->WorkingBox()->setCurrentIndex(2);
+    EXPECT_EQ(forces.Analysis()->Params().Working, TWorkingStroke::Decreasing);
+    EXPECT_EQ(forces.Given()->WorkingBox()->currentIndex(), 2);
+
+    // "По умолчанию" and a set without the section: the defaults for the dimensions again.
+    given->Load(std::nullopt);
+    TLinkageDims longer = dims;
+    longer.L3 = 8;
+    EXPECT_TRUE(given->Params() == DefaultForceParams(longer, TLengthUnit::Metre));
+    EXPECT_FALSE(given->Kept());
+    EXPECT_EQ(dynamics.Given()->WorkingBox()->currentIndex(), 0);
+    // Defaults follow the unit; a unit picked in a box is reported for every window to take.
+    TLengthUnit chosen = TLengthUnit::Metre;
+    forces.OnLengthUnitChosen([&chosen](TLengthUnit unit) { chosen = unit; });
+    forces.Given()->UnitBox()->setCurrentIndex(3);
+    EXPECT_EQ(chosen, TLengthUnit::Millimetre);
+    EXPECT_EQ(dynamics.Given()->Unit(), TLengthUnit::Millimetre);
+    EXPECT_TRUE(given->Params() == DefaultForceParams(longer, TLengthUnit::Millimetre));
+    dynamics.SetLengthUnit(TLengthUnit::Metre);
+    EXPECT_EQ(forces.Given()->UnitBox()->currentIndex(), 0);
+
+    // A set's section: both windows take it whole and keep it whatever the dimensions.
+    const TForceParams section{.Mass = {1, 2, 3, 4, 5},
+                               .J1 = 0.1,
+                               .J3 = 0.3,
+                               .J4 = 0.4,
+                               .Resistance = 1234.5,
+                               .Gravity = false,
+                               .Working = TWorkingStroke::Increasing};
+    given->Load(section);
+    EXPECT_TRUE(forces.Analysis()->Params() == section);
+    EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(dims, section));
+    EXPECT_FALSE(dynamics.Given()->GravityBox()->isChecked());
+    EXPECT_EQ(forces.Given()->Field(8)->text(), "1234.5");
+    dynamics.SetTexts(Texts(TRichagField::CL3, "9.5"), '.');
+    EXPECT_TRUE(given->Kept() == section);
+    given->FillDefaults();
+    EXPECT_FALSE(given->Params() == section);
+    EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
 // J = m D^2 / 8 and m = rho pi D^2 b / 4.

@@ -3,9 +3,14 @@
 // and leave its model alone, dimension sets fill the fields, the help opens.
 #include "Unit1.h"
 
+#include "analysis/dynamics.h"
 #include "analysis/turn.h"
+#include "files/dimensionset.h"
 #include "guitest.h"
 #include "picture/turngif.h"
+#include "ui/dynamicswindow.h"
+#include "ui/forcegiven.h"
+#include "ui/forceswindow.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
 #include "ui/motionplanswindow.h"
@@ -14,10 +19,12 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -28,6 +35,12 @@
 #include <memory>
 
 namespace {
+
+// As the user types a value and leaves the field.
+void Type(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    emit field->editingFinished();
+}
 
 class ExtrasTest : public ::testing::Test {
 protected:
@@ -313,9 +326,14 @@ TEST_F(ExtrasTest, LengthUnitIsOneForEveryAnalysisWindow) {
     EXPECT_TRUE(metres.contains("Ход ползуна H = ")) << metres.toStdString();
     Extras().Plots->trigger();
     Extras().MotionPlans->trigger();
+    Extras().Forces->trigger();
     TMotionPlansWindow* plans = Extras().Window<TMotionPlansWindow>();
+    TForcesWindow* forces = Extras().Window<TForcesWindow>();
+    forces->Given()->UnitBox()->setCurrentIndex(1); // picked in the force sheet: every window
+    EXPECT_EQ(plans->Unit(), TLengthUnit::Decimetre);
     plans->UnitBox()->setCurrentIndex(2); // as the user picks "см"
     EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
+    EXPECT_EQ(forces->Given()->Unit(), TLengthUnit::Centimetre);
     EXPECT_EQ(plans->Unit(), TLengthUnit::Centimetre);
     EXPECT_EQ(Extras().Window<TMotionPlotsWindow>()->LengthUnit(), TLengthUnit::Centimetre);
     // One model unit a centimetre: the stroke in metres is a hundredth of what it was.
@@ -335,6 +353,7 @@ TEST_F(ExtrasTest, LengthUnitIsOneForEveryAnalysisWindow) {
     Extras().OpenSet->trigger();
     EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
     EXPECT_EQ(plans->Unit(), TLengthUnit::Centimetre);
+    EXPECT_EQ(forces->Given()->Unit(), TLengthUnit::Centimetre);
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
@@ -386,6 +405,83 @@ TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
     ASSERT_EQ(ErrorTexts().size(), 2u);
     EXPECT_NE(ErrorTexts()[1].find("«b»: «один»"), std::string::npos) << ErrorTexts()[1];
     EXPECT_TRUE(dialogs.SaveAnswers.empty());
+}
+
+// A set's section "forces" is what the force and dynamics windows show, open at the time or
+// opened later; what the windows hold is saved and comes back in a fresh window; a set without
+// the section gives the defaults for its dimensions.
+TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName().toStdString();
+    };
+    TDimensionSet set;
+    set.Fields[static_cast<int>(TRichagField::CL3)] = "8.5";
+    const TForceParams section{.Mass = {2, 1, 6, 4, 9},
+                               .J1 = 0.25,
+                               .J3 = 7,
+                               .J4 = 3,
+                               .Resistance = 2500,
+                               .Gravity = false,
+                               .Working = TWorkingStroke::Increasing};
+    set.Forces = section;
+    const std::string withForces = write("forces.richag", FormatDimensionSet(set, '.'));
+    set.Forces.reset();
+    const std::string without = write("plain.richag", FormatDimensionSet(set, '.'));
+
+    Extras().Forces->trigger();
+    TForcesWindow* forces = Extras().Window<TForcesWindow>();
+    ASSERT_TRUE(forces && forces->Analysis());
+    const double before = forces->Result()->Mb;
+    dialogs.OpenAnswers.push_back(withForces);
+    Extras().OpenSet->trigger();
+    EXPECT_TRUE(forces->Analysis()->Params() == section);
+    EXPECT_EQ(forces->Given()->Field(8)->text(), "2500");
+    EXPECT_FALSE(forces->Given()->GravityBox()->isChecked());
+    EXPECT_NE(forces->Result()->Mb, before);
+    Extras().Dynamics->trigger();
+    TDynamicsWindow* dynamics = Extras().Window<TDynamicsWindow>();
+    ASSERT_TRUE(dynamics && dynamics->Dynamics());
+    EXPECT_TRUE(dynamics->Given()->Params() == section);
+    EXPECT_EQ(dynamics->Given()->Field(2)->text(), "6");
+    const TLinkageDims dims = ReadLinkageDims(set.Fields, '.');
+    EXPECT_DOUBLE_EQ(dynamics->Dynamics()->Summary().Md,
+                     LinkageDynamics(dims, section, 60, TLengthUnit::Metre, 0.05).Summary().Md);
+
+    // Edited in a window (and the window closed), saved, opened in a fresh window: the same.
+    Type(dynamics->Given()->Field(5), "0.75");
+    dynamics->Given()->WorkingBox()->setCurrentIndex(2);
+    const TForceParams edited = forces->Analysis()->Params();
+    EXPECT_EQ(edited.J1, 0.75);
+    EXPECT_EQ(edited.Working, TWorkingStroke::Decreasing);
+    dynamics->close();
+    forces->close();
+    const std::string saved = dir.filePath("saved.richag").toStdString();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{saved, 1});
+    Extras().SaveSet->trigger();
+    form.reset();
+    form = std::make_unique<TForm1>();
+    form->show();
+    dialogs.OpenAnswers.push_back(saved);
+    Extras().OpenSet->trigger();
+    EXPECT_TRUE(Extras().ForceGiven().Params() == edited);
+    Extras().Forces->trigger();
+    EXPECT_TRUE(Extras().Window<TForcesWindow>()->Analysis()->Params() == edited);
+
+    // A set without the section: the defaults for its dimensions and unit.
+    dialogs.OpenAnswers.push_back(without);
+    Extras().OpenSet->trigger();
+    EXPECT_TRUE(Extras().Window<TForcesWindow>()->Analysis()->Params() ==
+                DefaultForceParams(dims, TLengthUnit::Metre));
+    EXPECT_FALSE(Extras().ForceGiven().Kept());
+    // The defaults are not pinned to the set: saved again, the set stays without the section.
+    const std::string again = dir.filePath("again.richag").toStdString();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{again, 1});
+    Extras().SaveSet->trigger();
+    EXPECT_FALSE(ReadDimensionSetFile(again, '.').Forces);
+    EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
 TEST_F(ExtrasTest, HelpShowsTheSchemeAndTheAboutBox) {

@@ -1,8 +1,6 @@
 #include "ui/dynamicswindow.h"
 
 #include "files/forcescsv.h"
-#include "picture/forcesheet.h"
-#include "picture/imagefiles.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/saveas.h"
@@ -13,12 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QLegend>
-#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -28,12 +23,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double PlotEvery = 1; // degrees
-
-double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
 
 QString Number(double value) {
     return std::isfinite(value) ? QString::number(value, 'g', 6) : QString("—");
@@ -60,13 +49,9 @@ TDisc SteelDisc(double j, double diameter) {
     return disc;
 }
 
-TDynamicsWindow::TDynamicsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("Динамика и маховик");
-    auto* layout = new QVBoxLayout(this);
-    given_ = new TForceGivenBox;
-    layout->addWidget(given_);
-
-    auto* controls = new QHBoxLayout;
+TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* parent)
+    : TForceGivenWindow("Динамика и маховик", std::move(given), parent) {
+    QHBoxLayout* controls = &Controls();
     controls->addWidget(new QLabel("Коэффициент неравномерности δ:"));
     deltaField_ = new QLineEdit("0.05");
     deltaField_->setMaximumWidth(80);
@@ -76,28 +61,12 @@ TDynamicsWindow::TDynamicsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     diameterField_->setMaximumWidth(80);
     controls->addWidget(diameterField_);
     controls->addStretch();
-    const auto button = [&](const char* caption, auto command) {
-        auto* b = new QPushButton(caption);
-        controls->addWidget(b);
-        connect(b, &QPushButton::clicked, this,
-                [this, command] { Guarded([this, command] { command(this); }); });
-    };
-    button("Графики PNG…", [](TDynamicsWindow* w) { w->SavePlots(".png"); });
-    button("SVG…", [](TDynamicsWindow* w) { w->SavePlots(".svg"); });
-    button("PDF…", [](TDynamicsWindow* w) { w->SavePlots(".pdf"); });
-    button("Таблица CSV…", [](TDynamicsWindow* w) { w->SaveTable(); });
-    auto* print = NewPrintButton("Напечатать графики с основной надписью");
-    controls->addWidget(print);
-    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
-    layout->addLayout(controls);
+    AddSaveButtons("Напечатать графики с основной надписью");
 
-    message_ = new QLabel;
-    message_->setWordWrap(true);
-    layout->addWidget(message_);
     results_ = new QLabel;
     results_->setWordWrap(true);
     results_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(results_);
+    Layout().addWidget(results_);
 
     plots_ = new QWidget;
     auto* grid = new QGridLayout(plots_);
@@ -108,32 +77,15 @@ TDynamicsWindow::TDynamicsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
         "Изменение энергии ΔT, Дж",  "Приведённый момент инерции Jr, кг·м²",
         "Энергия — масса: ΔT от Jr", "Скорость кривошипа ω, рад/с"};
     for (int i = 0; i < 6; ++i) {
-        TPlot& plot = plot_[i];
-        plot.Chart = new QChart;
-        plot.Chart->setTitle(titles[i]);
-        plot.Chart->setAnimationOptions(QChart::NoAnimation);
-        plot.AxisX = new QValueAxis;
-        plot.AxisX->setLabelFormat("%.4g");
-        if (i != 4) {
-            plot.AxisX->setRange(0, 360);
-            plot.AxisX->setTickCount(9);
-            plot.AxisX->setLabelFormat("%d");
-            plot.AxisX->setTitleText("φ, °");
-        } else {
-            plot.AxisX->setTitleText("Jr, кг·м²");
-        }
-        plot.AxisY = new QValueAxis;
-        plot.AxisY->setLabelFormat("%.4g");
-        plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
-        plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
-        auto* view = new QChartView(plot.Chart);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(320, 220);
-        grid->addWidget(view, i / 2, i % 2);
+        // The energy-mass diagram has J_r across; the others the crank angle.
+        plot_[i] = NewTurnPlot(titles[i], i != 4 ? "φ, °" : "");
+        if (i == 4)
+            plot_[i].AxisX->setTitleText("Jr, кг·м²");
+        plot_[i].View->setMinimumSize(320, 220);
+        grid->addWidget(plot_[i].View, i / 2, i % 2);
     }
-    layout->addWidget(plots_, 1);
+    Layout().addWidget(plots_, 1);
 
-    given_->Changed = [this] { Recompute(); };
     for (QLineEdit* field : {deltaField_, diameterField_})
         connect(field, &QLineEdit::editingFinished, this, [this] {
             Guarded([this] {
@@ -148,10 +100,6 @@ TDynamicsWindow::TDynamicsWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     resize(1100, 950);
 }
 
-QString TDynamicsWindow::Message() const {
-    return message_->text();
-}
-
 QString TDynamicsWindow::Results() const {
     return results_->text();
 }
@@ -163,18 +111,8 @@ void TDynamicsWindow::ReadOwn() {
     diameter_ = diameter;
 }
 
-void TDynamicsWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (!followed_.Take(texts, decimalSeparator))
-        return;
-    if (followed_.Dims())
-        given_->SetDims(*followed_.Dims());
-    Recompute();
-}
-
 void TDynamicsWindow::SetCrankAngle(double radians) {
-    double degrees = std::fmod(radians * 180 / std::numbers::pi, 360.0);
-    if (degrees < 0)
-        degrees += 360;
+    const double degrees = TurnDegrees(radians);
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
         return;
     cursorDeg_ = degrees;
@@ -183,34 +121,32 @@ void TDynamicsWindow::SetCrankAngle(double radians) {
 
 void TDynamicsWindow::Recompute() {
     dynamics_.reset();
-    QString message = QString::fromStdString(followed_.Message());
-    if (followed_.Dims()) {
+    QString message = QString::fromStdString(Followed().Message());
+    if (Followed().Dims()) {
         try {
-            dynamics_.emplace(LinkageDynamics(*followed_.Dims(), given_->Params(), given_->Rpm(),
-                                              given_->Unit(), delta_));
+            dynamics_.emplace(LinkageDynamics(*Followed().Dims(), Given()->Params(), Given()->Rpm(),
+                                              Given()->Unit(), delta_));
         } catch (const Exception& e) {
             // A linkage that comes apart has no flywheel: the window says why and stays empty.
             message = QString::fromStdString(e.Message());
         }
     }
-    message_->setText(message);
+    SetMessage(message);
     Redraw();
     ShowResults();
 }
 
 void TDynamicsWindow::Redraw() {
-    for (TPlot& plot : plot_) {
-        plot.Chart->removeAllSeries();
-        plot.Cursor = nullptr;
-    }
+    for (TTurnPlot& plot : plot_)
+        ClearTurnPlot(plot);
     if (!dynamics_)
         return;
     const TDynamicsSummary& s = dynamics_->Summary();
     std::vector<double> phi;
     std::vector<TDynamicsRow> rows;
-    for (int i = 0; i * PlotEvery <= 360; ++i) {
-        phi.push_back(i * PlotEvery);
-        rows.push_back(dynamics_->At(Radians(i * PlotEvery)));
+    for (int i = 0; i * TurnPlotEvery <= 360; ++i) {
+        phi.push_back(i * TurnPlotEvery);
+        rows.push_back(dynamics_->At(TurnRadians(i * TurnPlotEvery)));
     }
     std::array<double, 6> low, high;
     low.fill(INFINITY);
@@ -234,7 +170,7 @@ void TDynamicsWindow::Redraw() {
     const auto along = [&](auto value) {
         std::vector<QPointF> points;
         for (std::size_t k = 0; k < rows.size(); ++k)
-            points.emplace_back(phi[k], value(rows[k], Radians(phi[k])));
+            points.emplace_back(phi[k], value(rows[k], TurnRadians(phi[k])));
         return points;
     };
     const QColor blue(0, 70, 160), red(200, 0, 0), green(0, 130, 0);
@@ -268,31 +204,16 @@ void TDynamicsWindow::Redraw() {
     low[4] = std::max(low[4], s.DTMin - (s.DTMax - s.DTMin));
     high[4] = std::min(high[4], s.DTMax + (s.DTMax - s.DTMin));
     for (int i = 0; i < 6; ++i) {
-        double lo = low[i], hi = high[i];
-        if (!(lo <= hi)) {
-            lo = -1;
-            hi = 1;
-        }
-        const double pad = hi > lo ? (hi - lo) * 0.08 : std::max(1e-6, std::fabs(hi) * 0.1);
-        plot_[i].AxisY->setRange(lo - pad, hi + pad);
-        plot_[i].AxisY->applyNiceNumbers();
-        if (i == 4)
-            continue;
-        plot_[i].Cursor = new QLineSeries;
-        plot_[i].Cursor->setPen(QPen(QColor(220, 120, 0), 1));
-        plot_[i].Chart->addSeries(plot_[i].Cursor);
-        plot_[i].Cursor->attachAxis(plot_[i].AxisX);
-        plot_[i].Cursor->attachAxis(plot_[i].AxisY);
-        plot_[i].Chart->legend()->markers(plot_[i].Cursor).front()->setVisible(false);
+        FitTurnPlot(plot_[i], low[i], high[i]);
+        if (i != 4)
+            AddTurnCursor(plot_[i]);
     }
     MoveCursor();
 }
 
 void TDynamicsWindow::MoveCursor() {
-    for (TPlot& plot : plot_)
-        if (plot.Cursor)
-            plot.Cursor->replace(
-                QList<QPointF>{{cursorDeg_, plot.AxisY->min()}, {cursorDeg_, plot.AxisY->max()}});
+    for (const TTurnPlot& plot : plot_)
+        MoveTurnCursor(plot, cursorDeg_);
 }
 
 void TDynamicsWindow::ShowResults() {
@@ -321,36 +242,6 @@ void NeedDynamics(const std::optional<TDynamics>& dynamics) {
 
 } // namespace
 
-QByteArray TDynamicsWindow::PlotsPng() const {
-    return PngBytes(plots_->grab().toImage());
-}
-
-QByteArray TDynamicsWindow::PlotsSvg() const {
-    return DrawingSvg(plots_->size(), "Динамика и маховик",
-                      [this](QPainter& p) { plots_->render(&p); });
-}
-
-TPageDrawing TDynamicsWindow::PlotsPage() const {
-    NeedDynamics(dynamics_);
-    TPageDrawing page;
-    page.Size = plots_->size();
-    page.Draw = [plots = plots_](QPainter& p, const QRectF&) { plots->render(&p); };
-    return page;
-}
-
-TTitleBlock TDynamicsWindow::TitleBlock() const {
-    return WindowTitleBlock("Динамика и маховик", followed_.Dims(), followed_.Separator(),
-                            given_->Rpm());
-}
-
-QByteArray TDynamicsWindow::PlotsPdf() const {
-    return SheetPdf(PlotsPage(), TitleBlock());
-}
-
-void TDynamicsWindow::Print() {
-    PrintSheet(PlotsPage(), TitleBlock());
-}
-
 std::string TDynamicsWindow::TableCsv() const {
     NeedDynamics(dynamics_);
     std::ostringstream out;
@@ -360,12 +251,14 @@ std::string TDynamicsWindow::TableCsv() const {
 
 void TDynamicsWindow::SavePlots(const std::string& extension) {
     NeedDynamics(dynamics_);
-    if (extension == ".png")
-        SaveAs("Рисунок PNG", ".png", "dynamics.png", [this] { return PlotsPng(); });
-    else if (extension == ".svg")
-        SaveAs("Рисунок SVG", ".svg", "dynamics.svg", [this] { return PlotsSvg(); });
-    else
-        SaveAs("Документ PDF", ".pdf", "dynamics.pdf", [this] { return PlotsPdf(); });
+    SaveDrawingAs(extension, "dynamics", [this, &extension] {
+        return WidgetDrawing(*plots_, extension, TitleBlock("Динамика и маховик"));
+    });
+}
+
+void TDynamicsWindow::Print() {
+    NeedDynamics(dynamics_);
+    PrintSheet(WidgetPage(*plots_), TitleBlock("Динамика и маховик"));
 }
 
 void TDynamicsWindow::SaveTable() {

@@ -7,23 +7,16 @@
 #pragma once
 
 #include "analysis/dynamics.h"
-#include "picture/sheetpage.h"
-#include "ui/followedtexts.h"
-#include "ui/follower.h"
-
-#include <QWidget>
+#include "ui/forcegivenwindow.h"
+#include "ui/turnplot.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
-class QChart;
-class QChartView;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
-class QValueAxis;
-class TForceGivenBox;
 
 // The density of steel for the flywheel disc, kg/m^3.
 constexpr double SteelDensity = 7850;
@@ -35,11 +28,12 @@ struct TDisc {
 };
 TDisc SteelDisc(double j, double diameter);
 
-class TDynamicsWindow : public QWidget, public IFollower {
+class TDynamicsWindow : public TForceGivenWindow {
 public:
-    explicit TDynamicsWindow(QWidget* parent = nullptr);
+    // The window shows and edits `given`, or given values of its own when it is null.
+    explicit TDynamicsWindow(std::shared_ptr<TForceGiven> given = nullptr,
+                             QWidget* parent = nullptr);
 
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
     // The crank angle of the last solved step, radians: the cursors move there.
     void SetCrankAngle(double radians) override;
 
@@ -47,47 +41,30 @@ public:
     double Delta() const { return delta_; }
     double Diameter() const { return diameter_; }
     double CursorDegrees() const { return cursorDeg_; }
-    QString Message() const;
     QString Results() const;
-    TForceGivenBox* Given() const { return given_; }
     QLineEdit* DeltaField() const { return deltaField_; }
     QLineEdit* DiameterField() const { return diameterField_; }
     QWidget* Plots() const { return plots_; }
 
-    QByteArray PlotsPng() const;
-    QByteArray PlotsSvg() const;
-    QByteArray PlotsPdf() const;
-    // The page printed and saved as PDF: the plots fitted, with the title block.
-    TPageDrawing PlotsPage() const;
-    TTitleBlock TitleBlock() const;
     std::string TableCsv() const;
 
-    void SavePlots(const std::string& extension);
-    void SaveTable();
-    void Print();
+    void SavePlots(const std::string& extension) override;
+    void SaveTable() override;
+    void Print() override;
 
 private:
-    struct TPlot {
-        QChart* Chart = nullptr;
-        QValueAxis* AxisX = nullptr;
-        QValueAxis* AxisY = nullptr;
-        QLineSeries* Cursor = nullptr;
-    };
-
     void ReadOwn();
-    void Recompute();
+    // A linkage without a full turn has no flywheel: the message says so and the sheet is empty.
+    void Recompute() override;
     void Redraw();
     void ShowResults();
     void MoveCursor();
 
-    TForceGivenBox* given_ = nullptr;
     QLineEdit* deltaField_ = nullptr;
     QLineEdit* diameterField_ = nullptr;
-    QLabel* message_ = nullptr;
     QLabel* results_ = nullptr;
     QWidget* plots_ = nullptr;
-    std::array<TPlot, 6> plot_;
-    TFollowedTexts followed_;
+    std::array<TTurnPlot, 6> plot_;
     std::optional<TDynamics> dynamics_;
     double delta_ = 0.05;
     double diameter_ = 1;

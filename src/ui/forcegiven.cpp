@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "ui/apperror.h"
+#include "ui/lengthunitbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -35,20 +37,92 @@ double ReadNumber(const QLineEdit* field, const char* caption, bool positive) {
 
 } // namespace
 
-TForceGivenBox::TForceGivenBox(QWidget* parent) : QWidget(parent) {
+void TForceGiven::OnChanged(QObject* context, std::function<void()> changed) {
+    listeners_.push_back({context, std::move(changed)});
+}
+
+void TForceGiven::Notify() {
+    // A copy: a listener may add another, and those gone are dropped.
+    std::erase_if(listeners_, [](const TListener& listener) { return !listener.Context; });
+    const std::vector<TListener> listeners = listeners_;
+    for (const TListener& listener : listeners)
+        if (listener.Context)
+            listener.Changed();
+}
+
+void TForceGiven::TakeDefaults() {
+    if (!dims_)
+        return;
+    const TForceParams defaults = DefaultForceParams(*dims_, unit_);
+    params_.Mass = defaults.Mass;
+    params_.J1 = defaults.J1;
+    params_.J3 = defaults.J3;
+    params_.J4 = defaults.J4;
+    params_.Resistance = defaults.Resistance;
+}
+
+bool TForceGiven::SetDims(const TLinkageDims& dims) {
+    dims_ = dims;
+    if (given_)
+        return false;
+    const TForceParams before = params_;
+    TakeDefaults();
+    if (params_ == before)
+        return false;
+    Notify();
+    return true;
+}
+
+void TForceGiven::SetUnit(TLengthUnit unit) {
+    if (unit == unit_)
+        return;
+    unit_ = unit;
+    if (!given_)
+        TakeDefaults();
+    Notify();
+}
+
+void TForceGiven::Set(const TForceParams& params, double rpm, bool give) {
+    const bool same = params == params_ && rpm == rpm_ && (given_ || !give);
+    params_ = params;
+    rpm_ = rpm;
+    given_ = given_ || give;
+    if (!same)
+        Notify();
+}
+
+void TForceGiven::FillDefaults() {
+    given_ = false;
+    TakeDefaults();
+    Notify();
+}
+
+void TForceGiven::Load(const std::optional<TForceParams>& params) {
+    given_ = params.has_value();
+    params_ = params.value_or(TForceParams{});
+    if (!given_)
+        TakeDefaults();
+    Notify();
+}
+
+std::optional<TForceParams> TForceGiven::Kept() const {
+    const TForceParams plain;
+    if (given_ || params_.Gravity != plain.Gravity || params_.Working != plain.Working)
+        return params_;
+    return std::nullopt;
+}
+
+TForceGivenBox::TForceGivenBox(std::shared_ptr<TForceGiven> given, QWidget* parent)
+    : QWidget(parent), given_(std::move(given)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new QLabel("Единица длины:"), 0, 0);
-    unit_ = new QComboBox;
-    for (const TLengthUnit unit : {TLengthUnit::Metre, TLengthUnit::Decimetre,
-                                   TLengthUnit::Centimetre, TLengthUnit::Millimetre})
-        unit_->addItem(QString("1 ед. = 1 ") + LengthUnitRussian(unit), static_cast<int>(unit));
+    unit_ = NewLengthUnitBox();
     grid->addWidget(unit_, 0, 1);
     grid->addWidget(new QLabel("n, об/мин:"), 0, 2);
-    rpmField_ = new QLineEdit("60");
+    rpmField_ = new QLineEdit;
     grid->addWidget(rpmField_, 0, 3);
     gravity_ = new QCheckBox("Сила тяжести");
-    gravity_->setChecked(true);
     grid->addWidget(gravity_, 0, 4);
     working_ = new QComboBox;
     working_->addItem("Рабочий ход: медленный", static_cast<int>(TWorkingStroke::Slow));
@@ -65,78 +139,70 @@ TForceGivenBox::TForceGivenBox(QWidget* parent) : QWidget(parent) {
         grid->addWidget(fields_[i], 2, i);
         connect(fields_[i], &QLineEdit::editingFinished, this, [this] {
             Guarded([this] {
-                if (showing_)
-                    return;
-                edited_ = true;
-                Read();
+                if (!showing_)
+                    Read(true);
             });
         });
     }
-    connect(rpmField_, &QLineEdit::editingFinished, this, [this] { Guarded([this] { Read(); }); });
-    connect(gravity_, &QCheckBox::toggled, this, [this] { Guarded([this] { Read(); }); });
+    Show();
+    given_->OnChanged(this, [this] { Show(); });
+    connect(rpmField_, &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { Read(false); }); });
+    connect(gravity_, &QCheckBox::toggled, this, [this] { Guarded([this] { Read(false); }); });
     connect(working_, &QComboBox::currentIndexChanged, this,
-            [this] { Guarded([this] { Read(); }); });
+            [this] { Guarded([this] { Read(false); }); });
     connect(unit_, &QComboBox::currentIndexChanged, this, [this] {
         Guarded([this] {
-            // New defaults for the new unit unless the user has given the values.
-            if (!edited_ && dims_)
-                params_ = DefaultForceParams(*dims_, Unit());
-            Show();
-            Read();
+            const TLengthUnit unit = LengthUnitOf(*unit_);
+            given_->SetUnit(unit);
+            if (UnitChosen)
+                UnitChosen(unit);
         });
     });
-    connect(defaults, &QPushButton::clicked, this, [this] { Guarded([this] { FillDefaults(); }); });
-}
-
-TLengthUnit TForceGivenBox::Unit() const {
-    return static_cast<TLengthUnit>(unit_->currentData().toInt());
-}
-
-void TForceGivenBox::SetDims(const TLinkageDims& dims) {
-    dims_ = dims;
-    if (edited_)
-        return;
-    const TForceParams defaults = DefaultForceParams(dims, Unit());
-    params_.Mass = defaults.Mass;
-    params_.J1 = defaults.J1;
-    params_.J3 = defaults.J3;
-    params_.J4 = defaults.J4;
-    params_.Resistance = defaults.Resistance;
-    Show();
-}
-
-void TForceGivenBox::FillDefaults() {
-    edited_ = false;
-    if (dims_)
-        SetDims(*dims_);
-    if (Changed)
-        Changed();
+    connect(defaults, &QPushButton::clicked, this,
+            [this] { Guarded([this] { given_->FillDefaults(); }); });
 }
 
 void TForceGivenBox::Show() {
     showing_ = true;
+    const TForceParams& params = given_->Params();
     for (int i = 0; i < 5; ++i)
-        fields_[i]->setText(Number(params_.Mass[i]));
-    fields_[5]->setText(Number(params_.J1));
-    fields_[6]->setText(Number(params_.J3));
-    fields_[7]->setText(Number(params_.J4));
-    fields_[8]->setText(Number(params_.Resistance));
+        fields_[i]->setText(Number(params.Mass[i]));
+    fields_[5]->setText(Number(params.J1));
+    fields_[6]->setText(Number(params.J3));
+    fields_[7]->setText(Number(params.J4));
+    fields_[8]->setText(Number(params.Resistance));
+    rpmField_->setText(Number(given_->Rpm()));
+    ShowLengthUnit(*unit_, given_->Unit());
+    {
+        const QSignalBlocker quiet(gravity_);
+        gravity_->setChecked(params.Gravity);
+    }
+    {
+        const QSignalBlocker quiet(working_);
+        working_->setCurrentIndex(working_->findData(static_cast<int>(params.Working)));
+    }
     showing_ = false;
 }
 
-void TForceGivenBox::Read() {
-    TForceParams params = params_;
+void TForceGivenBox::Read(bool give) {
+    // A field still showing its value keeps it exactly (the box shows six digits).
+    const auto read = [this](int index, double value) {
+        return fields_[index]->text() == Number(value)
+                   ? value
+                   : ReadNumber(fields_[index], Captions[index], false);
+    };
+    TForceParams params = given_->Params();
     for (int i = 0; i < 5; ++i)
-        params.Mass[i] = ReadNumber(fields_[i], Captions[i], false);
-    params.J1 = ReadNumber(fields_[5], Captions[5], false);
-    params.J3 = ReadNumber(fields_[6], Captions[6], false);
-    params.J4 = ReadNumber(fields_[7], Captions[7], false);
-    params.Resistance = ReadNumber(fields_[8], Captions[8], false);
+        params.Mass[i] = read(i, params.Mass[i]);
+    params.J1 = read(5, params.J1);
+    params.J3 = read(6, params.J3);
+    params.J4 = read(7, params.J4);
+    params.Resistance = read(8, params.Resistance);
     params.Gravity = gravity_->isChecked();
     params.Working = static_cast<TWorkingStroke>(working_->currentData().toInt());
-    const double rpm = ReadNumber(rpmField_, "n, об/мин", true);
-    params_ = params;
-    rpm_ = rpm;
-    if (Changed)
-        Changed();
+    const double rpm = rpmField_->text() == Number(given_->Rpm())
+                           ? given_->Rpm()
+                           : ReadNumber(rpmField_, "n, об/мин", true);
+    given_->Set(params, rpm, give);
 }

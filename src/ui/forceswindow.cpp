@@ -2,7 +2,6 @@
 
 #include "files/forcescsv.h"
 #include "picture/forcesheet.h"
-#include "picture/imagefiles.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/saveas.h"
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,13 +28,6 @@
 
 namespace {
 
-// The plots' sampling, degrees.
-constexpr double PlotEvery = 1;
-
-double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
-
 // The sheet drawn over the whole widget whenever it is painted.
 class TSheetCanvas : public QWidget {
 public:
@@ -50,7 +41,7 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (window_.Analysis())
             DrawForceSheet(painter, QRectF(rect()),
-                           window_.Analysis()->Detail(Radians(window_.PositionDegrees())));
+                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())));
     }
 
 private:
@@ -75,40 +66,18 @@ const TCurve Reactions[] = {
 
 } // namespace
 
-TForcesWindow::TForcesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle("Силовой расчёт");
-    auto* layout = new QVBoxLayout(this);
-    given_ = new TForceGivenBox;
-    layout->addWidget(given_);
-
-    auto* controls = new QHBoxLayout;
+TForcesWindow::TForcesWindow(std::shared_ptr<TForceGiven> given, QWidget* parent)
+    : TForceGivenWindow("Силовой расчёт", std::move(given), parent) {
+    QHBoxLayout* controls = &Controls();
     controls->addWidget(new QLabel("Положение кривошипа φ, °:"));
     positionField_ = new QLineEdit("0");
     positionField_->setMaximumWidth(90);
     controls->addWidget(positionField_);
     controls->addStretch();
-    const auto button = [&](const char* caption, auto command) {
-        auto* b = new QPushButton(caption);
-        controls->addWidget(b);
-        connect(b, &QPushButton::clicked, this,
-                [this, command] { Guarded([this, command] { command(this); }); });
-    };
-    button("Схема PNG…", [](TForcesWindow* w) { w->SaveSheet(".png"); });
-    button("SVG…", [](TForcesWindow* w) { w->SaveSheet(".svg"); });
-    button("PDF…", [](TForcesWindow* w) { w->SaveSheet(".pdf"); });
-    button("Графики PNG…", [](TForcesWindow* w) { w->SavePlots(".png"); });
-    button("SVG…", [](TForcesWindow* w) { w->SavePlots(".svg"); });
-    button("PDF…", [](TForcesWindow* w) { w->SavePlots(".pdf"); });
-    button("Таблица CSV…", [](TForcesWindow* w) { w->SaveTable(); });
-    auto* print = NewPrintButton(
-        "Напечатать схему сил или графики (что открыто на вкладке) с основной надписью");
-    controls->addWidget(print);
-    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
-    layout->addLayout(controls);
-
-    message_ = new QLabel;
-    message_->setWordWrap(true);
-    layout->addWidget(message_);
+    AddCommandButton(*controls, *this, "Схема PNG…", [this] { SaveSheet(".png"); });
+    AddCommandButton(*controls, *this, "SVG…", [this] { SaveSheet(".svg"); });
+    AddCommandButton(*controls, *this, "PDF…", [this] { SaveSheet(".pdf"); });
+    AddSaveButtons("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью");
 
     tabs_ = new QTabWidget;
     canvas_ = new TSheetCanvas(*this);
@@ -119,23 +88,9 @@ TForcesWindow::TForcesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     const char* const titles[2] = {"Уравновешивающий момент Mур, Н·м",
                                    "Реакции в кинематических парах, Н"};
     for (int i = 0; i < 2; ++i) {
-        TPlot& plot = plot_[i];
-        plot.Chart = new QChart;
-        plot.Chart->setTitle(titles[i]);
-        plot.Chart->setAnimationOptions(QChart::NoAnimation);
-        plot.AxisX = new QValueAxis;
-        plot.AxisX->setRange(0, 360);
-        plot.AxisX->setTickCount(9);
-        plot.AxisX->setLabelFormat("%d");
-        plot.AxisX->setTitleText("Угол поворота кривошипа φ, °");
-        plot.AxisY = new QValueAxis;
-        plot.AxisY->setLabelFormat("%.4g");
-        plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
-        plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
-        plot.View = new QChartView(plot.Chart);
-        plot.View->setRenderHint(QPainter::Antialiasing);
-        plot.View->setMinimumHeight(200);
-        plotsLayout->addWidget(plot.View);
+        plot_[i] = NewTurnPlot(titles[i], "Угол поворота кривошипа φ, °");
+        plot_[i].View->setMinimumHeight(200);
+        plotsLayout->addWidget(plot_[i].View);
     }
     tabs_->addTab(plots_, "Графики за оборот");
     table_ = new QTableWidget(0, 3);
@@ -144,9 +99,8 @@ TForcesWindow::TForcesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabs_->addTab(table_, "Таблица результатов");
-    layout->addWidget(tabs_, 1);
+    Layout().addWidget(tabs_, 1);
 
-    given_->Changed = [this] { Recompute(); };
     connect(positionField_, &QLineEdit::editingFinished, this, [this] {
         Guarded([this] {
             QString text = positionField_->text().trimmed();
@@ -159,19 +113,6 @@ TForcesWindow::TForcesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         });
     });
     resize(1100, 820);
-}
-
-QString TForcesWindow::Message() const {
-    return message_->text();
-}
-
-void TForcesWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (!followed_.Take(texts, decimalSeparator))
-        return;
-    message_->setText(QString::fromStdString(followed_.Message()));
-    if (followed_.Dims())
-        given_->SetDims(*followed_.Dims());
-    Recompute();
 }
 
 void TForcesWindow::SetCrankAngle(double radians) {
@@ -193,12 +134,13 @@ void TForcesWindow::SetPositionDegrees(double degrees) {
 std::optional<TForceResult> TForcesWindow::Result() const {
     if (!analysis_)
         return std::nullopt;
-    return analysis_->At(Radians(positionDeg_));
+    return analysis_->At(TurnRadians(positionDeg_));
 }
 
 void TForcesWindow::Recompute() {
-    if (followed_.Dims())
-        analysis_.emplace(*followed_.Dims(), given_->Params(), given_->Rpm(), given_->Unit());
+    SetMessage(QString::fromStdString(Followed().Message()));
+    if (Followed().Dims())
+        analysis_.emplace(*Followed().Dims(), Given()->Params(), Given()->Rpm(), Given()->Unit());
     else
         analysis_.reset();
     Redraw();
@@ -206,18 +148,16 @@ void TForcesWindow::Recompute() {
 }
 
 void TForcesWindow::Redraw() {
-    for (TPlot& plot : plot_) {
-        plot.Chart->removeAllSeries();
-        plot.Cursor = nullptr;
-    }
+    for (TTurnPlot& plot : plot_)
+        ClearTurnPlot(plot);
     if (!analysis_)
         return;
     std::vector<std::pair<double, TForceResult>> rows;
-    for (int i = 0; i * PlotEvery <= 360; ++i)
-        rows.emplace_back(i * PlotEvery, analysis_->At(Radians(i * PlotEvery)));
+    for (int i = 0; i * TurnPlotEvery <= 360; ++i)
+        rows.emplace_back(i * TurnPlotEvery, analysis_->At(TurnRadians(i * TurnPlotEvery)));
 
     // A curve in stretches: no line across a position where the linkage comes apart.
-    const auto curve = [&](TPlot& plot, const QString& name, const QColor& colour, auto value,
+    const auto curve = [&](TTurnPlot& plot, const QString& name, const QColor& colour, auto value,
                            double& low, double& high, Qt::PenStyle style) {
         QLineSeries* stretch = nullptr;
         bool named = false;
@@ -250,39 +190,22 @@ void TForcesWindow::Redraw() {
     curve(
         plot_[0], "Mур (рычаг Жуковского)", QColor(220, 0, 0),
         [](const TForceResult& r) { return r.MbZhukovsky; }, low, high, Qt::DashLine);
-    const auto range = [](TPlot& plot, double lo, double hi) {
-        if (!(lo <= hi)) {
-            lo = -1;
-            hi = 1;
-        }
-        const double pad = hi > lo ? (hi - lo) * 0.08 : std::max(1e-6, std::fabs(hi) * 0.1);
-        plot.AxisY->setRange(lo - pad, hi + pad);
-        plot.AxisY->applyNiceNumbers();
-    };
-    range(plot_[0], low, high);
+    FitTurnPlot(plot_[0], low, high);
     low = 0;
     high = -INFINITY;
     for (const TCurve& c : Reactions)
         curve(
             plot_[1], c.Name, c.Colour, [&c](const TForceResult& r) { return r.*(c.Value); }, low,
             high, Qt::SolidLine);
-    range(plot_[1], low, high);
-    for (TPlot& plot : plot_) {
-        plot.Cursor = new QLineSeries;
-        plot.Cursor->setPen(QPen(QColor(220, 120, 0), 1));
-        plot.Chart->addSeries(plot.Cursor);
-        plot.Cursor->attachAxis(plot.AxisX);
-        plot.Cursor->attachAxis(plot.AxisY);
-        plot.Chart->legend()->markers(plot.Cursor).front()->setVisible(false);
-    }
+    FitTurnPlot(plot_[1], low, high);
+    for (TTurnPlot& plot : plot_)
+        AddTurnCursor(plot);
     MoveCursor();
 }
 
 void TForcesWindow::MoveCursor() {
-    for (TPlot& plot : plot_)
-        if (plot.Cursor)
-            plot.Cursor->replace(QList<QPointF>{{positionDeg_, plot.AxisY->min()},
-                                                {positionDeg_, plot.AxisY->max()}});
+    for (const TTurnPlot& plot : plot_)
+        MoveTurnCursor(plot, positionDeg_);
 }
 
 void TForcesWindow::ShowPosition() {
@@ -325,20 +248,16 @@ void NeedAnalysis(const std::optional<TForceAnalysis>& analysis) {
 
 } // namespace
 
-QByteArray TForcesWindow::SheetPng() const {
+QByteArray TForcesWindow::SheetDrawing(const std::string& extension) const {
     NeedAnalysis(analysis_);
-    const TForceDetail detail = analysis_->Detail(Radians(positionDeg_));
+    const TForceDetail detail = analysis_->Detail(TurnRadians(positionDeg_));
     const QSize size = canvas_->size();
-    return DrawingPng(size,
-                      [&](QPainter& p) { DrawForceSheet(p, QRectF(QPointF(0, 0), size), detail); });
-}
-
-QByteArray TForcesWindow::SheetSvg() const {
-    NeedAnalysis(analysis_);
-    const TForceDetail detail = analysis_->Detail(Radians(positionDeg_));
-    const QSize size = canvas_->size();
-    return DrawingSvg(size, "Силовой расчёт",
-                      [&](QPainter& p) { DrawForceSheet(p, QRectF(QPointF(0, 0), size), detail); });
+    const auto draw = [&](QPainter& p) { DrawForceSheet(p, QRectF(QPointF(0, 0), size), detail); };
+    if (extension == ".png")
+        return DrawingPng(size, draw);
+    if (extension == ".pdf")
+        return SheetPdf(SheetPage(), TitleBlock("Силовой расчёт"));
+    return DrawingSvg(size, "Силовой расчёт", draw);
 }
 
 TPageDrawing TForcesWindow::SheetPage() const {
@@ -347,43 +266,15 @@ TPageDrawing TForcesWindow::SheetPage() const {
     page.Size = canvas_->size();
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
-    page.Draw = [detail = analysis_->Detail(Radians(positionDeg_))](
+    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
                     QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
     return page;
 }
 
-TPageDrawing TForcesWindow::PlotsPage() const {
-    NeedAnalysis(analysis_);
-    TPageDrawing page;
-    page.Size = plots_->size();
-    page.Draw = [plots = plots_](QPainter& p, const QRectF&) { plots->render(&p); };
-    return page;
-}
-
-TTitleBlock TForcesWindow::TitleBlock(const QString& title) const {
-    return WindowTitleBlock(title, followed_.Dims(), followed_.Separator(), given_->Rpm());
-}
-
-QByteArray TForcesWindow::SheetPdf() const {
-    return ::SheetPdf(SheetPage(), TitleBlock("Силовой расчёт"));
-}
-
-QByteArray TForcesWindow::PlotsPng() const {
-    return PngBytes(plots_->grab().toImage());
-}
-
-QByteArray TForcesWindow::PlotsSvg() const {
-    return DrawingSvg(plots_->size(), "Силовой расчёт: графики",
-                      [this](QPainter& p) { plots_->render(&p); });
-}
-
-QByteArray TForcesWindow::PlotsPdf() const {
-    return ::SheetPdf(PlotsPage(), TitleBlock("Силовой расчёт: графики"));
-}
-
 void TForcesWindow::Print() {
+    NeedAnalysis(analysis_);
     if (tabs_->currentWidget() == plots_)
-        PrintSheet(PlotsPage(), TitleBlock("Силовой расчёт: графики"));
+        PrintSheet(WidgetPage(*plots_), TitleBlock("Силовой расчёт: графики"));
     else
         PrintSheet(SheetPage(), TitleBlock("Силовой расчёт"));
 }
@@ -397,22 +288,14 @@ std::string TForcesWindow::TableCsv() const {
 
 void TForcesWindow::SaveSheet(const std::string& extension) {
     NeedAnalysis(analysis_);
-    if (extension == ".png")
-        SaveAs("Рисунок PNG", ".png", "forces.png", [this] { return SheetPng(); });
-    else if (extension == ".svg")
-        SaveAs("Рисунок SVG", ".svg", "forces.svg", [this] { return SheetSvg(); });
-    else
-        SaveAs("Документ PDF", ".pdf", "forces.pdf", [this] { return SheetPdf(); });
+    SaveDrawingAs(extension, "forces", [this, &extension] { return SheetDrawing(extension); });
 }
 
 void TForcesWindow::SavePlots(const std::string& extension) {
     NeedAnalysis(analysis_);
-    if (extension == ".png")
-        SaveAs("Рисунок PNG", ".png", "forces-plots.png", [this] { return PlotsPng(); });
-    else if (extension == ".svg")
-        SaveAs("Рисунок SVG", ".svg", "forces-plots.svg", [this] { return PlotsSvg(); });
-    else
-        SaveAs("Документ PDF", ".pdf", "forces-plots.pdf", [this] { return PlotsPdf(); });
+    SaveDrawingAs(extension, "forces-plots", [this, &extension] {
+        return WidgetDrawing(*plots_, extension, TitleBlock("Силовой расчёт: графики"));
+    });
 }
 
 void TForcesWindow::SaveTable() {

@@ -1,0 +1,64 @@
+// What the force and dynamics windows have in common: the box of the given values at the top,
+// under it a row of the window's own controls ending with the buttons that save the plots and
+// the turn's table, and a line that says what is wrong. The window follows the main window's
+// texts and length unit and the given values (shared with the other window that shows them),
+// and makes its sheet anew whenever any of them changes.
+#pragma once
+
+#include "picture/sheetpage.h"
+#include "ui/followedtexts.h"
+#include "ui/follower.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class TForceGiven;
+class TForceGivenBox;
+
+class TForceGivenWindow : public QWidget, public IFollower {
+public:
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
+    void SetLengthUnit(TLengthUnit unit) override;
+    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override;
+
+    QString Message() const;
+    TForceGivenBox* Given() const { return given_; }
+
+    // The buttons' commands: a name asked through the program's dialogs, a safe write. The
+    // extension is ".png", ".svg" or ".pdf".
+    virtual void SavePlots(const std::string& extension) = 0;
+    virtual void SaveTable() = 0;
+    // Prints the window's drawing on a page with the title block (the print dialog asks where).
+    virtual void Print() = 0;
+
+protected:
+    // Shows and edits `given`, or given values of its own when it is null.
+    TForceGivenWindow(const QString& title, std::shared_ptr<TForceGiven> given, QWidget* parent);
+
+    // The window's layout, and the row for its own controls under the given values.
+    QVBoxLayout& Layout() const { return *layout_; }
+    QHBoxLayout& Controls() const { return *controls_; }
+    // Ends the row of controls with the buttons of the plots and the table, and "Печать…"
+    // (Ctrl+P) with the tooltip given.
+    void AddSaveButtons(const QString& printTip);
+    // The title block of a page of this window: the title, the dimensions followed, n given.
+    TTitleBlock TitleBlock(const QString& title) const;
+    void SetMessage(const QString& message);
+    const TFollowedTexts& Followed() const { return followed_; }
+
+    // Makes the sheet anew from the texts last followed and the given values.
+    virtual void Recompute() = 0;
+
+private:
+    QVBoxLayout* layout_ = nullptr;
+    QHBoxLayout* controls_ = nullptr;
+    TForceGivenBox* given_ = nullptr;
+    QLabel* message_ = nullptr;
+    TFollowedTexts followed_;
+};

@@ -1,0 +1,61 @@
+// What the force and dynamics windows build their plots, buttons and files from: a chart over
+// the crank's turn with a cursor at the animation's angle, its value axis fitted to what it
+// shows, a row of command buttons, and the saving of a drawing or of the plots as PNG, SVG or
+// PDF.
+#pragma once
+
+#include "picture/sheetpage.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QBoxLayout;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+class QWidget;
+
+// The sampling of the plots over a turn, degrees.
+constexpr double TurnPlotEvery = 1;
+
+struct TTurnPlot {
+    QChart* Chart = nullptr;
+    QChartView* View = nullptr;
+    QValueAxis* AxisX = nullptr;
+    QValueAxis* AxisY = nullptr;
+    QLineSeries* Cursor = nullptr; // null while the plot shows nothing
+};
+
+// A chart with its view: the x axis the crank angle from 0 to 360 degrees titled `angleTitle`,
+// or, with an empty `angleTitle`, a plain axis of numbers for the caller to title and range.
+TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle);
+// Every series gone, the cursor with them.
+void ClearTurnPlot(TTurnPlot& plot);
+// The value axis from `low` to `high` with a margin, to round numbers; -1 to 1 when nothing
+// was drawn.
+void FitTurnPlot(TTurnPlot& plot, double low, double high);
+// The cursor: a line across the plot at an angle, out of the legend; MoveTurnCursor places it.
+void AddTurnCursor(TTurnPlot& plot);
+void MoveTurnCursor(const TTurnPlot& plot, double degrees);
+
+// An angle in radians as degrees from 0 up to 360; not finite when the angle is not.
+double TurnDegrees(double radians);
+double TurnRadians(double degrees);
+
+// A button at the end of `row` that runs `command` under the program's guard.
+void AddCommandButton(QBoxLayout& row, QWidget& owner, const char* caption,
+                      std::function<void()> command);
+
+// The widget as it is drawn, by the extension (".png", ".svg" or ".pdf"): a PNG picture, an SVG
+// titled as the block, or a PDF page with the title block (picture/sheetpage.h).
+QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block);
+// The widget as a page takes it: fitted to the page's drawing area.
+TPageDrawing WidgetPage(QWidget& widget);
+// Asks for a file of the extension's kind (".png", ".svg" or ".pdf"), offering `stem` with the
+// extension, and writes the bytes `make` gives for it.
+void SaveDrawingAs(const std::string& extension, const std::string& stem,
+                   const std::function<QByteArray()>& make);
