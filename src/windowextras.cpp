@@ -315,16 +315,27 @@ void TWindowExtras::RememberSet(const std::string& fileName) {
 }
 
 void TWindowExtras::ShowRecentSets() {
-    RecentSetsMenu->clear();
+    // The menu's commands are made once and filled here: an entry may fill the list anew from
+    // its own command, which must not delete it.
+    if (RecentSetsMenu->actions().isEmpty())
+        for (int i = 0; i < RecentSetsMax; ++i) {
+            QAction* action = RecentSetsMenu->addAction(QString());
+            connect(action, &QAction::triggered, this, [this, action] {
+                const std::string path = action->data().toString().toStdString();
+                Guarded([this, &path] { OpenRecentSet(path); });
+            });
+        }
     const QStringList files = RecentSets();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString& path = files[i];
-        QAction* action = RecentSetsMenu->addAction(
+    const QList<QAction*> actions = RecentSetsMenu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction* action = actions[i];
+        const QString path = i < files.size() ? files[i] : QString();
+        action->setVisible(!path.isEmpty());
+        action->setData(path);
+        action->setText(
             QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
         action->setToolTip(path);
         action->setStatusTip(path);
-        connect(action, &QAction::triggered, this,
-                [this, path] { Guarded([this, path] { OpenRecentSet(path.toStdString()); }); });
     }
     RecentSetsMenu->setEnabled(!files.isEmpty());
 }

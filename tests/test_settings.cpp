@@ -92,12 +92,13 @@ protected:
     QStringList MenuTexts() const {
         QStringList texts;
         for (QAction* action : form->Extras->RecentSetsMenu->actions())
-            texts << action->text();
+            if (action->isVisible())
+                texts << action->text();
         return texts;
     }
     QAction* MenuEntry(const QString& fileName) const {
         for (QAction* action : form->Extras->RecentSetsMenu->actions())
-            if (action->text().endsWith(" " + fileName))
+            if (action->isVisible() && action->text().endsWith(" " + fileName))
                 return action;
         return nullptr;
     }
