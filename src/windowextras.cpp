@@ -17,6 +17,7 @@
 #include "ui/motionplanswindow.h"
 #include "ui/motionplots.h"
 #include "ui/planwindow.h"
+#include "ui/recentsets.h"
 #include "ui/resources.h"
 #include "ui/saveas.h"
 #include "ui/synthesisdialog.h"
@@ -24,6 +25,7 @@
 #include "ui/widgets.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +99,9 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
                          "Заполнить поля окна из файла набора размеров (.richag)");
     SaveSet = AddCommand(sets, "&Сохранить как…", &TWindowExtras::SaveDimensionSet, "Ctrl+Shift+S",
                          "Сохранить поля окна в файл набора размеров (.richag)");
+    RecentSetsMenu = sets->addMenu("&Недавние наборы");
+    RecentSetsMenu->setToolTipsVisible(true);
+    ShowRecentSets();
     Examples = sets->addMenu("&Примеры");
     const QString examples = ExamplesDirectory();
     QDir folder(examples);
@@ -310,6 +315,48 @@ void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
     SetLengthUnit(set.Unit);
     forceGiven_->Load(set.Forces);
     Follow(false);
+    RememberSet(fileName);
+}
+
+void TWindowExtras::RememberSet(const std::string& fileName) {
+    AddRecentSet(QString::fromStdString(fileName));
+    ShowRecentSets();
+}
+
+void TWindowExtras::ShowRecentSets() {
+    // The menu's commands are made once and filled here: an entry may fill the list anew from
+    // its own command, which must not delete it.
+    if (RecentSetsMenu->actions().isEmpty())
+        for (int i = 0; i < RecentSetsMax; ++i) {
+            QAction* action = RecentSetsMenu->addAction(QString());
+            connect(action, &QAction::triggered, this, [this, action] {
+                const std::string path = action->data().toString().toStdString();
+                Guarded([this, &path] { OpenRecentSet(path); });
+            });
+        }
+    const QStringList files = RecentSets();
+    const QList<QAction*> actions = RecentSetsMenu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction* action = actions[i];
+        const QString path = i < files.size() ? files[i] : QString();
+        action->setVisible(!path.isEmpty());
+        action->setData(path);
+        action->setText(
+            QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+    }
+    RecentSetsMenu->setEnabled(!files.isEmpty());
+}
+
+void TWindowExtras::OpenRecentSet(const std::string& fileName) {
+    if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
+        RemoveRecentSet(QString::fromStdString(fileName));
+        ShowRecentSets();
+        throw Exception("Файла набора размеров " + fileName +
+                        " больше нет (он удалён или перенесён); он убран из списка недавних");
+    }
+    OpenDimensionSet(fileName);
 }
 
 // The interval field's value; a text that is no number is named by the field's caption.
@@ -336,7 +383,10 @@ void TWindowExtras::SaveDimensionSet() {
     set.Forces = forceGiven_->Kept();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
-    SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+    const std::string saved =
+        SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+    if (!saved.empty())
+        RememberSet(saved);
 }
 
 void TWindowExtras::ShowSynthesis() {

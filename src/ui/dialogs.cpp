@@ -23,7 +23,10 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTranslator>
@@ -98,6 +101,15 @@ bool IsInput(QEvent::Type type) {
 // The patterns of a file-type entry: "*.bmp;*.ico" names two.
 QStringList Patterns(const std::string& pattern) {
     return FromStd(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// The settings key of the dialogs' folder.
+const char* const FolderKey = "dialogs/folder";
+
+void StartInRememberedFolder(QFileDialog& dialog) {
+    const QString folder = FromStd(RememberedFolder());
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
 }
 
 bool Within(const QWidget* ancestor, const QWidget* widget) {
@@ -310,6 +322,7 @@ QFileDialog* MakeSaveDialog(const TSaveRequest& request, QWidget* parent) {
     QObject::connect(dialog, &QFileDialog::directoryEntered, preview,
                      [preview] { preview->clear(); });
 
+    StartInRememberedFolder(*dialog);
     if (!request.FileName.empty())
         dialog->selectFile(FromStd(request.FileName));
     return dialog;
@@ -324,6 +337,7 @@ std::optional<TSaveAnswer> TDialogs::ExecuteSave(const TSaveRequest& request) {
         captions << FromStd(filter.Caption);
     TSaveAnswer answer;
     answer.FileName = dialog->selectedFiles().front().toStdString();
+    RememberFolder(answer.FileName);
     answer.FilterIndex = static_cast<int>(captions.indexOf(dialog->selectedNameFilter())) + 1;
     if (answer.FilterIndex < 1)
         answer.FilterIndex = request.FilterIndex;
@@ -341,6 +355,23 @@ QTranslator* LoadQtTranslations() {
     return translator;
 }
 
+std::string RememberedFolder() {
+    return QSettings().value(FolderKey).toString().toStdString();
+}
+
+void RememberFolder(const std::string& fileOrFolder) {
+    if (fileOrFolder.empty())
+        return;
+    const QFileInfo chosen(FromStd(fileOrFolder));
+    const QString folder = chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath();
+    QSettings().setValue(FolderKey, folder);
+}
+
+bool TDialogs::ExecutePrint(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
 TDialogs& Dialogs() {
     static TDialogs qtDialogs;
     return installed ? *installed : qtDialogs;
@@ -355,13 +386,16 @@ std::optional<std::string> TDialogs::ExecuteOpen(const std::vector<TFileFilter>&
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    StartInRememberedFolder(dialog);
     QStringList captions;
     for (const TFileFilter& filter : filters)
         captions << FromStd(filter.Caption);
     dialog.setNameFilters(captions);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    const std::string file = dialog.selectedFiles().front().toStdString();
+    RememberFolder(file);
+    return file;
 }
 
 std::optional<std::string> TDialogs::ExecuteFolder(const std::string& title) {
@@ -369,9 +403,12 @@ std::optional<std::string> TDialogs::ExecuteFolder(const std::string& title) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    StartInRememberedFolder(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    const std::string folder = dialog.selectedFiles().front().toStdString();
+    RememberFolder(folder);
+    return folder;
 }
 
 std::optional<TGifChoice> TDialogs::AskGifOptions(const TGifChoice& offered, int least, int most) {

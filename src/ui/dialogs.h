@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
+
 // One entry of a save dialog's file-type list: what it shows and its pattern.
 struct TFileFilter {
     std::string Caption; // "Bitmaps (*.bmp)"
@@ -59,7 +61,16 @@ public:
     // A long piece of work: the progress box shows done of total with a Cancel button, from the
     // first call until done reaches total. Returns false once the user has cancelled.
     virtual bool ShowProgress(const std::string& text, int done, int total);
+    // The print dialog for the printer, set up with the page the drawing wants; the user may
+    // choose the printer, the paper and the rest there. True when the user chose to print.
+    virtual bool ExecutePrint(QPrinter& printer);
 };
+
+// The folder the open and save dialogs start in: the one last chosen in any of them, kept in the
+// program's settings between runs; empty before the first choice.
+std::string RememberedFolder();
+// Keeps the folder of a file the user chose (or that folder itself) for the next dialog.
+void RememberFolder(const std::string& fileOrFolder);
 
 class QWidget;
 class QMessageBox;
