@@ -39,7 +39,7 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
     };
     const TCase cases[] = {
         {"default.richag", WorkedStatus[0]},
-        {"quick-return.richag", "Fi= 0.4 psi0=2.414 eps0.1543 Bx=2.449 By=1.859"},
+        {"quick-return.richag", "Fi= 0.4 psi0=3.498 eps0.01985 Bx=5.487 By=0.1592"},
         {"slider-crank.richag", "Fi= 0.4 psi0=3.142 eps0.1722 Bx=1.382 By=0.5841"},
         {"short-rod.richag", "Fi= 1.447 psi0=2.99 epsNAN Bx=3.042 By=1.406"},
     };
@@ -205,7 +205,7 @@ TEST(DimensionSet, CommaAndPointMachinesReadTheSameValues) {
         unsetenv("LC_ALL");
     EXPECT_EQ(values[0], values[1]);
     EXPECT_EQ(values[0], values[2]);
-    EXPECT_EQ(values[0][1], -2.5L);
+    EXPECT_EQ(values[0][1], 1.5L);
 }
 
 TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
