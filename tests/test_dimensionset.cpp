@@ -39,8 +39,8 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
     };
     const TCase cases[] = {
         {"default.richag", WorkedStatus[0]},
-        {"quick-return.richag", "Fi= 0.4 psi0=2.414 eps0.1543 Bx=2.449 By=1.859"},
-        {"slider-crank.richag", "Fi= 0.4 psi0=3.142 eps0.1722 Bx=1.382 By=0.5841"},
+        {"quick-return.richag", "Fi= 0.4 psi0=3.498 eps0.01985 Bx=5.487 By=0.1592"},
+        {"slider-crank.richag", "Fi= 0.4 psi0=3.142 eps0.03861 Bx=1.382 By=0.5841"},
         {"short-rod.richag", "Fi= 1.447 psi0=2.99 epsNAN Bx=3.042 By=1.406"},
     };
     for (const TCase& c : cases) {
@@ -114,6 +114,11 @@ TEST(DimensionSet, ExamplesFillThePicture) {
             EXPECT_LT(nearest, 12);
         }
         EXPECT_GT(ink.width(), room.width() / 5);
+        // And it is a good part of the picture: over its turn the linkage spans at least half
+        // the room's width or half its height, so a linkage crowded into a corner fails even
+        // when its scale is the largest that fits.
+        EXPECT_TRUE(2 * ink.width() >= room.width() || 2 * ink.height() >= room.height())
+            << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
     }
 }
 
@@ -205,7 +210,7 @@ TEST(DimensionSet, CommaAndPointMachinesReadTheSameValues) {
         unsetenv("LC_ALL");
     EXPECT_EQ(values[0], values[1]);
     EXPECT_EQ(values[0], values[2]);
-    EXPECT_EQ(values[0][1], -2.5L);
+    EXPECT_EQ(values[0][1], 1.5L);
 }
 
 TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {

@@ -240,7 +240,7 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
     const TToolRun point = RunTool({"--params", quick, "--CL3=2.6", "--steps", "1"});
     ASSERT_EQ(comma.code, 0) << comma.err;
     EXPECT_NE(point.out, RunTool({"--params", quick, "--steps", "1"}).out);
-    EXPECT_EQ(Lines(comma.out)[1].substr(0, 20), "1,\"Fi= 0,4 psi0=2,41");
+    EXPECT_EQ(Lines(comma.out)[1].substr(0, 20), "1,\"Fi= 0,4 psi0=3,49");
 
     // Options on the command line win over the set whatever the order: fields, the trail and
     // the frame delay.

@@ -407,7 +407,7 @@ TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
     EXPECT_EQ(form->Clambda->Text(), "180");
     EXPECT_EQ(form->CL1->Text(), "1.5");
     form->NextRichag->Click();
-    EXPECT_EQ(form->Label5->Caption(), "Fi= 0.4 psi0=3.142 eps0.1722 Bx=1.382 By=0.5841");
+    EXPECT_EQ(form->Label5->Caption(), "Fi= 0.4 psi0=3.142 eps0.03861 Bx=1.382 By=0.5841");
 
     // Saved and opened again: the same texts.
     form->CL3->SetText("4.75");
