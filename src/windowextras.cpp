@@ -285,10 +285,10 @@ void TWindowExtras::WriteTurnGif() {
     // From the crank angle of the last step; before the first step, from Fi0 of the fields.
     request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_) : dims.Fi0;
     const std::optional<TGifChoice> choice =
-        Dialogs().AskGifOptions(gifChoice_, GifMinFrames, GifMaxFrames);
+        Dialogs().AskGifOptions(RememberedGifChoice(), GifMinFrames, GifMaxFrames);
     if (!choice)
         return;
-    gifChoice_ = *choice;
+    RememberGifChoice(*choice);
     request.Frames = std::clamp(choice->Frames, GifMinFrames, GifMaxFrames);
     if (choice->Crop)
         request.CropMargin = GifCropMargin;

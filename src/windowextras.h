@@ -141,7 +141,6 @@ private:
     TExtrasControls controls_;
     std::optional<TRichagScene> lastScene_;
     double crankAngle_ = 0; // of the last solved step
-    TGifChoice gifChoice_;  // offered by the next GIF export: the last one chosen
     TLengthUnit lengthUnit_ = TLengthUnit::Metre;
     std::shared_ptr<TForceGiven> forceGiven_;
     std::vector<TFollowerSlot> followers_;

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -292,8 +293,10 @@ TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
 
 // The export's box chooses the frames per turn and the crop, and offers the last choice again;
 // the file has that many frames, cut to the linkage's extent over the turn with the margin.
-// Cancelled, the box leaves no file and no save dialog.
+// Cancelled, the box leaves no file and no save dialog; the last choice is offered again, in a
+// fresh window too.
 TEST_F(ExtrasTest, GifBoxChoosesFramesAndCrop) {
+    QSettings().clear();
     dialogs.GifAnswers.push_back(TGifChoice{24, true});
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn.gif").toStdString(), 1});
     Extras().TurnGif->trigger();
@@ -321,6 +324,18 @@ TEST_F(ExtrasTest, GifBoxChoosesFramesAndCrop) {
     EXPECT_EQ(dialogs.GifOffers[1], (TGifChoice{24, true}));
     EXPECT_EQ(dialogs.SaveRequests.size(), 1u);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"turn.gif"});
+
+    // The next run offers the last choice again, uncropped frames included.
+    dialogs.GifAnswers.push_back(TGifChoice{90, false});
+    dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("whole.gif").toStdString(), 1});
+    Extras().TurnGif->trigger();
+    EXPECT_EQ(QImageReader(dir.filePath("whole.gif")).size(),
+              QSize(form->Im->Width(), form->Im->Height()));
+    form = std::make_unique<TForm1>();
+    dialogs.GifAnswers.push_back(std::nullopt);
+    Extras().TurnGif->trigger();
+    ASSERT_EQ(dialogs.GifOffers.size(), 4u);
+    EXPECT_EQ(dialogs.GifOffers[3], (TGifChoice{90, false}));
 }
 
 TEST_F(ExtrasTest, PlanOpensWithTheFieldsTexts) {

@@ -105,6 +105,8 @@ QStringList Patterns(const std::string& pattern) {
 
 // The settings key of the dialogs' folder.
 const char* const FolderKey = "dialogs/folder";
+const char* const GifFramesKey = "gif/frames";
+const char* const GifCropKey = "gif/crop";
 
 void StartInRememberedFolder(QFileDialog& dialog) {
     const QString folder = FromStd(RememberedFolder());
@@ -365,6 +367,21 @@ void RememberFolder(const std::string& fileOrFolder) {
     const QFileInfo chosen(FromStd(fileOrFolder));
     const QString folder = chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath();
     QSettings().setValue(FolderKey, folder);
+}
+
+TGifChoice RememberedGifChoice() {
+    const QSettings settings;
+    const TGifChoice defaults;
+    bool ok = false;
+    const int frames = settings.value(GifFramesKey).toInt(&ok);
+    return TGifChoice{ok ? frames : defaults.Frames,
+                      settings.value(GifCropKey, defaults.Crop).toBool()};
+}
+
+void RememberGifChoice(const TGifChoice& choice) {
+    QSettings settings;
+    settings.setValue(GifFramesKey, choice.Frames);
+    settings.setValue(GifCropKey, choice.Crop);
 }
 
 bool TDialogs::ExecutePrint(QPrinter& printer) {

@@ -71,6 +71,9 @@ public:
 std::string RememberedFolder();
 // Keeps the folder of a file the user chose (or that folder itself) for the next dialog.
 void RememberFolder(const std::string& fileOrFolder);
+// The GIF export's last choice, kept in the settings between runs; the defaults before the first.
+TGifChoice RememberedGifChoice();
+void RememberGifChoice(const TGifChoice& choice);
 
 class QWidget;
 class QMessageBox;
