@@ -174,6 +174,7 @@ TEST(Analysis, NegativeRodLengthPutsTheSliderBehindBsFoot) {
     EXPECT_GE(figures.MaxPressureAngle, 0);
 }
 
+// The crank speed's part in the samples: AnalysisTable.CrankSpeedScalesVelocityAndAcceleration.
 TEST(Analysis, SamplesEveryStepBelowAWholeTurn) {
     const TLinkageDims dims = DefaultLinkageDims();
     struct TCase {
@@ -184,10 +185,6 @@ TEST(Analysis, SamplesEveryStepBelowAWholeTurn) {
         const TTurnAnalysis analysis = AnalyseTurn(dims, c.every, 120);
         ASSERT_EQ(analysis.Samples.size(), c.rows) << c.every;
         EXPECT_EQ(analysis.Samples.back().PhiDeg, c.every * static_cast<double>(c.rows - 1));
-        const TMotionSample& sample = analysis.Samples[analysis.Samples.size() / 2];
-        const double omega = 2 * std::numbers::pi * 120 / 60;
-        EXPECT_DOUBLE_EQ(sample.V, omega * sample.Pose.Ds);
-        EXPECT_DOUBLE_EQ(sample.A, omega * omega * sample.Pose.D2s);
     }
 }
 

@@ -1,4 +1,6 @@
 // richag-table --analysis and --summary: the columns, the gaps, the figures' names, bad fields.
+#include "analysis/turn.h"
+#include "crankspeed.h"
 #include "files/analysiscsv.h"
 #include "toolrun.h"
 
@@ -67,16 +69,43 @@ TEST(AnalysisTable, RowsEveryDegreeOfATurn) {
     EXPECT_EQ(Cells(RunTool({"--analysis", "--every", "0.1"}).lines[4])[0], "0.3");
 }
 
-TEST(AnalysisTable, VelocityFollowsTheCrankSpeed) {
+// The crank's speed scales the slider's velocity and acceleration and nothing else, in the turn
+// analysis' samples and in the tool's rows: v = omega ds/dphi, a = omega^2 d2s/dphi2. A negative
+// speed turns the crank the other way: the velocity changes its sign, the acceleration stays.
+TEST(AnalysisTable, CrankSpeedScalesVelocityAndAcceleration) {
+    const TLinkageDims dims = DefaultLinkageDims();
     const TToolRun slow = RunTool({"--analysis", "--every", "90", "--rpm", "30"});
-    const TToolRun fast = RunTool({"--analysis", "--every", "90", "--rpm", "60"});
-    for (int row = 1; row <= 4; ++row) {
-        const auto a = Cells(slow.lines[row]);
-        const auto b = Cells(fast.lines[row]);
-        EXPECT_EQ(a[1], b[1]);
-        EXPECT_NEAR(2 * std::stod(a[2]), std::stod(b[2]), 1e-7);
-        EXPECT_NEAR(4 * std::stod(a[3]), std::stod(b[3]), 1e-6);
-        EXPECT_NEAR(std::stod(a[8]) + std::stod(a[9]), 90, 1e-6);
+    ASSERT_EQ(slow.code, 0) << slow.err;
+    ASSERT_EQ(slow.lines.size(), 5u);
+    const std::pair<const char*, double> speeds[] = {
+        {"30", 30}, {"60", 60}, {"120", 120}, {"-60", -60}, {"0", 0}};
+    for (const auto& [text, rpm] : speeds) {
+        for (const double every : {1.0, 0.1, 7.0, 360.0}) {
+            const TTurnAnalysis analysis = AnalyseTurn(dims, every, rpm);
+            for (const std::size_t i : {std::size_t(0), analysis.Samples.size() / 2}) {
+                const TMotionSample& sample = analysis.Samples[i];
+                const TSliderMotion motion = SliderMotionOf(rpm, sample.Pose.Ds, sample.Pose.D2s);
+                EXPECT_DOUBLE_EQ(sample.V, motion.V) << text << " " << sample.PhiDeg;
+                EXPECT_DOUBLE_EQ(sample.A, motion.A) << text << " " << sample.PhiDeg;
+            }
+        }
+        const TToolRun run = RunTool({"--analysis", "--every", "90", "--rpm", text});
+        ASSERT_EQ(run.code, 0) << run.err;
+        ASSERT_EQ(run.lines.size(), 5u);
+        const double k = rpm / 30;
+        for (int row = 1; row <= 4; ++row) {
+            const auto a = Cells(slow.lines[row]);
+            const auto b = Cells(run.lines[row]);
+            EXPECT_EQ(b[1], a[1]) << text; // s
+            EXPECT_EQ(b[4], a[4]) << text; // ds/dphi
+            EXPECT_EQ(b[5], a[5]) << text; // d2s/dphi2
+            EXPECT_NEAR(std::stod(b[2]), k * std::stod(a[2]), 1e-7 * (1 + std::fabs(k))) << text;
+            EXPECT_NEAR(std::stod(b[3]), k * k * std::stod(a[3]), 1e-6 * (1 + k * k)) << text;
+            const TSliderMotion motion = SliderMotionOf(rpm, std::stod(b[4]), std::stod(b[5]));
+            EXPECT_NEAR(std::stod(b[2]), motion.V, 1e-7 * (1 + std::fabs(motion.V))) << text;
+            EXPECT_NEAR(std::stod(b[3]), motion.A, 1e-7 * (1 + std::fabs(motion.A))) << text;
+            EXPECT_NEAR(std::stod(b[8]) + std::stod(b[9]), 90, 1e-6) << text;
+        }
     }
 }
 

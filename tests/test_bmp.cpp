@@ -224,6 +224,33 @@ TEST_F(WriteBmp, ShortWriteRaisesAndLeavesTheOldFileAlone) {
     }
 }
 
+// The commit that puts the finished temporary file in place fails: while the bytes went in, the
+// file's name became a folder (the old file moved inside it), and a file cannot be renamed over
+// a folder. The save raises, the temporary goes, and the folder and the old file stay as they were.
+TEST_F(WriteBmp, FailedCommitRaisesAndLeavesTheOldFileAlone) {
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = PathOf("picture.bmp");
+    WriteText(path, "the old picture");
+    const TBmpWriteHook folderInTheWay = [&](QIODevice& device, const QByteArray& bytes) {
+        const qint64 written = device.write(bytes);
+        QDir folder(dir.path());
+        EXPECT_TRUE(folder.rename("picture.bmp", "aside"));
+        EXPECT_TRUE(folder.mkdir("picture.bmp"));
+        EXPECT_TRUE(folder.rename("aside", "picture.bmp/old.bmp"));
+        return written;
+    };
+    try {
+        WriteBmpFile(SmallImage(), path, folderInTheWay);
+        ADD_FAILURE() << "no error";
+    } catch (const EWriteError& error) {
+        EXPECT_EQ(error.Message(), "Stream write error");
+    }
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(dir.path()).entryList(all), QStringList{"picture.bmp"});
+    EXPECT_EQ(QDir(dir.filePath("picture.bmp")).entryList(all), QStringList{"old.bmp"});
+    EXPECT_EQ(Contents(path + "/old.bmp"), QByteArray("the old picture"));
+}
+
 // A save on a disk that fills up, with a real limit on the file's size. A picture this small
 // fits in the file's write buffer, so nothing reaches the disk before the save is completed;
 // the larger one goes out during the write. Either fails with the error, the old file whole.

@@ -1,4 +1,5 @@
 // richag-table's force and dynamics sheets: their headers, options and failures.
+#include "crankspeed.h"
 #include "toolrun.h"
 
 #include "files/dimensionset.h"
@@ -53,7 +54,7 @@ TEST(ForcesTable, ResistanceAloneAgreesWithTheTurnTable) {
             ASSERT_EQ(f.size(), 11u) << rows[i];
             ASSERT_EQ(f[0], m[0]);
             const double v = m[2] * k;
-            const double omega = std::numbers::pi;
+            const double omega = CrankSpeedOf(30);
             if (v > 0) {
                 ++loaded;
                 EXPECT_EQ(f[1], 1000);
@@ -121,6 +122,10 @@ TEST(ForcesTable, BadValuesNameTheirOption) {
         {{"--forces", "--inertia", "1,2,nan"}, "--inertia"},
         {{"--forces", "--resistance", "-5"}, "--resistance"},
         {{"--forces", "--resistance", "ten"}, "--resistance"},
+        {{"--forces", "--resistance", "1e308"},
+         "--resistance: '1e308' is not a number from 0 to 1e+09"},
+        {{"--forces", "--mass", "1,1,1,1,1.1e9"}, "--mass: '1.1e9' is not a number from 0"},
+        {{"--dynamics", "--delta", "0.05", "--inertia", "0,inf,0"}, "--inertia: 'inf' is not"},
         {{"--forces", "--working", "fast"}, "--working"},
         {{"--forces", "--unit", "km"}, "--unit"},
         {{"--forces", "--rpm", "0"}, "--rpm"},

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -296,6 +297,201 @@ TEST(TableOutputs, PlanAndGifFiles) {
     }
     EXPECT_FALSE(QFile::exists(temp.filePath("t.gif")));
     EXPECT_EQ(RunTool({"--version"}).out, "richag-table 1.0.0\n");
+}
+
+// A number outside its option's range, or a picture too large for the memory allowed, is a
+// bad command line: a line naming the option, the usage, status 2, and nothing written.
+TEST(TableOutputs, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten) {
+    QTemporaryDir temp;
+    const std::string gif = temp.filePath("turn.gif").toStdString();
+    const std::string png = temp.filePath("plan.png").toStdString();
+    const std::string svg = temp.filePath("plan.svg").toStdString();
+    const std::string frames = temp.filePath("frames").toStdString();
+    struct TCase {
+        std::vector<std::string> args;
+        std::string says; // the start of the message's line after "richag-table: "
+    };
+    const TCase cases[] = {
+        {{"--gif", gif, "--delay", "1"}, "--delay: '1' is not an integer from 2 to 65535"},
+        {{"--gif", gif, "--delay", "65536"}, "--delay: '65536' is not an integer"},
+        {{"--gif", gif, "--frames-per-turn", "0"}, "--frames-per-turn: '0' is not an integer"},
+        {{"--gif", gif, "--frames-per-turn", "3601"}, "--frames-per-turn: '3601' is not"},
+        {{"--gif", gif, "--frames-per-turn", "3600"},
+         "--gif: the GIF of 3600 frames of 665 x 654 pixels would need 4.38 GiB of memory, "
+         "above the 1 GiB allowed"},
+        {{"--gif", gif, "--frames-per-turn", "821"}, "--gif: the GIF of 821 frames"},
+        {{"--gif", gif, "--width", "0"}, "--width: the GIF needs a picture at least 1 pixel wide"},
+        {{"--gif", gif, "--height", "0"},
+         "--height: the GIF needs a picture at least 1 pixel high"},
+        {{"--gif", gif, "--width", "32768"}, "--width: '32768' is not an integer from 0 to 32767"},
+        {{"--gif", gif, "--height", "-5"}, "--height: '-5' is not an integer"},
+        {{"--plan", png, "--positions", "10"}, "--positions: '10' is not 8, 12, 24 or 36"},
+        {{"--plan", png, "--positions", "37"}, "--positions: '37' is not an integer from 8 to 36"},
+        {{"--plan", png, "--width", "20000"},
+         "--plan: the plan of 20000 x 15000 pixels would need 2.24 GiB of memory"},
+        {{"--plan", png, "--width", "13378"}, "--plan: the plan of 13378 x 10034 pixels"},
+        {{"--plan", svg, "--width", "10", "--height", "0"},
+         "--height: the plan needs a picture at least 1 pixel high"},
+        {{"--plan", png, "--width", "0", "--height", "10"}, "--width: the plan needs"},
+        {{"--plans", png, "--phi", "2e6"}, "--phi: '2e6' is not a number above -1e+06"},
+        {{"--plans", png, "--phi", "30", "--rpm", "0"}, "--rpm: '0' draws no plans"},
+        {{"--plans", png, "--phi", "30", "--rpm", "-0.001"}, "--rpm: '-0.001' draws no plans"},
+        {{"--analysis", "--rpm", "2e6"}, "--rpm: '2e6' is not a number above -1e+06 up to 1e+06"},
+        {{"--analysis", "--rpm", "nan"}, "--rpm: 'nan' is not a number"},
+        {{"--analysis", "--every", "361"}, "--every: '361' is not a number above 0.001 up to 360"},
+        {{"--analysis", "--every", "0"}, "--every: '0' is not a number above 0.001"},
+        {{"--steps", "100000001"}, "--steps: '100000001' is not an integer from 1 to 100000000"},
+        {{"--frames", frames, "--width", "32767", "--height", "32767"},
+         "--frames: a frame of 32767 x 32767 pixels would need 8 GiB of memory"},
+        {{"--frames", frames, "--width", "11586", "--height", "11585"},
+         "--frames: a frame of 11586 x 11585 pixels"},
+        {{"--frames", frames, "--height", "0"}, "--height: a frame needs a picture at least 1"},
+    };
+    for (const TCase& c : cases) {
+        const TToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.code, 2) << c.says;
+        EXPECT_EQ(run.out, "") << c.says;
+        EXPECT_EQ(run.err.rfind("richag-table: " + c.says, 0), 0u) << run.err;
+        EXPECT_TRUE(
+            QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << c.says;
+    }
+    // The budget's edges: one frame, one pixel less is taken.
+    EXPECT_NO_THROW(ParseTableOptions({"--gif", gif, "--frames-per-turn", "820"}));
+    EXPECT_NO_THROW(ParseTableOptions({"--plan", png, "--width", "13377"}));
+    EXPECT_NO_THROW(ParseTableOptions({"--plan", svg, "--width", "32767", "--height", "32767"}));
+    EXPECT_NO_THROW(
+        ParseTableOptions({"--frames", frames, "--width", "11585", "--height", "11585"}));
+    // Without frames the steps draw nothing: any size within the option's range.
+    EXPECT_EQ(RunTool({"--steps", "1", "--width", "0", "--height", "32767"}).code, 0);
+}
+
+// The plan is 1000 x 750 unless given; a side given alone keeps that shape. Its SVG's size is
+// the pixels exactly, as a reader renders it.
+TEST(TableOutputs, PlanSizeKeepsItsShapeAndTheSvgItsPixels) {
+    QTemporaryDir temp;
+    struct TCase {
+        std::vector<std::string> size;
+        QSize expected;
+    };
+    const TCase cases[] = {
+        {{}, {1000, 750}},
+        {{"--width", "1000", "--height", "750"}, {1000, 750}},
+        {{"--width", "800"}, {800, 600}},
+        {{"--height", "300"}, {400, 300}},
+        {{"--width", "7"}, {7, 5}},
+        {{"--height=1"}, {1, 1}},
+        {{"--height", "654", "--width", "665"}, {665, 654}},
+    };
+    for (const TCase& c : cases) {
+        const std::string name =
+            std::to_string(c.expected.width()) + "x" + std::to_string(c.expected.height()) + ".";
+        for (const char* format : {"png", "svg"}) {
+            const std::string file =
+                temp.filePath(QString::fromStdString(name + format)).toStdString();
+            std::vector<std::string> args = {"--plan", file};
+            args.insert(args.end(), c.size.begin(), c.size.end());
+            const TToolRun run = RunTool(args);
+            ASSERT_EQ(run.code, 0) << run.err;
+            QImage image(QString::fromStdString(file), "PNG");
+            if (std::string(format) == "svg") {
+                QFile svg(QString::fromStdString(file));
+                ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(svg.readAll().contains(
+                    QString("<svg width=\"%1\" height=\"%2\"\n viewBox=\"0 0 %1 %2\"")
+                        .arg(c.expected.width())
+                        .arg(c.expected.height())
+                        .toUtf8()))
+                    << file;
+                QProcess convert;
+                const QString rendered = temp.filePath("rendered.png");
+                convert.start("rsvg-convert", {QString::fromStdString(file), "-o", rendered});
+                ASSERT_TRUE(convert.waitForFinished(60000));
+                ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+                image = QImage(rendered, "PNG");
+            }
+            EXPECT_EQ(image.size(), c.expected) << file;
+        }
+    }
+}
+
+// The pixels of a GIF's frame that are not the picture's background.
+int DrawnPixels(const QImage& frame) {
+    const QImage image = frame.convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != background;
+    return drawn;
+}
+
+// Each frame of a GIF as a reader composes it.
+std::vector<QImage> GifFrames(const std::string& file) {
+    QImageReader reader(QString::fromStdString(file));
+    std::vector<QImage> frames;
+    // The reader draws each frame over the one before in the image it is given: that one is
+    // kept, each frame a copy of it.
+    for (QImage frame; reader.read(&frame);)
+        frames.push_back(frame.convertToFormat(QImage::Format_RGB32).copy());
+    return frames;
+}
+
+// Without clearing, every frame draws over the ones before: the trail grows frame by frame, and
+// each frame shows its own position as the cleared frame does, over the trail.
+TEST(TableOutputs, GifWithoutClearingKeepsTheTrail) {
+    QTemporaryDir temp;
+    const std::string cleared = temp.filePath("cleared.gif").toStdString();
+    const std::string trail = temp.filePath("trail.gif").toStdString();
+    ASSERT_EQ(RunTool({"--gif", cleared, "--frames-per-turn", "8"}).code, 0);
+    ASSERT_EQ(RunTool({"--gif", trail, "--frames-per-turn", "8", "--no-clear"}).code, 0);
+    const std::vector<QImage> one = GifFrames(cleared);
+    const std::vector<QImage> all = GifFrames(trail);
+    ASSERT_EQ(one.size(), 8u);
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_EQ(all[0], one[0]);
+    const QRgb background = one[0].pixel(0, 0);
+    for (std::size_t k = 1; k < all.size(); ++k) {
+        EXPECT_GT(DrawnPixels(all[k]), DrawnPixels(all[k - 1]) + DrawnPixels(one[k]) / 4) << k;
+        int differ = 0;
+        for (int y = 0; y < one[k].height(); ++y)
+            for (int x = 0; x < one[k].width(); ++x)
+                differ +=
+                    one[k].pixel(x, y) != background && all[k].pixel(x, y) != one[k].pixel(x, y);
+        EXPECT_EQ(differ, 0) << k;
+    }
+    EXPECT_GT(DrawnPixels(all.back()), 4 * DrawnPixels(one.back()));
+}
+
+// A dimension set's interval and trail reach the GIF as --delay and --no-clear would; an option
+// on the command line still wins.
+TEST(TableOutputs, DimensionSetGivesTheGifItsDelayAndTrail) {
+    QTemporaryDir temp;
+    TDimensionSet set;
+    set.Fields = DefaultRichagTexts();
+    set.Trail = false;
+    set.Interval = "500";
+    const std::string file = temp.filePath("set.richag").toStdString();
+    WriteDimensionSetFile(set, file, '.');
+    const auto gifBytes = [&](const std::vector<std::string>& options) {
+        const std::string gif = temp.filePath("turn.gif").toStdString();
+        std::vector<std::string> args = {"--gif", gif, "--frames-per-turn", "6"};
+        args.insert(args.end(), options.begin(), options.end());
+        const TToolRun run = RunTool(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        QFile made(QString::fromStdString(gif));
+        EXPECT_TRUE(made.open(QIODevice::ReadOnly));
+        QByteArray bytes = made.readAll();
+        made.close();
+        made.remove();
+        return bytes;
+    };
+    const QByteArray fromSet = gifBytes({"--params", file});
+    EXPECT_EQ(fromSet, gifBytes({"--no-clear", "--delay", "50"}));
+    EXPECT_NE(fromSet, gifBytes({"--delay", "50"}));
+    EXPECT_NE(fromSet, gifBytes({"--no-clear"}));
+    EXPECT_EQ(gifBytes({"--delay", "9", "--params", file}),
+              gifBytes({"--no-clear", "--delay", "9"}));
 }
 
 } // namespace

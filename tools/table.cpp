@@ -58,13 +58,16 @@ const std::string TableUsage =
     "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n" +
     ModesUsage() +
     "  FORCES: --mass m1,m2,m3,m4,m5 (kg) --inertia J1,J3,J4 (kg m^2) --resistance F (N)\n"
-    "          --no-gravity --working slow|increasing|decreasing\n"
+    "          --no-gravity --working slow|increasing|decreasing (each value 0 to 1e9)\n"
     "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
     "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
     "  and the stroke H, every other one kept; --save writes the dimension set with them\n"
     "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
     "  writes N variants (dimension sets, task sheets) and their answer key into DIR\n"
     "  --params SET reads a dimension set; options on the command line override it anywhere\n"
+    "  a GIF, a --frames series or a PNG plan whose pixels would need more than 1 GiB of memory\n"
+    "  is refused before it starts: 8 bytes a pixel of the picture, and for a GIF 3 more a\n"
+    "  pixel of every frame, kept until the file is written\n"
     "  --version prints the version\n";
 
 const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y,A_x,A_y,P_x,P_y,"
@@ -167,8 +170,15 @@ constexpr long long MaxSteps = 100000000;
 // The analysis takes steps above this, in degrees: fewer than 360,000 rows a turn.
 constexpr double MinEvery = 1e-3;
 constexpr long long MaxSide = 32767;
+// The plans of velocities and accelerations of a crank turning slower than this are points.
+constexpr double MinPlansRpm = 0.01;
 
-// A list of N reals of 0 or above, separated by commas.
+// Masses, moments of inertia and the resistance are at most this: far above any linkage of the
+// course, and low enough that the energies of a turn at the fastest crank stay finite (beyond
+// it the dynamics overflowed and said the crank could not turn round).
+constexpr double MaxForceValue = 1e9;
+
+// A list of N reals from 0 to MaxForceValue, separated by commas.
 template <std::size_t N>
 std::array<double, N> ListOption(const std::string& option, const std::string& value,
                                  const char* what) {
@@ -187,9 +197,9 @@ std::array<double, N> ListOption(const std::string& option, const std::string& v
         char* end = nullptr;
         const double number = std::strtod(begin, &end);
         if (items[i].empty() || end != begin + items[i].size() || !(number >= 0) ||
-            !std::isfinite(number))
-            throw TUsageError(option + ": '" + items[i] + "' is not a number of 0 or above (" +
-                              what + ")");
+            !(number <= MaxForceValue))
+            throw TUsageError(option + ": '" + items[i] + "' is not a number from 0 to " +
+                              Shortest(MaxForceValue) + " (" + what + ")");
         list[i] = number;
     }
     return list;
@@ -243,6 +253,55 @@ void CheckForceOptions(const TTableOptions& options) {
                           "' is not above 0 (the crank must turn for its forces)");
     if (ModeIs(options, "--dynamics") && !options.Forces.Delta)
         throw TUsageError("--dynamics: needs --delta D, the coefficient of fluctuation");
+}
+
+// "1.5 GiB": a count of bytes in binary gigabytes.
+std::string Gibibytes(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g GiB", bytes / double(PictureMemoryBudget));
+    return text;
+}
+
+// A picture of the run: at least a pixel either way, and its pixels within the budget. `bytes`
+// is what they would take in memory, `frames` how many frames a GIF has (0 for one picture);
+// `how` says how to ask for less.
+void CheckPicture(const std::string& option, const char* what, long long width, long long height,
+                  int frames, double bytes, const char* how) {
+    if (width < 1)
+        throw TUsageError("--width: " + std::string(what) +
+                          " needs a picture at least 1 pixel wide");
+    if (height < 1)
+        throw TUsageError("--height: " + std::string(what) +
+                          " needs a picture at least 1 pixel high");
+    if (bytes > double(PictureMemoryBudget))
+        throw TUsageError(option + ": " + what +
+                          (frames ? " of " + std::to_string(frames) + " frames" : "") + " of " +
+                          std::to_string(width) + " x " + std::to_string(height) +
+                          " pixels would need " + Gibibytes(bytes) +
+                          " of memory, above the 1 GiB allowed (" + how + ")");
+}
+
+// The pictures the options ask for, before any is drawn. What each holds in memory: the
+// picture drawn and one copy of it, 4 bytes a pixel each (the frame before, for a GIF's changed
+// rectangle; the file's bytes of a BMP frame or a PNG); a GIF keeps besides its encoded frames
+// until the file is written, at worst 1.5 bytes a pixel (12-bit codes of one pixel each), twice
+// that while its buffer grows.
+void CheckPictures(const TTableOptions& options) {
+    const auto pixels = [](long long width, long long height) { return double(width) * height; };
+    if (ModeIs(options, "--gif"))
+        CheckPicture("--gif", "the GIF", options.Width, options.Height, options.FramesPerTurn,
+                     pixels(options.Width, options.Height) * (8 + 3.0 * options.FramesPerTurn),
+                     "fewer --frames-per-turn or a smaller --width and --height");
+    if (ModeIs(options, "--plan")) {
+        const TPlanSize size = PlanSize(options);
+        const bool png = PlanFormat(options.OutputFile) == TPlanFormat::Png;
+        CheckPicture("--plan", "the plan", size.Width, size.Height, 0,
+                     png ? 8 * pixels(size.Width, size.Height) : 0,
+                     "a smaller --width or --height");
+    }
+    if (!options.Mode && !options.DesignMode && options.FramesDir)
+        CheckPicture("--frames", "a frame", options.Width, options.Height, 0,
+                     8 * pixels(options.Width, options.Height), "a smaller --width or --height");
 }
 
 } // namespace
@@ -349,10 +408,10 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
             steps = static_cast<int>(NumberOption(name, value(), 1, MaxSteps));
         } else if (name == "--width") {
             options.Width = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
-            options.SizeGiven = true;
+            options.WidthGiven = true;
         } else if (name == "--height") {
             options.Height = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
-            options.SizeGiven = true;
+            options.HeightGiven = true;
         } else if (name == "--sep") {
             const std::string sep = value();
             if (sep.size() != 1)
@@ -414,6 +473,10 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     if (ModeIs(options, "--plans") && !options.PhiDeg)
         throw TUsageError("--plans: needs the crank angle (--phi DEG)");
     CheckForceOptions(options);
+    if (ModeIs(options, "--plans") && !(std::fabs(options.Rpm) >= MinPlansRpm))
+        throw TUsageError("--rpm: '" + Shortest(options.Rpm) +
+                          "' draws no plans (the crank must turn: at least 0.01 either way)");
+    CheckPictures(options);
     // A dimension set's texts hold "."; they get the separator the run reads with.
     for (auto& [field, text] : fromFiles)
         for (char& c : text)
@@ -544,6 +607,21 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
     }
 }
 
+TPlanSize PlanSize(const TTableOptions& options) {
+    constexpr int DefaultWidth = 1000;
+    constexpr int DefaultHeight = 750;
+    const auto scaled = [](long long side, int to, int from) {
+        return static_cast<int>((side * to + from / 2) / from);
+    };
+    if (options.WidthGiven && options.HeightGiven)
+        return {options.Width, options.Height};
+    if (options.WidthGiven)
+        return {options.Width, scaled(options.Width, DefaultHeight, DefaultWidth)};
+    if (options.HeightGiven)
+        return {scaled(options.Height, DefaultWidth, DefaultHeight), options.Height};
+    return {DefaultWidth, DefaultHeight};
+}
+
 std::string TableReal(float value) {
     if (std::isnan(value))
         return "nan";
@@ -618,10 +696,7 @@ namespace {
 
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
-    const int width = options.SizeGiven ? options.Width : 1000;
-    const int height = options.SizeGiven ? options.Height : 750;
-    if (width < 1 || height < 1)
-        throw Exception("The plan needs a size of at least 1 x 1");
+    const auto [width, height] = PlanSize(options);
     QByteArray bytes;
     switch (*PlanFormat(options.OutputFile)) {
     case TPlanFormat::Png:
@@ -717,9 +792,10 @@ const std::vector<TTableMode>& TableModes() {
          "  every angle at which each extreme is reached and every reversal of the slider\n",
          WriteSummary},
         {"--plan", true, PlanFileProblem,
-         "       richag-table --plan FILE [--positions N] [--width W --height H] [--unit U]\n"
+         "       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]\n"
          "                    [--FIELD=TEXT ...]\n"
-         "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf\n",
+         "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf,\n"
+         "  1000 x 750 unless given; one side given alone keeps that 4:3 shape\n",
          WritePlan},
         {"--gif", true, nullptr,
          "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"

@@ -81,7 +81,8 @@ struct TTableOptions {
     int Positions = 12;                    // of the plan
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
-    bool SizeGiven = false; // --width or --height named: the plan takes that size too
+    bool WidthGiven = false;               // --width named: the plan takes it too
+    bool HeightGiven = false;              // --height named: the plan takes it too
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3; // at least the last step that Changes and StripMoves name
     std::int32_t Width = 665;
@@ -121,8 +122,21 @@ std::string TableReal(float value);
 // The force sheets' given values: the defaults for the dimensions with the options over them.
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims);
 
+// The plan's size in pixels: 1000 x 750 unless given; one side given alone takes the other in
+// the same 4:3 proportion.
+struct TPlanSize {
+    int Width;
+    int Height;
+};
+TPlanSize PlanSize(const TTableOptions& options);
+
+// The most memory the pixels of a picture the tool makes may take: a GIF's frames, one frame of
+// a --frames series, a PNG plan. A larger request is refused before anything is drawn.
+constexpr long long PictureMemoryBudget = 1LL << 30;
+
 // Without --steps the run goes to the last step that --at and --strip name, and at least to
-// step 3; a --steps that would leave such a step out is a usage error.
+// step 3; a --steps that would leave such a step out is a usage error. A picture whose pixels
+// would need more than PictureMemoryBudget is a usage error too.
 TTableOptions ParseTableOptions(const std::vector<std::string>& args);
 
 // Runs the steps and writes the CSV. Throws what writing a frame throws.

@@ -27,5 +27,15 @@ QByteArray SvgBytes(QSize size, const std::string& title,
     QPainter painter(&svg);
     draw(painter);
     painter.end();
+    // The generator writes the size in millimetres to three decimals, which readers turn back
+    // into pixels a hair above the whole number and round up (1000 x 750 shown as 1000 x 751):
+    // the size is written in pixels instead, exactly.
+    const QByteArray written = "<svg width=\"";
+    const qsizetype start = bytes.indexOf(written);
+    const qsizetype end = bytes.indexOf('\n', start);
+    if (start >= 0 && end > start)
+        bytes.replace(start, end - start,
+                      "<svg width=\"" + QByteArray::number(size.width()) + "\" height=\"" +
+                          QByteArray::number(size.height()) + "\"");
     return bytes;
 }
