@@ -44,6 +44,8 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName("richag");
+    // Where the settings live (the dialogs' folder, the recent sets): set once, here.
+    QApplication::setOrganizationName("richag");
     QApplication::setApplicationVersion(RICHAG_VERSION);
     LoadQtTranslations();
     InstallProgramIcon();

@@ -17,6 +17,7 @@
 #include "ui/motionplanswindow.h"
 #include "ui/motionplots.h"
 #include "ui/planwindow.h"
+#include "ui/recentsets.h"
 #include "ui/resources.h"
 #include "ui/saveas.h"
 #include "ui/synthesisdialog.h"
@@ -24,11 +25,13 @@
 #include "ui/widgets.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace {
@@ -96,6 +99,9 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
                          "Заполнить поля окна из файла набора размеров (.richag)");
     SaveSet = AddCommand(sets, "&Сохранить как…", &TWindowExtras::SaveDimensionSet, "Ctrl+Shift+S",
                          "Сохранить поля окна в файл набора размеров (.richag)");
+    RecentSetsMenu = sets->addMenu("&Недавние наборы");
+    RecentSetsMenu->setToolTipsVisible(true);
+    ShowRecentSets();
     Examples = sets->addMenu("&Примеры");
     const QString examples = ExamplesDirectory();
     QDir folder(examples);
@@ -273,11 +279,19 @@ void TWindowExtras::WriteTurnGif() {
     request.Clear = controls_.Trail->Checked();
     request.Width = controls_.PictureArea->Width();
     request.Height = controls_.PictureArea->Height();
-    request.Frames = 60;
+    // The fields and the interval are read first: a bad one is named before any dialog opens.
+    const TLinkageDims dims = ReadLinkageDims(request.Texts, request.Separator);
     request.DelayCs = GifDelayFromInterval(Interval());
     // From the crank angle of the last step; before the first step, from Fi0 of the fields.
-    request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_)
-                                    : ReadLinkageDims(request.Texts, request.Separator).Fi0;
+    request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_) : dims.Fi0;
+    const std::optional<TGifChoice> choice =
+        Dialogs().AskGifOptions(gifChoice_, GifMinFrames, GifMaxFrames);
+    if (!choice)
+        return;
+    gifChoice_ = *choice;
+    request.Frames = std::clamp(choice->Frames, GifMinFrames, GifMaxFrames);
+    if (choice->Crop)
+        request.CropMargin = GifCropMargin;
     SaveAs("Анимация GIF", ".gif", "richag.gif", [&] {
         return MakeTurnGif(request, [](int done, int total) {
             return Dialogs().ShowProgress("Запись анимации GIF…", done, total);
@@ -301,6 +315,48 @@ void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
     SetLengthUnit(set.Unit);
     forceGiven_->Load(set.Forces);
     Follow(false);
+    RememberSet(fileName);
+}
+
+void TWindowExtras::RememberSet(const std::string& fileName) {
+    AddRecentSet(QString::fromStdString(fileName));
+    ShowRecentSets();
+}
+
+void TWindowExtras::ShowRecentSets() {
+    // The menu's commands are made once and filled here: an entry may fill the list anew from
+    // its own command, which must not delete it.
+    if (RecentSetsMenu->actions().isEmpty())
+        for (int i = 0; i < RecentSetsMax; ++i) {
+            QAction* action = RecentSetsMenu->addAction(QString());
+            connect(action, &QAction::triggered, this, [this, action] {
+                const std::string path = action->data().toString().toStdString();
+                Guarded([this, &path] { OpenRecentSet(path); });
+            });
+        }
+    const QStringList files = RecentSets();
+    const QList<QAction*> actions = RecentSetsMenu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction* action = actions[i];
+        const QString path = i < files.size() ? files[i] : QString();
+        action->setVisible(!path.isEmpty());
+        action->setData(path);
+        action->setText(
+            QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+    }
+    RecentSetsMenu->setEnabled(!files.isEmpty());
+}
+
+void TWindowExtras::OpenRecentSet(const std::string& fileName) {
+    if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
+        RemoveRecentSet(QString::fromStdString(fileName));
+        ShowRecentSets();
+        throw Exception("Файла набора размеров " + fileName +
+                        " больше нет (он удалён или перенесён); он убран из списка недавних");
+    }
+    OpenDimensionSet(fileName);
 }
 
 // The interval field's value; a text that is no number is named by the field's caption.
@@ -327,7 +383,10 @@ void TWindowExtras::SaveDimensionSet() {
     set.Forces = forceGiven_->Kept();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
-    SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+    const std::string saved =
+        SaveAs("Набор размеров", ".richag", "variant.richag", [&bytes] { return bytes; });
+    if (!saved.empty())
+        RememberSet(saved);
 }
 
 void TWindowExtras::ShowSynthesis() {

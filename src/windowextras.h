@@ -11,6 +11,7 @@
 
 #include "model/kinematics.h"
 #include "model/step.h"
+#include "ui/dialogs.h"
 #include "ui/follower.h"
 
 #include <QObject>
@@ -64,6 +65,9 @@ public:
     QAction* TurnGif = nullptr;
     QAction* OpenSet = nullptr;
     QAction* SaveSet = nullptr;
+    // The sets opened or saved last, most recent first (a command each, the file's path its
+    // tooltip); disabled while there are none.
+    QMenu* RecentSetsMenu = nullptr;
     QMenu* Examples = nullptr;
     QAction* Synthesis = nullptr;
     QAction* Variants = nullptr;
@@ -98,6 +102,9 @@ public:
     void OpenDimensionSet();
     void OpenDimensionSet(const std::string& fileName);
     void SaveDimensionSet();
+    // Opens a set from the recent list; a file that is no longer there leaves the list with a
+    // message saying so.
+    void OpenRecentSet(const std::string& fileName);
     void ShowAboutBox();
     // The design's dialogs, made on first use: from K and H into the fields, a class's variants.
     void ShowSynthesis();
@@ -125,12 +132,16 @@ private:
     void ShowFollower(std::size_t index);
     template <class TWindow>
     QAction* AddFollower(QMenu* menu, const char* caption, const char* shortcut, const char* tip);
+    // A set opened or saved goes first in the recent list.
+    void RememberSet(const std::string& fileName);
+    void ShowRecentSets();
     QAction* AddCommand(QMenu* menu, const char* caption, void (TWindowExtras::*command)(),
                         const char* shortcut = nullptr, const char* tip = nullptr);
 
     TExtrasControls controls_;
     std::optional<TRichagScene> lastScene_;
     double crankAngle_ = 0; // of the last solved step
+    TGifChoice gifChoice_;  // offered by the next GIF export: the last one chosen
     TLengthUnit lengthUnit_ = TLengthUnit::Metre;
     std::shared_ptr<TForceGiven> forceGiven_;
     std::vector<TFollowerSlot> followers_;

@@ -8,6 +8,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <deque>
@@ -88,6 +92,39 @@ public:
         FolderAnswers.pop_front();
         return answer;
     }
+    // The GIF export's box: the offers recorded, answered in order.
+    std::vector<TGifChoice> GifOffers;
+    std::deque<std::optional<TGifChoice>> GifAnswers;
+    std::optional<TGifChoice> AskGifOptions(const TGifChoice& offered, int, int) override {
+        GifOffers.push_back(offered);
+        if (GifAnswers.empty()) {
+            ADD_FAILURE() << "unexpected GIF box";
+            return std::nullopt;
+        }
+        std::optional<TGifChoice> answer = GifAnswers.front();
+        GifAnswers.pop_front();
+        return answer;
+    }
+    // Print dialogs answered in order: the PDF file the printer then writes to, or nothing for
+    // the dialog's "Отмена". The page each one opened with is kept.
+    std::deque<std::optional<std::string>> PrintAnswers;
+    std::vector<QPageLayout> PrintPages;
+    bool ExecutePrint(QPrinter& printer) override {
+        PrintPages.push_back(printer.pageLayout());
+        if (WhileOpen)
+            WhileOpen({"print", "", ""});
+        if (PrintAnswers.empty()) {
+            ADD_FAILURE() << "unexpected print dialog";
+            return false;
+        }
+        const std::optional<std::string> answer = PrintAnswers.front();
+        PrintAnswers.pop_front();
+        if (!answer)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(*answer));
+        return true;
+    }
     bool ShowProgress(const std::string&, int done, int total) override {
         Progress.emplace_back(done, total);
         return done != CancelAt;
@@ -123,9 +160,14 @@ inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 10000)
 }
 
 // Runs the tests headless, reading and writing numbers with "." whatever the machine's locale.
+// The program's settings (the dialogs' folder, the recent sets) go to a folder of the run's own,
+// never the user's.
 inline int RunGuiTests(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C");
+    const QTemporaryDir settings;
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -5,17 +5,23 @@
 #include "core/convert.h"
 #include "model/headlesshost.h"
 #include "model/step.h"
+#include "picture/picture.h"
+#include "picture/turngif.h"
 #include "workedexample.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -34,7 +40,7 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
     const TCase cases[] = {
         {"default.richag", WorkedStatus[0]},
         {"quick-return.richag", "Fi= 0.4 psi0=2.414 eps0.1543 Bx=2.449 By=1.859"},
-        {"slider-crank.richag", "Fi= 0.4 psi0=3.142 eps0.1636 Bx=1.382 By=0.5841"},
+        {"slider-crank.richag", "Fi= 0.4 psi0=3.142 eps0.1722 Bx=1.382 By=0.5841"},
         {"short-rod.richag", "Fi= 1.447 psi0=2.99 epsNAN Bx=3.042 By=1.406"},
     };
     for (const TCase& c : cases) {
@@ -48,6 +54,66 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
         host.Fields = set.Fields;
         host.Step();
         EXPECT_EQ(host.Status, c.status);
+    }
+}
+
+// Each example opens at the "Масштаб" that fills the picture: its turn, drawn by the step on the
+// window's picture, keeps a margin on every side, reaches near it on one, and is the largest whole
+// scale that does (so an example changed later says what its scale should become). The default
+// set keeps the window's start scale, which fits.
+TEST(DimensionSet, ExamplesFillThePicture) {
+    constexpr int Margin = ExampleScaleMargin;
+    for (const char* file :
+         {"default.richag", "quick-return.richag", "slider-crank.richag", "short-rod.richag"}) {
+        SCOPED_TRACE(file);
+        const TDimensionSet set = ReadDimensionSetFile(Example(file), '.');
+        TTurnGifRequest request; // the window's picture, 665 x 654
+        request.Texts = set.Fields;
+        request.Frames = 360;
+        // The default set is the window's start, its scale included; it fits all the same.
+        const std::string& scale = set.Fields[static_cast<int>(TRichagField::Mashtab)];
+        const bool start = std::string(file) == "default.richag";
+        if (start) {
+            EXPECT_TRUE(set.Fields == DefaultRichagTexts());
+        } else {
+            EXPECT_EQ(scale, std::to_string(TurnFillingScale(request, Margin)));
+        }
+
+        // Every position the step can assemble, drawn over one another as the step draws them
+        // (one that cannot be assembled draws its rod to the picture's corner at any scale).
+        THeadlessHost host;
+        host.Fields = set.Fields;
+        TRichagModel model;
+        ReadRichagParams(model, host);
+        TOffscreenPicture picture;
+        picture.SetWidth(request.Width);
+        picture.SetHeight(request.Height);
+        for (int k = 0; k < request.Frames; ++k) {
+            TRichagState state;
+            state.Fi = TurnFrameAngle(request, k);
+            const TRichagScene scene =
+                SolveRichag(model.Params, state, request.Width, request.Height, host);
+            if (std::isfinite(scene.mu) && std::isfinite(scene.theta))
+                RenderScene(picture, scene, false);
+        }
+        const QImage& image = picture.Image();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ink |= QRect(x, y, 1, 1);
+        const QRect room(Margin, Margin, request.Width - 2 * Margin, request.Height - 2 * Margin);
+        EXPECT_TRUE(room.contains(ink))
+            << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+        // As large as the margin allows: on the side that limits it, the drawing comes within
+        // about one unit of the scale of the margin. (The step keeps O 200 pixels left of the
+        // middle, so a linkage reaching left of O fills less of the picture's width.)
+        const int nearest = std::min({ink.left() - room.left(), room.right() - ink.right(),
+                                      ink.top() - room.top(), room.bottom() - ink.bottom()});
+        if (!start) {
+            EXPECT_LT(nearest, 12);
+        }
+        EXPECT_GT(ink.width(), room.width() / 5);
     }
 }
 
@@ -268,6 +334,7 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
     } bad[] = {
         {"\"working\": \"decreasing\"", "\"working\": \"fast\"", "\"working\""},
         {"\"F\": 5000", "\"F\": -1", "\"F\""},
+        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\""},
         {"\"gravity\": false", "\"gravity\": 0", "\"gravity\""},
         {"\"F\": 5000", "\"F\": 5000, \"G\": 1", "\"G\""},
         {"1.5,", "-1.5,", "\"m\""},

@@ -89,10 +89,15 @@ TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
     window.Given()->UnitBox()->setCurrentIndex(2);
     EXPECT_EQ(window.Given()->Unit(), TLengthUnit::Centimetre);
     EXPECT_NE(window.Result()->Mb, expected.Mb);
-    // A bad given value is refused; the last good values stay.
-    Type(window.Given()->Field(0), "-1");
-    EXPECT_FALSE(dialogs.Boxes.empty());
-    EXPECT_GE(window.Analysis()->Params().Mass[0], 0);
+    // A bad given value is refused; the last good values stay. Beyond 1e9 the turn's energies
+    // overflow, so such a value is refused as a negative one is.
+    for (const char* bad : {"-1", "2e9"}) {
+        dialogs.Boxes.clear();
+        Type(window.Given()->Field(0), bad);
+        EXPECT_FALSE(dialogs.Boxes.empty()) << bad;
+        EXPECT_GE(window.Analysis()->Params().Mass[0], 0);
+        EXPECT_LE(window.Analysis()->Params().Mass[0], MaxForceGiven);
+    }
 
     window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
     EXPECT_FALSE(window.Analysis());

@@ -139,6 +139,60 @@ TEST(TurnGif, EveryFrameIsTheWindowsPictureAtItsCrankAngle) {
     }
 }
 
+// Cropped, every frame is the whole frame's rectangle about the linkage's extent over the turn
+// with the margin; outside it the whole frames are white (nothing of the linkage is cut), and a
+// linkage reaching past the picture is cut at the picture's edges.
+TEST(TurnGif, CropIsTheTurnsExtentWithTheMargin) {
+    const struct {
+        const char* Scale;
+        bool Clear;
+    } cases[] = {{"30", true}, {"30", false}, {"80", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Scale);
+        TTurnGifRequest request;
+        request.Texts[static_cast<int>(TRichagField::Mashtab)] = c.Scale;
+        request.Clear = c.Clear;
+        request.Frames = 24;
+        request.StartAngle = StoreSingle(DegToRad(60));
+        const std::vector<QImage> whole = Decode(*MakeTurnGif(request));
+        request.CropMargin = GifCropMargin;
+        const std::vector<QImage> cropped = Decode(*MakeTurnGif(request));
+        ASSERT_EQ(whole.size(), 24u);
+        ASSERT_EQ(cropped.size(), 24u);
+
+        const QRect picture(0, 0, request.Width, request.Height);
+        const QRect extent = TurnExtent(request);
+        ASSERT_FALSE(extent.isEmpty());
+        const QRect rect = TurnGifFrameRect(request);
+        EXPECT_EQ(rect,
+                  extent.adjusted(-GifCropMargin, -GifCropMargin, GifCropMargin, GifCropMargin)
+                      .intersected(picture));
+        if (std::string(c.Scale) == "30") {
+            EXPECT_TRUE(picture.contains(rect));
+            EXPECT_EQ(cropped[0].size(), extent.size() + QSize(2, 2) * GifCropMargin);
+            EXPECT_LT(rect.width() * rect.height(), picture.width() * picture.height() / 2);
+        } else {
+            EXPECT_EQ(rect.left(), 0);
+        }
+        QRect ink;
+        for (std::size_t k = 0; k < whole.size(); ++k) {
+            EXPECT_EQ(cropped[k], whole[k].copy(rect)) << "frame " << k;
+            for (int y = 0; y < whole[k].height(); ++y)
+                for (int x = 0; x < whole[k].width(); ++x)
+                    if (whole[k].pixel(x, y) != qRgb(255, 255, 255))
+                        ink |= QRect(x, y, 1, 1);
+        }
+        // The extent is what the frames draw, to within the pens' caps.
+        EXPECT_TRUE(extent.contains(ink));
+        if (std::string(c.Scale) == "30") {
+            EXPECT_LE(ink.left() - extent.left(), 2);
+            EXPECT_LE(extent.right() - ink.right(), 2);
+            EXPECT_LE(ink.top() - extent.top(), 2);
+            EXPECT_LE(extent.bottom() - ink.bottom(), 2);
+        }
+    }
+}
+
 TEST(TurnGif, CancelGivesNothingAndABadFieldNamesItself) {
     TTurnGifRequest request;
     request.Texts = DefaultRichagTexts();

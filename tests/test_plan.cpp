@@ -8,11 +8,13 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -101,6 +103,13 @@ TDrawnPlan DrawnPlan(const TLinkageDims& dims, int positions) {
     return {QString::fromUtf8(PlanSvg(dims, positions, 1000, 750))};
 }
 
+TPlanLayout DrawnLayout(const TLinkageDims& dims, int positions, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    return DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions);
+}
+
 double Distance(QPointF p, QPointF q) {
     return std::hypot(p.x() - q.x(), p.y() - q.y());
 }
@@ -132,9 +141,10 @@ TEST(Plan, LeverReachesThePinOrB) {
     }
 }
 
-// The bold extremes stand where the slider is at the smallest and at the largest s: their labels,
-// set alike beside each, lie apart by the stroke along the guide. Also where the smallest s is at
-// the edge of a gap and where the largest is where the pin passes through A.
+// The bold extremes stand where the slider is at the smallest and at the largest s: the points
+// their labels name lie apart by the stroke along the guide, at the scale of the drawing or of
+// the inset that shows them. Also where the smallest s is at the edge of a gap and where the
+// largest is where the pin passes through A.
 TEST(Plan, ExtremesAreDrawnAtTheirOwnAngles) {
     TLinkageDims gap = DefaultLinkageDims();
     gap.L3 = 3;
@@ -143,19 +153,128 @@ TEST(Plan, ExtremesAreDrawnAtTheirOwnAngles) {
     jump.b = 0;
     for (const TLinkageDims& dims : {DefaultLinkageDims(), gap, jump}) {
         const TTurnFigures figures = TurnFigures(dims);
-        const TDrawnPlan plan = DrawnPlan(dims, 12);
-        const auto smallest = plan.Texts("s min");
-        const auto largest = plan.Texts("s max");
-        ASSERT_EQ(smallest.size(), 1u);
-        ASSERT_EQ(largest.size(), 1u);
-        const auto cranks = plan.Lines("#ff0000");
-        const auto levers = plan.Lines("#008000");
-        ASSERT_FALSE(levers.empty());
-        const double scale =
-            Distance(levers[0].first, cranks[0].first) / std::hypot(dims.a, dims.b);
-        const QPointF apart = largest[0] - smallest[0];
+        const TPlanLayout layout = DrawnLayout(dims, 12, 1000, 750);
+        const TPlanLabel* smallest = nullptr;
+        const TPlanLabel* largest = nullptr;
+        for (const TPlanLabel& label : layout.Labels) {
+            if (label.Text == "s min")
+                smallest = &label;
+            if (label.Text == "s max")
+                largest = &label;
+        }
+        ASSERT_TRUE(smallest && largest);
+        EXPECT_EQ(smallest->InInset, largest->InInset);
+        const double scale = smallest->InInset ? layout.InsetScale : layout.Scale;
+        const QPointF apart = largest->Anchor - smallest->Anchor;
         EXPECT_NEAR(apart.x(), figures.Stroke * std::cos(dims.Lambda) * scale, 0.05);
         EXPECT_NEAR(apart.y(), -figures.Stroke * std::sin(dims.Lambda) * scale, 0.05);
+    }
+}
+
+// A centric slider-crank: the lever turns about O with the crank and is as long, so B is the
+// pin, and positions k and N - k put the slider at one spot.
+TLinkageDims CentricSliderCrank() {
+    TLinkageDims dims;
+    dims.Lambda = M_PI;
+    dims.L1 = 1.5;
+    dims.L2 = 1.5;
+    dims.L3 = 4.5;
+    dims.L22 = 1.5;
+    dims.Scale = 20;
+    return dims;
+}
+
+const TPlanLabel* LabelSaying(const TPlanLayout& layout, const QString& text) {
+    for (const TPlanLabel& label : layout.Labels)
+        if (label.Text == text)
+            return &label;
+    return nullptr;
+}
+
+// Where positions crowd (the default slider's short stroke, 36 positions about B, the
+// slider-crank's symmetric pairs, a gap), no label overlaps another, each stays on the target,
+// and points drawn at one spot share one label.
+TEST(Plan, LabelsNeverOverlap) {
+    TLinkageDims gap = DefaultLinkageDims();
+    gap.L3 = 3;
+    const struct {
+        const char* Name;
+        TLinkageDims Dims;
+        int Positions;
+        int Width, Height;
+    } cases[] = {
+        {"default 12", DefaultLinkageDims(), 12, 1000, 750},
+        {"default 36", DefaultLinkageDims(), 36, 1000, 750},
+        {"default 36, small", DefaultLinkageDims(), 36, 640, 480},
+        {"default 36, tall", DefaultLinkageDims(), 36, 600, 900},
+        {"slider-crank 12", CentricSliderCrank(), 12, 1000, 750},
+        {"slider-crank 36", CentricSliderCrank(), 36, 800, 600},
+        {"gap 24", gap, 24, 1000, 750},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TPlanLayout layout = DrawnLayout(c.Dims, c.Positions, c.Width, c.Height);
+        // O, A, the extremes and at least some numbers.
+        ASSERT_GT(layout.Labels.size(), 6u);
+        const QRectF target(0, 0, c.Width, c.Height);
+        for (std::size_t i = 0; i < layout.Labels.size(); ++i) {
+            const TPlanLabel& label = layout.Labels[i];
+            EXPECT_TRUE(target.contains(label.Rect)) << label.Text.toStdString();
+            EXPECT_EQ(label.InInset, layout.Inset.contains(label.Rect)) << label.Text.toStdString();
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(label.Rect.intersects(layout.Labels[j].Rect))
+                    << label.Text.toStdString() << " over " << layout.Labels[j].Text.toStdString();
+            // A label beside its point touches it; one set farther away has a leader line.
+            const double away = std::hypot(std::max({label.Rect.left() - label.Anchor.x(), 0.0,
+                                                     label.Anchor.x() - label.Rect.right()}),
+                                           std::max({label.Rect.top() - label.Anchor.y(), 0.0,
+                                                     label.Anchor.y() - label.Rect.bottom()}));
+            if (!label.Leader) {
+                EXPECT_LT(away, 12) << label.Text.toStdString();
+            }
+        }
+    }
+    // The slider-crank's slider is numbered in pairs, each number once.
+    const TPlanLayout pairs = DrawnLayout(CentricSliderCrank(), 12, 1000, 750);
+    for (const char* pair : {"1, 11", "2, 10", "3, 9", "4, 8", "5, 7"})
+        EXPECT_TRUE(LabelSaying(pairs, pair)) << pair;
+    // Position 11 is named twice: at the slider with 1, and once where its pin and B meet.
+    EXPECT_EQ(std::count_if(
+                  pairs.Labels.begin(), pairs.Labels.end(),
+                  [](const TPlanLabel& label) { return label.Text.split(", ").contains("11"); }),
+              2);
+}
+
+// A stroke short beside the drawing is shown again, enlarged, in an inset with the slider's
+// numbers; a long one is not. The inset keeps off the drawing, and the drawing marks the part
+// it enlarges.
+TEST(Plan, ShortStrokeGetsAnInset) {
+    const struct {
+        TLinkageDims Dims;
+        bool Inset;
+    } cases[] = {{DefaultLinkageDims(), true}, {CentricSliderCrank(), false}};
+    for (const auto& c : cases) {
+        const TPlanLayout layout = DrawnLayout(c.Dims, 12, 1000, 750);
+        EXPECT_EQ(!layout.Inset.isEmpty(), c.Inset);
+        const auto inInset = std::count_if(layout.Labels.begin(), layout.Labels.end(),
+                                           [](const TPlanLabel& label) { return label.InInset; });
+        if (!c.Inset) {
+            EXPECT_EQ(inInset, 0);
+            EXPECT_EQ(layout.InsetScale, 0);
+            continue;
+        }
+        EXPECT_GE(inInset, 4);
+        EXPECT_TRUE(QRectF(0, 0, 1000, 750).contains(layout.Inset));
+        // Enlarged a whole number of times, and the stroke fills a good part of the inset.
+        const double times = layout.InsetScale / layout.Scale;
+        EXPECT_GE(times, 2);
+        EXPECT_EQ(times, std::round(times));
+        const double stroke = TurnFigures(c.Dims).Stroke * layout.InsetScale;
+        EXPECT_GT(stroke, 0.3 * layout.Inset.width());
+        EXPECT_LT(stroke, layout.Inset.width() * M_SQRT2);
+        // The drawing beside it: O and A are outside the inset.
+        EXPECT_FALSE(layout.Inset.contains(LabelSaying(layout, "O")->Anchor));
+        EXPECT_FALSE(layout.Inset.contains(LabelSaying(layout, "A")->Anchor));
     }
 }
 

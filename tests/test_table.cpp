@@ -2,7 +2,9 @@
 #include "model/step.h"
 #include "toolrun.h"
 
+#include "analysis/turn.h"
 #include "files/dimensionset.h"
+#include "picture/turngif.h"
 
 #include "picturetest.h"
 
@@ -270,6 +272,18 @@ TEST(TableOutputs, PlanAndGifFiles) {
     EXPECT_EQ(reader.size(), QSize(200, 150));
     ASSERT_FALSE(reader.read().isNull());
     EXPECT_EQ(reader.nextImageDelay(), 70);
+
+    // Cropped: the linkage's extent over the turn with the margin, not the picture's size.
+    const std::string cropped = temp.filePath("cropped.gif").toStdString();
+    ASSERT_EQ(RunTool({"--gif", cropped, "--frames-per-turn", "12", "--crop"}).code, 0);
+    TTurnGifRequest request;
+    request.Frames = 12;
+    request.StartAngle = DefaultLinkageDims().Fi0;
+    const QRect extent = TurnExtent(request);
+    QImageReader croppedReader(QString::fromStdString(cropped));
+    EXPECT_EQ(croppedReader.imageCount(), 12);
+    EXPECT_EQ(croppedReader.size(), extent.size() + QSize(2, 2) * GifCropMargin);
+    EXPECT_LT(croppedReader.size().width(), 665);
 
     const std::string plan = temp.filePath("plan.svg").toStdString();
     ASSERT_EQ(RunTool({"--plan", plan, "--positions", "8"}).code, 0);

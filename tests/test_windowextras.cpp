@@ -366,6 +366,7 @@ TEST_F(ExtrasTest, WindowsFollowTheFieldsAsTyped) {
 TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
     Steps(3);
     const auto before = Window();
+    dialogs.GifAnswers.push_back(TGifChoice{60, false});
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn").toStdString(), 1});
     Extras().TurnGif->trigger();
     EXPECT_EQ(Window(), before);
@@ -387,6 +388,7 @@ TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
         file.write(old);
     }
     dialogs.CancelAt = 30;
+    dialogs.GifAnswers.push_back(TGifChoice{60, false});
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn.gif").toStdString(), 1});
     dialogs.YesNoAnswers.push_back(true);
     Extras().TurnGif->trigger();
@@ -395,6 +397,39 @@ TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
     EXPECT_EQ(file.readAll(), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"turn.gif"});
     EXPECT_EQ(Window(), before);
+}
+
+// The export's box chooses the frames per turn and the crop, and offers the last choice again;
+// the file has that many frames, cut to the linkage's extent over the turn with the margin.
+// Cancelled, the box leaves no file and no save dialog.
+TEST_F(ExtrasTest, GifBoxChoosesFramesAndCrop) {
+    dialogs.GifAnswers.push_back(TGifChoice{24, true});
+    dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn.gif").toStdString(), 1});
+    Extras().TurnGif->trigger();
+    ASSERT_EQ(dialogs.GifOffers.size(), 1u);
+    EXPECT_EQ(dialogs.GifOffers[0], (TGifChoice{60, true}));
+    EXPECT_EQ(dialogs.Progress.back(), std::make_pair(24, 24));
+
+    // Before any step the turn starts at Fi0, on the window's picture.
+    TTurnGifRequest request;
+    request.Texts = DefaultRichagTexts();
+    request.Width = form->Im->Width();
+    request.Height = form->Im->Height();
+    request.Frames = 24;
+    request.StartAngle = ReadLinkageDims(request.Texts, '.').Fi0;
+    const QRect extent = TurnExtent(request);
+    QImageReader reader(dir.filePath("turn.gif"));
+    EXPECT_EQ(reader.imageCount(), 24);
+    EXPECT_EQ(reader.size(),
+              extent.adjusted(-GifCropMargin, -GifCropMargin, GifCropMargin, GifCropMargin).size());
+    EXPECT_LT(reader.size().width(), request.Width);
+
+    dialogs.GifAnswers.push_back(std::nullopt);
+    Extras().TurnGif->trigger();
+    ASSERT_EQ(dialogs.GifOffers.size(), 2u);
+    EXPECT_EQ(dialogs.GifOffers[1], (TGifChoice{24, true}));
+    EXPECT_EQ(dialogs.SaveRequests.size(), 1u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"turn.gif"});
 }
 
 TEST_F(ExtrasTest, PlanOpensWithTheFieldsTexts) {
@@ -481,7 +516,7 @@ TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
     EXPECT_EQ(form->Clambda->Text(), "180");
     EXPECT_EQ(form->CL1->Text(), "1.5");
     form->NextRichag->Click();
-    EXPECT_EQ(form->Label5->Caption(), "Fi= 0.4 psi0=3.142 eps0.1636 Bx=1.382 By=0.5841");
+    EXPECT_EQ(form->Label5->Caption(), "Fi= 0.4 psi0=3.142 eps0.1722 Bx=1.382 By=0.5841");
 
     // Saved and opened again: the same texts.
     form->CL3->SetText("4.75");

@@ -173,10 +173,7 @@ constexpr long long MaxSide = 32767;
 // The plans of velocities and accelerations of a crank turning slower than this are points.
 constexpr double MinPlansRpm = 0.01;
 
-// Masses, moments of inertia and the resistance are at most this: far above any linkage of the
-// course, and low enough that the energies of a turn at the fastest crank stay finite (beyond
-// it the dynamics overflowed and said the crank could not turn round).
-constexpr double MaxForceValue = 1e9;
+constexpr double MaxForceValue = MaxForceGiven;
 
 // A list of N reals from 0 to MaxForceValue, separated by commas.
 template <std::size_t N>
@@ -401,6 +398,8 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
         } else if (ForceOption(name, value, options)) {
         } else if (name == "--rpm") {
             options.Rpm = RealOption(name, value(), -1e6, 1e6);
+        } else if (name == "--crop") {
+            options.CropGif = true;
         } else if (name == "--no-clear") {
             options.Clear = false;
             clearGiven = true;
@@ -741,6 +740,8 @@ void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::o
     request.Frames = options.FramesPerTurn;
     request.DelayCs = options.DelayCs;
     request.StartAngle = dims.Fi0;
+    if (options.CropGif)
+        request.CropMargin = GifCropMargin;
     WriteFileSafely(options.OutputFile, *MakeTurnGif(request));
 }
 
@@ -798,8 +799,10 @@ const std::vector<TTableMode>& TableModes() {
          "  1000 x 750 unless given; one side given alone keeps that 4:3 shape\n",
          WritePlan},
         {"--gif", true, nullptr,
-         "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--FIELD=TEXT ...]\n"
-         "  makes one crank turn as an animated GIF at the picture's size\n",
+         "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]\n"
+         "                    [--FIELD=TEXT ...]\n"
+         "  makes one crank turn as an animated GIF at the picture's size; --crop cuts the\n"
+         "  frames to the linkage's extent over the turn with a margin of 10 pixels\n",
          WriteTurnGif},
         {"--kinematics", false, nullptr,
          "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "

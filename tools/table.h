@@ -81,8 +81,9 @@ struct TTableOptions {
     int Positions = 12;                    // of the plan
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
-    bool WidthGiven = false;               // --width named: the plan takes it too
-    bool HeightGiven = false;              // --height named: the plan takes it too
+    bool CropGif = false;     // the GIF's frames cut to the linkage's extent over the turn
+    bool WidthGiven = false;  // --width named: the plan takes it too
+    bool HeightGiven = false; // --height named: the plan takes it too
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3; // at least the last step that Changes and StripMoves name
     std::int32_t Width = 665;

@@ -214,8 +214,8 @@ TSetKey UnitKeyRow() {
     return key;
 }
 
-// The force sheet's given values, every one of them: masses and moments of inertia finite and
-// not negative, the resistance finite and not negative.
+// The force sheet's given values, every one of them: masses, moments of inertia and the
+// resistance from 0 to MaxForceGiven.
 TSetKey ForcesKeyRow() {
     TSetKey key;
     key.Name = "forces";
@@ -233,8 +233,9 @@ TSetKey ForcesKeyRow() {
                 bad("неизвестный ключ \"" + EscapedText(name.toStdString()) + "\"");
         }
         const auto amount = [&](const QJsonValue& number, const std::string& name) {
-            if (!number.isDouble() || !std::isfinite(number.toDouble()) || number.toDouble() < 0)
-                bad("\"" + name + "\" должно быть числом не меньше 0");
+            if (!number.isDouble() || !(number.toDouble() >= 0) ||
+                !(number.toDouble() <= MaxForceGiven))
+                bad("\"" + name + "\" должно быть числом от 0 до 1e9");
             return number.toDouble();
         };
         const auto list = [&](const char* name, std::size_t count) {

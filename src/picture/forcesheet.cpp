@@ -2,13 +2,10 @@
 
 #include "picture/imagefiles.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -320,21 +317,4 @@ QByteArray DrawingPng(QSize size, const std::function<void(QPainter&)>& draw) {
 QByteArray DrawingSvg(QSize size, const std::string& title,
                       const std::function<void(QPainter&)>& draw) {
     return SvgBytes(size, title, draw);
-}
-
-QByteArray DrawingPdf(QSize size, const std::string& title,
-                      const std::function<void(QPainter&)>& draw) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle(QString::fromStdString(title));
-        pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&pdf);
-        draw(painter);
-    }
-    return bytes;
 }

@@ -22,10 +22,8 @@ double RoundScale(double atLeast);
 // Draws the sheet into the target rectangle. Without assembly only a line saying so.
 void DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail& detail);
 
-// A drawing made on a painter as the bytes of a PNG picture (white background), an SVG document
-// or a one-page PDF of the given size (pixels; points in the PDF).
+// A drawing made on a painter as the bytes of a PNG picture (white background) or an SVG
+// document of the given size in pixels. (PDF pages: picture/sheetpage.h.)
 QByteArray DrawingPng(QSize size, const std::function<void(QPainter&)>& draw);
 QByteArray DrawingSvg(QSize size, const std::string& title,
-                      const std::function<void(QPainter&)>& draw);
-QByteArray DrawingPdf(QSize size, const std::string& title,
                       const std::function<void(QPainter&)>& draw);

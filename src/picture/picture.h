@@ -4,6 +4,7 @@
 #include "model/kinematics.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -63,3 +64,9 @@ private:
 // CB1), then the ground line and hatched block at O, the crank, lever and rod, and the joint
 // and slider circles, in that order.
 void RenderScene(TOffscreenPicture& picture, const TRichagScene& scene, bool clear);
+
+// The pixels RenderScene may paint for the scene (the ground, the links with their pens' caps
+// and the circles with their outlines), in picture coordinates, unclipped. The slider and its
+// rod are left out with `withRod` false, the lever and B as well with `withLever` false: what a
+// position that cannot be assembled draws at no place of its own.
+QRect SceneExtent(const TRichagScene& scene, bool withLever = true, bool withRod = true);

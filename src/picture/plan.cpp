@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,98 @@ void DrawJoint(QPainter& painter, QPointF at, double radius, double pen, const Q
     painter.setBrush(Qt::NoBrush);
 }
 
+// Places label rectangles one at a time so that none overlaps another: each is tried beside its
+// point first, then on rings farther out. A spot that covers a drawn joint is taken only when
+// every clear spot lies several rings farther away.
+class TLabelPlacer {
+public:
+    TLabelPlacer(double gap, double step, double padding)
+        : gap_(gap), step_(step), padding_(padding) {}
+
+    // Joints and blocks that labels keep off where they can.
+    void Avoid(const QRectF& rect) { avoided_.push_back(rect); }
+
+    struct TSpot {
+        QRectF Rect;
+        bool Away = false; // not beside the point: a leader line is wanted
+    };
+
+    // Where a label of the given size goes, within the bounds; taken from then on.
+    TSpot Place(QPointF anchor, QSizeF size, const QRectF& bounds) {
+        const double farthest = std::hypot(bounds.width(), bounds.height()) + gap_;
+        std::optional<TSpot> covering;
+        int coveringRing = 0;
+        constexpr int Patience = 3;
+        for (int ring = 0; gap_ + ring * step_ <= farthest; ++ring) {
+            if (covering && ring > coveringRing + Patience)
+                break;
+            const double reach = gap_ + ring * step_;
+            const int directions = ring == 0 ? 8 : 16;
+            for (int j = 0; j < directions; ++j) {
+                // Up and to the right first, then alternately either side of it.
+                const int k = (j + 1) / 2;
+                const double angle =
+                    (45 + (j % 2 != 0 ? k : -k) * 360.0 / directions) * std::numbers::pi / 180;
+                const double c = std::cos(angle);
+                const double s = std::sin(angle);
+                // The rectangle's nearest side or corner stands `reach` out along the direction.
+                const double square = std::max(std::fabs(c), std::fabs(s));
+                const QPointF centre(anchor.x() + c * reach + c / square * size.width() / 2,
+                                     anchor.y() - s * reach - s / square * size.height() / 2);
+                const QRectF rect(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
+                                  size.width(), size.height());
+                if (!Free(rect, bounds))
+                    continue;
+                const TSpot spot{rect, ring > 0};
+                if (Clear(rect)) {
+                    taken_.push_back(rect);
+                    return spot;
+                }
+                if (!covering) {
+                    covering = spot;
+                    coveringRing = ring;
+                }
+            }
+        }
+        // No room at all (a target far too small): beside the point, whatever it covers.
+        const TSpot spot =
+            covering ? *covering
+                     : TSpot{QRectF(anchor + QPointF(gap_, -gap_ - size.height()), size), false};
+        taken_.push_back(spot.Rect);
+        return spot;
+    }
+
+private:
+    bool Free(const QRectF& rect, const QRectF& bounds) const {
+        if (!bounds.contains(rect))
+            return false;
+        const QRectF padded = rect.adjusted(-padding_, -padding_, padding_, padding_);
+        return std::none_of(taken_.begin(), taken_.end(),
+                            [&](const QRectF& other) { return padded.intersects(other); });
+    }
+    bool Clear(const QRectF& rect) const {
+        return std::none_of(avoided_.begin(), avoided_.end(),
+                            [&](const QRectF& other) { return rect.intersects(other); });
+    }
+
+    double gap_, step_, padding_;
+    std::vector<QRectF> taken_, avoided_;
+};
+
+QRectF Around(QPointF at, double radius) {
+    return {at.x() - radius, at.y() - radius, 2 * radius, 2 * radius};
+}
+
+// The position numbers of one spot as one label: "1, 11".
+QString Numbers(std::vector<int> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QStringList texts;
+    for (const int n : numbers)
+        texts << QString::number(n);
+    return texts.join(", ");
+}
+
 } // namespace
 
 TPlanLayout PlanPositions(const TLinkageDims& dims, int positions) {
@@ -125,7 +219,7 @@ TPlanLayout PlanPositions(const TLinkageDims& dims, int positions) {
 
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                              int positions, TLengthUnit lengthUnit) {
-    const TPlanLayout layout = PlanPositions(dims, positions);
+    TPlanLayout layout = PlanPositions(dims, positions);
     const TTurnFigures figures = TurnFigures(dims);
 
     // The poses: the numbered ones, the extremes, and the paths over the whole turn.
@@ -135,6 +229,18 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     std::vector<TPose> path;
     for (int i = 0; i <= 720; ++i)
         path.push_back(PoseAt(dims, 2 * std::numbers::pi * i / 720));
+    struct TExtreme {
+        TPose Pose;
+        const char* Name;
+    };
+    std::vector<TExtreme> extremes;
+    if (figures.HasMotion)
+        for (const bool largest : {false, true}) {
+            const TPose pose = PoseNear(dims, largest ? figures.PhiSMax : figures.PhiSMin,
+                                        largest ? figures.SMax : figures.SMin);
+            if (pose.Assembled)
+                extremes.push_back({pose, largest ? "s max" : "s min"});
+        }
 
     TBox box;
     box.Add(0, 0);
@@ -153,6 +259,7 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         box.Add(box.MinX - 1, box.MinY - 1);
         box.Add(box.MaxX + 1, box.MaxY + 1);
     }
+    const double boxWidth = box.MaxX - box.MinX;
 
     // Sizes follow the target, so that a plan looks the same at any size.
     const double unit = std::max(1.0, std::min(target.width(), target.height()) / 600);
@@ -160,21 +267,47 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     const double bold = 2.5 * unit;
     QFont font("Liberation Sans");
     font.setPixelSize(int(std::lround(11 * unit)));
+    QFont strong = font;
+    strong.setBold(true);
     painter.setFont(font);
     const QFontMetricsF metrics(font, painter.device());
+    const QFontMetricsF strongMetrics(strong, painter.device());
     const double line = metrics.height();
     const double margin = 4 * line;
     const double footer = 3 * line;
 
-    const double width = std::max(1.0, target.width() - 2 * margin);
-    const double height = std::max(1.0, target.height() - 2 * margin - footer);
+    // The drawing's area; a short stroke takes a square from it for its inset, at the right of
+    // a wide target and at the bottom of a tall one.
+    QRectF area(target.left() + margin, target.top() + margin, target.width() - 2 * margin,
+                target.height() - 2 * margin - footer);
+    // On a target too small for an inset with a few numbers in it, there is none.
+    const bool wide = area.width() >= area.height();
+    const double insetSide = wide ? std::min(0.32 * area.width(), area.height())
+                                  : std::min(0.32 * area.height(), area.width());
+    const bool withInset =
+        figures.HasMotion && !figures.SliderStill && figures.Stroke > 1e-9 * boxWidth &&
+        figures.Stroke < PlanInsetStrokeFraction * boxWidth && insetSide >= 10 * line;
+    if (withInset) {
+        const double gap = margin / 2;
+        if (wide) {
+            layout.Inset = QRectF(area.right() - insetSide, area.top(), insetSide, insetSide);
+            area.setRight(layout.Inset.left() - gap);
+        } else {
+            layout.Inset = QRectF(area.left() + (area.width() - insetSide) / 2,
+                                  area.bottom() - insetSide, insetSide, insetSide);
+            area.setBottom(layout.Inset.top() - gap);
+        }
+    }
+
+    const double width = std::max(1.0, area.width());
+    const double height = std::max(1.0, area.height());
     TMapping map;
-    map.Scale =
-        std::min(width / (box.MaxX - box.MinX), height / std::max(box.MaxY - box.MinY, 1e-9));
+    map.Scale = std::min(width / boxWidth, height / std::max(box.MaxY - box.MinY, 1e-9));
     map.MinX = box.MinX;
     map.MaxY = box.MaxY;
-    map.Left = target.left() + margin + (width - (box.MaxX - box.MinX) * map.Scale) / 2;
-    map.Top = target.top() + margin + (height - (box.MaxY - box.MinY) * map.Scale) / 2;
+    map.Left = area.left() + (width - boxWidth * map.Scale) / 2;
+    map.Top = area.top() + (height - (box.MaxY - box.MinY) * map.Scale) / 2;
+    layout.Scale = map.Scale;
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -186,12 +319,12 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
                      Qt::AlignHCenter,
                      QString("План положений механизма, %1 положений").arg(positions));
 
+    const double ux = std::cos(dims.Lambda);
+    const double uy = std::sin(dims.Lambda);
     // The guide, dash-dot, across the drawing and a little beyond it.
     {
-        const double ux = std::cos(dims.Lambda);
-        const double uy = std::sin(dims.Lambda);
         const double reach =
-            2 * std::hypot(box.MaxX - box.MinX, box.MaxY - box.MinY) +
+            2 * std::hypot(boxWidth, box.MaxY - box.MinY) +
             std::hypot(0.5 * (box.MinX + box.MaxX), 0.5 * (box.MinY + box.MaxY) - dims.d);
         const QPointF corner = map(box.MinX, box.MaxY);
         const QRectF drawing(corner, map(box.MaxX, box.MinY));
@@ -229,6 +362,15 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         painter.drawEllipse(o, dims.L1 * map.Scale, dims.L1 * map.Scale);
     }
 
+    const auto drawSlider = [&](QPointF at, double pen) {
+        painter.save();
+        painter.translate(at);
+        painter.rotate(-dims.Lambda * 180 / std::numbers::pi);
+        painter.setPen(QPen(Blue, pen));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(-5 * unit, -3 * unit, 10 * unit, 6 * unit));
+        painter.restore();
+    };
     const auto drawPose = [&](const TPose& pose, double pen) {
         painter.setPen(QPen(Red, pen, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(map(0, 0), map(pose.P));
@@ -239,14 +381,7 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         if (pose.Assembled) {
             painter.setPen(QPen(Black, pen, Qt::SolidLine, Qt::RoundCap));
             painter.drawLine(map(pose.B), map(pose.C));
-            // The slider: a block along the guide.
-            painter.save();
-            painter.translate(map(pose.C));
-            painter.rotate(-dims.Lambda * 180 / std::numbers::pi);
-            painter.setPen(QPen(Blue, pen));
-            painter.setBrush(Qt::white);
-            painter.drawRect(QRectF(-5 * unit, -3 * unit, 10 * unit, 6 * unit));
-            painter.restore();
+            drawSlider(map(pose.C), pen);
         }
         DrawJoint(painter, map(pose.P), 2.5 * unit, thin, Black);
         if (pose.LeverDefined)
@@ -254,50 +389,177 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     };
 
     // The numbered positions in thin lines, then the extremes in bold over them.
-    const auto label = [&](QPointF at, const QString& text) {
-        painter.setPen(Black);
-        painter.drawText(at + QPointF(3 * unit, -3 * unit), text);
-    };
-    for (std::size_t i = 0; i < poses.size(); ++i) {
-        const TPose& pose = poses[i];
-        if (!pose.Assembled)
-            continue;
-        drawPose(pose, thin);
-        const QString number = QString::number(i);
-        label(map(pose.P), number);
-        label(map(pose.B), number);
-        label(map(pose.C), number);
-    }
-    if (figures.HasMotion) {
-        const QFont plain = painter.font();
-        QFont strong = plain;
-        strong.setBold(true);
-        for (const bool largest : {false, true}) {
-            const TPose pose = PoseNear(dims, largest ? figures.PhiSMax : figures.PhiSMin,
-                                        largest ? figures.SMax : figures.SMin);
-            if (!pose.Assembled)
-                continue;
-            drawPose(pose, bold);
-            painter.setFont(strong);
-            painter.setPen(Black);
-            painter.drawText(map(pose.C) + QPointF(4 * unit, 3 * unit + line),
-                             largest ? "s max" : "s min");
-            painter.setFont(plain);
-        }
-    }
+    for (const TPose& pose : poses)
+        if (pose.Assembled)
+            drawPose(pose, thin);
+    for (const TExtreme& extreme : extremes)
+        drawPose(extreme.Pose, bold);
 
-    // The fixed joints with their ground and letters.
-    for (const bool atA : {false, true}) {
-        const QPointF at = atA ? map(dims.a, dims.b) : map(0, 0);
+    // The fixed joints with their ground.
+    const QPointF pointO = map(0, 0);
+    const QPointF pointA = map(dims.a, dims.b);
+    for (const QPointF at : {pointO, pointA}) {
         DrawGround(painter, at, 7 * unit, thin);
         DrawJoint(painter, at, 3.5 * unit, thin * 1.5, Black);
-        painter.setPen(Black);
-        painter.drawText(at + QPointF(-12 * unit, -5 * unit), atA ? "A" : "O");
     }
+
+    // The inset: the guide about the stroke, enlarged, with the slider in every position and
+    // the rods leading off toward their joints; a frame marks the enlarged part on the drawing.
+    const double insetTitle = 1.5 * line;
+    TMapping insetMap;
+    if (withInset) {
+        const QRectF inner = layout.Inset.adjusted(line, line + insetTitle, -line, -line);
+        // The stroke spans two thirds of the inset across and down at most, enlarged a whole
+        // number of times the drawing.
+        const double spanX = std::fabs(ux) * figures.Stroke;
+        const double spanY = std::fabs(uy) * figures.Stroke;
+        const double fits = 0.65 * std::min(spanX > 0 ? inner.width() / spanX : INFINITY,
+                                            spanY > 0 ? inner.height() / spanY : INFINITY);
+        const double times = fits / map.Scale;
+        insetMap.Scale = (times >= 1 ? std::floor(times) : times) * map.Scale;
+        const double middle = 0.5 * (figures.SMin + figures.SMax);
+        const double mx = middle * ux;
+        const double my = dims.d + middle * uy;
+        insetMap.MinX = mx - inner.width() / 2 / insetMap.Scale;
+        insetMap.MaxY = my + inner.height() / 2 / insetMap.Scale;
+        insetMap.Left = inner.left();
+        insetMap.Top = inner.top();
+        layout.InsetScale = insetMap.Scale;
+
+        // The enlarged part on the drawing.
+        const double half = 0.5 * figures.Stroke;
+        const QPointF from = map(mx - half * ux, my - half * uy);
+        const QPointF to = map(mx + half * ux, my + half * uy);
+        const QRectF marked =
+            QRectF(from, to).normalized().adjusted(-8 * unit, -8 * unit, 8 * unit, 8 * unit);
+        painter.setPen(QPen(Grey, thin, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(marked);
+
+        painter.save();
+        painter.setClipRect(layout.Inset);
+        painter.fillRect(layout.Inset, Qt::white);
+        // A line far enough to cross the inset, from the inset's view of a point onward.
+        const double across = std::hypot(layout.Inset.width(), layout.Inset.height());
+        const auto toward = [&](QPointF at, double dx, double dy) {
+            const double length = std::hypot(dx, dy);
+            return length > 0 ? at + QPointF(dx, dy) * (across / length) : at;
+        };
+        const QPointF middleAt = insetMap(mx, my);
+        painter.setPen(QPen(Grey, thin, Qt::DashDotLine));
+        painter.drawLine(toward(middleAt, -ux, uy), toward(middleAt, ux, -uy));
+        const auto drawRod = [&](const TPose& pose, double pen) {
+            const QPointF at = insetMap(pose.C);
+            painter.setPen(QPen(Black, pen, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(at, toward(at, pose.B.x - pose.C.x, pose.C.y - pose.B.y));
+            drawSlider(at, pen);
+        };
+        for (const TPose& pose : poses)
+            if (pose.Assembled)
+                drawRod(pose, thin);
+        for (const TExtreme& extreme : extremes)
+            drawRod(extreme.Pose, bold);
+        painter.restore();
+        painter.setPen(QPen(Black, thin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(layout.Inset);
+        painter.drawText(QRectF(layout.Inset.left(), layout.Inset.top() + line * 0.25,
+                                layout.Inset.width(), insetTitle),
+                         Qt::AlignHCenter,
+                         QString("Ход ползуна, ×%1")
+                             .arg(Number(std::round(insetMap.Scale / map.Scale * 10) / 10)));
+    }
+
+    // The labels: the joints' letters, the extremes, then the position numbers, the crowded
+    // slider first. Points drawn at one spot share one label.
+    struct TWanted {
+        QPointF Anchor;
+        std::vector<int> Numbers;
+        QString Name;
+        bool InInset = false;
+    };
+    std::vector<TWanted> wanted{{pointO, {}, "O"}, {pointA, {}, "A"}};
+    for (const TExtreme& extreme : extremes)
+        wanted.push_back({withInset ? insetMap(extreme.Pose.C) : map(extreme.Pose.C),
+                          {},
+                          extreme.Name,
+                          withInset});
+    const std::size_t named = wanted.size();
+    const double together = unit;
+    const auto number = [&](QPointF at, int i, bool inInset) {
+        for (std::size_t k = named; k < wanted.size(); ++k)
+            if (wanted[k].InInset == inInset &&
+                std::hypot(wanted[k].Anchor.x() - at.x(), wanted[k].Anchor.y() - at.y()) <=
+                    together) {
+                wanted[k].Numbers.push_back(i);
+                return;
+            }
+        wanted.push_back({at, {i}, {}, inInset});
+    };
+    for (const int kind : {2, 1, 0})
+        for (std::size_t i = 0; i < poses.size(); ++i) {
+            const TPose& pose = poses[i];
+            if (!pose.Assembled)
+                continue;
+            if (kind == 0)
+                number(map(pose.P), int(i), false);
+            else if (kind == 1)
+                number(map(pose.B), int(i), false);
+            else
+                number(withInset ? insetMap(pose.C) : map(pose.C), int(i), withInset);
+        }
+
+    TLabelPlacer placer(3 * unit, 0.8 * line, unit);
+    placer.Avoid(Around(pointO, 4 * unit));
+    placer.Avoid(Around(pointA, 4 * unit));
+    for (const TPose& pose : poses) {
+        if (!pose.Assembled)
+            continue;
+        placer.Avoid(Around(map(pose.P), 3 * unit));
+        placer.Avoid(Around(map(pose.B), 3 * unit));
+        placer.Avoid(Around(map(pose.C), 5 * unit));
+        if (withInset)
+            placer.Avoid(Around(insetMap(pose.C), 5 * unit));
+    }
+    // Labels keep below the title, above the scale bar, inside the side margins and off the
+    // inset.
+    QRectF mainBounds(target.left() + margin / 2, target.top() + 2 * line, target.width() - margin,
+                      target.height() - 3.2 * line - footer);
+    if (withInset && layout.Inset.top() <= area.top())
+        mainBounds.setRight(layout.Inset.left() - line);
+    else if (withInset)
+        mainBounds.setBottom(layout.Inset.top() - line);
+    const QRectF insetBounds =
+        layout.Inset.adjusted(unit * 2, insetTitle + unit, -unit * 2, -unit * 2);
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        const TWanted& want = wanted[k];
+        const bool isExtreme = k >= 2 && k < named;
+        TPlanLabel label;
+        label.Text = want.Name.isEmpty() ? Numbers(want.Numbers) : want.Name;
+        label.Anchor = want.Anchor;
+        label.InInset = want.InInset;
+        const QFontMetricsF& sizes = isExtreme ? strongMetrics : metrics;
+        const QSizeF size(sizes.horizontalAdvance(label.Text) + unit, sizes.height());
+        const TLabelPlacer::TSpot spot =
+            placer.Place(want.Anchor, size, want.InInset ? insetBounds : mainBounds);
+        label.Rect = spot.Rect;
+        label.Leader = spot.Away;
+        if (label.Leader) {
+            const QPointF near(std::clamp(label.Anchor.x(), label.Rect.left(), label.Rect.right()),
+                               std::clamp(label.Anchor.y(), label.Rect.top(), label.Rect.bottom()));
+            painter.setPen(QPen(Grey, thin * 0.75));
+            painter.drawLine(label.Anchor, near);
+        }
+        painter.setFont(isExtreme ? strong : font);
+        painter.setPen(Black);
+        painter.drawText(label.Rect, Qt::AlignCenter, label.Text);
+        layout.Labels.push_back(label);
+    }
+    painter.setFont(font);
 
     // The scale bar, at the bottom left.
     {
-        const double length = ScaleBarLength(box.MaxX - box.MinX);
+        const double length = ScaleBarLength(boxWidth);
         const double y = target.bottom() - footer - line * 0.5;
         const double x = target.left() + margin;
         const double pixels = length * map.Scale;

@@ -2,6 +2,11 @@
 // starting at the slider's smallest position, numbered at P, B and C, with the two extreme
 // positions in bold, the paths of B and C, the guide, the ground at O and A and a scale bar. One
 // routine draws on any painter, so the screen, PNG, SVG and PDF show the same plan.
+//
+// The numbers stay legible where positions crowd: points drawn at one spot share one label
+// ("1, 11"), and every label is placed where it overlaps no other, near its point when there is
+// room and farther out with a leader line when there is not. A slider stroke short beside the
+// drawing is shown again, enlarged, in a boxed inset with the slider's positions and numbers.
 #pragma once
 
 #include "analysis/linkmotion.h"
@@ -9,7 +14,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
+#include <QString>
 
 #include <string>
 #include <vector>
@@ -19,9 +26,27 @@ class QPainter;
 // The crank positions a plan may have.
 constexpr int PlanPositionChoices[] = {8, 12, 24, 36};
 
+// The inset appears when the stroke is shorter than this fraction of the drawing's width.
+constexpr double PlanInsetStrokeFraction = 0.25;
+
+// A text written on the plan: a position's numbers, "s min", "s max", "O" or "A".
+struct TPlanLabel {
+    QString Text;
+    QPointF Anchor;       // the point it names, on the target
+    QRectF Rect;          // where its text stands, on the target
+    bool InInset = false; // it names a slider position in the inset
+    bool Leader = false;  // set away from its point, with a line to it
+};
+
 struct TPlanLayout {
     std::vector<double> PhiDeg; // the crank angle of each position, degrees
     std::vector<int> Skipped;   // positions where the linkage cannot be assembled
+    // What DrawPositionPlan placed: the labels, the drawing's scale (target units per length
+    // unit), and the inset's frame and scale (an empty frame when there is no inset).
+    std::vector<TPlanLabel> Labels;
+    double Scale = 0;
+    QRectF Inset;
+    double InsetScale = 0;
 };
 
 // The crank angles of the N positions: from the smallest s (or 0 when the slider never moves)

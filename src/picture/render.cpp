@@ -140,3 +140,25 @@ void RenderScene(TOffscreenPicture& picture, const TRichagScene& scene, bool cle
     DrawCircle(painter, image, kBlack, scene.B, 6);
     DrawCircle(painter, image, kBlue, scene.C, 4);
 }
+
+QRect SceneExtent(const TRichagScene& scene, bool withLever, bool withRod) {
+    QRect extent;
+    // The square a point covers at the given reach; QRect's sides are inclusive.
+    const auto add = [&extent](TScreenPoint at, int left, int top, int right, int bottom) {
+        extent |= QRect(QPoint(at.x - left, at.y - top), QPoint(at.x + right, at.y + bottom));
+    };
+    // The ground line, 60 pixels with a pen of 4 and round caps, and the hatched block below.
+    add(scene.O, 32, 2, 32, 18);
+    // The circles: radius 6 (4 at the slider) with a pen of 2. The lines between them end at
+    // their centres, within the circles; the lever's drawn end has only its pen's cap.
+    add(scene.O, 7, 7, 7, 7);
+    add(scene.A, 7, 7, 7, 7);
+    add(scene.P, 7, 7, 7, 7);
+    if (withLever) {
+        add(scene.B, 7, 7, 7, 7);
+        add(scene.S, 1, 1, 1, 1);
+        if (withRod)
+            add(scene.C, 5, 5, 5, 5);
+    }
+    return extent;
+}

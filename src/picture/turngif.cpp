@@ -6,6 +6,8 @@
 #include "model/step.h"
 #include "picture/picture.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
 
@@ -60,10 +62,11 @@ std::optional<QByteArray> MakeTurnGif(const TTurnGifRequest& request,
     TRichagModel model;
     ReadRichagParams(model, host);
 
+    const QRect shown = TurnGifFrameRect(request);
     TOffscreenPicture picture;
     picture.SetWidth(request.Width);
     picture.SetHeight(request.Height);
-    TGifWriter gif(request.Width, request.Height);
+    TGifWriter gif(shown.width(), shown.height());
     for (int k = 0; k < request.Frames; ++k) {
         TRichagState state;
         state.Fi = TurnFrameAngle(request, k);
@@ -74,9 +77,68 @@ std::optional<QByteArray> MakeTurnGif(const TTurnGifRequest& request,
         } catch (const Exception&) {
             // As in the window: a step that fails draws nothing, and the picture stays.
         }
-        gif.AddFrame(picture.Image(), request.DelayCs);
+        gif.AddFrame(shown.size() == picture.Image().size() ? picture.Image()
+                                                            : picture.Image().copy(shown),
+                     request.DelayCs);
         if (progress && !progress(k + 1, request.Frames))
             return std::nullopt;
     }
     return gif.Finish();
+}
+
+QRect TurnExtent(const TTurnGifRequest& request) {
+    ReadLinkageDims(request.Texts, request.Separator);
+    TTextsHost host(request);
+    TRichagModel model;
+    ReadRichagParams(model, host);
+    QRect extent;
+    for (int k = 0; k < request.Frames; ++k) {
+        TRichagState state;
+        state.Fi = TurnFrameAngle(request, k);
+        try {
+            const TRichagScene scene =
+                SolveRichag(model.Params, state, request.Width, request.Height, host);
+            const bool lever =
+                std::isfinite(scene.theta) && std::isfinite(scene.Bx) && std::isfinite(scene.By);
+            const bool rod = lever && std::isfinite(scene.mu) && std::isfinite(scene.eps);
+            extent |= SceneExtent(scene, lever, rod);
+        } catch (const Exception&) {
+            // A frame the step cannot solve draws nothing.
+        }
+    }
+    return extent;
+}
+
+int TurnFillingScale(const TTurnGifRequest& request, int margin) {
+    const QRect room(margin, margin, request.Width - 2 * margin, request.Height - 2 * margin);
+    TTurnGifRequest scaled = request;
+    const auto fits = [&](int scale) {
+        scaled.Texts[static_cast<std::size_t>(TRichagField::Mashtab)] = std::to_string(scale);
+        const QRect extent = TurnExtent(scaled);
+        return !extent.isEmpty() && room.contains(extent);
+    };
+    if (!fits(1))
+        return 1;
+    // The extent grows with the scale: double until it no longer fits, then halve the gap.
+    int inside = 1;
+    int outside = 2;
+    while (outside < (1 << 20) && fits(outside)) {
+        inside = outside;
+        outside *= 2;
+    }
+    while (outside - inside > 1) {
+        const int middle = inside + (outside - inside) / 2;
+        (fits(middle) ? inside : outside) = middle;
+    }
+    return inside;
+}
+
+QRect TurnGifFrameRect(const TTurnGifRequest& request) {
+    const QRect whole(0, 0, request.Width, request.Height);
+    if (!request.CropMargin)
+        return whole;
+    const int margin = std::max(0, *request.CropMargin);
+    const QRect crop =
+        TurnExtent(request).adjusted(-margin, -margin, margin, margin).intersected(whole);
+    return crop.isEmpty() ? whole : crop;
 }

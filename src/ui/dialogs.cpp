@@ -6,11 +6,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -19,10 +23,15 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
+#include <QSettings>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTranslator>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -92,6 +101,15 @@ bool IsInput(QEvent::Type type) {
 // The patterns of a file-type entry: "*.bmp;*.ico" names two.
 QStringList Patterns(const std::string& pattern) {
     return FromStd(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// The settings key of the dialogs' folder.
+const char* const FolderKey = "dialogs/folder";
+
+void StartInRememberedFolder(QFileDialog& dialog) {
+    const QString folder = FromStd(RememberedFolder());
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
 }
 
 bool Within(const QWidget* ancestor, const QWidget* widget) {
@@ -304,6 +322,7 @@ QFileDialog* MakeSaveDialog(const TSaveRequest& request, QWidget* parent) {
     QObject::connect(dialog, &QFileDialog::directoryEntered, preview,
                      [preview] { preview->clear(); });
 
+    StartInRememberedFolder(*dialog);
     if (!request.FileName.empty())
         dialog->selectFile(FromStd(request.FileName));
     return dialog;
@@ -318,6 +337,7 @@ std::optional<TSaveAnswer> TDialogs::ExecuteSave(const TSaveRequest& request) {
         captions << FromStd(filter.Caption);
     TSaveAnswer answer;
     answer.FileName = dialog->selectedFiles().front().toStdString();
+    RememberFolder(answer.FileName);
     answer.FilterIndex = static_cast<int>(captions.indexOf(dialog->selectedNameFilter())) + 1;
     if (answer.FilterIndex < 1)
         answer.FilterIndex = request.FilterIndex;
@@ -335,6 +355,23 @@ QTranslator* LoadQtTranslations() {
     return translator;
 }
 
+std::string RememberedFolder() {
+    return QSettings().value(FolderKey).toString().toStdString();
+}
+
+void RememberFolder(const std::string& fileOrFolder) {
+    if (fileOrFolder.empty())
+        return;
+    const QFileInfo chosen(FromStd(fileOrFolder));
+    const QString folder = chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath();
+    QSettings().setValue(FolderKey, folder);
+}
+
+bool TDialogs::ExecutePrint(QPrinter& printer) {
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
 TDialogs& Dialogs() {
     static TDialogs qtDialogs;
     return installed ? *installed : qtDialogs;
@@ -349,13 +386,16 @@ std::optional<std::string> TDialogs::ExecuteOpen(const std::vector<TFileFilter>&
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    StartInRememberedFolder(dialog);
     QStringList captions;
     for (const TFileFilter& filter : filters)
         captions << FromStd(filter.Caption);
     dialog.setNameFilters(captions);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    const std::string file = dialog.selectedFiles().front().toStdString();
+    RememberFolder(file);
+    return file;
 }
 
 std::optional<std::string> TDialogs::ExecuteFolder(const std::string& title) {
@@ -363,9 +403,35 @@ std::optional<std::string> TDialogs::ExecuteFolder(const std::string& title) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    StartInRememberedFolder(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    const std::string folder = dialog.selectedFiles().front().toStdString();
+    RememberFolder(folder);
+    return folder;
+}
+
+std::optional<TGifChoice> TDialogs::AskGifOptions(const TGifChoice& offered, int least, int most) {
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle("Анимация GIF");
+    auto* layout = new QFormLayout(&dialog);
+    auto* frames = new QSpinBox;
+    frames->setRange(least, most);
+    frames->setValue(std::clamp(offered.Frames, least, most));
+    frames->setToolTip("Сколько кадров приходится на один оборот кривошипа");
+    layout->addRow("&Кадров за оборот:", frames);
+    auto* crop = new QCheckBox("&Обрезать кадры по механизму");
+    crop->setChecked(offered.Crop);
+    crop->setToolTip("Кадры охватывают механизм за весь оборот с небольшим полем, а не всю "
+                     "картинку окна");
+    layout->addRow(crop);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TGifChoice{frames->value(), crop->isChecked()};
 }
 
 bool TDialogs::ShowProgress(const std::string& text, int done, int total) {

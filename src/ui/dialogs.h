@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
+
 // One entry of a save dialog's file-type list: what it shows and its pattern.
 struct TFileFilter {
     std::string Caption; // "Bitmaps (*.bmp)"
@@ -23,6 +25,13 @@ struct TSaveRequest {
 struct TSaveAnswer {
     std::string FileName;
     int FilterIndex = 1;
+};
+
+// The GIF export's choices: frames per turn, and the frames cut to the linkage or whole.
+struct TGifChoice {
+    int Frames = 60;
+    bool Crop = true;
+    friend bool operator==(const TGifChoice&, const TGifChoice&) = default;
 };
 
 class TDialogs {
@@ -46,10 +55,22 @@ public:
     virtual std::optional<std::string> ExecuteOpen(const std::vector<TFileFilter>& filters);
     // The folder dialog: an existing folder chosen, nothing when cancelled.
     virtual std::optional<std::string> ExecuteFolder(const std::string& title);
+    // The GIF export's box: frames per turn (from `least` to `most`) and the crop, opened with
+    // the offered choice; nothing when cancelled.
+    virtual std::optional<TGifChoice> AskGifOptions(const TGifChoice& offered, int least, int most);
     // A long piece of work: the progress box shows done of total with a Cancel button, from the
     // first call until done reaches total. Returns false once the user has cancelled.
     virtual bool ShowProgress(const std::string& text, int done, int total);
+    // The print dialog for the printer, set up with the page the drawing wants; the user may
+    // choose the printer, the paper and the rest there. True when the user chose to print.
+    virtual bool ExecutePrint(QPrinter& printer);
 };
+
+// The folder the open and save dialogs start in: the one last chosen in any of them, kept in the
+// program's settings between runs; empty before the first choice.
+std::string RememberedFolder();
+// Keeps the folder of a file the user chose (or that folder itself) for the next dialog.
+void RememberFolder(const std::string& fileOrFolder);
 
 class QWidget;
 class QMessageBox;

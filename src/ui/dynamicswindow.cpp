@@ -4,6 +4,7 @@
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/saveas.h"
+#include "ui/sheetoutput.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,7 +61,7 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* pa
     diameterField_->setMaximumWidth(80);
     controls->addWidget(diameterField_);
     controls->addStretch();
-    AddSaveButtons();
+    AddSaveButtons("Напечатать графики с основной надписью");
 
     results_ = new QLabel;
     results_->setWordWrap(true);
@@ -251,8 +252,13 @@ std::string TDynamicsWindow::TableCsv() const {
 void TDynamicsWindow::SavePlots(const std::string& extension) {
     NeedDynamics(dynamics_);
     SaveDrawingAs(extension, "dynamics", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, "Динамика и маховик");
+        return WidgetDrawing(*plots_, extension, TitleBlock("Динамика и маховик"));
     });
+}
+
+void TDynamicsWindow::Print() {
+    NeedDynamics(dynamics_);
+    PrintSheet(WidgetPage(*plots_), TitleBlock("Динамика и маховик"));
 }
 
 void TDynamicsWindow::SaveTable() {

@@ -50,6 +50,7 @@ public:
 
     void SavePlots(const std::string& extension) override;
     void SaveTable() override;
+    void Print() override;
 
 private:
     void ReadOwn();

@@ -28,10 +28,10 @@ double ReadNumber(const QLineEdit* field, const char* caption, bool positive) {
     text.replace(',', '.');
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0 || (positive && !(value > 0)))
+    if (!ok || !(value >= 0) || !(value <= MaxForceGiven) || (positive && !(value > 0)))
         throw Exception(std::string("Неверное значение «") + caption + "»: «" +
                         field->text().toStdString() + "» (нужно число" +
-                        (positive ? " больше 0)" : " не меньше 0)"));
+                        (positive ? " больше 0 и не больше 1e9)" : " от 0 до 1e9)"));
     return value;
 }
 

@@ -1,10 +1,13 @@
 #include "ui/forcegivenwindow.h"
 
+#include "ui/apperror.h"
 #include "ui/forcegiven.h"
+#include "ui/sheetoutput.h"
 #include "ui/turnplot.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TForceGivenWindow::TForceGivenWindow(const QString& title, std::shared_ptr<TForceGiven> given,
@@ -22,11 +25,18 @@ TForceGivenWindow::TForceGivenWindow(const QString& title, std::shared_ptr<TForc
     given_->Given().OnChanged(this, [this] { Recompute(); });
 }
 
-void TForceGivenWindow::AddSaveButtons() {
+void TForceGivenWindow::AddSaveButtons(const QString& printTip) {
     AddCommandButton(*controls_, *this, "Графики PNG…", [this] { SavePlots(".png"); });
     AddCommandButton(*controls_, *this, "SVG…", [this] { SavePlots(".svg"); });
     AddCommandButton(*controls_, *this, "PDF…", [this] { SavePlots(".pdf"); });
     AddCommandButton(*controls_, *this, "Таблица CSV…", [this] { SaveTable(); });
+    QPushButton* print = NewPrintButton(printTip);
+    controls_->addWidget(print);
+    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
+}
+
+TTitleBlock TForceGivenWindow::TitleBlock(const QString& title) const {
+    return WindowTitleBlock(title, followed_.Dims(), followed_.Separator(), given_->Rpm());
 }
 
 QString TForceGivenWindow::Message() const {

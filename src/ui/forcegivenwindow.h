@@ -5,6 +5,7 @@
 // and makes its sheet anew whenever any of them changes.
 #pragma once
 
+#include "picture/sheetpage.h"
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
 
@@ -33,6 +34,8 @@ public:
     // extension is ".png", ".svg" or ".pdf".
     virtual void SavePlots(const std::string& extension) = 0;
     virtual void SaveTable() = 0;
+    // Prints the window's drawing on a page with the title block (the print dialog asks where).
+    virtual void Print() = 0;
 
 protected:
     // Shows and edits `given`, or given values of its own when it is null.
@@ -41,8 +44,11 @@ protected:
     // The window's layout, and the row for its own controls under the given values.
     QVBoxLayout& Layout() const { return *layout_; }
     QHBoxLayout& Controls() const { return *controls_; }
-    // Ends the row of controls with the buttons of the plots and the table.
-    void AddSaveButtons();
+    // Ends the row of controls with the buttons of the plots and the table, and "Печать…"
+    // (Ctrl+P) with the tooltip given.
+    void AddSaveButtons(const QString& printTip);
+    // The title block of a page of this window: the title, the dimensions followed, n given.
+    TTitleBlock TitleBlock(const QString& title) const;
     void SetMessage(const QString& message);
     const TFollowedTexts& Followed() const { return followed_; }
 

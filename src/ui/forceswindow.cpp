@@ -5,6 +5,7 @@
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/saveas.h"
+#include "ui/sheetoutput.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,7 +77,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TForceGiven> given, QWidget* parent
     AddCommandButton(*controls, *this, "Схема PNG…", [this] { SaveSheet(".png"); });
     AddCommandButton(*controls, *this, "SVG…", [this] { SaveSheet(".svg"); });
     AddCommandButton(*controls, *this, "PDF…", [this] { SaveSheet(".pdf"); });
-    AddSaveButtons();
+    AddSaveButtons("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью");
 
     tabs_ = new QTabWidget;
     canvas_ = new TSheetCanvas(*this);
@@ -254,8 +255,28 @@ QByteArray TForcesWindow::SheetDrawing(const std::string& extension) const {
     const auto draw = [&](QPainter& p) { DrawForceSheet(p, QRectF(QPointF(0, 0), size), detail); };
     if (extension == ".png")
         return DrawingPng(size, draw);
-    return extension == ".svg" ? DrawingSvg(size, "Силовой расчёт", draw)
-                               : DrawingPdf(size, "Силовой расчёт", draw);
+    if (extension == ".pdf")
+        return SheetPdf(SheetPage(), TitleBlock("Силовой расчёт"));
+    return DrawingSvg(size, "Силовой расчёт", draw);
+}
+
+TPageDrawing TForcesWindow::SheetPage() const {
+    NeedAnalysis(analysis_);
+    TPageDrawing page;
+    page.Size = canvas_->size();
+    page.MmPerUnit = ScreenMmPerPixel;
+    page.FillsArea = true;
+    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
+                    QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    return page;
+}
+
+void TForcesWindow::Print() {
+    NeedAnalysis(analysis_);
+    if (tabs_->currentWidget() == plots_)
+        PrintSheet(WidgetPage(*plots_), TitleBlock("Силовой расчёт: графики"));
+    else
+        PrintSheet(SheetPage(), TitleBlock("Силовой расчёт"));
 }
 
 std::string TForcesWindow::TableCsv() const {
@@ -273,7 +294,7 @@ void TForcesWindow::SaveSheet(const std::string& extension) {
 void TForcesWindow::SavePlots(const std::string& extension) {
     NeedAnalysis(analysis_);
     SaveDrawingAs(extension, "forces-plots", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, "Силовой расчёт: графики");
+        return WidgetDrawing(*plots_, extension, TitleBlock("Силовой расчёт: графики"));
     });
 }
 

@@ -3,7 +3,7 @@
 // and the crank drawn apart with every force, the force polygons, the Zhukovsky lever and the
 // table of results; over a turn the plots of M_b (the Zhukovsky values overlaid) and of the
 // reactions, with a cursor at the position. Saves the drawing and the plots as PNG, SVG or PDF
-// and the turn's table as CSV.
+// (a page with the title block, as printed), the turn's table as CSV, and prints.
 #pragma once
 
 #include "analysis/forces.h"
@@ -38,8 +38,11 @@ public:
     QTableWidget* Table() const { return table_; }
     QTabWidget* Tabs() const { return tabs_; }
 
-    // The drawing of the position as a PNG picture, an SVG or a PDF document, by the extension.
+    // The drawing of the position as a PNG picture, an SVG or a PDF page with the title block,
+    // by the extension.
     QByteArray SheetDrawing(const std::string& extension) const;
+    // The sheet as a page takes it: filling the page's drawing area, its scales true on paper.
+    TPageDrawing SheetPage() const;
     // The turn's table, a row every degree, as richag-table --forces writes it.
     std::string TableCsv() const;
 
@@ -47,6 +50,8 @@ public:
     void SaveSheet(const std::string& extension);
     void SavePlots(const std::string& extension) override;
     void SaveTable() override;
+    // Prints what the tab shows: the plots on their tab, the sheet otherwise.
+    void Print() override;
 
 private:
     // A bad field of the texts shows its message and clears the sheet.

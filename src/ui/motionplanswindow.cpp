@@ -6,6 +6,7 @@
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/saveas.h"
+#include "ui/sheetoutput.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -90,9 +91,14 @@ TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     auto* png = new QPushButton("Сохранить PNG…");
     auto* svg = new QPushButton("Сохранить SVG…");
     auto* pdf = new QPushButton("Сохранить PDF…");
+    auto* print = NewPrintButton("Напечатать лист планов с основной надписью (A3: масштабы верны)");
+    png->setToolTip("Сохранить лист планов рисунком PNG (A4, 150 точек на дюйм)");
+    svg->setToolTip("Сохранить лист планов рисунком SVG");
+    pdf->setToolTip("Сохранить лист планов в PDF на листе A3 с основной надписью");
     saves->addWidget(png);
     saves->addWidget(svg);
     saves->addWidget(pdf);
+    saves->addWidget(print);
     layout->addLayout(saves);
     canvas_ = new TSheetCanvas(*this);
     layout->addWidget(canvas_, 1);
@@ -120,6 +126,7 @@ TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
+    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     resize(1100, 800);
 }
 
@@ -237,8 +244,27 @@ void TMotionPlansWindow::SaveSvg() {
            [this] { return MotionPlansSvg(*Dims(), CrankAngle(), Rpm(), Unit()); });
 }
 
-void TMotionPlansWindow::SavePdf() {
+TPageDrawing TMotionPlansWindow::Page() const {
     NeedDims(Dims());
-    SaveAs("Документ PDF", ".pdf", "plans.pdf",
-           [this] { return MotionPlansPdf(*Dims(), CrankAngle(), Rpm(), Unit()); });
+    // The sheet at its printed size, in tenths of a millimetre.
+    TPageDrawing page;
+    page.Size = QSizeF(PlansSheetWidthMm * 10, PlansSheetHeightMm * 10);
+    page.MmPerUnit = 0.1;
+    page.Draw = [dims = *Dims(), phi = CrankAngle(), rpm = Rpm(),
+                 unit = Unit()](QPainter& painter, const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit);
+    };
+    return page;
+}
+
+TTitleBlock TMotionPlansWindow::TitleBlock() const {
+    return WindowTitleBlock("Планы скоростей и ускорений", Dims(), followed_.Separator(), Rpm());
+}
+
+void TMotionPlansWindow::SavePdf() {
+    SaveSheetPdf("plans.pdf", Page(), TitleBlock());
+}
+
+void TMotionPlansWindow::Print() {
+    PrintSheet(Page(), TitleBlock());
 }

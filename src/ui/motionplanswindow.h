@@ -1,10 +1,12 @@
 // "Планы скоростей и ускорений": the sheet of the plans at one crank position for the window's
 // current dimensions. The position is the main window's (following its animation), a crank angle
 // the user types, or position k of the N of the plan of positions; the crank speed and the length
-// unit are chosen here. Saved as PNG, SVG or PDF at the sheet's printed size.
+// unit are chosen here. Saved as PNG, SVG or PDF at the sheet's printed size; the PDF and the
+// print put it on an A3 page with the title block, where its scales hold.
 #pragma once
 
 #include "analysis/linkmotion.h"
+#include "picture/sheetpage.h"
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
 
@@ -56,6 +58,9 @@ public:
     void SavePng();
     void SaveSvg();
     void SavePdf();
+    void Print();
+    TPageDrawing Page() const;
+    TTitleBlock TitleBlock() const;
 
 private:
     void Changed();

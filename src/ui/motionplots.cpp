@@ -3,9 +3,11 @@
 #include "core/convert.h"
 #include "files/analysiscsv.h"
 #include "picture/imagefiles.h"
+#include "picture/sheetpage.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/saveas.h"
+#include "ui/sheetoutput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,14 +91,8 @@ QLocale TickLocale(char separator) {
 }
 
 // The dimensions the plots were made for, and n, as a line for the saved picture.
-QString DimensionsLine(const TLinkageDims& dims, double rpm, char separator) {
-    const auto deg = [](double radians) { return radians * 180 / std::numbers::pi; };
-    return "a = " + Number(dims.a, separator) + ",  b = " + Number(dims.b, separator) +
-           ",  d = " + Number(dims.d, separator) + ",  λ = " + Number(deg(dims.Lambda), separator) +
-           "°,  φ0 = " + Number(deg(dims.Fi0), separator) +
-           "°,  L1 = " + Number(dims.L1, separator) + ",  L2 = " + Number(dims.L2, separator) +
-           ",  L3 = " + Number(dims.L3, separator) + ";   n = " + Number(rpm, separator) +
-           " об/мин";
+QString DimensionsAndRpmLine(const TLinkageDims& dims, double rpm, char separator) {
+    return DimensionsLine(dims, separator) + ";   n = " + Number(rpm, separator) + " об/мин";
 }
 
 } // namespace
@@ -115,6 +111,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     controls->addStretch();
     auto* savePng = new QPushButton("Сохранить PNG…");
     auto* saveSvg = new QPushButton("Сохранить SVG…");
+    auto* print = NewPrintButton("Напечатать три графика на листе с основной надписью");
     auto* copy = new QPushButton("Копировать таблицу");
     auto* saveTable = new QPushButton("Сохранить таблицу…");
     savePng->setToolTip("Сохранить три графика рисунком PNG");
@@ -125,6 +122,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
                           "столбцы через запятую, заголовки по-русски с английскими именами");
     controls->addWidget(savePng);
     controls->addWidget(saveSvg);
+    controls->addWidget(print);
     controls->addWidget(copy);
     controls->addWidget(saveTable);
     layout->addLayout(controls);
@@ -191,6 +189,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
             [this] { Guarded([this] { ReadRpm(); }); });
     connect(savePng, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(saveSvg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
+    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
     resize(720, 720);
@@ -365,7 +364,7 @@ void TMotionPlotsWindow::Redraw() {
         plot.Hover->attachAxis(plot.AxisY);
     }
     if (analysis_)
-        dimensions_->setText(DimensionsLine(*followed_.Dims(), rpm_, followed_.Separator()));
+        dimensions_->setText(DimensionsAndRpmLine(*followed_.Dims(), rpm_, followed_.Separator()));
     else
         dimensions_->setText(" ");
     HideValues();
@@ -482,6 +481,23 @@ void TMotionPlotsWindow::SavePng() {
 
 void TMotionPlotsWindow::SaveSvg() {
     SaveAs("Рисунок SVG", ".svg", "graphs.svg", [this] { return PlotsSvg(); });
+}
+
+TPageDrawing TMotionPlotsWindow::Page() const {
+    TPageDrawing page;
+    page.Size = plots_->size();
+    page.Draw = [plots = plots_](QPainter& painter, const QRectF&) { plots->render(&painter); };
+    return page;
+}
+
+TTitleBlock TMotionPlotsWindow::TitleBlock() const {
+    return WindowTitleBlock("Графики движения", followed_.Dims(), followed_.Separator(), rpm_);
+}
+
+void TMotionPlotsWindow::Print() {
+    if (!analysis_)
+        throw Exception("Графиков нет: " + followed_.Message());
+    PrintSheet(Page(), TitleBlock());
 }
 
 void TMotionPlotsWindow::CopyTable() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/turn.h"
+#include "picture/sheetpage.h"
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
 
@@ -68,6 +69,10 @@ public:
     // safely, replacing an existing file only after asking.
     void SavePng();
     void SaveSvg();
+    // Prints the three plots on a page with the title block (the print dialog asks where).
+    void Print();
+    TPageDrawing Page() const;
+    TTitleBlock TitleBlock() const;
     void CopyTable();
     void SaveTable();
 

@@ -4,6 +4,7 @@
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/saveas.h"
+#include "ui/sheetoutput.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -53,9 +54,14 @@ TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* png = new QPushButton("Сохранить PNG…");
     auto* svg = new QPushButton("Сохранить SVG…");
     auto* pdf = new QPushButton("Сохранить PDF…");
+    auto* print = NewPrintButton("Напечатать план на листе с основной надписью");
+    png->setToolTip("Сохранить план рисунком PNG размером с окно");
+    svg->setToolTip("Сохранить план рисунком SVG размером с окно");
+    pdf->setToolTip("Сохранить план листом PDF (A4) с основной надписью");
     controls->addWidget(png);
     controls->addWidget(svg);
     controls->addWidget(pdf);
+    controls->addWidget(print);
     layout->addLayout(controls);
     message_ = new QLabel;
     message_->setWordWrap(true);
@@ -72,6 +78,7 @@ TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
+    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     resize(900, 700);
 }
 
@@ -123,9 +130,28 @@ void TPlanWindow::SaveSvg() {
     });
 }
 
-void TPlanWindow::SavePdf() {
+TPageDrawing TPlanWindow::Page() const {
     NeedDims(Dims());
-    SaveAs("Документ PDF", ".pdf", "plan.pdf", [this] {
-        return PlanPdf(*Dims(), Positions(), canvas_->width(), canvas_->height(), unit_);
-    });
+    TPageDrawing page;
+    // The plan lays itself out for the page, its scale bar true on paper.
+    page.Size = canvas_->size();
+    page.MmPerUnit = ScreenMmPerPixel;
+    page.FillsArea = true;
+    page.Draw = [dims = *Dims(), positions = Positions(), unit = unit_](QPainter& painter,
+                                                                        const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit);
+    };
+    return page;
+}
+
+TTitleBlock TPlanWindow::TitleBlock() const {
+    return WindowTitleBlock("План положений", Dims(), followed_.Separator());
+}
+
+void TPlanWindow::SavePdf() {
+    SaveSheetPdf("plan.pdf", Page(), TitleBlock());
+}
+
+void TPlanWindow::Print() {
+    PrintSheet(Page(), TitleBlock());
 }

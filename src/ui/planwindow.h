@@ -1,7 +1,9 @@
 // "План положений": the plan of positions for the window's current dimensions, N positions
-// chosen in the window, drawn to fit the window and saved as PNG, SVG or PDF.
+// chosen in the window, drawn to fit the window, saved as PNG, SVG or a PDF page with a title
+// block, and printed on such a page.
 #pragma once
 
+#include "picture/sheetpage.h"
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
 
@@ -32,10 +34,15 @@ public:
     }
     TLengthUnit LengthUnit() const { return unit_; }
 
-    // Saving asks for a name through the program's dialogs; the files have the canvas's size.
+    // Saving asks for a name through the program's dialogs; the pictures have the canvas's size,
+    // the PDF is a page with the title block, as printed.
     void SavePng();
     void SaveSvg();
     void SavePdf();
+    void Print();
+    // The page printed and saved as PDF: the plan at the canvas's size, and its title block.
+    TPageDrawing Page() const;
+    TTitleBlock TitleBlock() const;
 
 private:
     QComboBox* positions_ = nullptr;

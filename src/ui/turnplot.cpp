@@ -90,12 +90,20 @@ void AddCommandButton(QBoxLayout& row, QWidget& owner, const char* caption,
                      [command = std::move(command)] { Guarded(command); });
 }
 
-QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const std::string& title) {
+QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block) {
     if (extension == ".png")
         return PngBytes(widget.grab().toImage());
-    const auto draw = [&widget](QPainter& painter) { widget.render(&painter); };
-    return extension == ".svg" ? DrawingSvg(widget.size(), title, draw)
-                               : DrawingPdf(widget.size(), title, draw);
+    if (extension == ".pdf")
+        return SheetPdf(WidgetPage(widget), block);
+    return DrawingSvg(widget.size(), block.Title.toStdString(),
+                      [&widget](QPainter& painter) { widget.render(&painter); });
+}
+
+TPageDrawing WidgetPage(QWidget& widget) {
+    TPageDrawing page;
+    page.Size = widget.size();
+    page.Draw = [&widget](QPainter& painter, const QRectF&) { widget.render(&painter); };
+    return page;
 }
 
 void SaveDrawingAs(const std::string& extension, const std::string& stem,

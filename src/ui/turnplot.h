@@ -4,6 +4,8 @@
 // PDF.
 #pragma once
 
+#include "picture/sheetpage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -48,9 +50,11 @@ double TurnRadians(double degrees);
 void AddCommandButton(QBoxLayout& row, QWidget& owner, const char* caption,
                       std::function<void()> command);
 
-// The widget as it is drawn, as a PNG picture or an SVG or PDF document titled `title`, by the
-// extension (".png", ".svg" or ".pdf").
-QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const std::string& title);
+// The widget as it is drawn, by the extension (".png", ".svg" or ".pdf"): a PNG picture, an SVG
+// titled as the block, or a PDF page with the title block (picture/sheetpage.h).
+QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block);
+// The widget as a page takes it: fitted to the page's drawing area.
+TPageDrawing WidgetPage(QWidget& widget);
 // Asks for a file of the extension's kind (".png", ".svg" or ".pdf"), offering `stem` with the
 // extension, and writes the bytes `make` gives for it.
 void SaveDrawingAs(const std::string& extension, const std::string& stem,

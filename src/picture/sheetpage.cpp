@@ -1,0 +1,186 @@
+#include "picture/sheetpage.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Millimetres in a typographic point: the block's letters are sized on paper.
+constexpr double MmPerPoint = 25.4 / 72;
+
+// The block's rows and its left column, millimetres.
+constexpr double TitleRowMm = 12;
+constexpr double DimensionsRowMm = TitleBlockHeightMm - 2 * TitleRowMm;
+constexpr double TitleColumnMm = 125;
+constexpr double CellPaddingMm = 2;
+
+// The dots a PDF page is drawn in, per inch.
+constexpr int PdfDotsPerInch = 600;
+
+QSizeF PaperMm(const QPageLayout& layout) {
+    return layout.fullRect(QPageLayout::Millimeter).size();
+}
+
+// The printed size of a drawing to scale, millimetres.
+QSizeF PrintedMm(const TPageDrawing& drawing) {
+    return drawing.Size * drawing.MmPerUnit;
+}
+
+bool Holds(const QRectF& area, QSizeF size) {
+    return size.width() <= area.width() + 1e-9 && size.height() <= area.height() + 1e-9;
+}
+
+QFont BlockFont(double heightMm, bool bold = false) {
+    QFont font;
+    font.setPointSizeF(heightMm / MmPerPoint);
+    font.setBold(bold);
+    return font;
+}
+
+QString Number(double value, char separator) {
+    QString text = QString::number(value, 'g', 6);
+    if (separator != '.')
+        text.replace('.', QChar(separator));
+    return text;
+}
+
+} // namespace
+
+QRectF SheetDrawingAreaMm(QSizeF paperMm) {
+    const QRectF frame(SheetBindingMarginMm, SheetMarginMm,
+                       paperMm.width() - SheetBindingMarginMm - SheetMarginMm,
+                       paperMm.height() - 2 * SheetMarginMm);
+    const QRectF inside = frame.adjusted(SheetMarginMm, SheetMarginMm, -SheetMarginMm, 0);
+    return QRectF(inside.topLeft(),
+                  QPointF(inside.right(), TitleBlockMm(paperMm).top() - SheetMarginMm));
+}
+
+QRectF TitleBlockMm(QSizeF paperMm) {
+    const double right = paperMm.width() - SheetMarginMm;
+    const double bottom = paperMm.height() - SheetMarginMm;
+    const double width =
+        std::min(TitleBlockWidthMm, paperMm.width() - SheetBindingMarginMm - SheetMarginMm);
+    return QRectF(right - width, bottom - TitleBlockHeightMm, width, TitleBlockHeightMm);
+}
+
+QPageLayout SheetPageLayout(const TPageDrawing& drawing) {
+    const auto orientation = drawing.Size.width() > drawing.Size.height() ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait;
+    const QMarginsF none(0, 0, 0, 0);
+    const QPageLayout a4(QPageSize(QPageSize::A4), orientation, none, QPageLayout::Millimeter);
+    if (drawing.MmPerUnit > 0 && !drawing.FillsArea &&
+        !Holds(SheetDrawingAreaMm(PaperMm(a4)), PrintedMm(drawing)))
+        return QPageLayout(QPageSize(QPageSize::A3), orientation, none, QPageLayout::Millimeter);
+    return a4;
+}
+
+void DrawSheetPage(QPainter& painter, const QRectF& paper, double dotsPerMm,
+                   const TPageDrawing& drawing, const TTitleBlock& block) {
+    const QSizeF paperMm = paper.size() / dotsPerMm;
+    const auto dots = [&](const QRectF& mm) {
+        return QRectF(paper.topLeft() + mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm);
+    };
+    painter.save();
+    painter.fillRect(paper, Qt::white);
+
+    // The drawing: filling its area, or centred in it, at its printed size when it is drawn to
+    // scale and fits, otherwise as large as the area allows.
+    const QRectF area = dots(SheetDrawingAreaMm(paperMm));
+    if (drawing.Draw && area.width() > 0 && area.height() > 0) {
+        painter.save();
+        painter.setClipRect(area);
+        if (drawing.FillsArea && drawing.MmPerUnit > 0) {
+            const double scale = drawing.MmPerUnit * dotsPerMm;
+            painter.translate(area.topLeft());
+            painter.scale(scale, scale);
+            drawing.Draw(painter, QRectF(QPointF(0, 0), area.size() / scale));
+        } else if (drawing.Size.width() > 0 && drawing.Size.height() > 0) {
+            double scale = std::min(area.width() / drawing.Size.width(),
+                                    area.height() / drawing.Size.height());
+            if (drawing.MmPerUnit > 0 && Holds(area, PrintedMm(drawing) * dotsPerMm))
+                scale = drawing.MmPerUnit * dotsPerMm;
+            const QSizeF size = drawing.Size * scale;
+            painter.translate(area.center() - QPointF(size.width(), size.height()) / 2);
+            painter.scale(scale, scale);
+            drawing.Draw(painter, QRectF(QPointF(0, 0), drawing.Size));
+        }
+        painter.restore();
+    }
+
+    // The frame and the title block's lines.
+    const QRectF frame = dots(QRectF(SheetBindingMarginMm, SheetMarginMm,
+                                     paperMm.width() - SheetBindingMarginMm - SheetMarginMm,
+                                     paperMm.height() - 2 * SheetMarginMm));
+    const QRectF titleMm = TitleBlockMm(paperMm);
+    const QRectF title = dots(titleMm);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 0.7 * dotsPerMm));
+    painter.drawRect(frame);
+    painter.drawRect(title);
+    painter.setPen(QPen(Qt::black, 0.35 * dotsPerMm));
+    const double column = std::min(TitleColumnMm, titleMm.width() * 0.65);
+    const auto cell = [&](double x, double y, double w, double h) {
+        return dots(QRectF(titleMm.left() + x, titleMm.top() + y, w, h));
+    };
+    const QRectF titleCell = cell(0, 0, column, TitleRowMm);
+    const QRectF programCell = cell(column, 0, titleMm.width() - column, TitleRowMm);
+    const QRectF dimensionsCell = cell(0, TitleRowMm, titleMm.width(), DimensionsRowMm);
+    const QRectF rpmCell = cell(0, TitleRowMm + DimensionsRowMm, column, TitleRowMm);
+    const QRectF dateCell =
+        cell(column, TitleRowMm + DimensionsRowMm, titleMm.width() - column, TitleRowMm);
+    painter.drawLine(dimensionsCell.topLeft(), dimensionsCell.topRight());
+    painter.drawLine(dimensionsCell.bottomLeft(), dimensionsCell.bottomRight());
+    painter.drawLine(programCell.topLeft(), programCell.bottomLeft());
+    painter.drawLine(dateCell.topLeft(), dateCell.bottomLeft());
+
+    // The texts, each inside its cell.
+    const double pad = CellPaddingMm * dotsPerMm;
+    const auto text = [&](const QRectF& where, const QFont& font, const QString& what, int flags) {
+        painter.setFont(font);
+        painter.drawText(where.adjusted(pad, pad / 2, -pad, -pad / 2), flags | Qt::TextWordWrap,
+                         what);
+    };
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int centre = Qt::AlignCenter;
+    text(titleCell, BlockFont(5, true), block.Title, left);
+    text(programCell, BlockFont(3.5), block.Program, centre);
+    text(dimensionsCell, BlockFont(2.8), block.Dimensions, left);
+    const bool hasRpm = std::isfinite(block.Rpm) && block.Rpm > 0;
+    text(rpmCell, BlockFont(3.5),
+         hasRpm ? "n = " + Number(block.Rpm, block.Separator) + " об/мин" : "", left);
+    text(dateCell, BlockFont(3.5), block.Date.toString("dd.MM.yyyy"), centre);
+    painter.restore();
+}
+
+QByteArray SheetPdf(const TPageDrawing& drawing, const TTitleBlock& block) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(PdfDotsPerInch);
+        pdf.setPageLayout(SheetPageLayout(drawing));
+        pdf.setTitle(block.Title);
+        pdf.setCreator(block.Program);
+        QPainter painter(&pdf);
+        DrawSheetPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), PdfDotsPerInch / 25.4,
+                      drawing, block);
+    }
+    return bytes;
+}
+
+QString DimensionsLine(const TLinkageDims& dims, char separator) {
+    const auto deg = [](double radians) { return radians * 180 / std::numbers::pi; };
+    return "a = " + Number(dims.a, separator) + ",  b = " + Number(dims.b, separator) +
+           ",  d = " + Number(dims.d, separator) + ",  λ = " + Number(deg(dims.Lambda), separator) +
+           "°,  φ0 = " + Number(deg(dims.Fi0), separator) +
+           "°,  L1 = " + Number(dims.L1, separator) + ",  L2 = " + Number(dims.L2, separator) +
+           ",  L3 = " + Number(dims.L3, separator);
+}

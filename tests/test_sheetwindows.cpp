@@ -1,0 +1,156 @@
+// Printing and PDF pages from the windows that draw: each window's "Печать…" (Ctrl+P) opens the
+// print dialog through the program's dialogs on the page its drawing wants, and the printer (a
+// PDF file here) gets one page with the drawing and the title block; the windows' PDF saves are
+// the same page.
+#include "guitest.h"
+
+#include "model/step.h"
+#include "pdfpages.h"
+#include "ui/dynamicswindow.h"
+#include "ui/forceswindow.h"
+#include "ui/motionplanswindow.h"
+#include "ui/motionplots.h"
+#include "ui/planwindow.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class SheetWindows : public ::testing::Test {
+protected:
+    void SetUp() override { SetDialogs(&dialogs); }
+    void TearDown() override { SetDialogs(nullptr); }
+    TRecordingDialogs dialogs;
+    QTemporaryDir dir;
+};
+
+// A window that draws, made for the default texts, and what its page shows.
+struct TSheetCase {
+    const char* Name;
+    std::function<std::unique_ptr<QWidget>()> Make;
+    const char* Title;   // in the title block
+    const char* Drawing; // a text of the drawing itself (the plots draw theirs as outlines)
+    const char* Paper;   // as pdfinfo names it
+    bool Landscape;
+    bool Rpm;                              // the block says n
+    std::function<void(QWidget&)> SavePdf; // nothing where the window saves no PDF
+};
+
+template <class TWindow> std::unique_ptr<QWidget> Make(int width, int height) {
+    auto window = std::make_unique<TWindow>();
+    window->resize(width, height);
+    window->show();
+    window->SetTexts(DefaultRichagTexts(), '.');
+    QApplication::processEvents();
+    return window;
+}
+
+const TSheetCase Cases[] = {
+    {"plan", [] { return Make<TPlanWindow>(900, 600); }, "План положений", "s max", "A4", true,
+     false, [](QWidget& w) { static_cast<TPlanWindow&>(w).SavePdf(); }},
+    {"motion plots", [] { return Make<TMotionPlotsWindow>(1200, 700); }, "Графики движения",
+     nullptr, "A4", true, true, nullptr},
+    {"plans of velocities and accelerations", [] { return Make<TMotionPlansWindow>(1100, 800); },
+     "Планы скоростей и ускорений", "Масштаб", "A3", true, true,
+     [](QWidget& w) { static_cast<TMotionPlansWindow&>(w).SavePdf(); }},
+    {"force sheet", [] { return Make<TForcesWindow>(1000, 760); }, "Силовой расчёт", "Кривошип",
+     "A4", true, true, [](QWidget& w) { static_cast<TForcesWindow&>(w).SaveSheet(".pdf"); }},
+    {"force plots",
+     [] {
+         auto window = Make<TForcesWindow>(1000, 760);
+         auto& forces = static_cast<TForcesWindow&>(*window);
+         forces.Tabs()->setCurrentWidget(forces.Plots());
+         QApplication::processEvents();
+         return window;
+     },
+     "Силовой расчёт: графики", nullptr, "A4", true, true,
+     [](QWidget& w) { static_cast<TForcesWindow&>(w).SavePlots(".pdf"); }},
+    {"dynamics", [] { return Make<TDynamicsWindow>(1100, 800); }, "Динамика и маховик", nullptr,
+     "A4", true, true, [](QWidget& w) { static_cast<TDynamicsWindow&>(w).SavePlots(".pdf"); }},
+};
+
+void ExpectPage(const TSheetCase& c, const QString& path) {
+    const TPdfPage page = ReadPdfPage(path);
+    EXPECT_EQ(page.Pages, 1);
+    // The drawing is there: ink in its area above the title block.
+    constexpr int dotsPerInch = 30;
+    const QRectF areaMm = SheetDrawingAreaMm(QSizeF(page.WidthPt, page.HeightPt) * 25.4 / 72);
+    const double dotsPerMm = dotsPerInch / 25.4;
+    const QRect area(QRectF(areaMm.topLeft() * dotsPerMm, areaMm.size() * dotsPerMm).toRect());
+    EXPECT_GT(InkIn(RenderPdfPage(path, dotsPerInch), area), 0.02);
+    EXPECT_EQ(page.Paper, c.Paper);
+    EXPECT_EQ(page.WidthPt > page.HeightPt, c.Landscape);
+    const QString today = QDate::currentDate().toString("dd.MM.yyyy");
+    QStringList texts = {c.Title, "richag 1.0.0", "a = 5, b = 1", today};
+    if (c.Drawing)
+        texts << c.Drawing;
+    for (const QString& text : texts)
+        EXPECT_TRUE(page.Text.contains(text))
+            << text.toStdString() << " not in: " << page.Text.toStdString();
+    EXPECT_EQ(page.Text.contains("n = 60 об/мин"), c.Rpm) << page.Text.toStdString();
+}
+
+TEST_F(SheetWindows, PrintButtonPrintsThePageAndThePdfIsTheSamePage) {
+    for (const TSheetCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        const std::unique_ptr<QWidget> window = c.Make();
+        QPushButton* print = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == "Печать…")
+                print = button;
+        ASSERT_NE(print, nullptr);
+        EXPECT_EQ(print->shortcut(), QKeySequence("Ctrl+P"));
+        EXPECT_FALSE(print->toolTip().isEmpty());
+
+        // Cancelled: nothing printed, nothing said.
+        dialogs.PrintAnswers.push_back(std::nullopt);
+        print->click();
+        // Printed to a PDF file: the page the dialog opened with, the drawing and the block.
+        const QString printed = dir.filePath("printed.pdf");
+        dialogs.PrintAnswers.push_back(printed.toStdString());
+        print->click();
+        EXPECT_TRUE(dialogs.Boxes.empty()) << dialogs.Boxes.front().Text;
+        ASSERT_EQ(dialogs.PrintPages.size(), 2u);
+        const QPageLayout& opened = dialogs.PrintPages.back();
+        EXPECT_EQ(opened.pageSize().id(), QString(c.Paper) == "A3" ? QPageSize::A3 : QPageSize::A4);
+        EXPECT_EQ(opened.orientation() == QPageLayout::Landscape, c.Landscape);
+        ExpectPage(c, printed);
+        dialogs.PrintPages.clear();
+        QFile::remove(printed);
+
+        if (c.SavePdf) {
+            const QString saved = dir.filePath("saved.pdf");
+            dialogs.SaveAnswers.push_back(TSaveAnswer{saved.toStdString(), 1});
+            c.SavePdf(*window);
+            ExpectPage(c, saved);
+            QFile::remove(saved);
+        }
+    }
+}
+
+// Nothing drawn, nothing printed: the dialog does not open and the message says why.
+TEST_F(SheetWindows, NoDrawingNoPrintDialog) {
+    TPlanWindow plan;
+    TRichagTexts texts = DefaultRichagTexts();
+    texts[static_cast<int>(TRichagField::CL1)] = "два";
+    plan.SetTexts(texts, '.');
+    EXPECT_THROW(plan.Print(), Exception);
+    TMotionPlotsWindow plots;
+    plots.SetTexts(texts, '.');
+    EXPECT_THROW(plots.Print(), Exception);
+    EXPECT_TRUE(dialogs.PrintPages.empty());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}
