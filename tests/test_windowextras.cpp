@@ -286,6 +286,7 @@ TEST_F(ExtrasTest, SavesOnAFullDiskSayWhyAndKeepTheOldFile) {
         dialogs.Boxes.clear();
         dialogs.SaveAnswers = {TSaveAnswer{path, 1}};
         dialogs.YesNoAnswers = {true};
+        dialogs.GifAnswers = {TGifChoice{60, false}};
         const TChildResult child = RunWithFileSizeLimit(64, [&](std::string& report) {
             c.Save(Extras());
             for (const std::string& text : ErrorTexts())
@@ -321,6 +322,7 @@ TEST_F(ExtrasTest, SavesThroughAFileSayItIsNoFolder) {
         const std::string path = (plain + "/saved" + c.Extension.c_str()).toStdString();
         dialogs.Boxes.clear();
         dialogs.SaveAnswers = {TSaveAnswer{path, 1}};
+        dialogs.GifAnswers = {TGifChoice{60, false}};
         c.Save(Extras());
         EXPECT_EQ(ErrorTexts(),
                   std::vector<std::string>{"Не удаётся создать файл " + path + ": " +
