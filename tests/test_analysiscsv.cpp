@@ -14,17 +14,6 @@
 
 namespace {
 
-std::vector<std::string> Cells(const std::string& row) {
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(row);
-    while (std::getline(in, cell, ','))
-        cells.push_back(cell);
-    if (!row.empty() && row.back() == ',')
-        cells.emplace_back();
-    return cells;
-}
-
 std::vector<std::string> Split(const std::string& text, char by) {
     std::vector<std::string> parts;
     std::string part;

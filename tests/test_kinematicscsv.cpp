@@ -19,17 +19,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-std::vector<std::string> Cells(const std::string& row) {
-    std::vector<std::string> cells;
-    std::string cell;
-    std::istringstream in(row);
-    while (std::getline(in, cell, ','))
-        cells.push_back(cell);
-    if (!row.empty() && row.back() == ',')
-        cells.emplace_back();
-    return cells;
-}
-
 struct TV {
     double x, y;
 };

@@ -16,6 +16,18 @@ inline std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The cells of one row of the tool's CSV (no quoted cells); a trailing separator ends in an empty
+// cell.
+inline std::vector<std::string> Cells(const std::string& row) {
+    std::vector<std::string> cells;
+    std::istringstream in(row);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    if (!row.empty() && row.back() == ',')
+        cells.emplace_back();
+    return cells;
+}
+
 struct TToolRun {
     int code = 0;
     std::string out;
