@@ -96,6 +96,12 @@ public:
         panel_.Frame = frame;
     }
     void Avoid(QPointF at, double radius) { placer_.Avoid(Around(at, radius)); }
+    // A drawn line: labels keep off it where they can.
+    void Avoid(QPointF from, QPointF to) {
+        const int steps = int(std::hypot(to.x() - from.x(), to.y() - from.y()) / 4) + 1;
+        for (int i = 0; i <= steps; ++i)
+            Avoid(from + (to - from) * (double(i) / steps), 1.5);
+    }
     void Add(const QString& text, QPointF anchor, const QColor& colour) {
         if (!text.isEmpty())
             wanted_.push_back({text, anchor, colour});
@@ -177,8 +183,10 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
     }
     const TFit fit(inner, points);
     painter.setPen(QPen(LinkColour, 3, Qt::SolidLine, Qt::RoundCap));
-    for (const auto& [a, b] : bars)
+    for (const auto& [a, b] : bars) {
         painter.drawLine(fit(a), fit(b));
+        labels.Avoid(fit(a), fit(b));
+    }
     painter.setBrush(Qt::white);
     painter.setPen(QPen(LinkColour, 1.5));
     for (const TVec2& j : joints) {
@@ -197,7 +205,7 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
         const QPointF to = from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton;
         DrawVector(painter, from, to, a.Colour);
         tips.emplace_back(to, &a);
-        labels.Avoid(to, 1.5);
+        labels.Avoid(from, to);
     }
     for (const auto& [to, a] : tips)
         labels.Add(a->Name, to, a->Colour);
@@ -237,7 +245,7 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
         if (Length(arrows[i].F) * k < 0.5)
             continue;
         DrawVector(painter, at(tips[i]), at(tips[i + 1]), arrows[i].Colour);
-        labels.Avoid(at(tips[i + 1]), 1.5);
+        labels.Avoid(at(tips[i]), at(tips[i + 1]));
         labels.Add(arrows[i].Name, (at(tips[i]) + at(tips[i + 1])) / 2, arrows[i].Colour);
     }
     TSheetPanel placed = labels.Draw();
@@ -272,10 +280,11 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
                                         -panel.width() * 0.2, -panel.height() * 0.2);
     const TFit fit(inner, images);
     painter.setPen(QPen(LinkColour, 1.5));
-    for (const TVec2& to : {p1, s, c})
-        painter.drawLine(fit(pole), fit(to));
-    painter.drawLine(fit(b), fit(c));
-    painter.drawLine(fit(p3), fit(p1));
+    const std::pair<TVec2, TVec2> lines[] = {{pole, p1}, {pole, s}, {pole, c}, {b, c}, {p3, p1}};
+    for (const auto& [from, to] : lines) {
+        painter.drawLine(fit(from), fit(to));
+        labels.Avoid(fit(from), fit(to));
+    }
     const std::pair<TVec2, const char*> names[] = {{pole, "p"}, {p1, "p1"}, {p3, "p3"},
                                                    {b, "b"},    {c, "c"},   {s, "s"}};
     for (const auto& [at, name] : names) {
@@ -300,7 +309,7 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
         const QPointF from = fit(a.At);
         const QPointF to = from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton;
         DrawVector(painter, from, to, a.Colour);
-        labels.Avoid(to, 1.5);
+        labels.Avoid(from, to);
         labels.Add(a.Name, to, a.Colour);
     }
     TSheetPanel placed = labels.Draw();
