@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "analysis/turn.h"
+#include "filesizelimit.h"
 #include "guitest.h"
 #include "ui/synthesisdialog.h"
 #include "ui/variantsdialog.h"
@@ -130,6 +131,28 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     dialog->FolderField()->setText(temp.filePath("none"));
     EXPECT_FALSE(dialog->Make());
     EXPECT_NE(dialogs.OfKind("message").back().Text.find("папку"), std::string::npos);
+}
+
+// On a full disk the variants are not written: the teacher is told why in Russian, and no file
+// stays in the folder. The disk fills in a forked child.
+TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
+    QTemporaryDir temp;
+    Extras().Variants->trigger();
+    TVariantsDialog* dialog = Extras().VariantsDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->CountBox()->setValue(2);
+    dialog->FolderField()->setText(temp.path());
+    const TChildResult child = RunWithFileSizeLimit(64, [&](std::string& report) {
+        const bool made = dialog->Make();
+        for (const auto& box : dialogs.OfKind("message"))
+            report += box.Text;
+        return made ? 1 : 0;
+    });
+    EXPECT_EQ(child.ExitCode, 0);
+    EXPECT_EQ(child.Report, "Не удаётся записать варианты в папку " + temp.path().toStdString() +
+                                ": не хватает места на диске или диск недоступен; варианты не "
+                                "сохранены.");
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

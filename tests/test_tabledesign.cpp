@@ -156,14 +156,16 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
         EXPECT_EQ(cells[0], std::to_string(rows));
         EXPECT_EQ(summary.at("unassemblable"), "");
 
-        // The force and dynamics sheets of the set, with the variant's speed, resistance and unit.
+        // The set carries the variant's unit and resistance: its force and dynamics sheets,
+        // given only the speed, are the key's.
         const auto column = [&](const char* name) {
             return cells[std::size_t(std::find(header.begin(), header.end(), name) -
                                      header.begin())];
         };
-        const std::vector<std::string> loads = {
-            "--params",     set,         "--rpm",  column("n"),
-            "--resistance", column("F"), "--unit", column("unit")};
+        EXPECT_EQ(dims.Unit, ParseLengthUnit(column("unit")));
+        ASSERT_TRUE(dims.Forces);
+        EXPECT_EQ(dims.Forces->Resistance, std::stod(column("F")));
+        const std::vector<std::string> loads = {"--params", set, "--rpm", column("n")};
         std::vector<std::string> forcesArgs = {"--forces", "--every", "1"};
         forcesArgs.insert(forcesArgs.end(), loads.begin(), loads.end());
         const TToolRun forces = RunTool(forcesArgs);

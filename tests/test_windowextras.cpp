@@ -5,9 +5,14 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/turn.h"
+#include "analysis/variants.h"
 #include "files/dimensionset.h"
+#include "files/forcescsv.h"
+#include "files/variantfiles.h"
+#include "filesizelimit.h"
 #include "guitest.h"
 #include "picture/turngif.h"
+#include "picture/variantsheets.h"
 #include "ui/dynamicswindow.h"
 #include "ui/forcegiven.h"
 #include "ui/forceswindow.h"
@@ -27,13 +32,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -225,6 +233,109 @@ TEST_F(ExtrasTest, FailuresNameCaptionsAndReasons) {
         (Extras().*c.Command)->trigger();
         EXPECT_EQ(ErrorTexts(), std::vector<std::string>{c.Expected});
     }
+}
+
+// The button of that caption in the window.
+void Click(QWidget* window, const QString& caption) {
+    ASSERT_NE(window, nullptr);
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == caption) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+}
+
+// A save beyond the window: the command, the window it needs opened first, its file's extension.
+struct TSaveCase {
+    const char* Name;
+    std::function<void(TWindowExtras&)> Open;
+    std::function<void(TWindowExtras&)> Save;
+    std::string Extension;
+};
+
+const std::vector<TSaveCase>& SaveCases() {
+    static const std::vector<TSaveCase> cases = {
+        {"dimension set", [](TWindowExtras&) {},
+         [](TWindowExtras& extras) { extras.SaveSet->trigger(); }, ".richag"},
+        {"plan PNG", [](TWindowExtras& extras) { extras.Plan->trigger(); },
+         [](TWindowExtras& extras) { Click(extras.Window<TPlanWindow>(), "Сохранить PNG…"); },
+         ".png"},
+        {"turn GIF", [](TWindowExtras&) {},
+         [](TWindowExtras& extras) { extras.TurnGif->trigger(); }, ".gif"},
+        {"force table CSV", [](TWindowExtras& extras) { extras.Forces->trigger(); },
+         [](TWindowExtras& extras) { Click(extras.Window<TForcesWindow>(), "Таблица CSV…"); },
+         ".csv"},
+    };
+    return cases;
+}
+
+// On a full disk each save beyond the window says so in Russian, keeps the file there before
+// and leaves no temporary file; the disk fills in a forked child, as the step's own writes are
+// tested, since root writes past any folder's permissions.
+TEST_F(ExtrasTest, SavesOnAFullDiskSayWhyAndKeepTheOldFile) {
+    Steps(1);
+    for (const TSaveCase& c : SaveCases()) {
+        SCOPED_TRACE(c.Name);
+        c.Open(Extras());
+        const std::string path = dir.filePath(QString("old") + c.Extension.c_str()).toStdString();
+        {
+            QFile old(QString::fromStdString(path));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the old file");
+        }
+        dialogs.Boxes.clear();
+        dialogs.SaveAnswers = {TSaveAnswer{path, 1}};
+        dialogs.YesNoAnswers = {true};
+        dialogs.GifAnswers = {TGifChoice{60, false}};
+        const TChildResult child = RunWithFileSizeLimit(64, [&](std::string& report) {
+            c.Save(Extras());
+            for (const std::string& text : ErrorTexts())
+                report += text;
+            return dialogs.Boxes.size() == 2 && dialogs.Boxes[0].Kind == "question" ? 0 : 1;
+        });
+        EXPECT_EQ(child.ExitCode, 0);
+        EXPECT_EQ(child.Report, "Не удаётся записать файл " + path +
+                                    ": не хватает места на диске или диск недоступен; файл не "
+                                    "сохранён.");
+        QFile old(QString::fromStdString(path));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("the old file"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  QStringList{QString("old") + c.Extension.c_str()});
+        QFile::remove(QString::fromStdString(path));
+    }
+}
+
+// Into a folder no one can write to, not even root (a path through a regular file), each save
+// beyond the window gives the reason in Russian and writes nothing; the window's own "Сохранить
+// картинку" keeps the platform's message.
+TEST_F(ExtrasTest, SavesThroughAFileSayItIsNoFolder) {
+    Steps(1);
+    const QString plain = dir.filePath("plain");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const TSaveCase& c : SaveCases()) {
+        SCOPED_TRACE(c.Name);
+        c.Open(Extras());
+        const std::string path = (plain + "/saved" + c.Extension.c_str()).toStdString();
+        dialogs.Boxes.clear();
+        dialogs.SaveAnswers = {TSaveAnswer{path, 1}};
+        dialogs.GifAnswers = {TGifChoice{60, false}};
+        c.Save(Extras());
+        EXPECT_EQ(ErrorTexts(),
+                  std::vector<std::string>{"Не удаётся создать файл " + path + ": " +
+                                           plain.toStdString() + " не папка; файл не сохранён."});
+    }
+    const std::string picture = (plain + "/picture.bmp").toStdString();
+    dialogs.Boxes.clear();
+    dialogs.SaveAnswers = {TSaveAnswer{picture, 1}};
+    form->N1->trigger();
+    EXPECT_EQ(ErrorTexts(), std::vector<std::string>{"Cannot create file " + picture + "."});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"plain"});
 }
 
 // The windows follow a field as it is typed, after a short pause and only once the texts
@@ -531,6 +642,77 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
     dialogs.SaveAnswers.push_back(TSaveAnswer{again, 1});
     Extras().SaveSet->trigger();
     EXPECT_FALSE(ReadDimensionSetFile(again, '.').Forces);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+// The comma-separated cells of a line.
+std::vector<std::string> CsvCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    return cells;
+}
+
+// A class's variant set opened in the window computes in the variant's unit with its
+// resistance: once the student types the crank speed n, the force and dynamics windows give the
+// answer key's figures.
+TEST_F(ExtrasTest, AVariantsSetGivesTheAnswerKeysFigures) {
+    TVariantRanges ranges;
+    ranges.Unit = "cm";
+    const auto variants = MakeVariants(ranges, 2, 11);
+    ASSERT_TRUE(variants);
+    ASSERT_TRUE(WriteVariantPackage(dir.path().toStdString(), *variants, ranges));
+    QFile answers(dir.filePath("answers.csv"));
+    ASSERT_TRUE(answers.open(QIODevice::ReadOnly));
+    const std::vector<std::string> header = CsvCells(answers.readLine().trimmed().toStdString());
+    Extras().Forces->trigger();
+    Extras().Dynamics->trigger();
+    TForcesWindow* forces = Extras().Window<TForcesWindow>();
+    TDynamicsWindow* dynamics = Extras().Window<TDynamicsWindow>();
+    ASSERT_TRUE(forces && dynamics);
+    for (const TVariant& variant : *variants) {
+        SCOPED_TRACE(variant.Number);
+        const std::vector<std::string> cells = CsvCells(answers.readLine().trimmed().toStdString());
+        ASSERT_EQ(cells.size(), header.size());
+        std::map<std::string, std::string> key;
+        for (std::size_t c = 0; c < header.size(); ++c)
+            key[header[c]] = cells[c];
+        ASSERT_EQ(key["unit"], "cm");
+
+        dialogs.OpenAnswers.push_back(
+            dir.filePath(QString::fromStdString(VariantSetFileName(variant.Number))).toStdString());
+        Extras().OpenSet->trigger();
+        EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
+        Type(forces->Given()->RpmField(), QString::fromStdString(key["n"]));
+        ASSERT_TRUE(forces->Analysis() && dynamics->Dynamics());
+        EXPECT_EQ(forces->Analysis()->Params().Resistance, std::stod(key["F"]));
+
+        // The largest |M_b| over the force sheet's table at whole degrees, with its angle.
+        std::istringstream table(forces->TableCsv());
+        std::string line;
+        std::getline(table, line);
+        const std::vector<std::string> columns = CsvCells(line);
+        const std::size_t mb =
+            std::size_t(std::find(columns.begin(), columns.end(), "M_b") - columns.begin());
+        double largest = -1;
+        std::string largestText, largestPhi;
+        while (std::getline(table, line)) {
+            const std::vector<std::string> row = CsvCells(line);
+            ASSERT_GT(row.size(), mb) << line;
+            if (std::fabs(std::stod(row[mb])) > largest) {
+                largest = std::fabs(std::stod(row[mb]));
+                largestText = row[mb][0] == '-' ? row[mb].substr(1) : row[mb];
+                largestPhi = row[0];
+            }
+        }
+        EXPECT_EQ(largestText, key["max_abs_M_b"]);
+        EXPECT_EQ(largestPhi, key["phi_max_abs_M_b"]);
+        std::ostringstream summary;
+        WriteDynamicsSummaryCsv(dynamics->Dynamics()->Summary(), summary);
+        EXPECT_NE(summary.str().find("\nJ_fw," + key["J_fw"] + "\n"), std::string::npos)
+            << summary.str();
+    }
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 

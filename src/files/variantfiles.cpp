@@ -59,14 +59,21 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
     return rows;
 }
 
+// The force sheet's given values of a variant: the defaults for its dimensions in the unit, its
+// resistance.
+TForceParams VariantForceParams(const TVariant& variant, TLengthUnit unit) {
+    TForceParams params = DefaultForceParams(variant.Dims, unit);
+    params.Resistance = std::stod(variant.ForceText);
+    return params;
+}
+
 // The largest |M_b| over the force sheet's rows at whole degrees, with its crank angle, and J_fw
 // of the dynamics sheet: the texts those sheets print. Empty where a sheet cannot be made.
 std::array<std::string, 3> ForceFigures(const TVariant& variant, const TVariantRanges& ranges) {
     std::array<std::string, 3> figures;
     try {
         const TLengthUnit unit = *ParseLengthUnit(ranges.Unit);
-        TForceParams params = DefaultForceParams(variant.Dims, unit);
-        params.Resistance = std::stod(variant.ForceText);
+        const TForceParams params = VariantForceParams(variant, unit);
         const double rpm = std::stod(variant.RpmText);
         std::ostringstream forces;
         WriteForcesCsv(TForceAnalysis(variant.Dims, params, rpm, unit), 1, forces);
@@ -206,9 +213,11 @@ std::string VariantSetFileName(int number) {
     return name;
 }
 
-TDimensionSet VariantDimensionSet(const TVariant& variant) {
+TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges& ranges) {
     TDimensionSet set;
     set.Fields = variant.Texts;
+    set.Unit = *ParseLengthUnit(ranges.Unit);
+    set.Forces = VariantForceParams(variant, set.Unit);
     set.DescriptionRu = "Вариант " + std::to_string(variant.Number);
     set.DescriptionEn = "Variant " + std::to_string(variant.Number);
     return set;

@@ -320,7 +320,8 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     painter.setFont(fonts.Small);
     painter.setPen(Grey);
     painter.drawText(page.Rect(6, 193, 202, 12), Qt::AlignLeft | Qt::TextWordWrap,
-                     "Масштабы — при печати листа A4. Чёрные — абсолютные векторы из полюса, "
+                     "Масштабы — на чертеже 297 × 210 мм в натуральную величину. Чёрные — "
+                     "абсолютные векторы из полюса, "
                      "синие — относительные, зелёные — нормальные, красный p₃k — ускорение "
                      "Кориолиса. Углы и вращения против часовой стрелки положительны.");
 

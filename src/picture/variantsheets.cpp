@@ -392,7 +392,7 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
     };
     for (const TVariant& variant : variants) {
         if (!write(VariantSetFileName(variant.Number),
-                   FormatDimensionSet(VariantDimensionSet(variant), '.')) ||
+                   FormatDimensionSet(VariantDimensionSet(variant, ranges), '.')) ||
             !write(VariantSheetFileName(variant.Number), VariantTaskSheetPdf(variant, ranges)))
             return false;
     }

@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
 // Why a file cannot be created there, in the student's words.
 std::string CreateFailureReason(const std::string& name) {
     const QFileInfo file(QString::fromStdString(name));
@@ -25,7 +23,7 @@ std::string CreateFailureReason(const std::string& name) {
     return "система не даёт создать файл";
 }
 
-} // namespace
+const char* const WriteFailureReason = "не хватает места на диске или диск недоступен";
 
 std::string SaveAs(const std::string& caption, const std::string& extension,
                    const std::string& offeredName,
@@ -51,8 +49,8 @@ std::string SaveAs(const std::string& caption, const std::string& extension,
         throw Exception("Не удаётся создать файл " + name + ": " + CreateFailureReason(name) +
                         "; файл не сохранён");
     } catch (const EWriteError&) {
-        throw Exception("Не удаётся записать файл " + name +
-                        ": не хватает места на диске или диск недоступен; файл не сохранён");
+        throw Exception("Не удаётся записать файл " + name + ": " + WriteFailureReason +
+                        "; файл не сохранён");
     }
     return name;
 }

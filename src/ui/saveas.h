@@ -16,3 +16,9 @@
 std::string SaveAs(const std::string& caption, const std::string& extension,
                    const std::string& offeredName,
                    const std::function<std::optional<QByteArray>()>& make);
+
+// Why a file cannot be created under that name, in the student's words ("папки … нет", "… не
+// папка", "Доступ запрещён: …").
+std::string CreateFailureReason(const std::string& fileName);
+// Why a write did not reach the disk whole, in the student's words.
+extern const char* const WriteFailureReason;

@@ -4,6 +4,7 @@
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
 #include "ui/dialogs.h"
+#include "ui/saveas.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -97,6 +98,18 @@ bool TVariantsDialog::Make() {
             return false;
     } catch (const EVariantError& e) {
         Dialogs().ShowMessage(e.what());
+        return false;
+    } catch (const EFCreateError&) {
+        // Every file written so far is gone again; the reason is the folder's.
+        Dialogs().ShowMessage(
+            "Не удаётся создать файлы вариантов в папке " + folder.toStdString() + ": " +
+            CreateFailureReason(
+                dir.filePath(QString::fromStdString(VariantSetFileName(1))).toStdString()) +
+            "; варианты не сохранены.");
+        return false;
+    } catch (const EWriteError&) {
+        Dialogs().ShowMessage("Не удаётся записать варианты в папку " + folder.toStdString() +
+                              ": " + WriteFailureReason + "; варианты не сохранены.");
         return false;
     } catch (const Exception& e) {
         Dialogs().ShowMessage(e.Message());
