@@ -1,8 +1,10 @@
 #include "picture/forcesheet.h"
 
 #include "picture/imagefiles.h"
+#include "picture/labelplacer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,14 +79,74 @@ void ArrowHead(QPainter& painter, QPointF from, QPointF to) {
     painter.fillPath(head, painter.pen().color());
 }
 
-void DrawVector(QPainter& painter, QPointF from, QPointF to, const QColor& colour,
-                const QString& name) {
+void DrawVector(QPainter& painter, QPointF from, QPointF to, const QColor& colour) {
     painter.setPen(QPen(colour, 1.6));
     painter.drawLine(from, to);
     ArrowHead(painter, from, to);
-    if (!name.isEmpty())
-        painter.drawText(to + QPointF(3, -3), name);
 }
+
+// The labels of one panel: gathered while the panel is drawn, then placed together so that none
+// overlaps another and all keep within the panel's free part (below its title, above its scale),
+// off the joints and arrowheads where they can.
+class TPanelLabels {
+public:
+    TPanelLabels(QPainter& painter, const QRectF& frame, const QRectF& bounds)
+        : painter_(painter), metrics_(painter.font()), bounds_(bounds),
+          placer_(3, 0.8 * metrics_.height(), 1) {
+        panel_.Frame = frame;
+    }
+    void Avoid(QPointF at, double radius) { placer_.Avoid(Around(at, radius)); }
+    // A drawn line: labels keep off it where they can.
+    void Avoid(QPointF from, QPointF to) {
+        const int steps = int(std::hypot(to.x() - from.x(), to.y() - from.y()) / 4) + 1;
+        for (int i = 0; i <= steps; ++i)
+            Avoid(from + (to - from) * (double(i) / steps), 1.5);
+    }
+    void Add(const QString& text, QPointF anchor, const QColor& colour) {
+        if (!text.isEmpty())
+            wanted_.push_back({text, anchor, colour});
+    }
+    // Places and writes the labels in the order they were added.
+    TSheetPanel Draw() {
+        for (const TWanted& want : wanted_) {
+            TSheetLabel label;
+            label.Text = want.Text;
+            label.Anchor = want.Anchor;
+            const QSizeF size(metrics_.horizontalAdvance(want.Text) + 2, metrics_.height());
+            const TLabelPlacer::TSpot spot = placer_.Place(want.Anchor, size, bounds_);
+            label.Rect = spot.Rect;
+            label.Leader = spot.Away;
+            if (label.Leader) {
+                const QPointF near(
+                    std::clamp(label.Anchor.x(), label.Rect.left(), label.Rect.right()),
+                    std::clamp(label.Anchor.y(), label.Rect.top(), label.Rect.bottom()));
+                painter_.setPen(QPen(want.Colour, 0.6));
+                painter_.drawLine(label.Anchor, near);
+            }
+            painter_.setPen(want.Colour);
+            painter_.drawText(label.Rect, Qt::AlignCenter, label.Text);
+            panel_.Labels.push_back(label);
+        }
+        return panel_;
+    }
+
+private:
+    struct TWanted {
+        QString Text;
+        QPointF Anchor;
+        QColor Colour;
+    };
+    QPainter& painter_;
+    QFontMetricsF metrics_;
+    QRectF bounds_;
+    TLabelPlacer placer_;
+    std::vector<TWanted> wanted_;
+    TSheetPanel panel_;
+};
+
+// The heights of a panel's title line and of its scale line at the bottom.
+constexpr double TitleHeight = 16;
+constexpr double ScaleHeight = 16;
 
 // The newtons per pixel that draw the largest force `largest` pixels long at most, rounded up to
 // a round number of newtons per millimetre; returns N/mm.
@@ -106,10 +168,11 @@ void Title(QPainter& painter, const QRectF& panel, const QString& text) {
 }
 
 // The links of a group and its forces as arrows from their points.
-void DrawGroup(QPainter& painter, const QRectF& panel, const QString& title,
-               const std::vector<std::pair<TVec2, TVec2>>& bars, const std::vector<TVec2>& joints,
-               const std::vector<TArrow>& arrows) {
+TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& title,
+                      const std::vector<std::pair<TVec2, TVec2>>& bars,
+                      const std::vector<TVec2>& joints, const std::vector<TArrow>& arrows) {
     Title(painter, panel, title);
+    TPanelLabels labels(painter, panel, panel.adjusted(0, TitleHeight + 2, 0, -ScaleHeight - 2));
     // The links in the middle, room around them for the arrows.
     const QRectF inner = panel.adjusted(0.25 * panel.width(), 20 + 0.22 * panel.height(),
                                         -0.25 * panel.width(), -0.22 * panel.height());
@@ -120,32 +183,45 @@ void DrawGroup(QPainter& painter, const QRectF& panel, const QString& title,
     }
     const TFit fit(inner, points);
     painter.setPen(QPen(LinkColour, 3, Qt::SolidLine, Qt::RoundCap));
-    for (const auto& [a, b] : bars)
+    for (const auto& [a, b] : bars) {
         painter.drawLine(fit(a), fit(b));
+        labels.Avoid(fit(a), fit(b));
+    }
     painter.setBrush(Qt::white);
     painter.setPen(QPen(LinkColour, 1.5));
-    for (const TVec2& j : joints)
+    for (const TVec2& j : joints) {
         painter.drawEllipse(fit(j), 3.5, 3.5);
+        labels.Avoid(fit(j), 4.5);
+    }
     painter.setBrush(Qt::NoBrush);
     const double longest = std::min(panel.width(), panel.height()) * 0.22;
     const double perMm = ForceScale(arrows, longest);
     const double pixelsPerNewton = 1 / (perMm * MmPerPixel);
+    std::vector<std::pair<QPointF, const TArrow*>> tips;
     for (const TArrow& a : arrows) {
         if (Length(a.F) * pixelsPerNewton < 0.5)
             continue;
         const QPointF from = fit(a.At);
         const QPointF to = from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton;
-        DrawVector(painter, from, to, a.Colour, a.Name);
+        DrawVector(painter, from, to, a.Colour);
+        tips.emplace_back(to, &a);
+        labels.Avoid(from, to);
     }
+    for (const auto& [to, a] : tips)
+        labels.Add(a->Name, to, a->Colour);
+    TSheetPanel placed = labels.Draw();
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(panel.left(), panel.bottom() - 16, panel.width(), 16),
+    painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)));
+    return placed;
 }
 
 // The force polygon: the group's forces head to tail from one point; it closes.
-void DrawPolygon(QPainter& painter, const QRectF& panel, const QString& title,
-                 const std::vector<TArrow>& arrows) {
+// Each side is named at its middle.
+TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& title,
+                        const std::vector<TArrow>& arrows) {
     Title(painter, panel, title);
+    TPanelLabels labels(painter, panel, panel.adjusted(0, TitleHeight + 2, 0, -ScaleHeight - 2));
     std::vector<TVec2> tips = {{0, 0}};
     for (const TArrow& a : arrows)
         tips.push_back({tips.back().x + a.F.x, tips.back().y + a.F.y});
@@ -168,11 +244,15 @@ void DrawPolygon(QPainter& painter, const QRectF& panel, const QString& title,
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         if (Length(arrows[i].F) * k < 0.5)
             continue;
-        DrawVector(painter, at(tips[i]), at(tips[i + 1]), arrows[i].Colour, arrows[i].Name);
+        DrawVector(painter, at(tips[i]), at(tips[i + 1]), arrows[i].Colour);
+        labels.Avoid(at(tips[i]), at(tips[i + 1]));
+        labels.Add(arrows[i].Name, (at(tips[i]) + at(tips[i + 1])) / 2, arrows[i].Colour);
     }
+    TSheetPanel placed = labels.Draw();
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(panel.left(), panel.bottom() - 16, panel.width(), 16),
+    painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)));
+    return placed;
 }
 
 TVec2 Minus(TVec2 a) {
@@ -185,9 +265,12 @@ TVec2 Turned(TVec2 v) {
 
 // The Zhukovsky lever: the plan of velocities turned through 90 degrees, the given and inertia
 // forces at the images of their points.
-void DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f) {
+TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f) {
     const TLinkKinematics& k = f.Kin;
     Title(painter, panel, "Рычаг Жуковского");
+    // The moments' line at the bottom may take two lines.
+    TPanelLabels labels(painter, panel,
+                        panel.adjusted(0, TitleHeight + 2, 0, -2 * ScaleHeight - 4));
     const TVec2 pole{0, 0};
     const TVec2 p1 = Turned(k.P.Vel), p3 = Turned(k.P3.Vel), b = Turned(k.B.Vel),
                 c = Turned(k.C.Vel), s = Turned(k.S.Vel);
@@ -197,15 +280,17 @@ void DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f) {
                                         -panel.width() * 0.2, -panel.height() * 0.2);
     const TFit fit(inner, images);
     painter.setPen(QPen(LinkColour, 1.5));
-    for (const TVec2& to : {p1, s, c})
-        painter.drawLine(fit(pole), fit(to));
-    painter.drawLine(fit(b), fit(c));
-    painter.drawLine(fit(p3), fit(p1));
-    painter.setPen(Qt::black);
+    const std::pair<TVec2, TVec2> lines[] = {{pole, p1}, {pole, s}, {pole, c}, {b, c}, {p3, p1}};
+    for (const auto& [from, to] : lines) {
+        painter.drawLine(fit(from), fit(to));
+        labels.Avoid(fit(from), fit(to));
+    }
     const std::pair<TVec2, const char*> names[] = {{pole, "p"}, {p1, "p1"}, {p3, "p3"},
                                                    {b, "b"},    {c, "c"},   {s, "s"}};
-    for (const auto& [at, name] : names)
-        painter.drawText(fit(at) + QPointF(4, 12), name);
+    for (const auto& [at, name] : names) {
+        labels.Add(name, fit(at), Qt::black);
+        labels.Avoid(fit(at), 2);
+    }
 
     std::vector<TArrow> arrows;
     const std::array<TVec2, 5> centres = {Turned(k.S1.Vel), p1, Turned(k.S3.Vel), Turned(k.S4.Vel),
@@ -222,15 +307,19 @@ void DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f) {
         if (Length(a.F) * pixelsPerNewton < 0.5)
             continue;
         const QPointF from = fit(a.At);
-        DrawVector(painter, from, from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton, a.Colour,
-                   a.Name);
+        const QPointF to = from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton;
+        DrawVector(painter, from, to, a.Colour);
+        labels.Avoid(from, to);
+        labels.Add(a.Name, to, a.Colour);
     }
+    TSheetPanel placed = labels.Draw();
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - 34, panel.width(), 34),
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                      QString("Mур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
                          .arg(QString::number(f.Mb, 'g', 6), QString::number(f.MbZhukovsky, 'g', 6),
                               Newtons(perMm)));
+    return placed;
 }
 
 } // namespace
@@ -245,7 +334,8 @@ double RoundScale(double atLeast) {
     return 10 * power;
 }
 
-void DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail& f) {
+TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail& f) {
+    TForceSheetLayout layout;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QFont font = painter.font();
@@ -256,7 +346,7 @@ void DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail&
         painter.setPen(Qt::black);
         painter.drawText(target, Qt::AlignCenter, "Механизм в этом положении не собирается");
         painter.restore();
-        return;
+        return layout;
     }
     const double w = target.width() / 3;
     const double h = target.height() / 2;
@@ -277,9 +367,9 @@ void DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail&
         rod.push_back(a);
     rod.push_back({"Fпс", k.C.Pos, f.Resistance, GivenColour});
     rod.push_back({"R05", k.C.Pos, f.R05, ReactionColour});
-    DrawGroup(painter, panel(0, 0), "Группа 4-5 (шатун и ползун)", {{k.B.Pos, k.C.Pos}},
-              {k.B.Pos, k.C.Pos}, rod);
-    DrawPolygon(painter, panel(0, 1), "План сил группы 4-5", rod);
+    layout.Panels.push_back(DrawGroup(painter, panel(0, 0), "Группа 4-5 (шатун и ползун)",
+                                      {{k.B.Pos, k.C.Pos}}, {k.B.Pos, k.C.Pos}, rod));
+    layout.Panels.push_back(DrawPolygon(painter, panel(0, 1), "План сил группы 4-5", rod));
 
     // Group 2-3.
     std::vector<TArrow> lever = {{"R43", k.B.Pos, Minus(f.R34), ReactionColour}};
@@ -289,19 +379,21 @@ void DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail&
         lever.push_back(a);
     lever.push_back({"R12", k.P.Pos, f.R12, ReactionColour});
     lever.push_back({"R03", k.A.Pos, f.R03, ReactionColour});
-    DrawGroup(painter, panel(1, 0), "Группа 2-3 (камень и кулиса)", {{k.A.Pos, k.S.Pos}},
-              {k.A.Pos, k.P.Pos, k.B.Pos}, lever);
-    DrawPolygon(painter, panel(1, 1), "План сил группы 2-3", lever);
+    layout.Panels.push_back(DrawGroup(painter, panel(1, 0), "Группа 2-3 (камень и кулиса)",
+                                      {{k.A.Pos, k.S.Pos}}, {k.A.Pos, k.P.Pos, k.B.Pos}, lever));
+    layout.Panels.push_back(DrawPolygon(painter, panel(1, 1), "План сил группы 2-3", lever));
 
     // The crank with the balancing moment.
     std::vector<TArrow> crank = {{"R21", k.P.Pos, Minus(f.R12), ReactionColour}};
     for (const TArrow& a : given(0, "G1", "Fи1"))
         crank.push_back(a);
     crank.push_back({"R01", k.O.Pos, f.R01, ReactionColour});
-    DrawGroup(painter, panel(2, 0), QString("Кривошип, Mур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
-              {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank);
-    DrawLever(painter, panel(2, 1), f);
+    layout.Panels.push_back(DrawGroup(painter, panel(2, 0),
+                                      QString("Кривошип, Mур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
+                                      {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank));
+    layout.Panels.push_back(DrawLever(painter, panel(2, 1), f));
     painter.restore();
+    return layout;
 }
 
 QByteArray DrawingPng(QSize size, const std::function<void(QPainter&)>& draw) {

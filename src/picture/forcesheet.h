@@ -3,24 +3,52 @@
 // polygon of each to a round scale, and the Zhukovsky lever (the plan of velocities turned through
 // 90 degrees with the forces at the images of their points). One routine draws on any painter, so
 // the screen, PNG, SVG and PDF show the same sheet.
+//
+// The names of the forces and of the lever's points stay legible where they crowd: every label of
+// a panel is placed where it overlaps no other, beside its point when there is room and farther out
+// with a leader line when there is not, and always inside its panel.
 #pragma once
 
 #include "analysis/forces.h"
 
 #include <QByteArray>
+#include <QPointF>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QPainter;
 
 // A round scale: 1, 2 or 5 times a power of ten, the smallest not below `atLeast`.
 double RoundScale(double atLeast);
 
+// A name written on a panel of the sheet: a force's at its arrow, or a point's on the lever.
+struct TSheetLabel {
+    QString Text;
+    QPointF Anchor;      // what it names: the arrow's tip, a polygon side's middle or a point
+    QRectF Rect;         // where its text stands, on the target
+    bool Leader = false; // set away from its anchor, with a line to it
+};
+
+// One panel of the sheet: its frame on the target and the labels placed in it.
+struct TSheetPanel {
+    QRectF Frame;
+    std::vector<TSheetLabel> Labels;
+};
+
+// What DrawForceSheet drew: the group 4-5, its polygon, the group 2-3, its polygon, the crank
+// and the Zhukovsky lever; no panels when the linkage is not assembled.
+struct TForceSheetLayout {
+    std::vector<TSheetPanel> Panels;
+};
+
 // Draws the sheet into the target rectangle. Without assembly only a line saying so.
-void DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail& detail);
+TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target,
+                                 const TForceDetail& detail);
 
 // A drawing made on a painter as the bytes of a PNG picture (white background) or an SVG
 // document of the given size in pixels. (PDF pages: picture/sheetpage.h.)

@@ -1,6 +1,7 @@
 #include "picture/plan.h"
 
 #include "picture/imagefiles.h"
+#include "picture/labelplacer.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -108,88 +108,6 @@ void DrawJoint(QPainter& painter, QPointF at, double radius, double pen, const Q
     painter.setBrush(Qt::white);
     painter.drawEllipse(at, radius, radius);
     painter.setBrush(Qt::NoBrush);
-}
-
-// Places label rectangles one at a time so that none overlaps another: each is tried beside its
-// point first, then on rings farther out. A spot that covers a drawn joint is taken only when
-// every clear spot lies several rings farther away.
-class TLabelPlacer {
-public:
-    TLabelPlacer(double gap, double step, double padding)
-        : gap_(gap), step_(step), padding_(padding) {}
-
-    // Joints and blocks that labels keep off where they can.
-    void Avoid(const QRectF& rect) { avoided_.push_back(rect); }
-
-    struct TSpot {
-        QRectF Rect;
-        bool Away = false; // not beside the point: a leader line is wanted
-    };
-
-    // Where a label of the given size goes, within the bounds; taken from then on.
-    TSpot Place(QPointF anchor, QSizeF size, const QRectF& bounds) {
-        const double farthest = std::hypot(bounds.width(), bounds.height()) + gap_;
-        std::optional<TSpot> covering;
-        int coveringRing = 0;
-        constexpr int Patience = 3;
-        for (int ring = 0; gap_ + ring * step_ <= farthest; ++ring) {
-            if (covering && ring > coveringRing + Patience)
-                break;
-            const double reach = gap_ + ring * step_;
-            const int directions = ring == 0 ? 8 : 16;
-            for (int j = 0; j < directions; ++j) {
-                // Up and to the right first, then alternately either side of it.
-                const int k = (j + 1) / 2;
-                const double angle =
-                    (45 + (j % 2 != 0 ? k : -k) * 360.0 / directions) * std::numbers::pi / 180;
-                const double c = std::cos(angle);
-                const double s = std::sin(angle);
-                // The rectangle's nearest side or corner stands `reach` out along the direction.
-                const double square = std::max(std::fabs(c), std::fabs(s));
-                const QPointF centre(anchor.x() + c * reach + c / square * size.width() / 2,
-                                     anchor.y() - s * reach - s / square * size.height() / 2);
-                const QRectF rect(centre.x() - size.width() / 2, centre.y() - size.height() / 2,
-                                  size.width(), size.height());
-                if (!Free(rect, bounds))
-                    continue;
-                const TSpot spot{rect, ring > 0};
-                if (Clear(rect)) {
-                    taken_.push_back(rect);
-                    return spot;
-                }
-                if (!covering) {
-                    covering = spot;
-                    coveringRing = ring;
-                }
-            }
-        }
-        // No room at all (a target far too small): beside the point, whatever it covers.
-        const TSpot spot =
-            covering ? *covering
-                     : TSpot{QRectF(anchor + QPointF(gap_, -gap_ - size.height()), size), false};
-        taken_.push_back(spot.Rect);
-        return spot;
-    }
-
-private:
-    bool Free(const QRectF& rect, const QRectF& bounds) const {
-        if (!bounds.contains(rect))
-            return false;
-        const QRectF padded = rect.adjusted(-padding_, -padding_, padding_, padding_);
-        return std::none_of(taken_.begin(), taken_.end(),
-                            [&](const QRectF& other) { return padded.intersects(other); });
-    }
-    bool Clear(const QRectF& rect) const {
-        return std::none_of(avoided_.begin(), avoided_.end(),
-                            [&](const QRectF& other) { return rect.intersects(other); });
-    }
-
-    double gap_, step_, padding_;
-    std::vector<QRectF> taken_, avoided_;
-};
-
-QRectF Around(QPointF at, double radius) {
-    return {at.x() - radius, at.y() - radius, 2 * radius, 2 * radius};
 }
 
 // The position numbers of one spot as one label: "1, 11".
