@@ -101,15 +101,7 @@ TEST(AnalysisTable, CrankSpeedScalesVelocityAndAcceleration) {
 TEST(AnalysisTable, RodTooShortLeavesEmptyCells) {
     const TToolRun run = RunTool({"--analysis", "--CL3=3"});
     ASSERT_EQ(run.code, 0);
-    int empty = 0;
-    for (std::size_t i = 1; i < run.lines.size(); ++i) {
-        const auto cells = Cells(run.lines[i]);
-        if (cells[1].empty()) {
-            ++empty;
-            for (std::size_t k = 1; k < cells.size(); ++k)
-                EXPECT_EQ(cells[k], "");
-        }
-    }
+    const int empty = UnassembledRows(run.lines);
     EXPECT_GT(empty, 0);
     EXPECT_LT(empty, 360);
 

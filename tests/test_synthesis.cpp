@@ -37,12 +37,24 @@ TLinkageDims Stored(TLinkageDims dims) {
     return dims;
 }
 
+// A synthesis asked for: the dimensions it starts from, K, H and the free pair. A request that
+// must be refused names a part of its message.
 struct TTarget {
     const char* name;
     TLinkageDims dims;
     double k, h;
     TFreeDim first, second;
+    const char* says = nullptr;
 };
+
+TSynthesisRequest RequestFor(const TTarget& t) {
+    TSynthesisRequest request;
+    request.Dims = t.dims;
+    request.K = t.k;
+    request.H = t.h;
+    request.Free = {t.first, t.second};
+    return request;
+}
 
 void PrintTo(const TTarget& target, std::ostream* out) {
     *out << target.name;
@@ -67,12 +79,7 @@ class SynthesisFinds : public testing::TestWithParam<TTarget> {};
 
 TEST_P(SynthesisFinds, KAndHComeBackThroughTheTurnAnalysis) {
     const TTarget& t = GetParam();
-    TSynthesisRequest request;
-    request.Dims = t.dims;
-    request.K = t.k;
-    request.H = t.h;
-    request.Free = {t.first, t.second};
-    const TSynthesisResult result = SynthesizeFromKH(request);
+    const TSynthesisResult result = SynthesizeFromKH(RequestFor(t));
     ASSERT_TRUE(result.Found) << result.Message;
 
     // Only the free pair changed, to the reported values.
@@ -153,32 +160,11 @@ TEST(Synthesis, OfSeveralSolutionsTakesTheNearestAndSaysSo) {
     EXPECT_NE(result.Message.find("ближайшее"), std::string::npos) << result.Message;
 }
 
-struct TImpossible {
-    const char* name;
-    TLinkageDims dims;
-    double k, h;
-    TFreeDim first, second;
-    const char* says; // a part of the message
-};
-
-void PrintTo(const TImpossible& target, std::ostream* out) {
-    *out << target.name;
-}
-
-std::string ImpossibleName(const testing::TestParamInfo<TImpossible>& info) {
-    return info.param.name;
-}
-
-class SynthesisRefuses : public testing::TestWithParam<TImpossible> {};
+class SynthesisRefuses : public testing::TestWithParam<TTarget> {};
 
 TEST_P(SynthesisRefuses, WithAClearMessageAndNoDimensionChanged) {
-    const TImpossible& t = GetParam();
-    TSynthesisRequest request;
-    request.Dims = t.dims;
-    request.K = t.k;
-    request.H = t.h;
-    request.Free = {t.first, t.second};
-    const TSynthesisResult result = SynthesizeFromKH(request);
+    const TTarget& t = GetParam();
+    const TSynthesisResult result = SynthesizeFromKH(RequestFor(t));
     EXPECT_FALSE(result.Found);
     EXPECT_NE(result.Message.find(t.says), std::string::npos) << result.Message;
     for (const TFreeDim dim :
@@ -186,22 +172,21 @@ TEST_P(SynthesisRefuses, WithAClearMessageAndNoDimensionChanged) {
         EXPECT_EQ(DimValue(result.Dims, dim), DimValue(t.dims, dim)) << FreeDimName(dim);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, SynthesisRefuses,
-                         testing::Values(
-                             // L2 and L3 leave the lever's swing, and so K, as a, b and L1 set it.
-                             TImpossible{"SwingFixedByTheCrank", DefaultLinkageDims(), 3, 0.6,
-                                         TFreeDim::L2, TFreeDim::L3,
-                                         "нужен размах 90°, а у этого кривошипа он 46.1869°"},
-                             // A stroke this long needs a lever the rod cannot follow.
-                             TImpossible{"RodTooShort", DefaultLinkageDims(), 1.5, 40, TFreeDim::a,
-                                         TFreeDim::L2, "шатун L3 слишком короток"},
-                             TImpossible{"KNotAboveOne", DefaultLinkageDims(), 1, 0.5, TFreeDim::a,
-                                         TFreeDim::L2, "больше 1"},
-                             TImpossible{"NoStroke", DefaultLinkageDims(), 1.5, 0, TFreeDim::a,
-                                         TFreeDim::L2, "больше 0"},
-                             TImpossible{"SameDimensionTwice", DefaultLinkageDims(), 1.5, 0.5,
-                                         TFreeDim::a, TFreeDim::a, "два разных"}),
-                         ImpossibleName);
+INSTANTIATE_TEST_SUITE_P(
+    Targets, SynthesisRefuses,
+    testing::Values(
+        // L2 and L3 leave the lever's swing, and so K, as a, b and L1 set it.
+        TTarget{"SwingFixedByTheCrank", DefaultLinkageDims(), 3, 0.6, TFreeDim::L2, TFreeDim::L3,
+                "нужен размах 90°, а у этого кривошипа он 46.1869°"},
+        // A stroke this long needs a lever the rod cannot follow.
+        TTarget{"RodTooShort", DefaultLinkageDims(), 1.5, 40, TFreeDim::a, TFreeDim::L2,
+                "шатун L3 слишком короток"},
+        TTarget{"KNotAboveOne", DefaultLinkageDims(), 1, 0.5, TFreeDim::a, TFreeDim::L2,
+                "больше 1"},
+        TTarget{"NoStroke", DefaultLinkageDims(), 1.5, 0, TFreeDim::a, TFreeDim::L2, "больше 0"},
+        TTarget{"SameDimensionTwice", DefaultLinkageDims(), 1.5, 0.5, TFreeDim::a, TFreeDim::a,
+                "два разных"}),
+    TargetName);
 
 TEST(Synthesis, NamesTheFreeDimensions) {
     for (int i = 0; i < FreeDimCount; ++i) {

@@ -4,6 +4,8 @@
 
 #include "table.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +28,22 @@ inline std::vector<std::string> Cells(const std::string& row) {
     if (!row.empty() && row.back() == ',')
         cells.emplace_back();
     return cells;
+}
+
+// The rows after the header whose second cell is empty: a position the linkage cannot take keeps
+// its angle and leaves every other cell empty (checked here). Returns how many there are.
+inline int UnassembledRows(const std::vector<std::string>& lines) {
+    int empty = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> cells = Cells(lines[i]);
+        EXPECT_FALSE(cells.empty() || cells[0].empty()) << lines[i];
+        if (cells.size() > 1 && cells[1].empty()) {
+            ++empty;
+            for (std::size_t k = 1; k < cells.size(); ++k)
+                EXPECT_EQ(cells[k], "") << lines[i];
+        }
+    }
+    return empty;
 }
 
 struct TToolRun {
