@@ -10,7 +10,6 @@
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 #include "ui/dynamicswindow.h"
-#include "ui/forcegiven.h"
 #include "ui/forceswindow.h"
 #include "ui/helpwindow.h"
 #include "ui/motionfigures.h"
@@ -32,7 +31,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <type_traits>
 
 namespace {
 
@@ -64,7 +62,7 @@ void Raise(QWidget& window) {
 } // namespace
 
 TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
-    : QObject(parent), controls_(controls), forceGiven_(std::make_shared<TForceGiven>()) {
+    : QObject(parent), controls_(controls), input_(std::make_shared<TUserInput>()) {
     // Each menu and command has its mnemonic (Alt with the underlined letter) and the commands
     // used most their shortcuts; "Сохранить картинку" stays as laid out, without either.
     QMenuBar* bar = controls_.MenuBar;
@@ -141,6 +139,8 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
     Scheme = AddFollower<THelpWindow>(help, "&Схема механизма", "F1",
                                       "Схема механизма с размерами и пояснения к полям окна");
     About = AddCommand(help, "&О программе", &TWindowExtras::ShowAboutBox);
+
+    FollowFields();
 }
 
 TWindowExtras::~TWindowExtras() = default;
@@ -164,13 +164,7 @@ template <class TWindow>
 QAction* TWindowExtras::AddFollower(QMenu* menu, const char* caption, const char* shortcut,
                                     const char* tip) {
     TFollowerSlot slot;
-    slot.Make = [this]() -> std::unique_ptr<QWidget> {
-        // The force and dynamics sheets show one set of given values.
-        if constexpr (std::is_constructible_v<TWindow, std::shared_ptr<TForceGiven>>)
-            return std::make_unique<TWindow>(forceGiven_);
-        else
-            return std::make_unique<TWindow>();
-    };
+    slot.Make = [this]() -> std::unique_ptr<QWidget> { return std::make_unique<TWindow>(input_); };
     followers_.push_back(std::move(slot));
     const std::size_t index = followers_.size() - 1;
     QAction* action = menu->addAction(caption);
@@ -184,14 +178,9 @@ QAction* TWindowExtras::AddFollower(QMenu* menu, const char* caption, const char
 
 void TWindowExtras::ShowFollower(std::size_t index) {
     TFollowerSlot& slot = followers_[index];
-    if (!slot.Window) {
-        auto window = slot.Make();
-        slot.Follower = dynamic_cast<IFollower*>(window.get());
-        slot.Window = std::move(window);
-        slot.Follower->SetLengthUnit(lengthUnit_);
-        slot.Follower->OnLengthUnitChosen([this](TLengthUnit unit) { SetLengthUnit(unit); });
-    }
-    Follow(false);
+    FollowFields();
+    if (!slot.Window)
+        slot.Window = slot.Make();
     Raise(*slot.Window);
 }
 
@@ -202,39 +191,19 @@ TRichagTexts TWindowExtras::Texts() const {
     return texts;
 }
 
-void TWindowExtras::Follow(bool visibleOnly) {
-    std::optional<TRichagTexts> texts;
-    for (const TFollowerSlot& slot : followers_) {
-        if (!slot.Window || (visibleOnly && !slot.Window->isVisible()))
-            continue;
-        if (!texts)
-            texts = Texts();
-        slot.Follower->SetTexts(*texts, controls_.DecimalSeparator);
-        slot.Follower->SetCrankAngle(crankAngle_);
-    }
-}
-
-void TWindowExtras::SetLengthUnit(TLengthUnit unit) {
-    lengthUnit_ = unit;
-    forceGiven_->SetUnit(unit);
-    for (const TFollowerSlot& slot : followers_)
-        if (slot.Follower)
-            slot.Follower->SetLengthUnit(unit);
+void TWindowExtras::FollowFields() {
+    input_->SetTexts(Texts(), controls_.DecimalSeparator);
 }
 
 void TWindowExtras::FollowTyped() {
-    try {
-        ReadLinkageDims(Texts(), controls_.DecimalSeparator);
-    } catch (const EAnalysisInput&) {
-        return; // not yet a text that reads
-    }
-    Follow(true);
+    // Not yet a text that reads leaves the windows as they were.
+    input_->SetTextsIfRead(Texts(), controls_.DecimalSeparator);
 }
 
-void TWindowExtras::StepSolved(const TRichagScene& scene, double crankAngle) {
-    lastScene_ = scene;
-    crankAngle_ = crankAngle;
-    Follow(true);
+void TWindowExtras::StepSolved(const TRichagScene& /*scene*/, double crankAngle) {
+    const TUserInput::TBatch batch(*input_);
+    FollowFields();
+    input_->SetStepAngle(crankAngle);
 }
 
 void TWindowExtras::CloseWindows() {
@@ -280,10 +249,12 @@ void TWindowExtras::WriteTurnGif() {
     request.Width = controls_.PictureArea->Width();
     request.Height = controls_.PictureArea->Height();
     // The fields and the interval are read first: a bad one is named before any dialog opens.
-    const TLinkageDims dims = ReadLinkageDims(request.Texts, request.Separator);
+    FollowFields();
+    if (!input_->Dims())
+        throw Exception(input_->Message());
     request.DelayCs = GifDelayFromInterval(Interval());
     // From the crank angle of the last step; before the first step, from Fi0 of the fields.
-    request.StartAngle = lastScene_ ? static_cast<Extended>(crankAngle_) : dims.Fi0;
+    request.StartAngle = input_->CrankAngle();
     const std::optional<TGifChoice> choice =
         Dialogs().AskGifOptions(RememberedGifChoice(), GifMinFrames, GifMaxFrames);
     if (!choice)
@@ -312,9 +283,15 @@ void TWindowExtras::OpenDimensionSet(const std::string& fileName) {
         controls_.Fields[i]->SetText(set.Fields[i]);
     controls_.Interval->SetText(set.Interval);
     controls_.Trail->SetChecked(set.Trail);
-    SetLengthUnit(set.Unit);
-    forceGiven_->Load(set.Forces);
-    Follow(false);
+    {
+        const TUserInput::TBatch batch(*input_);
+        FollowFields();
+        input_->SetUnit(set.Unit);
+        input_->LoadGiven(set.Forces);
+        input_->SetRpm(set.Rpm);
+        input_->SetDelta(set.Delta);
+        input_->SetDiscDiameter(set.DiscDiameter);
+    }
     RememberSet(fileName);
 }
 
@@ -372,15 +349,19 @@ Extended TWindowExtras::Interval() const {
 
 void TWindowExtras::SaveDimensionSet() {
     // The fields are checked first, each named by the caption the student sees.
-    WithCaptions(
-        [this] { forceGiven_->SetDims(ReadLinkageDims(Texts(), controls_.DecimalSeparator)); });
+    FollowFields();
+    if (!input_->Dims())
+        throw Exception(input_->Message());
     Interval();
     TDimensionSet set;
     set.Fields = Texts();
     set.Interval = controls_.Interval->Text();
     set.Trail = controls_.Trail->Checked();
-    set.Unit = lengthUnit_;
-    set.Forces = forceGiven_->Kept();
+    set.Unit = input_->Unit();
+    set.Forces = input_->KeptGiven();
+    set.Rpm = input_->Rpm();
+    set.Delta = input_->Delta();
+    set.DiscDiameter = input_->DiscDiameter();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, controls_.DecimalSeparator);
     const std::string saved =
@@ -396,7 +377,7 @@ void TWindowExtras::ShowSynthesis() {
         synthesis_->DecimalSeparator = controls_.DecimalSeparator;
         synthesis_->SetField = [this](TRichagField field, const std::string& text) {
             controls_.Fields[static_cast<int>(field)]->SetText(text);
-            Follow(false);
+            FollowFields();
         };
     }
     Raise(*synthesis_);

@@ -3,16 +3,19 @@
 // windows follow the window's fields and its animation; every export works on a model of its
 // own, so nothing here moves the window's phase, latches or strip.
 //
-// How a new analysis window plugs in: its class is a QWidget that takes the texts and the crank
-// angle (IFollower, ui/follower.h); one line in the constructor, AddFollower<TNewWindow>(menu,
-// "Caption"), adds its menu action, makes the window on first use, shows it and keeps it
-// following; Window<TNewWindow>() finds it again.
+// What the user has entered is one document (analysis/userinput.h) that the extras keep fed from
+// the window's fields and its steps; every extra window shows and observes it.
+//
+// How a new analysis window plugs in: its class is a QWidget and a TInputView (ui/inputview.h)
+// made from the shared document; one line in the constructor, AddFollower<TNewWindow>(menu,
+// "Caption", ...), adds its menu action and makes the window on first use; Window<TNewWindow>()
+// finds it again.
 #pragma once
 
+#include "analysis/userinput.h"
 #include "model/kinematics.h"
 #include "model/step.h"
 #include "ui/dialogs.h"
-#include "ui/follower.h"
 
 #include <QObject>
 #include <QTimer>
@@ -30,7 +33,6 @@ class QMenu;
 class QMenuBar;
 class TCheckBox;
 class TEdit;
-class TForceGiven;
 class TImage;
 class TOffscreenPicture;
 class TSynthesisDialog;
@@ -85,15 +87,15 @@ public:
     // The window has closed: the extra windows close with it, so that the program ends.
     void CloseWindows();
 
-    // A step has solved its scene at the crank angle (radians, Fi0 included): the visible
-    // windows take the texts and the angle.
+    // A step has solved its scene at the crank angle (radians, Fi0 included): the document takes
+    // the texts and the angle.
     void StepSolved(const TRichagScene& scene, double crankAngle);
 
     // What one model unit is in the course analyses: every window takes it.
-    void SetLengthUnit(TLengthUnit unit);
-    TLengthUnit LengthUnit() const { return lengthUnit_; }
-    // The given values of the force and dynamics sheets, one for both windows and the sets.
-    TForceGiven& ForceGiven() const { return *forceGiven_; }
+    void SetLengthUnit(TLengthUnit unit) { input_->SetUnit(unit); }
+    TLengthUnit LengthUnit() const { return input_->Unit(); }
+    // What the user has entered, shown by every extra window and kept by the sets.
+    TUserInput& Input() const { return *input_; }
 
     // The commands. Failures propagate to the caller's guard.
     void SavePicturePng();
@@ -117,7 +119,6 @@ private:
     struct TFollowerSlot {
         std::function<std::unique_ptr<QWidget>()> Make;
         std::unique_ptr<QWidget> Window;
-        IFollower* Follower = nullptr;
     };
 
     // The pause after the last keystroke in a field before the windows follow it.
@@ -127,8 +128,8 @@ private:
     void FollowTyped();
     Extended Interval() const;
     void WriteTurnGif();
-    // The windows take the texts and the crank angle; only the visible ones when asked.
-    void Follow(bool visibleOnly);
+    // The document takes the fields' texts.
+    void FollowFields();
     void ShowFollower(std::size_t index);
     template <class TWindow>
     QAction* AddFollower(QMenu* menu, const char* caption, const char* shortcut, const char* tip);
@@ -139,10 +140,7 @@ private:
                         const char* shortcut = nullptr, const char* tip = nullptr);
 
     TExtrasControls controls_;
-    std::optional<TRichagScene> lastScene_;
-    double crankAngle_ = 0; // of the last solved step
-    TLengthUnit lengthUnit_ = TLengthUnit::Metre;
-    std::shared_ptr<TForceGiven> forceGiven_;
+    std::shared_ptr<TUserInput> input_;
     std::vector<TFollowerSlot> followers_;
     QTimer typing_;
     std::unique_ptr<TSynthesisDialog> synthesis_;

@@ -132,14 +132,14 @@ TEST_F(ForceWindows, ForcesSaveEveryFormat) {
 // and computes with; the defaults follow the dimensions and the unit until values are given, and
 // only given values are what a dimension set keeps.
 TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
-    const auto given = std::make_shared<TForceGiven>();
+    const auto given = std::make_shared<TUserInput>();
     TForcesWindow forces(given);
     TDynamicsWindow dynamics(given);
     forces.SetTexts(Texts(), '.');
     dynamics.SetTexts(Texts(), '.');
     const TLinkageDims dims = DefaultLinkageDims();
-    EXPECT_TRUE(given->Params() == DefaultForceParams(dims, TLengthUnit::Metre));
-    EXPECT_FALSE(given->Kept());
+    EXPECT_TRUE(given->Given() == DefaultForceParams(dims, TLengthUnit::Metre));
+    EXPECT_FALSE(given->KeptGiven());
     ASSERT_TRUE(dynamics.Dynamics());
     const double heavy = dynamics.Dynamics()->Summary().Md;
     const auto drive = [](const TLinkageDims& at, const TForceParams& params) {
@@ -149,33 +149,31 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
     // Typed in the force window: the dynamics window shows it and computes with it.
     Type(forces.Given()->Field(4), "0,5");
     EXPECT_EQ(dynamics.Given()->Field(4)->text(), "0.5");
-    EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(dims, given->Params()));
+    EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(dims, given->Given()));
     EXPECT_NE(dynamics.Dynamics()->Summary().Md, heavy);
-    ASSERT_TRUE(given->Kept());
-    EXPECT_EQ(given->Kept()->Mass[4], 0.5);
+    ASSERT_TRUE(given->KeptGiven());
+    EXPECT_EQ(given->KeptGiven()->Mass[4], 0.5);
     // Given values stay as given when the dimensions change; the others keep their exact value.
     forces.SetTexts(Texts(TRichagField::CL3, "8"), '.');
-    EXPECT_EQ(given->Params().Mass[4], 0.5);
-    EXPECT_EQ(given->Params().Mass[0], DefaultForceParams(dims, TLengthUnit::Metre).Mass[0]);
+    EXPECT_EQ(given->Given().Mass[4], 0.5);
+    EXPECT_EQ(given->Given().Mass[0], DefaultForceParams(dims, TLengthUnit::Metre).Mass[0]);
     // The stroke picked in the dynamics window is the force window's too.
     dynamics.Given()->WorkingBox()->setCurrentIndex(2);
     EXPECT_EQ(forces.Analysis()->Params().Working, TWorkingStroke::Decreasing);
     EXPECT_EQ(forces.Given()->WorkingBox()->currentIndex(), 2);
 
     // "По умолчанию" and a set without the section: the defaults for the dimensions again.
-    given->Load(std::nullopt);
+    given->LoadGiven(std::nullopt);
     TLinkageDims longer = dims;
     longer.L3 = 8;
-    EXPECT_TRUE(given->Params() == DefaultForceParams(longer, TLengthUnit::Metre));
-    EXPECT_FALSE(given->Kept());
+    EXPECT_TRUE(given->Given() == DefaultForceParams(longer, TLengthUnit::Metre));
+    EXPECT_FALSE(given->KeptGiven());
     EXPECT_EQ(dynamics.Given()->WorkingBox()->currentIndex(), 0);
-    // Defaults follow the unit; a unit picked in a box is reported for every window to take.
-    TLengthUnit chosen = TLengthUnit::Metre;
-    forces.OnLengthUnitChosen([&chosen](TLengthUnit unit) { chosen = unit; });
+    // Defaults follow the unit; a unit picked in a box is the document's, for every window.
     forces.Given()->UnitBox()->setCurrentIndex(3);
-    EXPECT_EQ(chosen, TLengthUnit::Millimetre);
+    EXPECT_EQ(given->Unit(), TLengthUnit::Millimetre);
     EXPECT_EQ(dynamics.Given()->Unit(), TLengthUnit::Millimetre);
-    EXPECT_TRUE(given->Params() == DefaultForceParams(longer, TLengthUnit::Millimetre));
+    EXPECT_TRUE(given->Given() == DefaultForceParams(longer, TLengthUnit::Millimetre));
     dynamics.SetLengthUnit(TLengthUnit::Metre);
     EXPECT_EQ(forces.Given()->UnitBox()->currentIndex(), 0);
 
@@ -187,15 +185,16 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
                                .Resistance = 1234.5,
                                .Gravity = false,
                                .Working = TWorkingStroke::Increasing};
-    given->Load(section);
+    given->LoadGiven(section);
     EXPECT_TRUE(forces.Analysis()->Params() == section);
-    EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(dims, section));
+    // One document: the dimensions typed through the force window are the dynamics window's.
+    EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(longer, section));
     EXPECT_FALSE(dynamics.Given()->GravityBox()->isChecked());
     EXPECT_EQ(forces.Given()->Field(8)->text(), "1234.5");
     dynamics.SetTexts(Texts(TRichagField::CL3, "9.5"), '.');
-    EXPECT_TRUE(given->Kept() == section);
-    given->FillDefaults();
-    EXPECT_FALSE(given->Params() == section);
+    EXPECT_TRUE(given->KeptGiven() == section);
+    given->FillDefaultGiven();
+    EXPECT_FALSE(given->Given() == section);
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 

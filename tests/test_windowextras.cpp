@@ -627,7 +627,7 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
     form->show();
     dialogs.OpenAnswers.push_back(saved);
     Extras().OpenSet->trigger();
-    EXPECT_TRUE(Extras().ForceGiven().Params() == edited);
+    EXPECT_TRUE(Extras().Input().Given() == edited);
     Extras().Forces->trigger();
     EXPECT_TRUE(Extras().Window<TForcesWindow>()->Analysis()->Params() == edited);
 
@@ -636,7 +636,7 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
     Extras().OpenSet->trigger();
     EXPECT_TRUE(Extras().Window<TForcesWindow>()->Analysis()->Params() ==
                 DefaultForceParams(dims, TLengthUnit::Metre));
-    EXPECT_FALSE(Extras().ForceGiven().Kept());
+    EXPECT_FALSE(Extras().Input().KeptGiven());
     // The defaults are not pinned to the set: saved again, the set stays without the section.
     const std::string again = dir.filePath("again.richag").toStdString();
     dialogs.SaveAnswers.push_back(TSaveAnswer{again, 1});

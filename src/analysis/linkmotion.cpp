@@ -34,58 +34,37 @@ TPointMotion NoPoint() {
 
 } // namespace
 
+const std::array<TLengthUnitInfo, 4> LengthUnits = {{
+    {TLengthUnit::Metre, "m", "м", 1},
+    {TLengthUnit::Decimetre, "dm", "дм", 0.1},
+    {TLengthUnit::Centimetre, "cm", "см", 0.01},
+    {TLengthUnit::Millimetre, "mm", "мм", 0.001},
+}};
+
+const TLengthUnitInfo& LengthUnitInfo(TLengthUnit unit) {
+    for (const TLengthUnitInfo& info : LengthUnits)
+        if (info.Unit == unit)
+            return info;
+    return LengthUnits[0];
+}
+
 double MetresPerUnit(TLengthUnit unit) {
-    switch (unit) {
-    case TLengthUnit::Decimetre:
-        return 0.1;
-    case TLengthUnit::Centimetre:
-        return 0.01;
-    case TLengthUnit::Millimetre:
-        return 0.001;
-    case TLengthUnit::Metre:
-        break;
-    }
-    return 1;
+    return LengthUnitInfo(unit).Metres;
 }
 
 std::optional<TLengthUnit> ParseLengthUnit(std::string_view text) {
-    if (text == "m")
-        return TLengthUnit::Metre;
-    if (text == "dm")
-        return TLengthUnit::Decimetre;
-    if (text == "cm")
-        return TLengthUnit::Centimetre;
-    if (text == "mm")
-        return TLengthUnit::Millimetre;
+    for (const TLengthUnitInfo& info : LengthUnits)
+        if (text == info.Code)
+            return info.Unit;
     return std::nullopt;
 }
 
 const char* LengthUnitCode(TLengthUnit unit) {
-    switch (unit) {
-    case TLengthUnit::Decimetre:
-        return "dm";
-    case TLengthUnit::Centimetre:
-        return "cm";
-    case TLengthUnit::Millimetre:
-        return "mm";
-    case TLengthUnit::Metre:
-        break;
-    }
-    return "m";
+    return LengthUnitInfo(unit).Code;
 }
 
 const char* LengthUnitRussian(TLengthUnit unit) {
-    switch (unit) {
-    case TLengthUnit::Decimetre:
-        return "дм";
-    case TLengthUnit::Centimetre:
-        return "см";
-    case TLengthUnit::Millimetre:
-        return "мм";
-    case TLengthUnit::Metre:
-        break;
-    }
-    return "м";
+    return LengthUnitInfo(unit).Russian;
 }
 
 TLinkKinematics LinkKinematicsAt(const TLinkageDims& dims, double phi, double rpm,

@@ -290,6 +290,44 @@ TSetKey ForcesKeyRow() {
     return key;
 }
 
+// An optional number of the set: read inside its range, written only when `write` says so.
+TSetKey NumberKeyRow(const char* name, const TNumberRange& range, double TDimensionSet::*member,
+                     bool (*write)(const TDimensionSet& set)) {
+    TSetKey key;
+    key.Name = name;
+    key.Optional = true;
+    key.Read = [name, range, member](const QJsonValue& value, TDimensionSet& set,
+                                     const TReading& reading) {
+        if (!value.isDouble() || !range.Holds(value.toDouble()))
+            Bad(reading.FileName,
+                "\"" + std::string(name) + "\" должно быть числом " + range.Described('.'));
+        set.*member = value.toDouble();
+    };
+    key.Write = [name, member, write](const TDimensionSet& set, QJsonObject& object, char) {
+        if (write(set))
+            object.insert(name, set.*member);
+    };
+    return key;
+}
+
+// The flywheel disc's diameter, m: written only when given.
+TSetKey DiscKeyRow() {
+    TSetKey key;
+    key.Name = "disc";
+    key.Optional = true;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        if (!value.isDouble() || !DiscDiameterRange.Holds(value.toDouble()))
+            Bad(reading.FileName,
+                "\"disc\" должно быть числом " + DiscDiameterRange.Described('.'));
+        set.DiscDiameter = value.toDouble();
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        if (set.DiscDiameter)
+            object.insert("disc", *set.DiscDiameter);
+    };
+    return key;
+}
+
 // Every key a set may hold besides "version".
 const std::vector<TSetKey>& SetKeys() {
     static const std::vector<TSetKey> keys = [] {
@@ -301,6 +339,13 @@ const std::vector<TSetKey>& SetKeys() {
         rows.push_back(TrailKeyRow());
         rows.push_back(UnitKeyRow());
         rows.push_back(ForcesKeyRow());
+        rows.push_back(
+            NumberKeyRow("rpm", CrankSpeedRange, &TDimensionSet::Rpm,
+                         [](const TDimensionSet& set) { return set.Rpm != DefaultCrankSpeed; }));
+        rows.push_back(
+            NumberKeyRow("delta", FluctuationRange, &TDimensionSet::Delta,
+                         [](const TDimensionSet& set) { return set.Delta != DefaultFluctuation; }));
+        rows.push_back(DiscKeyRow());
         return rows;
     }();
     return keys;

@@ -5,7 +5,9 @@
 
 #include "analysis/forces.h"
 #include "analysis/linkmotion.h"
+#include "analysis/userinput.h"
 #include "core/errors.h"
+#include "model/limits.h"
 #include "model/step.h"
 
 #include <QByteArray>
@@ -35,6 +37,14 @@ struct TDimensionSet {
     // [J1, J3, J4] kg m^2, "F": N, "gravity": true or false, "working": "slow", "increasing" or
     // "decreasing"}); without it the sheets take their defaults for the dimensions.
     std::optional<TForceParams> Forces;
+    // The crank speed n, rpm: the optional key "rpm" (the one rule of model/limits.h); a set
+    // without it has n = 60 and a set with n = 60 is written without it.
+    double Rpm = DefaultCrankSpeed;
+    // The coefficient of fluctuation delta: the optional key "delta", above 0 and below 1; 0.05
+    // without it and written only when it is another.
+    double Delta = DefaultFluctuation;
+    // The flywheel disc's diameter, m: the optional key "disc", written only when given.
+    std::optional<double> DiscDiameter;
 
     bool operator==(const TDimensionSet&) const = default;
 };

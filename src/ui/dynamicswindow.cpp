@@ -3,6 +3,7 @@
 #include "files/forcescsv.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
+#include "ui/numberbox.h"
 #include "ui/saveas.h"
 #include "ui/sheetoutput.h"
 
@@ -28,17 +29,6 @@ QString Number(double value) {
     return std::isfinite(value) ? QString::number(value, 'g', 6) : QString("—");
 }
 
-double ReadPositive(const QLineEdit* field, const char* what, double below) {
-    QString text = field->text().trimmed();
-    text.replace(',', '.');
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !(value > 0) || !(value < below))
-        throw Exception(std::string("Неверное значение «") + what + "»: «" +
-                        field->text().toStdString() + "»");
-    return value;
-}
-
 } // namespace
 
 TDisc SteelDisc(double j, double diameter) {
@@ -49,15 +39,15 @@ TDisc SteelDisc(double j, double diameter) {
     return disc;
 }
 
-TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* parent)
-    : TForceGivenWindow("Динамика и маховик", std::move(given), parent) {
+TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
+    : TForceGivenWindow("Динамика и маховик", std::move(input), parent) {
     QHBoxLayout* controls = &Controls();
     controls->addWidget(new QLabel("Коэффициент неравномерности δ:"));
-    deltaField_ = new QLineEdit("0.05");
+    deltaField_ = new QLineEdit;
     deltaField_->setMaximumWidth(80);
     controls->addWidget(deltaField_);
     controls->addWidget(new QLabel("Диаметр стального диска D, м:"));
-    diameterField_ = new QLineEdit("1");
+    diameterField_ = new QLineEdit;
     diameterField_->setMaximumWidth(80);
     controls->addWidget(diameterField_);
     controls->addStretch();
@@ -87,17 +77,10 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* pa
     Layout().addWidget(plots_, 1);
 
     for (QLineEdit* field : {deltaField_, diameterField_})
-        connect(field, &QLineEdit::editingFinished, this, [this] {
-            Guarded([this] {
-                const double delta = delta_;
-                ReadOwn();
-                if (delta != delta_)
-                    Recompute();
-                else
-                    ShowResults();
-            });
-        });
+        connect(field, &QLineEdit::editingFinished, this,
+                [this] { Guarded([this] { ReadOwn(); }); });
     resize(1100, 950);
+    Follow();
 }
 
 QString TDynamicsWindow::Results() const {
@@ -105,14 +88,28 @@ QString TDynamicsWindow::Results() const {
 }
 
 void TDynamicsWindow::ReadOwn() {
-    const double delta = ReadPositive(deltaField_, "δ", 1);
-    const double diameter = ReadPositive(diameterField_, "D, м", INFINITY);
-    delta_ = delta;
-    diameter_ = diameter;
+    // Both read before either changes: a bad one leaves the two as they were.
+    const char separator = Followed().Separator();
+    try {
+        const double delta = ShowsNumber(*deltaField_, Delta(), separator)
+                                 ? Delta()
+                                 : ReadNumberBox(*deltaField_, "δ", FluctuationRange, separator);
+        const std::optional<double> diameter =
+            ShowsNumber(*diameterField_, Diameter(), separator)
+                ? Followed().DiscDiameter()
+                : ReadNumberBox(*diameterField_, "D, м", DiscDiameterRange, separator);
+        const TUserInput::TBatch batch(Input());
+        Input().SetDelta(delta);
+        Input().SetDiscDiameter(diameter);
+    } catch (...) {
+        ShowNumber(*deltaField_, Delta(), separator);
+        ShowNumber(*diameterField_, Diameter(), separator);
+        throw;
+    }
 }
 
-void TDynamicsWindow::SetCrankAngle(double radians) {
-    const double degrees = TurnDegrees(radians);
+void TDynamicsWindow::FollowCrankAngle() {
+    const double degrees = TurnDegrees(Followed().CrankAngle());
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
         return;
     cursorDeg_ = degrees;
@@ -120,12 +117,14 @@ void TDynamicsWindow::SetCrankAngle(double radians) {
 }
 
 void TDynamicsWindow::Recompute() {
+    ShowNumber(*deltaField_, Delta(), Followed().Separator());
+    ShowNumber(*diameterField_, Diameter(), Followed().Separator());
     dynamics_.reset();
     QString message = QString::fromStdString(Followed().Message());
     if (Followed().Dims()) {
         try {
-            dynamics_.emplace(LinkageDynamics(*Followed().Dims(), Given()->Params(), Given()->Rpm(),
-                                              Given()->Unit(), delta_));
+            dynamics_.emplace(LinkageDynamics(*Followed().Dims(), Followed().Given(),
+                                              Followed().Rpm(), Followed().Unit(), Delta()));
         } catch (const Exception& e) {
             // A linkage that comes apart has no flywheel: the window says why and stays empty.
             message = QString::fromStdString(e.Message());
@@ -222,7 +221,7 @@ void TDynamicsWindow::ShowResults() {
         return;
     }
     const TDynamicsSummary& s = dynamics_->Summary();
-    const TDisc disc = SteelDisc(s.Jfw, diameter_);
+    const TDisc disc = SteelDisc(s.Jfw, Diameter());
     results_->setText(QString("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
                               "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
                               "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
@@ -230,7 +229,7 @@ void TDynamicsWindow::ShowResults() {
                           .arg(Number(s.Md), Number(s.DTMin), Number(s.DTMax), Number(s.JrMin),
                                Number(s.JrMax), Number(s.Jfw), Number(s.OmegaMin),
                                Number(s.OmegaMax), Number(s.JfwApprox))
-                          .arg(Number(diameter_), Number(disc.Width), Number(disc.Mass)));
+                          .arg(Number(Diameter()), Number(disc.Width), Number(disc.Mass)));
 }
 
 namespace {

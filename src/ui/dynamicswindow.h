@@ -30,16 +30,15 @@ TDisc SteelDisc(double j, double diameter);
 
 class TDynamicsWindow : public TForceGivenWindow {
 public:
-    // The window shows and edits `given`, or given values of its own when it is null.
-    explicit TDynamicsWindow(std::shared_ptr<TForceGiven> given = nullptr,
+    // The window shows and edits `input`, or a document of its own when it is null. The
+    // cursors stand at the crank angle of the last solved step (Fi0 before the first).
+    explicit TDynamicsWindow(std::shared_ptr<TUserInput> input = nullptr,
                              QWidget* parent = nullptr);
 
-    // The crank angle of the last solved step, radians: the cursors move there.
-    void SetCrankAngle(double radians) override;
-
     const std::optional<TDynamics>& Dynamics() const { return dynamics_; }
-    double Delta() const { return delta_; }
-    double Diameter() const { return diameter_; }
+    double Delta() const { return Followed().Delta(); }
+    // The disc's diameter, m: as given, else the window's default.
+    double Diameter() const { return Followed().DiscDiameter().value_or(1); }
     double CursorDegrees() const { return cursorDeg_; }
     QString Results() const;
     QLineEdit* DeltaField() const { return deltaField_; }
@@ -56,6 +55,7 @@ private:
     void ReadOwn();
     // A linkage without a full turn has no flywheel: the message says so and the sheet is empty.
     void Recompute() override;
+    void FollowCrankAngle() override;
     void Redraw();
     void ShowResults();
     void MoveCursor();
@@ -66,7 +66,5 @@ private:
     QWidget* plots_ = nullptr;
     std::array<TTurnPlot, 6> plot_;
     std::optional<TDynamics> dynamics_;
-    double delta_ = 0.05;
-    double diameter_ = 1;
     double cursorDeg_ = 0;
 };

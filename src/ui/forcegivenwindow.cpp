@@ -10,19 +10,29 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForceGivenWindow::TForceGivenWindow(const QString& title, std::shared_ptr<TForceGiven> given,
+TForceGivenWindow::TForceGivenWindow(const QString& title, std::shared_ptr<TUserInput> input,
                                      QWidget* parent)
-    : QWidget(parent, Qt::Window) {
+    : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
     setWindowTitle(title);
     layout_ = new QVBoxLayout(this);
-    given_ = new TForceGivenBox(given ? std::move(given) : std::make_shared<TForceGiven>());
+    given_ = new TForceGivenBox(SharedInput());
     layout_->addWidget(given_);
     controls_ = new QHBoxLayout;
     layout_->addLayout(controls_);
     message_ = new QLabel;
     message_->setWordWrap(true);
     layout_->addWidget(message_);
-    given_->Given().OnChanged(this, [this] { Recompute(); });
+}
+
+void TForceGivenWindow::Follow() {
+    Recompute();
+    FollowCrankAngle();
+    ObserveInput([this](unsigned changes) {
+        if (changes & ~unsigned(AngleChanged))
+            Recompute();
+        if (changes & AngleChanged)
+            FollowCrankAngle();
+    });
 }
 
 void TForceGivenWindow::AddSaveButtons(const QString& printTip) {
@@ -36,7 +46,7 @@ void TForceGivenWindow::AddSaveButtons(const QString& printTip) {
 }
 
 TTitleBlock TForceGivenWindow::TitleBlock(const QString& title) const {
-    return WindowTitleBlock(title, followed_.Dims(), followed_.Separator(), given_->Rpm());
+    return WindowTitleBlock(title, Followed().Dims(), Followed().Separator(), Followed().Rpm());
 }
 
 QString TForceGivenWindow::Message() const {
@@ -45,21 +55,4 @@ QString TForceGivenWindow::Message() const {
 
 void TForceGivenWindow::SetMessage(const QString& message) {
     message_->setText(message);
-}
-
-void TForceGivenWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (!followed_.Take(texts, decimalSeparator))
-        return;
-    // New dimensions may give new defaults; then the given values make this window (and the
-    // other that shows them) anew.
-    if (!followed_.Dims() || !given_->Given().SetDims(*followed_.Dims()))
-        Recompute();
-}
-
-void TForceGivenWindow::SetLengthUnit(TLengthUnit unit) {
-    given_->Given().SetUnit(unit);
-}
-
-void TForceGivenWindow::OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) {
-    given_->UnitChosen = std::move(chosen);
 }

@@ -1,13 +1,12 @@
 // What the force and dynamics windows have in common: the box of the given values at the top,
 // under it a row of the window's own controls ending with the buttons that save the plots and
-// the turn's table, and a line that says what is wrong. The window follows the main window's
-// texts and length unit and the given values (shared with the other window that shows them),
-// and makes its sheet anew whenever any of them changes.
+// the turn's table, and a line that says what is wrong. The window shows the shared document of
+// the user's entries (the texts, the length unit, n, the given values) and makes its sheet anew
+// whenever any of them changes.
 #pragma once
 
 #include "picture/sheetpage.h"
-#include "ui/followedtexts.h"
-#include "ui/follower.h"
+#include "ui/inputview.h"
 
 #include <QWidget>
 
@@ -18,15 +17,10 @@
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
-class TForceGiven;
 class TForceGivenBox;
 
-class TForceGivenWindow : public QWidget, public IFollower {
+class TForceGivenWindow : public QWidget, public TInputView {
 public:
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
-    void SetLengthUnit(TLengthUnit unit) override;
-    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override;
-
     QString Message() const;
     TForceGivenBox* Given() const { return given_; }
 
@@ -38,8 +32,11 @@ public:
     virtual void Print() = 0;
 
 protected:
-    // Shows and edits `given`, or given values of its own when it is null.
-    TForceGivenWindow(const QString& title, std::shared_ptr<TForceGiven> given, QWidget* parent);
+    // Shows and edits `input`, or a document of its own when it is null. The subclass calls
+    // Follow() once its controls are made.
+    TForceGivenWindow(const QString& title, std::shared_ptr<TUserInput> input, QWidget* parent);
+    // Starts following the document: the sheet is made now and anew after every change.
+    void Follow();
 
     // The window's layout, and the row for its own controls under the given values.
     QVBoxLayout& Layout() const { return *layout_; }
@@ -50,15 +47,14 @@ protected:
     // The title block of a page of this window: the title, the dimensions followed, n given.
     TTitleBlock TitleBlock(const QString& title) const;
     void SetMessage(const QString& message);
-    const TFollowedTexts& Followed() const { return followed_; }
-
-    // Makes the sheet anew from the texts last followed and the given values.
+    // Makes the sheet anew from the document.
     virtual void Recompute() = 0;
+    // The crank angle of the last step (Fi0 before the first) has moved.
+    virtual void FollowCrankAngle() = 0;
 
 private:
     QVBoxLayout* layout_ = nullptr;
     QHBoxLayout* controls_ = nullptr;
     TForceGivenBox* given_ = nullptr;
     QLabel* message_ = nullptr;
-    TFollowedTexts followed_;
 };

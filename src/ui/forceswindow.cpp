@@ -4,6 +4,7 @@
 #include "picture/forcesheet.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
+#include "ui/numberbox.h"
 #include "ui/saveas.h"
 #include "ui/sheetoutput.h"
 
@@ -66,8 +67,8 @@ const TCurve Reactions[] = {
 
 } // namespace
 
-TForcesWindow::TForcesWindow(std::shared_ptr<TForceGiven> given, QWidget* parent)
-    : TForceGivenWindow("Силовой расчёт", std::move(given), parent) {
+TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
+    : TForceGivenWindow("Силовой расчёт", std::move(input), parent) {
     QHBoxLayout* controls = &Controls();
     controls->addWidget(new QLabel("Положение кривошипа φ, °:"));
     positionField_ = new QLineEdit("0");
@@ -103,20 +104,23 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TForceGiven> given, QWidget* parent
 
     connect(positionField_, &QLineEdit::editingFinished, this, [this] {
         Guarded([this] {
-            QString text = positionField_->text().trimmed();
-            text.replace(',', '.');
-            bool ok = false;
-            const double degrees = text.toDouble(&ok);
-            if (!ok || !std::isfinite(degrees))
-                throw Exception("Положение кривошипа должно быть числом градусов, например 30");
-            SetPositionDegrees(degrees);
+            if (ShowsNumber(*positionField_, positionDeg_, Followed().Separator()))
+                return;
+            try {
+                SetPositionDegrees(ReadNumberBox(*positionField_, "Положение кривошипа φ, °",
+                                                 TNumberRange{-360, 360}, Followed().Separator()));
+            } catch (...) {
+                ShowNumber(*positionField_, positionDeg_, Followed().Separator());
+                throw;
+            }
         });
     });
     resize(1100, 820);
+    Follow();
 }
 
-void TForcesWindow::SetCrankAngle(double radians) {
-    SetPositionDegrees(radians * 180 / std::numbers::pi);
+void TForcesWindow::FollowCrankAngle() {
+    SetPositionDegrees(Followed().CrankAngle() * 180 / std::numbers::pi);
 }
 
 void TForcesWindow::SetPositionDegrees(double degrees) {
@@ -126,7 +130,7 @@ void TForcesWindow::SetPositionDegrees(double degrees) {
     if (!std::isfinite(degrees) || degrees == positionDeg_)
         return;
     positionDeg_ = degrees;
-    positionField_->setText(QString::number(degrees, 'g', 6));
+    ShowNumber(*positionField_, degrees, Followed().Separator());
     ShowPosition();
     MoveCursor();
 }
@@ -140,7 +144,8 @@ std::optional<TForceResult> TForcesWindow::Result() const {
 void TForcesWindow::Recompute() {
     SetMessage(QString::fromStdString(Followed().Message()));
     if (Followed().Dims())
-        analysis_.emplace(*Followed().Dims(), Given()->Params(), Given()->Rpm(), Given()->Unit());
+        analysis_.emplace(*Followed().Dims(), Followed().Given(), Followed().Rpm(),
+                          Followed().Unit());
     else
         analysis_.reset();
     Redraw();

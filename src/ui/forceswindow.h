@@ -22,16 +22,17 @@ class QTabWidget;
 
 class TForcesWindow : public TForceGivenWindow {
 public:
-    // The window shows and edits `given`, or given values of its own when it is null.
-    explicit TForcesWindow(std::shared_ptr<TForceGiven> given = nullptr, QWidget* parent = nullptr);
+    // The window shows and edits `input`, or a document of its own when it is null.
+    explicit TForcesWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
 
-    // The crank angle of the last solved step, radians: the position moves there.
-    void SetCrankAngle(double radians) override;
+    // The position follows the crank angle of the last solved step (Fi0 before the first), or
+    // the angle typed here.
     void SetPositionDegrees(double degrees);
 
     // What the window shows, for the program and its tests.
     const std::optional<TForceAnalysis>& Analysis() const { return analysis_; }
     double PositionDegrees() const { return positionDeg_; }
+    QLineEdit* PositionField() const { return positionField_; }
     std::optional<TForceResult> Result() const;
     QWidget* Canvas() const { return canvas_; }
     QWidget* Plots() const { return plots_; }
@@ -56,6 +57,7 @@ public:
 private:
     // A bad field of the texts shows its message and clears the sheet.
     void Recompute() override;
+    void FollowCrankAngle() override;
     void Redraw();
     void ShowPosition();
     void MoveCursor();

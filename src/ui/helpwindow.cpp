@@ -404,7 +404,8 @@ private:
     THelpWindow& window_;
 };
 
-THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+THelpWindow::THelpWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
+    : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
     setWindowTitle("Схема механизма");
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal);
@@ -424,13 +425,15 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter);
     resize(1100, 680);
-}
-
-void THelpWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (!followed_.Take(texts, decimalSeparator))
-        return;
-    message_->setText(QString::fromStdString(followed_.Message()));
-    drawing_->update();
+    const auto show = [this] {
+        message_->setText(QString::fromStdString(Followed().Message()));
+        drawing_->update();
+    };
+    show();
+    ObserveInput([show](unsigned changes) {
+        if (changes & TextsChanged)
+            show();
+    });
 }
 
 QString THelpWindow::Message() const {

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "analysis/turn.h"
-#include "ui/followedtexts.h"
-#include "ui/follower.h"
+#include "ui/inputview.h"
 
 #include <QRectF>
 #include <QString>
@@ -39,13 +38,12 @@ std::string AboutText();
 // Shows "О программе" through the program's dialogs.
 void ShowAbout();
 
-class THelpWindow : public QWidget, public IFollower {
+class THelpWindow : public QWidget, public TInputView {
 public:
-    explicit THelpWindow(QWidget* parent = nullptr);
+    explicit THelpWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
 
-    // The window's field texts; a bad field shows its message instead of the scheme.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
-    const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
+    // A bad field shows its message instead of the scheme.
+    const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
     QString Message() const;
     QWidget* Drawing() const { return drawing_; }
     QTextBrowser* Text() const { return text_; }
@@ -58,6 +56,5 @@ private:
     QLabel* message_ = nullptr;
     QWidget* drawing_ = nullptr;
     QTextBrowser* text_ = nullptr;
-    TFollowedTexts followed_;
     std::vector<TSchemeLabel> labels_;
 };

@@ -113,7 +113,8 @@ std::string FiguresText(const TTurnFigures& f, char sep, TLengthUnit unit) {
     return text;
 }
 
-TMotionFiguresWindow::TMotionFiguresWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TMotionFiguresWindow::TMotionFiguresWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
+    : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
     setWindowTitle("Характеристики");
     auto* layout = new QVBoxLayout(this);
     text_ = new QPlainTextEdit;
@@ -127,32 +128,22 @@ TMotionFiguresWindow::TMotionFiguresWindow(QWidget* parent) : QWidget(parent, Qt
     buttons->addWidget(copy);
     layout->addLayout(buttons);
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyText(); }); });
-    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] {
-        SetLengthUnit(LengthUnitOf(*unitBox_));
-        if (unitChosen_)
-            unitChosen_(unit_);
-    });
+    connect(unitBox_, &QComboBox::currentIndexChanged, this,
+            [this] { Input().SetUnit(LengthUnitOf(*unitBox_)); });
     resize(520, 320);
-}
-
-void TMotionFiguresWindow::SetTexts(const TRichagTexts& texts, char sep) {
-    if (followed_.Take(texts, sep))
-        Show();
-}
-
-void TMotionFiguresWindow::SetLengthUnit(TLengthUnit unit) {
-    ShowLengthUnit(*unitBox_, unit);
-    if (unit == unit_)
-        return;
-    unit_ = unit;
     Show();
+    ObserveInput([this](unsigned changes) {
+        if (changes & (TextsChanged | UnitChanged))
+            Show();
+    });
 }
 
 void TMotionFiguresWindow::Show() {
-    const auto& dims = followed_.Dims();
-    text_->setPlainText(
-        QString::fromStdString(dims ? FiguresText(TurnFigures(*dims), followed_.Separator(), unit_)
-                                    : followed_.Message()));
+    ShowLengthUnit(*unitBox_, Followed().Unit());
+    const auto& dims = Followed().Dims();
+    text_->setPlainText(QString::fromStdString(
+        dims ? FiguresText(TurnFigures(*dims), Followed().Separator(), Followed().Unit())
+             : Followed().Message()));
 }
 
 QString TMotionFiguresWindow::Text() const {

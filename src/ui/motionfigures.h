@@ -4,8 +4,7 @@
 #pragma once
 
 #include "analysis/turn.h"
-#include "ui/followedtexts.h"
-#include "ui/follower.h"
+#include "ui/inputview.h"
 
 #include <QWidget>
 
@@ -21,24 +20,17 @@ class QPlainTextEdit;
 std::string FiguresText(const TTurnFigures& figures, char decimalSeparator,
                         TLengthUnit unit = TLengthUnit::Metre);
 
-class TMotionFiguresWindow : public QWidget, public IFollower {
+class TMotionFiguresWindow : public QWidget, public TInputView {
 public:
-    explicit TMotionFiguresWindow(QWidget* parent = nullptr);
+    explicit TMotionFiguresWindow(std::shared_ptr<TUserInput> input = nullptr,
+                                  QWidget* parent = nullptr);
 
-    // The window's field texts; the figures are found again only when the texts change.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
-    void SetLengthUnit(TLengthUnit unit) override;
-    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override {
-        unitChosen_ = std::move(chosen);
-    }
+    // The figures are found again when the texts or the unit change.
     QString Text() const;
     void CopyText();
 
 private:
     QPlainTextEdit* text_ = nullptr;
-    TFollowedTexts followed_;
-    TLengthUnit unit_ = TLengthUnit::Metre;
     QComboBox* unitBox_ = nullptr;
-    std::function<void(TLengthUnit)> unitChosen_;
     void Show();
 };

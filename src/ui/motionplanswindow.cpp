@@ -5,17 +5,17 @@
 #include "picture/plan.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
+#include "ui/numberbox.h"
 #include "ui/saveas.h"
 #include "ui/sheetoutput.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -47,7 +47,8 @@ private:
 
 } // namespace
 
-TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
+    : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
     setWindowTitle("Планы скоростей и ускорений");
     auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
@@ -58,27 +59,22 @@ TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     source_->addItem("положение плана");
     controls->addWidget(source_);
     controls->addWidget(new QLabel("φ, °:"));
-    angle_ = new QDoubleSpinBox;
-    angle_->setRange(0, 360);
-    angle_->setDecimals(2);
-    angle_->setWrapping(true);
-    angle_->setSingleStep(5);
+    angle_ = new QLineEdit;
+    angle_->setMaximumWidth(80);
     controls->addWidget(angle_);
     controls->addWidget(new QLabel("k:"));
-    position_ = new QSpinBox;
+    position_ = new QLineEdit;
+    position_->setMaximumWidth(50);
     controls->addWidget(position_);
     controls->addWidget(new QLabel("из"));
     positions_ = new QComboBox;
     for (const int n : PlanPositionChoices)
         positions_->addItem(QString::number(n), n);
     positions_->setCurrentText("12");
-    position_->setRange(0, 11);
     controls->addWidget(positions_);
     controls->addWidget(new QLabel("n, об/мин:"));
-    rpm_ = new QDoubleSpinBox;
-    rpm_->setRange(0.01, 100000);
-    rpm_->setDecimals(2);
-    rpm_->setValue(60);
+    rpm_ = new QLineEdit;
+    rpm_->setMaximumWidth(90);
     controls->addWidget(rpm_);
     unit_ = NewLengthUnitBox();
     controls->addWidget(unit_);
@@ -104,54 +100,77 @@ TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     layout->addWidget(canvas_, 1);
 
     connect(source_, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
-    connect(angle_, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (Source() == TPlansPositionSource::Window)
-            SetSource(TPlansPositionSource::Angle);
-        Changed();
-    });
-    connect(position_, &QSpinBox::valueChanged, this, [this] {
-        SetSource(TPlansPositionSource::PlanPosition);
-        Changed();
-    });
+    connect(angle_, &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { ReadAngle(); }); });
+    connect(position_, &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { ReadPosition(); }); });
     connect(positions_, &QComboBox::currentIndexChanged, this, [this] {
-        position_->setRange(0, positions_->currentData().toInt() - 1);
+        planPosition_ = std::min(planPosition_, positions_->currentData().toInt() - 1);
+        ShowBoxes();
         Changed();
     });
-    connect(rpm_, &QDoubleSpinBox::valueChanged, this, [this] { Changed(); });
-    connect(unit_, &QComboBox::currentIndexChanged, this, [this] {
-        Changed();
-        if (unitChosen_)
-            unitChosen_(Unit());
-    });
+    connect(rpm_, &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { ReadRpmBox(*rpm_, Input()); }); });
+    connect(unit_, &QComboBox::currentIndexChanged, this,
+            [this] { Guarded([this] { Input().SetUnit(LengthUnitOf(*unit_)); }); });
     connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     resize(1100, 800);
+    ShowBoxes();
+    Changed();
+    ObserveInput([this](unsigned changes) {
+        if (changes & (TextsChanged | RpmChanged | UnitChanged))
+            ShowBoxes();
+        if (changes == AngleChanged && Source() != TPlansPositionSource::Window)
+            return;
+        Changed();
+    });
+}
+
+void TMotionPlansWindow::ShowBoxes() {
+    const char separator = Followed().Separator();
+    ShowNumber(*angle_, angleDeg_, separator);
+    ShowNumber(*position_, planPosition_, separator);
+    ShowNumber(*rpm_, Followed().Rpm(), separator);
+    ShowLengthUnit(*unit_, Followed().Unit());
+}
+
+void TMotionPlansWindow::ReadAngle() {
+    if (ShowsNumber(*angle_, angleDeg_, Followed().Separator()))
+        return;
+    try {
+        SetAngleDegrees(
+            ReadNumberBox(*angle_, "φ, °", TNumberRange{0, 360}, Followed().Separator()));
+    } catch (...) {
+        ShowBoxes();
+        throw;
+    }
+}
+
+void TMotionPlansWindow::ReadPosition() {
+    if (ShowsNumber(*position_, planPosition_, Followed().Separator()))
+        return;
+    const int positions = positions_->currentData().toInt();
+    try {
+        const TNumberRange range{0, double(positions - 1), false, false, true};
+        SetPlanPosition(int(ReadNumberBox(*position_, "k", range, Followed().Separator())),
+                        positions);
+    } catch (...) {
+        ShowBoxes();
+        throw;
+    }
 }
 
 void TMotionPlansWindow::Changed() {
-    QString text = QString::fromStdString(followed_.Message());
+    QString text = QString::fromStdString(Followed().Message());
     const double phi = CrankAngle();
-    if (followed_.Dims() && std::isfinite(phi) &&
-        !BuildMotionPlans(*followed_.Dims(), phi, Rpm(), Unit()).Assembled)
+    if (Followed().Dims() && std::isfinite(phi) &&
+        !BuildMotionPlans(*Followed().Dims(), phi, Rpm(), Unit()).Assembled)
         text = "Механизм в этом положении не собирается.";
     message_->setText(text);
     canvas_->update();
-}
-
-void TMotionPlansWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (followed_.Take(texts, decimalSeparator))
-        Changed();
-}
-
-void TMotionPlansWindow::SetCrankAngle(double radians) {
-    if (!std::isfinite(radians) || (windowAngleKnown_ && radians == windowAngle_))
-        return;
-    windowAngle_ = radians;
-    windowAngleKnown_ = true;
-    if (Source() == TPlansPositionSource::Window)
-        Changed();
 }
 
 void TMotionPlansWindow::SetSource(TPlansPositionSource source) {
@@ -163,10 +182,8 @@ TPlansPositionSource TMotionPlansWindow::Source() const {
 }
 
 void TMotionPlansWindow::SetAngleDegrees(double degrees) {
-    {
-        const QSignalBlocker blocker(angle_);
-        angle_->setValue(degrees);
-    }
+    angleDeg_ = degrees;
+    ShowBoxes();
     SetSource(TPlansPositionSource::Angle);
     Changed();
 }
@@ -174,45 +191,27 @@ void TMotionPlansWindow::SetAngleDegrees(double degrees) {
 void TMotionPlansWindow::SetPlanPosition(int k, int positions) {
     {
         const QSignalBlocker blockN(positions_);
-        const QSignalBlocker blockK(position_);
         positions_->setCurrentText(QString::number(positions));
-        position_->setRange(0, positions_->currentData().toInt() - 1);
-        position_->setValue(k);
     }
+    planPosition_ = std::clamp(k, 0, positions_->currentData().toInt() - 1);
+    ShowBoxes();
     SetSource(TPlansPositionSource::PlanPosition);
     Changed();
 }
 
-void TMotionPlansWindow::SetRpm(double rpm) {
-    rpm_->setValue(rpm);
-}
-
-double TMotionPlansWindow::Rpm() const {
-    return rpm_->value();
-}
-
-void TMotionPlansWindow::SetUnit(TLengthUnit unit) {
-    ShowLengthUnit(*unit_, unit);
-    Changed();
-}
-
-TLengthUnit TMotionPlansWindow::Unit() const {
-    return LengthUnitOf(*unit_);
-}
-
 double TMotionPlansWindow::CrankAngle() const {
-    const std::optional<TLinkageDims>& dims = followed_.Dims();
+    const std::optional<TLinkageDims>& dims = Followed().Dims();
     if (!dims)
         return std::numeric_limits<double>::quiet_NaN();
     constexpr double Radian = std::numbers::pi / 180;
     switch (Source()) {
     case TPlansPositionSource::Window:
-        return windowAngleKnown_ ? windowAngle_ : dims->Fi0;
+        return Followed().CrankAngle();
     case TPlansPositionSource::Angle:
-        return angle_->value() * Radian;
+        return angleDeg_ * Radian;
     case TPlansPositionSource::PlanPosition: {
         const TPlanLayout layout = PlanPositions(*dims, positions_->currentData().toInt());
-        const int k = std::clamp(position_->value(), 0, int(layout.PhiDeg.size()) - 1);
+        const int k = std::clamp(planPosition_, 0, int(layout.PhiDeg.size()) - 1);
         return layout.PhiDeg[k] * Radian;
     }
     }
@@ -258,7 +257,7 @@ TPageDrawing TMotionPlansWindow::Page() const {
 }
 
 TTitleBlock TMotionPlansWindow::TitleBlock() const {
-    return WindowTitleBlock("Планы скоростей и ускорений", Dims(), followed_.Separator(), Rpm());
+    return WindowTitleBlock("Планы скоростей и ускорений", Dims(), Followed().Separator(), Rpm());
 }
 
 void TMotionPlansWindow::SavePdf() {

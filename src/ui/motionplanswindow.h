@@ -7,8 +7,7 @@
 
 #include "analysis/linkmotion.h"
 #include "picture/sheetpage.h"
-#include "ui/followedtexts.h"
-#include "ui/follower.h"
+#include "ui/inputview.h"
 
 #include <QWidget>
 
@@ -16,43 +15,40 @@
 #include <optional>
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
-class QSpinBox;
+class QLineEdit;
 
 // Where the sheet's crank position comes from.
 enum class TPlansPositionSource { Window, Angle, PlanPosition };
 
-class TMotionPlansWindow : public QWidget, public IFollower {
+class TMotionPlansWindow : public QWidget, public TInputView {
 public:
-    explicit TMotionPlansWindow(QWidget* parent = nullptr);
+    explicit TMotionPlansWindow(std::shared_ptr<TUserInput> input = nullptr,
+                                QWidget* parent = nullptr);
 
-    // The window's field texts; a bad field shows its message instead of the sheet.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
-    // The crank angle of the last solved step, radians, Fi0 included: the sheet follows it while
-    // the position is the window's.
-    void SetCrankAngle(double radians) override;
+    // A bad field shows its message instead of the sheet. While the position is the window's,
+    // the sheet follows the crank angle of the last solved step (Fi0 before the first).
 
     void SetSource(TPlansPositionSource source);
     TPlansPositionSource Source() const;
     void SetAngleDegrees(double degrees);
     // Position k (from 0) of the plan of positions with N positions.
     void SetPlanPosition(int k, int positions);
-    void SetRpm(double rpm);
-    double Rpm() const;
-    void SetUnit(TLengthUnit unit);
-    TLengthUnit Unit() const;
-    void SetLengthUnit(TLengthUnit unit) override { SetUnit(unit); }
-    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override {
-        unitChosen_ = std::move(chosen);
-    }
+    void SetRpm(double rpm) { Input().SetRpm(rpm); }
+    double Rpm() const { return Followed().Rpm(); }
+    void SetUnit(TLengthUnit unit) { Input().SetUnit(unit); }
+    TLengthUnit Unit() const { return Followed().Unit(); }
 
     // The crank angle the sheet shows, radians, Fi0 included (NaN while the dimensions are bad).
     double CrankAngle() const;
-    const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
+    const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
     QString Message() const;
     QWidget* Canvas() const { return canvas_; }
     QComboBox* UnitBox() const { return unit_; }
+    // The number boxes: the crank angle, the position k and n.
+    QLineEdit* AngleBox() const { return angle_; }
+    QLineEdit* PositionBox() const { return position_; }
+    QLineEdit* RpmBox() const { return rpm_; }
 
     // Saving asks for a name through the program's dialogs and writes the sheet safely.
     void SavePng();
@@ -64,17 +60,18 @@ public:
 
 private:
     void Changed();
+    void ShowBoxes();
+    void ReadAngle();
+    void ReadPosition();
 
     QComboBox* source_ = nullptr;
-    QDoubleSpinBox* angle_ = nullptr;
-    QSpinBox* position_ = nullptr;
+    QLineEdit* angle_ = nullptr;
+    QLineEdit* position_ = nullptr;
     QComboBox* positions_ = nullptr;
-    QDoubleSpinBox* rpm_ = nullptr;
+    QLineEdit* rpm_ = nullptr;
     QComboBox* unit_ = nullptr;
     QLabel* message_ = nullptr;
     QWidget* canvas_ = nullptr;
-    TFollowedTexts followed_;
-    double windowAngle_ = 0;
-    bool windowAngleKnown_ = false;
-    std::function<void(TLengthUnit)> unitChosen_;
+    double angleDeg_ = 0;  // the typed crank angle
+    int planPosition_ = 0; // k of the plan of positions
 };

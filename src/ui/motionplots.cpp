@@ -6,6 +6,7 @@
 #include "picture/sheetpage.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
+#include "ui/numberbox.h"
 #include "ui/saveas.h"
 #include "ui/sheetoutput.h"
 
@@ -97,13 +98,14 @@ QString DimensionsAndRpmLine(const TLinkageDims& dims, double rpm, char separato
 
 } // namespace
 
-TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
+    : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
     setWindowTitle("Графики движения");
     auto* layout = new QVBoxLayout(this);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel("Частота вращения кривошипа n, об/мин:"));
-    rpmField_ = new QLineEdit("60");
+    rpmField_ = new QLineEdit;
     rpmField_->setMaximumWidth(80);
     controls->addWidget(rpmField_);
     unitBox_ = NewLengthUnitBox();
@@ -180,11 +182,8 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     hover_ = new QLabel(" ");
     layout->addWidget(hover_);
 
-    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] {
-        SetLengthUnit(LengthUnitOf(*unitBox_));
-        if (unitChosen_)
-            unitChosen_(unit_);
-    });
+    connect(unitBox_, &QComboBox::currentIndexChanged, this,
+            [this] { Guarded([this] { Input().SetUnit(LengthUnitOf(*unitBox_)); }); });
     connect(rpmField_, &QLineEdit::editingFinished, this,
             [this] { Guarded([this] { ReadRpm(); }); });
     connect(savePng, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
@@ -193,6 +192,23 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
     resize(720, 720);
+    Changed(~0u);
+    ObserveInput([this](unsigned changes) { Changed(changes); });
+}
+
+void TMotionPlotsWindow::Changed(unsigned changes) {
+    if (changes & (TextsChanged | RpmChanged))
+        ShowNumber(*rpmField_, Followed().Rpm(), Followed().Separator());
+    if (changes & UnitChanged)
+        ShowLengthUnit(*unitBox_, Followed().Unit());
+    if (changes & TextsChanged)
+        message_->setText(QString::fromStdString(Followed().Message()));
+    if (changes & (TextsChanged | RpmChanged))
+        Recompute();
+    else if (changes & UnitChanged)
+        Redraw();
+    if (changes & AngleChanged)
+        FollowCrankAngle();
 }
 
 QString TMotionPlotsWindow::Message() const {
@@ -207,15 +223,8 @@ QString TMotionPlotsWindow::HoverText() const {
     return hover_->text();
 }
 
-void TMotionPlotsWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (!followed_.Take(texts, decimalSeparator))
-        return;
-    message_->setText(QString::fromStdString(followed_.Message()));
-    Recompute();
-}
-
-void TMotionPlotsWindow::SetCrankAngle(double radians) {
-    double degrees = std::fmod(radians * 180 / std::numbers::pi, 360.0);
+void TMotionPlotsWindow::FollowCrankAngle() {
+    double degrees = std::fmod(Followed().CrankAngle() * 180 / std::numbers::pi, 360.0);
     if (degrees < 0)
         degrees += 360;
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
@@ -224,32 +233,13 @@ void TMotionPlotsWindow::SetCrankAngle(double radians) {
     MoveCursor();
 }
 
-void TMotionPlotsWindow::SetLengthUnit(TLengthUnit unit) {
-    ShowLengthUnit(*unitBox_, unit);
-    if (unit == unit_)
-        return;
-    unit_ = unit;
-    Redraw();
-}
-
 void TMotionPlotsWindow::ReadRpm() {
-    bool ok = false;
-    QString text = rpmField_->text().trimmed();
-    text.replace(',', '.');
-    const double rpm = text.toDouble(&ok);
-    if (!ok || !std::isfinite(rpm) || std::fabs(rpm) > 1e6) {
-        rpmField_->setText(QString::number(rpm_));
-        throw Exception("Частота вращения должна быть числом, например 60");
-    }
-    if (rpm == rpm_)
-        return;
-    rpm_ = rpm;
-    Recompute();
+    ReadRpmBox(*rpmField_, Input());
 }
 
 void TMotionPlotsWindow::Recompute() {
-    if (followed_.Dims())
-        analysis_ = AnalyseTurn(*followed_.Dims(), PlotEvery, rpm_);
+    if (Followed().Dims())
+        analysis_ = AnalyseTurn(*Followed().Dims(), PlotEvery, Followed().Rpm());
     else
         analysis_.reset();
     Redraw();
@@ -273,7 +263,7 @@ void TMotionPlotsWindow::Redraw() {
             // The turn closes at 360 with the value at 0.
             const TMotionSample& sample = samples[k % samples.size()];
             const double phi = k == samples.size() ? 360.0 : sample.PhiDeg;
-            const double value = Value(sample, i) * MetresPerUnit(unit_);
+            const double value = Value(sample, i) * MetresPerUnit(Followed().Unit());
             if (!sample.Pose.Assembled || !std::isfinite(value)) {
                 stretch = nullptr;
                 continue;
@@ -298,7 +288,7 @@ void TMotionPlotsWindow::Redraw() {
                                       : std::max(1e-6, std::fabs(high) * 0.1);
         plot.AxisY->setRange(low - pad, high + pad);
         plot.AxisY->applyNiceNumbers();
-        const char separator = followed_.Separator();
+        const char separator = Followed().Separator();
         plot.Chart->setLocale(TickLocale(separator));
         plot.AxisY->setLabelFormat(QString("%.%1f").arg(
             TickDecimals(plot.AxisY->min(), plot.AxisY->max(), plot.AxisY->tickCount())));
@@ -364,7 +354,8 @@ void TMotionPlotsWindow::Redraw() {
         plot.Hover->attachAxis(plot.AxisY);
     }
     if (analysis_)
-        dimensions_->setText(DimensionsAndRpmLine(*followed_.Dims(), rpm_, followed_.Separator()));
+        dimensions_->setText(
+            DimensionsAndRpmLine(*Followed().Dims(), Followed().Rpm(), Followed().Separator()));
     else
         dimensions_->setText(" ");
     HideValues();
@@ -434,7 +425,7 @@ void TMotionPlotsWindow::HideValues() {
 }
 
 void TMotionPlotsWindow::ShowValuesAt(double degrees) {
-    if (!followed_.Dims()) {
+    if (!Followed().Dims()) {
         HideValues();
         return;
     }
@@ -443,16 +434,16 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
         if (plot.Hover)
             plot.Hover->replace(
                 QList<QPointF>{{degrees, plot.AxisY->min()}, {degrees, plot.AxisY->max()}});
-    const TPose pose = PoseAt(*followed_.Dims(), degrees * std::numbers::pi / 180);
-    QString text = "φ = " + Number(degrees, followed_.Separator()) + "°";
+    const TPose pose = PoseAt(*Followed().Dims(), degrees * std::numbers::pi / 180);
+    QString text = "φ = " + Number(degrees, Followed().Separator()) + "°";
     if (!pose.Assembled) {
         text += ": механизм не собирается";
     } else {
-        const double omega = CrankOmega(rpm_);
-        const double metres = MetresPerUnit(unit_);
-        text += "   s = " + Number(metres * pose.S, followed_.Separator()) + " м" +
-                "   v = " + Number(metres * omega * pose.Ds, followed_.Separator()) + " м/с" +
-                "   a = " + Number(metres * omega * omega * pose.D2s, followed_.Separator()) +
+        const double omega = CrankOmega(Followed().Rpm());
+        const double metres = MetresPerUnit(Followed().Unit());
+        text += "   s = " + Number(metres * pose.S, Followed().Separator()) + " м" +
+                "   v = " + Number(metres * omega * pose.Ds, Followed().Separator()) + " м/с" +
+                "   a = " + Number(metres * omega * omega * pose.D2s, Followed().Separator()) +
                 " м/с²";
     }
     hover_->setText(text);
@@ -468,10 +459,10 @@ QByteArray TMotionPlotsWindow::PlotsSvg() const {
 }
 
 std::string TMotionPlotsWindow::TableCsv(bool russianHeader) const {
-    if (!followed_.Dims())
+    if (!Followed().Dims())
         return {};
     std::ostringstream out;
-    WriteAnalysisCsv(*followed_.Dims(), 1, rpm_, out, russianHeader);
+    WriteAnalysisCsv(*Followed().Dims(), 1, Followed().Rpm(), out, russianHeader);
     return out.str();
 }
 
@@ -491,12 +482,13 @@ TPageDrawing TMotionPlotsWindow::Page() const {
 }
 
 TTitleBlock TMotionPlotsWindow::TitleBlock() const {
-    return WindowTitleBlock("Графики движения", followed_.Dims(), followed_.Separator(), rpm_);
+    return WindowTitleBlock("Графики движения", Followed().Dims(), Followed().Separator(),
+                            Followed().Rpm());
 }
 
 void TMotionPlotsWindow::Print() {
     if (!analysis_)
-        throw Exception("Графиков нет: " + followed_.Message());
+        throw Exception("Графиков нет: " + Followed().Message());
     PrintSheet(Page(), TitleBlock());
 }
 
@@ -505,8 +497,8 @@ void TMotionPlotsWindow::CopyTable() {
 }
 
 void TMotionPlotsWindow::SaveTable() {
-    if (!followed_.Dims())
-        throw Exception("Таблицы нет: " + followed_.Message());
+    if (!Followed().Dims())
+        throw Exception("Таблицы нет: " + Followed().Message());
     const std::string csv = TableCsv(true);
     SaveAs("Таблица CSV", ".csv", "motion.csv", [&csv] { return QByteArray::fromStdString(csv); });
 }

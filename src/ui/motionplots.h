@@ -5,8 +5,7 @@
 
 #include "analysis/turn.h"
 #include "picture/sheetpage.h"
-#include "ui/followedtexts.h"
-#include "ui/follower.h"
+#include "ui/inputview.h"
 
 #include <QWidget>
 
@@ -23,25 +22,18 @@ class QLineSeries;
 class QPushButton;
 class QValueAxis;
 
-class TMotionPlotsWindow : public QWidget, public IFollower {
+class TMotionPlotsWindow : public QWidget, public TInputView {
 public:
-    explicit TMotionPlotsWindow(QWidget* parent = nullptr);
+    explicit TMotionPlotsWindow(std::shared_ptr<TUserInput> input = nullptr,
+                                QWidget* parent = nullptr);
 
-    // The window's field texts; the plots are made again only when they differ from the last
-    // analysed ones. A bad field shows its message and clears the plots.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
-    // The crank angle of the last solved step, radians: the cursor moves there.
-    void SetCrankAngle(double radians) override;
-    // The plots show metres for the chosen length unit.
-    void SetLengthUnit(TLengthUnit unit) override;
-    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override {
-        unitChosen_ = std::move(chosen);
-    }
-    TLengthUnit LengthUnit() const { return unit_; }
+    // The plots are made again when the texts or n change; a bad field shows its message and
+    // clears the plots. They show metres for the chosen length unit; the cursor stands at the
+    // crank angle of the last solved step (Fi0 before the first).
 
     // What the window shows, for the program and its tests.
     const std::optional<TTurnAnalysis>& Analysis() const { return analysis_; }
-    double Rpm() const { return rpm_; }
+    double Rpm() const { return Followed().Rpm(); }
     double CursorDegrees() const { return cursorDeg_; }
     QString Message() const;
     QString HoverText() const;
@@ -94,6 +86,8 @@ private:
     void MoveCursor();
     void AlignPlotAreas();
     void ReadRpm();
+    void Changed(unsigned changes);
+    void FollowCrankAngle();
 
     std::array<TPlot, 3> plot_;
     QLineEdit* rpmField_ = nullptr;
@@ -101,12 +95,8 @@ private:
     QLabel* hover_ = nullptr;
     QLabel* dimensions_ = nullptr;
     QWidget* plots_ = nullptr;
-    TFollowedTexts followed_;
     std::optional<TTurnAnalysis> analysis_;
-    double rpm_ = 60;
     double cursorDeg_ = 0;
     bool aligning_ = false;
-    TLengthUnit unit_ = TLengthUnit::Metre;
     QComboBox* unitBox_ = nullptr;
-    std::function<void(TLengthUnit)> unitChosen_;
 };

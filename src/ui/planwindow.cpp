@@ -38,7 +38,8 @@ private:
 
 } // namespace
 
-TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
+    : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
     setWindowTitle("План положений");
     auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
@@ -70,29 +71,24 @@ TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(canvas_, 1);
 
     connect(positions_, &QComboBox::currentIndexChanged, this, [this] { canvas_->update(); });
-    connect(unitBox_, &QComboBox::currentIndexChanged, this, [this] {
-        SetLengthUnit(LengthUnitOf(*unitBox_));
-        if (unitChosen_)
-            unitChosen_(unit_);
-    });
+    connect(unitBox_, &QComboBox::currentIndexChanged, this,
+            [this] { Input().SetUnit(LengthUnitOf(*unitBox_)); });
     connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     resize(900, 700);
-}
 
-void TPlanWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
-    if (!followed_.Take(texts, decimalSeparator))
-        return;
-    message_->setText(QString::fromStdString(followed_.Message()));
-    canvas_->update();
-}
-
-void TPlanWindow::SetLengthUnit(TLengthUnit unit) {
-    ShowLengthUnit(*unitBox_, unit);
-    unit_ = unit;
-    canvas_->update();
+    const auto show = [this] {
+        message_->setText(QString::fromStdString(Followed().Message()));
+        ShowLengthUnit(*unitBox_, Followed().Unit());
+        canvas_->update();
+    };
+    show();
+    ObserveInput([show](unsigned changes) {
+        if (changes & (TextsChanged | UnitChanged))
+            show();
+    });
 }
 
 int TPlanWindow::Positions() const {
@@ -119,14 +115,16 @@ void NeedDims(const std::optional<TLinkageDims>& dims) {
 void TPlanWindow::SavePng() {
     NeedDims(Dims());
     SaveAs("Рисунок PNG", ".png", "plan.png", [this] {
-        return PlanPng(*Dims(), Positions(), canvas_->width(), canvas_->height(), unit_);
+        return PlanPng(*Dims(), Positions(), canvas_->width(), canvas_->height(),
+                       Followed().Unit());
     });
 }
 
 void TPlanWindow::SaveSvg() {
     NeedDims(Dims());
     SaveAs("Рисунок SVG", ".svg", "plan.svg", [this] {
-        return PlanSvg(*Dims(), Positions(), canvas_->width(), canvas_->height(), unit_);
+        return PlanSvg(*Dims(), Positions(), canvas_->width(), canvas_->height(),
+                       Followed().Unit());
     });
 }
 
@@ -137,15 +135,15 @@ TPageDrawing TPlanWindow::Page() const {
     page.Size = canvas_->size();
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
-    page.Draw = [dims = *Dims(), positions = Positions(), unit = unit_](QPainter& painter,
-                                                                        const QRectF& target) {
+    page.Draw = [dims = *Dims(), positions = Positions(),
+                 unit = Followed().Unit()](QPainter& painter, const QRectF& target) {
         DrawPositionPlan(painter, target, dims, positions, unit);
     };
     return page;
 }
 
 TTitleBlock TPlanWindow::TitleBlock() const {
-    return WindowTitleBlock("План положений", Dims(), followed_.Separator());
+    return WindowTitleBlock("План положений", Dims(), Followed().Separator());
 }
 
 void TPlanWindow::SavePdf() {

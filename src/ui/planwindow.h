@@ -4,8 +4,7 @@
 #pragma once
 
 #include "picture/sheetpage.h"
-#include "ui/followedtexts.h"
-#include "ui/follower.h"
+#include "ui/inputview.h"
 
 #include <QWidget>
 
@@ -16,23 +15,16 @@
 class QComboBox;
 class QLabel;
 
-class TPlanWindow : public QWidget, public IFollower {
+class TPlanWindow : public QWidget, public TInputView {
 public:
-    explicit TPlanWindow(QWidget* parent = nullptr);
+    explicit TPlanWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
 
-    // The window's field texts; a bad field shows its message instead of the plan.
-    void SetTexts(const TRichagTexts& texts, char decimalSeparator) override;
-    const std::optional<TLinkageDims>& Dims() const { return followed_.Dims(); }
+    // A bad field shows its message instead of the plan.
+    const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
     int Positions() const;
     void SetPositions(int positions);
     QString Message() const;
     QWidget* Canvas() const { return canvas_; }
-    // The scale bar says the length unit of the course analyses.
-    void SetLengthUnit(TLengthUnit unit) override;
-    void OnLengthUnitChosen(std::function<void(TLengthUnit)> chosen) override {
-        unitChosen_ = std::move(chosen);
-    }
-    TLengthUnit LengthUnit() const { return unit_; }
 
     // Saving asks for a name through the program's dialogs; the pictures have the canvas's size,
     // the PDF is a page with the title block, as printed.
@@ -48,8 +40,6 @@ private:
     QComboBox* positions_ = nullptr;
     QLabel* message_ = nullptr;
     QWidget* canvas_ = nullptr;
-    TFollowedTexts followed_;
-    TLengthUnit unit_ = TLengthUnit::Metre;
+    // The scale bar says the length unit of the course analyses.
     QComboBox* unitBox_ = nullptr;
-    std::function<void(TLengthUnit)> unitChosen_;
 };

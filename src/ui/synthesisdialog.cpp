@@ -2,6 +2,7 @@
 
 #include "core/convert.h"
 #include "core/errors.h"
+#include "core/numberread.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -85,12 +86,11 @@ void TSynthesisDialog::Find() {
     found_.reset();
     apply_->setEnabled(false);
     const auto number = [&](QLineEdit* field, const char* name) -> std::optional<double> {
-        try {
-            return static_cast<double>(StrToFloat(field->text().toStdString(), DecimalSeparator));
-        } catch (const Exception&) {
+        // "," and "." both read as the decimal sign, as in every number box.
+        const std::optional<double> value = ReadTypedNumber(field->text().toStdString());
+        if (!value)
             result_->setText(QString("Неверное значение %1: «%2»").arg(name, field->text()));
-            return std::nullopt;
-        }
+        return value;
     };
     const auto k = number(k_, "K");
     const auto h = k ? number(h_, "H") : std::nullopt;

@@ -1,0 +1,55 @@
+#include "analysis/givenvalues.h"
+
+#include "model/limits.h"
+
+const std::array<TGivenValueInfo, GivenValueCount> GivenValues = {{
+    {"m1", "m1, кг", "кг", "20 кг на метр длины кривошипа L1", "m", 0, "--mass",
+     [](TForceParams& p) -> double& { return p.Mass[0]; }},
+    {"m2", "m2, кг", "кг", "половина m1", "m", 1, "--mass",
+     [](TForceParams& p) -> double& { return p.Mass[1]; }},
+    {"m3", "m3, кг", "кг", "20 кг на метр длины кулисы L22", "m", 2, "--mass",
+     [](TForceParams& p) -> double& { return p.Mass[2]; }},
+    {"m4", "m4, кг", "кг", "20 кг на метр длины шатуна L3", "m", 3, "--mass",
+     [](TForceParams& p) -> double& { return p.Mass[3]; }},
+    {"m5", "m5, кг", "кг", "как m4", "m", 4, "--mass",
+     [](TForceParams& p) -> double& { return p.Mass[4]; }},
+    {"JS1", "JS1, кг·м²", "кг·м²", "m1 L1² / 12", "J", 0, "--inertia",
+     [](TForceParams& p) -> double& { return p.J1; }},
+    {"JS3", "JS3, кг·м²", "кг·м²", "m3 L22² / 12", "J", 1, "--inertia",
+     [](TForceParams& p) -> double& { return p.J3; }},
+    {"JS4", "JS4, кг·м²", "кг·м²", "m4 L3² / 12", "J", 2, "--inertia",
+     [](TForceParams& p) -> double& { return p.J4; }},
+    {"F", "F, Н", "Н", "десять весов ползуна: 10 g m5", "F", 0, "--resistance",
+     [](TForceParams& p) -> double& { return p.Resistance; }},
+}};
+
+const TNumberRange GivenValueRange{0, MaxGivenValue};
+
+double GivenValue(const TForceParams& params, int row) {
+    TForceParams copy = params;
+    return GivenValues[row].Value(copy);
+}
+
+void SetGivenValue(TForceParams& params, int row, double value) {
+    GivenValues[row].Value(params) = value;
+}
+
+const std::array<TWorkingStrokeInfo, 3> WorkingStrokes = {{
+    {TWorkingStroke::Slow, "slow", "Рабочий ход: медленный"},
+    {TWorkingStroke::Increasing, "increasing", "Рабочий ход: s растёт"},
+    {TWorkingStroke::Decreasing, "decreasing", "Рабочий ход: s убывает"},
+}};
+
+const TWorkingStrokeInfo& WorkingStrokeInfo(TWorkingStroke stroke) {
+    for (const TWorkingStrokeInfo& info : WorkingStrokes)
+        if (info.Stroke == stroke)
+            return info;
+    return WorkingStrokes[0];
+}
+
+std::optional<TWorkingStroke> ParseWorkingStroke(std::string_view code) {
+    for (const TWorkingStrokeInfo& info : WorkingStrokes)
+        if (code == info.Code)
+            return info.Stroke;
+    return std::nullopt;
+}

@@ -1,0 +1,200 @@
+#include "analysis/userinput.h"
+
+#include "model/limits.h"
+
+#include <map>
+
+const TNumberRange FluctuationRange{0, 1, true, true};
+const TNumberRange DiscDiameterRange{0, 1000, true, false};
+const TNumberRange CrankSpeedRange{MinCrankSpeed, MaxCrankSpeed};
+
+struct TUserInput::TObservers {
+    std::map<int, TObserver> List;
+    int Next = 1;
+};
+
+TUserInput::TSubscription::~TSubscription() {
+    if (const auto observers = std::static_pointer_cast<TObservers>(observers_.lock()))
+        observers->List.erase(id_);
+}
+
+TUserInput::TUserInput() : observers_(std::make_shared<TObservers>()), rpm_(DefaultCrankSpeed) {}
+
+TUserInput::~TUserInput() = default;
+
+TUserInput::TSubscription TUserInput::Observe(TObserver observer) {
+    TSubscription subscription;
+    subscription.id_ = observers_->Next++;
+    subscription.observers_ = observers_;
+    observers_->List.emplace(subscription.id_, std::move(observer));
+    return subscription;
+}
+
+TUserInput::TBatch::~TBatch() {
+    if (--input_.batch_ == 0 && input_.pending_ != 0) {
+        const unsigned changes = input_.pending_;
+        input_.pending_ = 0;
+        input_.Changed(changes);
+    }
+}
+
+void TUserInput::Changed(unsigned changes) {
+    if (batch_ > 0) {
+        pending_ |= changes;
+        return;
+    }
+    // By id over a copy of the ids: an observer may come or go while the others are told.
+    std::vector<int> ids;
+    for (const auto& [id, observer] : observers_->List)
+        ids.push_back(id);
+    const std::shared_ptr<TObservers> keep = observers_;
+    for (const int id : ids) {
+        const auto it = keep->List.find(id);
+        if (it != keep->List.end()) {
+            const TObserver observer = it->second;
+            observer(changes);
+        }
+    }
+}
+
+void TUserInput::TakeDefaults() {
+    if (givenTyped_ || !dims_)
+        return;
+    const TForceParams defaults = DefaultForceParams(*dims_, unit_);
+    given_.Mass = defaults.Mass;
+    given_.J1 = defaults.J1;
+    given_.J3 = defaults.J3;
+    given_.J4 = defaults.J4;
+    given_.Resistance = defaults.Resistance;
+}
+
+void TUserInput::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
+    if (texts_ && *texts_ == texts && separator_ == decimalSeparator)
+        return;
+    std::optional<TLinkageDims> dims;
+    std::string message;
+    try {
+        dims = ReadLinkageDims(texts, decimalSeparator);
+    } catch (const EAnalysisInput& e) {
+        message = e.CaptionMessage();
+    }
+    Take(texts, decimalSeparator, dims, message);
+}
+
+bool TUserInput::SetTextsIfRead(const TRichagTexts& texts, char decimalSeparator) {
+    if (texts_ && *texts_ == texts && separator_ == decimalSeparator)
+        return dims_.has_value();
+    std::optional<TLinkageDims> dims;
+    try {
+        dims = ReadLinkageDims(texts, decimalSeparator);
+    } catch (const EAnalysisInput&) {
+        return false;
+    }
+    Take(texts, decimalSeparator, dims, {});
+    return true;
+}
+
+void TUserInput::Take(const TRichagTexts& texts, char decimalSeparator,
+                      const std::optional<TLinkageDims>& dims, const std::string& message) {
+    texts_ = texts;
+    separator_ = decimalSeparator;
+    dims_ = dims;
+    message_ = message;
+    unsigned changes = TextsChanged;
+    const TForceParams before = given_;
+    TakeDefaults();
+    if (!(given_ == before))
+        changes |= GivenChanged;
+    if (!stepAngle_)
+        changes |= AngleChanged; // Fi0 may have moved
+    Changed(changes);
+}
+
+void TUserInput::SetUnit(TLengthUnit unit) {
+    if (unit == unit_)
+        return;
+    unit_ = unit;
+    unsigned changes = UnitChanged;
+    const TForceParams before = given_;
+    TakeDefaults();
+    if (!(given_ == before))
+        changes |= GivenChanged;
+    Changed(changes);
+}
+
+void TUserInput::SetRpm(double rpm) {
+    if (!CrankSpeedAccepted(rpm))
+        throw Exception("Неверное значение «" + std::string(CrankSpeedCaption) +
+                        "»: " + ShownNumber(rpm, separator_) + " (нужно число " +
+                        CrankSpeedRange.Described(separator_) + ")");
+    if (rpm == rpm_)
+        return;
+    rpm_ = rpm;
+    Changed(RpmChanged);
+}
+
+void TUserInput::SetRpmText(std::string_view text) {
+    SetRpm(ReadTypedNumber(text, CrankSpeedCaption, CrankSpeedRange, separator_));
+}
+
+void TUserInput::SetGiven(const TForceParams& params, bool give) {
+    const bool same = params == given_ && (givenTyped_ || !give);
+    given_ = params;
+    givenTyped_ = givenTyped_ || give;
+    if (!same)
+        Changed(GivenChanged);
+}
+
+void TUserInput::FillDefaultGiven() {
+    givenTyped_ = false;
+    TakeDefaults();
+    Changed(GivenChanged);
+}
+
+void TUserInput::LoadGiven(const std::optional<TForceParams>& params) {
+    givenTyped_ = false;
+    given_ = params.value_or(TForceParams{});
+    givenTyped_ = params.has_value();
+    TakeDefaults();
+    Changed(GivenChanged);
+}
+
+std::optional<TForceParams> TUserInput::KeptGiven() const {
+    const TForceParams plain;
+    if (givenTyped_ || given_.Gravity != plain.Gravity || given_.Working != plain.Working)
+        return given_;
+    return std::nullopt;
+}
+
+void TUserInput::SetDelta(double delta) {
+    if (!FluctuationRange.Holds(delta))
+        throw Exception("Неверное значение «δ»: " + ShownNumber(delta, separator_) +
+                        " (нужно число " + FluctuationRange.Described(separator_) + ")");
+    if (delta == delta_)
+        return;
+    delta_ = delta;
+    Changed(FlywheelChanged);
+}
+
+void TUserInput::SetDiscDiameter(std::optional<double> metres) {
+    if (metres && !DiscDiameterRange.Holds(*metres))
+        throw Exception("Неверное значение «D, м»: " + ShownNumber(*metres, separator_) +
+                        " (нужно число " + DiscDiameterRange.Described(separator_) + ")");
+    if (metres == disc_)
+        return;
+    disc_ = metres;
+    Changed(FlywheelChanged);
+}
+
+void TUserInput::SetStepAngle(double radians) {
+    if (stepAngle_ && *stepAngle_ == radians)
+        return;
+    stepAngle_ = radians;
+    Changed(AngleChanged);
+}
+
+double TUserInput::CrankAngle() const {
+    if (stepAngle_)
+        return *stepAngle_;
+    return dims_ ? static_cast<double>(dims_->Fi0) : 0.0;
+}

@@ -1,0 +1,141 @@
+// The one document of what the user has entered, shared by every extra window: the thirteen
+// field texts and the dimensions read from them (read once, here), the length unit, the crank
+// speed n, the force sheet's given values, the coefficient of fluctuation delta, the flywheel
+// disc's diameter and the crank angle of the last step. A window shows and edits these through
+// the document and keeps no copy; the document tells every observer once after each change,
+// saying what changed. The main window's own step reads its fields as before.
+#pragma once
+
+#include "analysis/forces.h"
+#include "core/numberread.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The coefficient of fluctuation at first, and what it accepts: above 0, below 1.
+constexpr double DefaultFluctuation = 0.05;
+extern const TNumberRange FluctuationRange;
+// The flywheel disc's diameter: above 0 up to 1000 m.
+extern const TNumberRange DiscDiameterRange;
+// The crank speed n's rule (model/limits.h) as a box's range.
+extern const TNumberRange CrankSpeedRange;
+constexpr std::string_view CrankSpeedCaption = "n, об/мин";
+
+// What changed; an observer is told the union of the changes of one edit.
+enum TUserInputChange : unsigned {
+    TextsChanged = 1,     // the texts, the separator, hence the dimensions or the message
+    UnitChanged = 2,      // the length unit
+    RpmChanged = 4,       // the crank speed
+    GivenChanged = 8,     // the masses, moments of inertia, resistance, gravity, working stroke
+    FlywheelChanged = 16, // delta or the disc
+    AngleChanged = 32,    // the crank angle the windows show
+};
+
+class TUserInput {
+public:
+    using TObserver = std::function<void(unsigned changes)>;
+    // Keeps an observer told for as long as it lives; dropping it (with its window) stops that.
+    class TSubscription {
+    public:
+        TSubscription() = default;
+        TSubscription(TSubscription&&) noexcept = default;
+        TSubscription& operator=(TSubscription&&) noexcept = default;
+        ~TSubscription();
+
+    private:
+        friend class TUserInput;
+        std::weak_ptr<void> observers_;
+        int id_ = 0;
+    };
+
+    TUserInput();
+    ~TUserInput();
+    TUserInput(const TUserInput&) = delete;
+    TUserInput& operator=(const TUserInput&) = delete;
+
+    [[nodiscard]] TSubscription Observe(TObserver observer);
+
+    // Several edits told as one: the observers hear once when the outermost batch ends.
+    class TBatch {
+    public:
+        explicit TBatch(TUserInput& input) : input_(input) { ++input_.batch_; }
+        ~TBatch();
+        TBatch(const TBatch&) = delete;
+        TBatch& operator=(const TBatch&) = delete;
+
+    private:
+        TUserInput& input_;
+    };
+
+    // The field texts with the window's separator; the same ones again read nothing.
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator);
+    // The same, but texts that do not read (a number half typed) leave everything as it was;
+    // false then.
+    bool SetTextsIfRead(const TRichagTexts& texts, char decimalSeparator);
+    const std::optional<TRichagTexts>& Texts() const { return texts_; }
+    char Separator() const { return separator_; }
+    // The dimensions the texts give, or nothing with Message() naming the bad field.
+    const std::optional<TLinkageDims>& Dims() const { return dims_; }
+    const std::string& Message() const { return message_; }
+
+    void SetUnit(TLengthUnit unit);
+    TLengthUnit Unit() const { return unit_; }
+
+    // n inside the one rule (model/limits.h), else an Exception saying the rule.
+    void SetRpm(double rpm);
+    // The text of an n box: read by the one reader of number boxes, then as SetRpm.
+    void SetRpmText(std::string_view text);
+    double Rpm() const { return rpm_; }
+
+    // The given values. `give` when the masses, inertias or resistance were typed, so that they
+    // stay as typed whatever the dimensions; until then they are the defaults for the dimensions
+    // and the unit.
+    void SetGiven(const TForceParams& params, bool give);
+    // The defaults for the dimensions again; gravity and the working stroke stay as they are.
+    void FillDefaultGiven();
+    // A dimension set's section "forces"; without it every value is its default (gravity on,
+    // the slow stroke working).
+    void LoadGiven(const std::optional<TForceParams>& params);
+    // What a set keeps: the values when the user has given any (the stroke and gravity
+    // included), or nothing while they are the defaults.
+    std::optional<TForceParams> KeptGiven() const;
+    const TForceParams& Given() const { return given_; }
+
+    void SetDelta(double delta);
+    double Delta() const { return delta_; }
+    // The disc's diameter in metres; nothing until the user gives one (the window's rule).
+    void SetDiscDiameter(std::optional<double> metres);
+    const std::optional<double>& DiscDiameter() const { return disc_; }
+
+    // The crank angle (radians, Fi0 included) of the last solved step. Before the first step
+    // the windows show the crank at Fi0 of the dimensions.
+    void SetStepAngle(double radians);
+    double CrankAngle() const;
+    bool StepSolved() const { return stepAngle_.has_value(); }
+
+private:
+    struct TObservers;
+    void Changed(unsigned changes);
+    void Take(const TRichagTexts& texts, char decimalSeparator,
+              const std::optional<TLinkageDims>& dims, const std::string& message);
+    void TakeDefaults();
+
+    std::shared_ptr<TObservers> observers_;
+    int batch_ = 0;
+    unsigned pending_ = 0;
+
+    std::optional<TRichagTexts> texts_;
+    char separator_ = '.';
+    std::optional<TLinkageDims> dims_;
+    std::string message_;
+    TLengthUnit unit_ = TLengthUnit::Metre;
+    double rpm_;
+    TForceParams given_;
+    bool givenTyped_ = false;
+    double delta_ = DefaultFluctuation;
+    std::optional<double> disc_;
+    std::optional<double> stepAngle_;
+};

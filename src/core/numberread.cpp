@@ -1,0 +1,82 @@
+#include "core/numberread.h"
+
+#include "core/errors.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool Space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+} // namespace
+
+std::optional<double> ReadTypedNumber(std::string_view text) {
+    while (!text.empty() && Space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && Space(text.back()))
+        text.remove_suffix(1);
+    std::string plain(text);
+    if (!plain.empty() && plain.front() == '+')
+        plain.erase(0, 1);
+    if (plain.empty() || plain.front() == '+' || plain.front() == ' ')
+        return std::nullopt;
+    for (char& c : plain)
+        if (c == ',')
+            c = '.';
+    double value = 0;
+    const char* end = plain.data() + plain.size();
+    const auto [stop, error] = std::from_chars(plain.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool TNumberRange::Holds(double value) const {
+    if (!std::isfinite(value))
+        return false;
+    if (Whole && value != std::floor(value))
+        return false;
+    const bool aboveLow = LowOpen ? value > Low : value >= Low;
+    const bool belowHigh = HighOpen ? value < High : value <= High;
+    return aboveLow && belowHigh;
+}
+
+std::string TNumberRange::Described(char separator) const {
+    const std::string low = ShownNumber(Low, separator);
+    const std::string high = ShownNumber(High, separator);
+    const std::string kind = Whole ? "целое " : "";
+    if (!LowOpen && !HighOpen)
+        return kind + "от " + low + " до " + high;
+    return kind + (LowOpen ? "больше " : "не меньше ") + low + " и " +
+           (HighOpen ? "меньше " : "не больше ") + high;
+}
+
+double ReadTypedNumber(std::string_view text, std::string_view caption, const TNumberRange& range,
+                       char separator) {
+    const std::optional<double> value = ReadTypedNumber(text);
+    if (!value || !range.Holds(*value))
+        throw Exception("Неверное значение «" + std::string(caption) + "»: «" + std::string(text) +
+                        "» (нужно " + (range.Whole ? "" : "число ") + range.Described(separator) +
+                        ")");
+    return *value;
+}
+
+std::string ShownNumber(double value, char separator) {
+    // Whole numbers up to a billion in full, the rest to six significant digits; to_chars, unlike
+    // printf, writes "." whatever the process's locale.
+    char buffer[64];
+    const bool whole = std::fabs(value) <= 1e9 && value == std::floor(value);
+    const auto result =
+        whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0)
+              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    std::string text(buffer, result.ptr);
+    if (text == "-0")
+        text = "0";
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}

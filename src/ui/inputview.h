@@ -1,0 +1,41 @@
+// What every extra window has: the shared document of the user's entries (analysis/userinput.h),
+// which it shows and observes and of which it keeps no copy. A window made alone (a test, the
+// screenshots) gets a document of its own. The setters below edit the document, so whatever
+// else shows it follows too.
+#pragma once
+
+#include "analysis/userinput.h"
+
+#include <functional>
+#include <memory>
+
+class TInputView {
+public:
+    virtual ~TInputView() = default;
+
+    TUserInput& Input() const { return *input_; }
+    const std::shared_ptr<TUserInput>& SharedInput() const { return input_; }
+
+    void SetTexts(const TRichagTexts& texts, char decimalSeparator) {
+        input_->SetTexts(texts, decimalSeparator);
+    }
+    // The crank angle of a solved step (radians, Fi0 included).
+    void SetCrankAngle(double radians) { input_->SetStepAngle(radians); }
+    void SetLengthUnit(TLengthUnit unit) { input_->SetUnit(unit); }
+    TLengthUnit LengthUnit() const { return input_->Unit(); }
+
+protected:
+    explicit TInputView(std::shared_ptr<TUserInput> input)
+        : input_(input ? std::move(input) : std::make_shared<TUserInput>()) {}
+
+    const TUserInput& Followed() const { return *input_; }
+    // The window is told of every change of the document (what changed, TUserInputChange) for
+    // as long as it lives.
+    void ObserveInput(std::function<void(unsigned changes)> changed) {
+        subscription_ = input_->Observe(std::move(changed));
+    }
+
+private:
+    std::shared_ptr<TUserInput> input_;
+    TUserInput::TSubscription subscription_;
+};

@@ -1,0 +1,349 @@
+// What the user enters in one window is what every window shows: the crank speed n, the length
+// unit and the given values typed in any open window reach the others and a set saved after;
+// every window takes or refuses the same n alike; every number box reads "," and "." alike and
+// refuses, naming its caption and range, what it cannot take whole. Through the real window and
+// the windows its menus make, on Qt's offscreen platform.
+#include "Unit1.h"
+
+#include "analysis/dynamics.h"
+#include "core/numberread.h"
+#include "files/dimensionset.h"
+#include "guitest.h"
+#include "model/limits.h"
+#include "ui/dynamicswindow.h"
+#include "ui/forcegiven.h"
+#include "ui/forceswindow.h"
+#include "ui/motionfigures.h"
+#include "ui/motionplanswindow.h"
+#include "ui/motionplots.h"
+#include "ui/planwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// As the user types a value and leaves the field.
+void Type(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+// The real window with every analysis window opened through its menu command.
+struct TOpenWindows {
+    TOpenWindows() { Open(); }
+    ~TOpenWindows() {
+        form.reset();
+        SetDialogs(nullptr);
+    }
+
+    void Open() {
+        form.reset();
+        SetDialogs(&dialogs);
+        form = std::make_unique<TForm1>();
+        form->show();
+        for (QAction* command :
+             {Extras().Plots, Extras().Figures, Extras().MotionPlans, Extras().Forces,
+              Extras().Dynamics, Extras().Plan, Extras().Scheme})
+            command->trigger();
+        QApplication::processEvents();
+        plots = Extras().Window<TMotionPlotsWindow>();
+        figures = Extras().Window<TMotionFiguresWindow>();
+        plans = Extras().Window<TMotionPlansWindow>();
+        forces = Extras().Window<TForcesWindow>();
+        dynamics = Extras().Window<TDynamicsWindow>();
+        plan = Extras().Window<TPlanWindow>();
+        ASSERT_TRUE(plots && figures && plans && forces && dynamics && plan);
+    }
+
+    TWindowExtras& Extras() { return *form->Extras; }
+
+    // The n every window shows, as the user reads it (box text) and as it computes with it.
+    void ExpectRpmEverywhere(double rpm, const QString& shown) {
+        EXPECT_EQ(plots->Rpm(), rpm);
+        EXPECT_EQ(plans->Rpm(), rpm);
+        EXPECT_EQ(forces->Given()->Rpm(), rpm);
+        EXPECT_EQ(dynamics->Given()->Rpm(), rpm);
+        EXPECT_EQ(plots->RpmField()->text(), shown);
+        EXPECT_EQ(plans->RpmBox()->text(), shown);
+        EXPECT_EQ(forces->Given()->RpmField()->text(), shown);
+        EXPECT_EQ(dynamics->Given()->RpmField()->text(), shown);
+        ASSERT_TRUE(plots->Analysis() && forces->Analysis() && dynamics->Dynamics());
+        EXPECT_DOUBLE_EQ(dynamics->Dynamics()->Summary().Jfw, Flywheel(rpm, dynamics->Delta()));
+    }
+
+    // The flywheel the dynamics computes for the document's entries at this n and delta.
+    double Flywheel(double rpm, double delta) {
+        const TUserInput& input = Extras().Input();
+        return LinkageDynamics(*input.Dims(), input.Given(), rpm, input.Unit(), delta)
+            .Summary()
+            .Jfw;
+    }
+
+    void ExpectUnitEverywhere(TLengthUnit unit) {
+        EXPECT_EQ(Extras().LengthUnit(), unit);
+        EXPECT_EQ(plots->LengthUnit(), unit);
+        EXPECT_EQ(figures->LengthUnit(), unit);
+        EXPECT_EQ(plans->Unit(), unit);
+        EXPECT_EQ(plan->LengthUnit(), unit);
+        EXPECT_EQ(forces->Given()->Unit(), unit);
+        const int index = static_cast<int>(unit);
+        EXPECT_EQ(plans->UnitBox()->currentIndex(), index);
+        EXPECT_EQ(forces->Given()->UnitBox()->currentIndex(), index);
+        EXPECT_EQ(dynamics->Given()->UnitBox()->currentIndex(), index);
+    }
+
+    TRecordingDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+    TMotionPlotsWindow* plots = nullptr;
+    TMotionFiguresWindow* figures = nullptr;
+    TMotionPlansWindow* plans = nullptr;
+    TForcesWindow* forces = nullptr;
+    TDynamicsWindow* dynamics = nullptr;
+    TPlanWindow* plan = nullptr;
+};
+
+class UserEntries : public ::testing::Test, protected TOpenWindows {};
+
+// n, the unit, a mass, delta and the disc typed in one window: every other shows them and
+// computes with them, a set saved after keeps them, and the set opened again gives them back.
+TEST_F(UserEntries, WhatIsTypedInOneWindowIsEveryWindowsAndTheSets) {
+    ExpectRpmEverywhere(DefaultCrankSpeed, "60");
+    Type(plots->RpmField(), "90,5");
+    ExpectRpmEverywhere(90.5, "90.5");
+    Type(dynamics->Given()->RpmField(), "45");
+    ExpectRpmEverywhere(45, "45");
+
+    plans->UnitBox()->setCurrentIndex(static_cast<int>(TLengthUnit::Centimetre));
+    ExpectUnitEverywhere(TLengthUnit::Centimetre);
+
+    Type(dynamics->Given()->Field(0), "3,5");
+    EXPECT_EQ(forces->Given()->Field(0)->text(), "3.5");
+    EXPECT_EQ(forces->Analysis()->Params().Mass[0], 3.5);
+    Type(dynamics->DeltaField(), "0,1");
+    Type(dynamics->DiameterField(), "0.8");
+    EXPECT_DOUBLE_EQ(dynamics->Dynamics()->Summary().Jfw, Flywheel(45, 0.1));
+
+    QTemporaryDir dir;
+    const std::string saved = dir.filePath("entries.richag").toStdString();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{saved, 1});
+    Extras().SaveSet->trigger();
+    const TDimensionSet set = ReadDimensionSetFile(saved, '.');
+    EXPECT_EQ(set.Rpm, 45);
+    EXPECT_EQ(set.Unit, TLengthUnit::Centimetre);
+    ASSERT_TRUE(set.Forces);
+    EXPECT_EQ(set.Forces->Mass[0], 3.5);
+    EXPECT_EQ(set.Delta, 0.1);
+    EXPECT_EQ(set.DiscDiameter, 0.8);
+
+    Open();
+    dialogs.OpenAnswers.push_back(saved);
+    Extras().OpenSet->trigger();
+    ExpectRpmEverywhere(45, "45");
+    ExpectUnitEverywhere(TLengthUnit::Centimetre);
+    EXPECT_EQ(plots->RpmField()->text(), "45");
+    EXPECT_EQ(forces->Analysis()->Params().Mass[0], 3.5);
+    EXPECT_EQ(dynamics->DeltaField()->text(), "0.1");
+    EXPECT_EQ(dynamics->DiameterField()->text(), "0.8");
+    EXPECT_DOUBLE_EQ(dynamics->Dynamics()->Summary().Jfw, Flywheel(45, 0.1));
+    EXPECT_TRUE(dialogs.OfKind("error").empty());
+}
+
+// Before the first step every window shows the crank at Fi0 of the fields, not at 0.
+TEST_F(UserEntries, BeforeTheFirstStepTheWindowsShowTheCrankAtFi0) {
+    const double fi0 = 60 * std::numbers::pi / 180;
+    EXPECT_NEAR(plots->CursorDegrees(), 60, 1e-4);
+    EXPECT_NEAR(forces->PositionDegrees(), 60, 1e-4);
+    EXPECT_NEAR(dynamics->CursorDegrees(), 60, 1e-4);
+    EXPECT_NEAR(plans->CrankAngle(), fi0, 1e-6);
+    form->NextRichag->Click();
+    // Between steps the window's phase leaves Fi0 out.
+    const double stepped = static_cast<double>(form->Model().State.Fi) + fi0;
+    EXPECT_NEAR(plans->CrankAngle(), stepped, 1e-6);
+    EXPECT_NE(std::round(plots->CursorDegrees()), 60);
+}
+
+struct TRpmCase {
+    const char* Text;
+    std::optional<double> Taken; // nothing: refused
+};
+
+class CrankSpeedInEveryWindow : public UserEntries,
+                                public ::testing::WithParamInterface<TRpmCase> {};
+
+// The same n is taken or refused alike by each window's n box: refused, the message names the
+// box and the one rule, and every window keeps the n it had.
+TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
+    const TRpmCase& c = GetParam();
+    const std::vector<std::pair<const char*, QLineEdit*>> boxes = {
+        {"plots", plots->RpmField()},
+        {"plans", plans->RpmBox()},
+        {"forces", forces->Given()->RpmField()},
+        {"dynamics", dynamics->Given()->RpmField()},
+    };
+    for (const auto& [name, box] : boxes) {
+        SCOPED_TRACE(name);
+        Type(plots->RpmField(), "60");
+        dialogs.Boxes.clear();
+        Type(box, QString::fromUtf8(c.Text));
+        if (c.Taken) {
+            EXPECT_TRUE(dialogs.Boxes.empty());
+            ExpectRpmEverywhere(*c.Taken, QString::fromStdString(ShownNumber(*c.Taken, '.')));
+        } else {
+            const auto errors = dialogs.OfKind("error");
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].Text.find("«n, об/мин»"), std::string::npos) << errors[0].Text;
+            EXPECT_NE(errors[0].Text.find("от 0.01 до 1000000"), std::string::npos)
+                << errors[0].Text;
+            ExpectRpmEverywhere(60, "60");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CrankSpeedInEveryWindow,
+    ::testing::Values(TRpmCase{"0", std::nullopt}, TRpmCase{"-60", std::nullopt},
+                      TRpmCase{"0,005", std::nullopt}, TRpmCase{"0,01", 0.01},
+                      TRpmCase{"1000000", 1e6}, TRpmCase{"1000001", std::nullopt},
+                      TRpmCase{"1e9", std::nullopt}, TRpmCase{"250.5", 250.5},
+                      TRpmCase{"1,5e3", 1500}, TRpmCase{"быстро", std::nullopt},
+                      TRpmCase{"", std::nullopt}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// The user's locale for as long as it lives: the window takes its separator from it when made.
+class TLocaleScope {
+public:
+    explicit TLocaleScope(const char* locale) {
+        if (const char* before = std::getenv("LC_ALL"))
+            before_ = before;
+        setenv("LC_ALL", locale, 1);
+        available_ = std::setlocale(LC_ALL, locale) != nullptr;
+        QLocale::setDefault(QLocale(locale));
+    }
+    ~TLocaleScope() {
+        if (before_)
+            setenv("LC_ALL", before_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+        std::setlocale(LC_ALL, "C");
+        QLocale::setDefault(QLocale::c());
+    }
+    bool Available() const { return available_; }
+
+private:
+    std::optional<std::string> before_;
+    bool available_ = false;
+};
+
+struct TBoxCase {
+    const char* Box;
+    const char* Text;
+    std::optional<double> Taken; // nothing: refused, naming the caption
+    const char* Caption;
+};
+
+class NumberBoxes : public ::testing::TestWithParam<const char*> {
+protected:
+    TLocaleScope locale{GetParam()};
+    TOpenWindows w;
+
+    QLineEdit* Box(const std::string& box) const {
+        if (box == "angle")
+            return w.plans->AngleBox();
+        if (box == "k")
+            return w.plans->PositionBox();
+        if (box == "position")
+            return w.forces->PositionField();
+        if (box == "delta")
+            return w.dynamics->DeltaField();
+        if (box == "disc")
+            return w.dynamics->DiameterField();
+        return w.forces->Given()->Field(0); // "m1"
+    }
+    // What the box's window took.
+    double Taken(const std::string& box) const {
+        if (box == "angle" || box == "k")
+            return w.plans->CrankAngle() * 180 / std::numbers::pi;
+        if (box == "position")
+            return w.forces->PositionDegrees();
+        if (box == "delta")
+            return w.dynamics->Delta();
+        if (box == "disc")
+            return w.dynamics->Diameter();
+        return w.forces->Given()->Params().Mass[0];
+    }
+};
+
+// Every number box under one rule, with the locale's separator shown in the window (C: ".",
+// ru_RU: ","): "," and "." both read as the decimal sign, nothing is cut off, a refusal names
+// the box and its range and leaves the value as it was.
+TEST_P(NumberBoxes, ReadBothSeparatorsAndRefuseWhatTheyCannotTakeWhole) {
+    ASSERT_TRUE(locale.Available()) << "the locale " << GetParam() << " is missing";
+    const char separator = std::string(GetParam()).starts_with("ru") ? ',' : '.';
+    const std::vector<TBoxCase> cases = {
+        {"angle", "1,5", 1.5, nullptr},
+        {"angle", "12.5", 12.5, nullptr},
+        {"angle", "400", std::nullopt, "φ, °"},
+        {"angle", "1e10", std::nullopt, "φ, °"},
+        {"angle", "15x", std::nullopt, "φ, °"},
+        {"k", "99", std::nullopt, "k"},
+        {"k", "2,5", std::nullopt, "k"},
+        {"position", "1,5", 1.5, nullptr},
+        {"position", "400", std::nullopt, "Положение кривошипа φ, °"},
+        {"delta", "0,1", 0.1, nullptr},
+        {"delta", "1", std::nullopt, "δ"},
+        {"delta", "0.2.", std::nullopt, "δ"},
+        {"disc", "0,75", 0.75, nullptr},
+        {"disc", "0", std::nullopt, "D, м"},
+        {"m1", "4,25", 4.25, nullptr},
+        {"m1", "4.5", 4.5, nullptr},
+        {"m1", "-1", std::nullopt, "m1, кг"},
+        {"m1", "2e9", std::nullopt, "m1, кг"},
+    };
+    for (const TBoxCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Box) + " «" + c.Text + "»");
+        const double before = Taken(c.Box);
+        w.dialogs.Boxes.clear();
+        Type(Box(c.Box), QString::fromUtf8(c.Text));
+        if (c.Taken) {
+            EXPECT_TRUE(w.dialogs.Boxes.empty());
+            EXPECT_NEAR(Taken(c.Box), *c.Taken, 1e-9);
+            // Shown back with the window's one separator.
+            QString shown = QString::number(*c.Taken, 'g', 6);
+            shown.replace('.', QChar(separator));
+            EXPECT_EQ(Box(c.Box)->text(), shown);
+        } else {
+            const auto errors = w.dialogs.OfKind("error");
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].Text.find(std::string("«") + c.Caption + "»"), std::string::npos)
+                << errors[0].Text;
+            EXPECT_NE(errors[0].Text.find("нужно"), std::string::npos) << errors[0].Text;
+            EXPECT_EQ(Taken(c.Box), before);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberBoxes, ::testing::Values("C", "ru_RU.UTF-8"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "C" : "Russian");
+                         });
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}
