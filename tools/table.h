@@ -7,6 +7,7 @@
 #include "analysis/turn.h"
 #include "model/step.h"
 #include "tabledesign.h"
+#include "tableoptions.h"
 
 #include <array>
 #include <cstdint>
@@ -33,30 +34,29 @@ struct TStripMove {
 
 struct TTableOptions;
 
-// A mode of the tool beside the window's steps: the option that asks for it, whether that
-// option names the file the mode writes, the mode's lines of the usage, and what it does. Every
-// part must be given (the constructor takes them all), so a new mode is one complete row of
-// TableModes() and nothing else.
+// A mode of the tool: its option (the row of the option that asks for it: the window's steps,
+// asked for by no option, has an empty name), its lines of the usage, what it needs beyond its
+// options and what it does. Every part must be given (the constructor takes them all), so a new
+// mode is one complete row of TableModes() and its bit in the rows of the options it takes.
 struct TTableMode {
-    // Writes the mode's output for the options and the dimensions they give. A bad field raises
-    // EAnalysisInput; a failure to make or write the file raises Exception.
-    using TRun = void (*)(const TTableOptions& options, const TLinkageDims& dims,
-                          std::ostream& out);
-    // What is wrong with the file's name, or an empty text.
-    using TFileCheck = std::string (*)(const std::string& file);
+    // What is missing or too much for the mode: raises TUsageError naming the option.
+    using TCheck = void (*)(const TTableOptions& options);
+    // Writes the mode's output; returns the exit status, a reason on err when it is not 0. A bad
+    // field raises EAnalysisInput; a failure to make or write a file raises Exception.
+    using TRun = int (*)(const TTableOptions& options, std::ostream& out, std::ostream& err);
 
-    constexpr TTableMode(std::string_view option, bool writesFile, TFileCheck checkFile,
-                         std::string_view usage, TRun run)
-        : Option(option), WritesFile(writesFile), CheckFile(checkFile), Usage(usage), Run(run) {}
+    constexpr TTableMode(TModeId id, TTableOption option, std::string_view usage, TCheck check,
+                         TRun run)
+        : Id(id), Option(option), Usage(usage), Check(check), Run(run) {}
 
-    std::string_view Option; // "--analysis"
-    bool WritesFile;         // the option's value is the file written
-    TFileCheck CheckFile;    // may be null: any name
-    std::string_view Usage;  // the usage's lines, each ending in a line break
+    TModeId Id;
+    TTableOption Option;    // its Modes hold this mode alone
+    std::string_view Usage; // the usage's lines, each ending in a line break
+    TCheck Check;           // may be null: nothing beyond the options
     TRun Run;
 };
 
-// The modes, in the order the usage lists them.
+// The modes, in the order the usage lists them; the window's steps first.
 const std::vector<TTableMode>& TableModes();
 
 // The force and dynamics sheets' given values from the command line; what is absent comes from
@@ -71,10 +71,10 @@ struct TForceOptions {
 };
 
 struct TTableOptions {
-    const TTableMode* Mode = nullptr;      // one of TableModes; null for the window's steps
-    double Every = 1;                      // degrees between the rows of the analysis
-    bool EveryGiven = false;               // --every named
-    double Rpm = 60;                       // crank speed of the analysis, revolutions per minute
+    const TTableMode* Mode = nullptr; // one of TableModes (the window's steps when none is asked)
+    double Every = 1;                 // degrees between the rows of the analysis
+    bool EveryGiven = false;          // --every named
+    double Rpm = 60;                  // crank speed of the analysis, revolutions per minute
     TLengthUnit Unit = TLengthUnit::Metre; // what one model unit is, for the course's sheets
     std::optional<double> PhiDeg;          // the crank angle of the plans, degrees
     std::string OutputFile;                // the plan's or the GIF's file
@@ -84,6 +84,10 @@ struct TTableOptions {
     bool CropGif = false;     // the GIF's frames cut to the linkage's extent over the turn
     bool WidthGiven = false;  // --width named: the plan takes it too
     bool HeightGiven = false; // --height named: the plan takes it too
+    bool StepsGiven = false;  // --steps named
+    bool UnitGiven = false;   // --unit named: the dimension set's unit does not count
+    bool ClearGiven = false;  // --no-clear named: the dimension set's trail does not count
+    bool DelayGiven = false;  // --delay named: the dimension set's interval does not count
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3; // at least the last step that Changes and StripMoves name
     std::int32_t Width = 665;
@@ -94,9 +98,12 @@ struct TTableOptions {
     std::optional<std::string> FramesDir;
     bool Clear = true;
     std::string ParamsFile; // the last --params
-    // The design commands (--synthesize, --variants) run beside the table of modes: they
-    // answer with their own exit status and messages.
-    std::optional<TDesignMode> DesignMode;
+    // What the last --params gave beside its force section: its texts (with "." in them), trail,
+    // frame delay and unit. An option given on the command line wins over them whatever the order.
+    std::vector<std::pair<TRichagField, std::string>> SetFields;
+    std::optional<bool> SetClear;
+    std::optional<int> SetDelayCs;
+    std::optional<TLengthUnit> SetUnit;
     TDesignOptions Design;
     bool Help = false;
     bool Version = false;
@@ -135,9 +142,12 @@ TPlanSize PlanSize(const TTableOptions& options);
 // a --frames series, a PNG plan. A larger request is refused before anything is drawn.
 constexpr long long PictureMemoryBudget = 1LL << 30;
 
-// Without --steps the run goes to the last step that --at and --strip name, and at least to
-// step 3; a --steps that would leave such a step out is a usage error. A picture whose pixels
-// would need more than PictureMemoryBudget is a usage error too.
+// Reads the command line through the table of options: at most one mode; every option one that
+// the mode takes; a flag without a value; every number by the one rule within its range. Without
+// --steps the run goes to the last step that --at and --strip name, and at least to step 3; a
+// --steps that would leave such a step out is a usage error. A picture whose pixels would need
+// more than PictureMemoryBudget is a usage error too. Raises TUsageError (naming the option) or
+// TParamsFileError.
 TTableOptions ParseTableOptions(const std::vector<std::string>& args);
 
 // Runs the steps and writes the CSV. Throws what writing a frame throws.
@@ -151,7 +161,8 @@ TRichagTexts StartTexts(const TTableOptions& options);
 TLinkageDims AnalysisDims(const TTableOptions& options);
 
 // The whole command: 0 on success, 2 on a bad command line (a line naming the option and the
-// usage on err, nothing on out), 1 when a frame cannot be written (the error names the frame's
-// file; folders the run made for its frames are removed again while they hold no frame) or the
-// analysis cannot read a field (one line on err).
+// usage on err, nothing on out), 1 when a file or folder cannot be read, made or written (the
+// error names it; folders the run made for its frames are removed again while they hold no
+// frame), the analysis cannot read a field, or what was printed on out could not be written
+// (one line on err). No other status, whatever the input.
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
