@@ -225,7 +225,7 @@ TEST(TableOptions, PathsThatCannotBeCheckedAreRefusedWithTheirReason) {
         {{"--steps", "1", "--frames", tooLong + "/sub"}, "--frames: cannot write into '"},
         {{"--steps", "1", "--frames", file}, "--frames: cannot write into '" + file + "': not a"},
         {{"--plan", tooLong + ".png"}, tooLong},
-        {{"--gif", loop, "--frames-per-turn", "2"}, loop},
+        {{"--gif", loop + "/g.gif", "--frames-per-turn", "2"}, loop},
         {{"--synthesize", "1.5,0.8", "--save", loop + "/s.richag"}, loop},
     };
     for (const TCase& c : cases) {

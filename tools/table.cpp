@@ -481,7 +481,7 @@ void SetKH(TTableOptions& options, const TOptionValue& value) {
     const auto comma = value.Text.find(',');
     if (comma == std::string::npos || value.Text.find(',', comma + 1) != std::string::npos)
         throw TUsageError(value.Name + ": '" + value.Text + "' is not K,H");
-    const TRange any;
+    const TOptionRange any;
     options.Design.K =
         ReadNumber(value.Name, value.Text.substr(0, comma), TOptionKind::Real, any).Real;
     options.Design.H =
@@ -496,7 +496,7 @@ void SetVariants(TTableOptions& options, const TOptionValue& value) {
 // stores.
 constexpr TTableOption ModeOption(TModeId id, std::string_view name, TOptionKind kind,
                                   std::string_view value, std::string_view usage,
-                                  TTableOption::TSet set, TRange range = {}) {
+                                  TTableOption::TSet set, TOptionRange range = {}) {
     return {name, kind, range, ModeBit(id), value, usage, set};
 }
 

@@ -71,7 +71,7 @@ double DecimalValue(const std::string& text) {
 
 } // namespace
 
-std::string TRange::Text(bool whole) const {
+std::string TOptionRange::Text(bool whole) const {
     if (whole)
         return "an integer from " + std::to_string(WholeLow) + " to " + std::to_string(WholeHigh);
     if (std::isinf(Low) && std::isinf(High))
@@ -84,7 +84,7 @@ std::string TRange::Text(bool whole) const {
 }
 
 TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptionKind kind,
-                        const TRange& range) {
+                        const TOptionRange& range) {
     const bool whole = kind == TOptionKind::Integer;
     const std::string rangeText = range.Text(whole);
     if (!PlainDecimal(text))

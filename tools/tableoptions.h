@@ -42,7 +42,7 @@ constexpr TModeSet AllModes = (1u << (static_cast<unsigned>(TModeId::Variants) +
 // The numbers an Integer or Real option takes. A real lies from Low to High, either end itself
 // refused when said; a whole number from WholeLow to WholeHigh, both taken. Ends at infinity
 // take every finite number.
-struct TRange {
+struct TOptionRange {
     double Low = -std::numeric_limits<double>::infinity();
     double High = std::numeric_limits<double>::infinity();
     bool LowRefused = false;
@@ -53,10 +53,11 @@ struct TRange {
     // "an integer from 2 to 65535", "a number above 0 below 1"; empty for every finite number.
     std::string Text(bool whole) const;
 };
-constexpr TRange Reals(double low, double high, bool lowRefused = false, bool highRefused = false) {
+constexpr TOptionRange Reals(double low, double high, bool lowRefused = false,
+                             bool highRefused = false) {
     return {low, high, lowRefused, highRefused, 0, 0};
 }
-constexpr TRange Wholes(long long low, unsigned long long high) {
+constexpr TOptionRange Wholes(long long low, unsigned long long high) {
     return {0, 0, false, false, low, high};
 }
 
@@ -78,7 +79,7 @@ struct TTableOption {
 
     std::string_view Name; // "--every"
     TOptionKind Kind;
-    TRange Range;           // of an Integer or Real option
+    TOptionRange Range;     // of an Integer or Real option
     TModeSet Modes;         // the modes that take it
     std::string_view Value; // the value's name in the usage: "DEG"
     std::string_view Usage; // what it does, with the range of a number
@@ -97,4 +98,4 @@ constexpr TModeSet FieldModes = AllModes & ~ModeBit(TModeId::Variants);
 // infinity or NaN. Reads `text` for the option `name` into a value within the range (whole for
 // an Integer option); a TUsageError names the option, the text and the range otherwise.
 TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptionKind kind,
-                        const TRange& range);
+                        const TOptionRange& range);
