@@ -1,7 +1,5 @@
 #include "tableoptions.h"
 
-#include "table.h"
-
 #include "analysis/synthesis.h"
 #include "core/convert.h"
 #include "files/dimensionset.h"
