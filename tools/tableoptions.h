@@ -92,7 +92,7 @@ struct TTableOption {
     TOptionRange Range;     // of an Integer or Real option
     TModeSet Modes;         // the modes that take it
     std::string_view Value; // the value's name in the usage: "DEG"
-    std::string_view Usage; // what it does, with the range of a number
+    std::string_view Usage; // what it does (the usage adds a number's range)
     TSet Set;
 };
 
