@@ -143,6 +143,8 @@ void TForcesWindow::Recompute() {
         analysis_.emplace(*Followed().Dims(), Given()->Params(), Given()->Rpm(), Given()->Unit());
     else
         analysis_.reset();
+    if (analysis_ && !analysis_->Refusal().empty())
+        SetMessage(QString::fromStdString(analysis_->Refusal()));
     Redraw();
     ShowPosition();
 }
