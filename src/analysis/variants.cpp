@@ -221,8 +221,8 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
             made = true;
         }
         if (!made && !limitProblem.empty())
-            throw EVariantError("Вариант " + std::to_string(number) + " не найден: " +
-                                limitProblem + ".");
+            throw EVariantError("Вариант " + std::to_string(number) +
+                                " не найден: " + limitProblem + ".");
         if (!made)
             throw EVariantError("Вариант " + std::to_string(number) + " не найден за " +
                                 std::to_string(MaxTries) +

@@ -30,13 +30,10 @@ std::string FormatNumber(double value, char decimalSeparator, TNumberPrecision p
                            : Shortest(value, form);
     // The exponent as C prints it: a sign and at least two digits ("1e+20", "1.5e-07").
     if (const auto e = text.find('e'); e != std::string::npos) {
-        std::string exponent = text.substr(e + 1);
-        const char sign = exponent[0] == '-' ? '-' : '+';
-        if (exponent[0] == '-' || exponent[0] == '+')
-            exponent.erase(0, 1);
-        if (exponent.size() < 2)
-            exponent.insert(0, "0");
-        text = text.substr(0, e + 1) + sign + exponent;
+        const char sign = text[e + 1] == '-' ? '-' : '+';
+        const std::size_t digits = text[e + 1] == '-' || text[e + 1] == '+' ? e + 2 : e + 1;
+        const std::string exponent = text.substr(digits);
+        text = text.substr(0, e + 1) + sign + (exponent.size() < 2 ? "0" : "") + exponent;
     }
     if (const auto point = text.find('.'); point != std::string::npos)
         text[point] = decimalSeparator;

@@ -285,7 +285,8 @@ TSetKey ForcesKeyRow() {
             mass.append(shortest(m));
         QJsonObject forces;
         forces.insert("m", mass);
-        forces.insert("J", QJsonArray{shortest(params.J1), shortest(params.J3), shortest(params.J4)});
+        forces.insert("J",
+                      QJsonArray{shortest(params.J1), shortest(params.J3), shortest(params.J4)});
         forces.insert("F", shortest(params.Resistance));
         forces.insert("gravity", params.Gravity);
         forces.insert("working", params.Working == TWorkingStroke::Slow         ? "slow"

@@ -13,8 +13,8 @@ void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
     // A folder, a device or a FIFO under that name is never replaced by a regular file (as root,
     // the system's own devices would be).
     if (!ReplaceRefusal(fileName).empty())
-        throw EFCreateError(FormatMessage("Cannot create file %s: it is not a regular file",
-                                          fileName));
+        throw EFCreateError(
+            FormatMessage("Cannot create file %s: it is not a regular file", fileName));
     QSaveFile file(QString::fromStdString(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EFCreateError(FormatMessage("Cannot create file %s", fileName));

@@ -332,19 +332,18 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
         }
     }
     // The key's figures a task sheet asks for, under their captions.
-    const std::pair<const char*, const char*> shown[] = {
-        {"№", "variant"},
-        {"s_min", "s_min"},
-        {"s_max", "s_max"},
-        {"φ(s_min), °", "phi_s_min"},
-        {"φ(s_max), °", "phi_s_max"},
-        {"H", "stroke"},
-        {"K", "time_ratio"},
-        {"γ_max, °", "max_pressure_angle"},
-        {"φ(γ_max), °", "phi_max_pressure"},
-        {"|Мур|max, Н·м", "max_abs_M_b"},
-        {"φ(|Мур|max), °", "phi_max_abs_M_b"},
-        {"Jм, кг·м²", "J_fw"}};
+    const std::pair<const char*, const char*> shown[] = {{"№", "variant"},
+                                                         {"s_min", "s_min"},
+                                                         {"s_max", "s_max"},
+                                                         {"φ(s_min), °", "phi_s_min"},
+                                                         {"φ(s_max), °", "phi_s_max"},
+                                                         {"H", "stroke"},
+                                                         {"K", "time_ratio"},
+                                                         {"γ_max, °", "max_pressure_angle"},
+                                                         {"φ(γ_max), °", "phi_max_pressure"},
+                                                         {"|Мур|max, Н·м", "max_abs_M_b"},
+                                                         {"φ(|Мур|max), °", "phi_max_abs_M_b"},
+                                                         {"Jм, кг·м²", "J_fw"}};
     QStringList columns;
     for (const auto& [caption, name] : shown)
         columns << caption;
@@ -392,7 +391,8 @@ bool IsPackageFile(const std::string& name) {
     if (name.size() < prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0)
         return false;
     const std::string rest = name.substr(prefix.size());
-    const bool twoDigits = std::isdigit((unsigned char)rest[0]) && std::isdigit((unsigned char)rest[1]);
+    const bool twoDigits =
+        std::isdigit((unsigned char)rest[0]) && std::isdigit((unsigned char)rest[1]);
     return twoDigits && (rest.substr(2) == ".richag" || rest.substr(2) == ".pdf");
 }
 
@@ -400,7 +400,7 @@ bool IsPackageFile(const std::string& name) {
                                  const std::string& folder) {
     throw EVariantPackageError("Не удаётся записать файл " + file + ": " +
                                FileFailureReason(error) + "; варианты не сохранены, файлы папки " +
-                               folder + " остались прежними");
+                               folder + " остались прежними.");
 }
 
 // A new empty folder with a name of its own beside others in `parent`.
@@ -435,13 +435,19 @@ std::error_code MoveAll(const std::vector<std::string>& names, const fs::path& f
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress) {
-    const fs::path target(folder);
+    // "pkg/" names the folder pkg.
+    fs::path target(folder);
+    if (!target.has_filename() && target.has_parent_path())
+        target = target.parent_path();
     std::error_code ec;
-    const bool exists = fs::is_directory(target, ec);
+    // A name that is not there is no failure here (the query still sets its code).
+    const fs::file_status status = fs::status(target, ec);
     if (ec && ec != std::errc::no_such_file_or_directory)
         PackageFailure(folder, ec, folder);
+    const bool exists = fs::is_directory(status);
     if (!exists && fs::exists(fs::symlink_status(target, ec)))
         PackageFailure(folder, std::make_error_code(std::errc::not_a_directory), folder);
+    ec.clear();
     // The new package is made whole in a scratch folder: inside the folder it replaces (the same
     // disk, the same rights), or beside a folder that is not there yet, which it then becomes.
     fs::path parent = target.parent_path();
@@ -505,7 +511,7 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
     if ((ec = MoveAll(old, target, oldFolder)))
         PackageFailure(folder, ec, folder);
     if ((ec = MoveAll(names, scratch, target))) {
-        std::error_code ignored = MoveAll(old, oldFolder, target);
+        MoveAll(old, oldFolder, target); // the old files back; the failure told is the first
         PackageFailure(folder, ec, folder);
     }
     return true;
