@@ -200,6 +200,21 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
 }
 
 // J = m D^2 / 8 and m = rho pi D^2 b / 4.
+// Where the crank's pin passes through the lever's pivot, both sheets stay empty and say why.
+TEST_F(ForceWindows, BothSheetsSayWhyALeverThatJumpsHasNoForces) {
+    TRichagTexts jumps = Texts(TRichagField::Ca, "0");
+    jumps[static_cast<int>(TRichagField::Cb)] = "2";
+    TForcesWindow forces;
+    forces.SetTexts(jumps, '.');
+    ASSERT_TRUE(forces.Result());
+    EXPECT_FALSE(forces.Result()->Assembled);
+    EXPECT_TRUE(forces.Message().contains("ось кулисы A")) << forces.Message().toStdString();
+    TDynamicsWindow dynamics;
+    dynamics.SetTexts(jumps, '.');
+    EXPECT_FALSE(dynamics.Dynamics());
+    EXPECT_TRUE(dynamics.Message().contains("ось кулисы A")) << dynamics.Message().toStdString();
+}
+
 TEST(SteelDisc, WidthAndMassOfTheDisc) {
     const TDisc disc = SteelDisc(100, 0.8);
     EXPECT_NEAR(disc.Mass * 0.8 * 0.8 / 8, 100, 1e-9);

@@ -273,21 +273,14 @@ TSetKey ForcesKeyRow() {
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
         if (!set.Forces)
             return;
-        const TForceParams& params = *set.Forces;
-        // A value held in single precision (the defaults come from the window's dimensions) is
-        // written with its own shortest digits: "4.2", not "4.199999809265137".
-        const auto shortest = [](double value) {
-            return ShortestValue(value, double(float(value)) == value ? TNumberPrecision::Single
-                                                                      : TNumberPrecision::Double);
-        };
+        const TForceParams params = ForceParamsAsStored(*set.Forces);
         QJsonArray mass;
         for (const double m : params.Mass)
-            mass.append(shortest(m));
+            mass.append(m);
         QJsonObject forces;
         forces.insert("m", mass);
-        forces.insert("J",
-                      QJsonArray{shortest(params.J1), shortest(params.J3), shortest(params.J4)});
-        forces.insert("F", shortest(params.Resistance));
+        forces.insert("J", QJsonArray{params.J1, params.J3, params.J4});
+        forces.insert("F", params.Resistance);
         forces.insert("gravity", params.Gravity);
         forces.insert("working", params.Working == TWorkingStroke::Slow         ? "slow"
                                  : params.Working == TWorkingStroke::Increasing ? "increasing"
@@ -397,6 +390,20 @@ std::optional<std::string> DuplicateKey(const QByteArray& bytes) {
         }
     }
     return std::nullopt;
+}
+
+TForceParams ForceParamsAsStored(TForceParams params) {
+    // A value held in single precision (the defaults come from the window's dimensions) is
+    // stored with its own shortest digits: "4.2", not "4.199999809265137".
+    const auto shortest = [](double& value) {
+        value = ShortestValue(value, double(float(value)) == value ? TNumberPrecision::Single
+                                                                   : TNumberPrecision::Double);
+    };
+    for (double& m : params.Mass)
+        shortest(m);
+    for (double* value : {&params.J1, &params.J3, &params.J4, &params.Resistance})
+        shortest(*value);
+    return params;
 }
 
 std::string EscapedText(const std::string& text) {

@@ -60,11 +60,12 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
 }
 
 // The force sheet's given values of a variant: the defaults for its dimensions in the unit, its
-// resistance.
+// resistance, as its set stores them.
 TForceParams VariantForceParams(const TVariant& variant, TLengthUnit unit) {
     TForceParams params = DefaultForceParams(variant.Dims, unit);
     params.Resistance = std::stod(variant.ForceText);
-    return params;
+    // The key is figured with the values its set holds.
+    return ForceParamsAsStored(params);
 }
 
 // The largest |M_b| over the force sheet's rows at whole degrees, with its crank angle, and J_fw
