@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -274,6 +275,30 @@ TEST_F(VariantPackage, StoppedOrFailedLeavesNothingNew) {
     EXPECT_EQ(Contents(temp.path()).size(), 1u); // the old folder alone
     ASSERT_TRUE(WriteVariantPackage(fresh.toStdString(), Two, TVariantRanges{}));
     EXPECT_EQ(Contents(fresh).size(), 2u * 2 + 2);
+}
+
+// A folder that cannot even be looked at is refused with the reason, never with an abort.
+TEST_F(VariantPackage, OddFoldersAreRefusedWithTheReason) {
+    ASSERT_EQ(symlink("loop", temp.filePath("loop").toUtf8().constData()), 0);
+    Put(temp.filePath("file").toStdString(), "a file");
+    const std::pair<std::string, const char*> cases[] = {
+        {temp.filePath("loop").toStdString(), "петля символических ссылок"},
+        {temp.filePath("file").toStdString(), "часть пути не папка"},
+        {temp.filePath("file/under").toStdString(), "часть пути не папка"},
+        {temp.filePath(QString(300, 'x')).toStdString(), "слишком длинное имя"},
+        {temp.filePath("no/such").toStdString(), "такого файла или папки нет"},
+    };
+    const auto before = Contents(temp.path());
+    for (const auto& [folder, says] : cases) {
+        SCOPED_TRACE(folder);
+        try {
+            WriteVariantPackage(folder, Two, TVariantRanges{});
+            ADD_FAILURE() << "written";
+        } catch (const EVariantPackageError& e) {
+            EXPECT_NE(e.Message().find(says), std::string::npos) << e.Message();
+        }
+    }
+    EXPECT_EQ(Contents(temp.path()), before);
 }
 
 // The teacher's answer sheet holds every figure the task sheet asks for, as the key has it.
