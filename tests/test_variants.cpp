@@ -202,13 +202,13 @@ TEST(Variants, DrawCases) {
     // The last value of a range is drawn, even where the bounds' rounding puts it a hair past a
     // whole number of steps.
     TVariantRanges fast;
-    fast.Rpm = {123456.8, 123456.9, 0.1};
+    fast.Rpm = {500000.07, 500000.1, 0.01}; // (max - min) / step is 2.99999999697
     std::set<std::string> speeds;
     const auto drawn = MakeVariants(fast, 30, 8);
     ASSERT_TRUE(drawn);
     for (const TVariant& v : *drawn)
         speeds.insert(v.RpmText);
-    EXPECT_EQ(speeds, (std::set<std::string>{"123456.8", "123456.9"}));
+    EXPECT_EQ(speeds, (std::set<std::string>{"500000.07", "500000.08", "500000.09", "500000.10"}));
 
     // A range's texts have the decimals of its min as well as its step.
     EXPECT_EQ(RangeText({8.25, 10, 0.5}, 2), "9.25");
