@@ -1,6 +1,7 @@
 // The force sheet's drawing: the names of its forces and points stay legible where they crowd.
 #include "picture/forcesheet.h"
 
+#include "picture/labelplacer.h"
 #include "picturetest.h"
 
 #include <QImage>
@@ -21,9 +22,10 @@ TForceSheetLayout DrawnSheet(const TForceDetail& detail, int width, int height) 
     return DrawForceSheet(painter, QRectF(0, 0, width, height), detail);
 }
 
-// In every panel (the free-body drawings, the polygons, the lever) no two labels overlap and each
-// stands inside its panel, through a turn and where the slider's forces shrink to nothing, with
-// gravity on and off, on the window's sheet and a small one.
+// In every panel (the free-body drawings, the polygons, the lever) no two labels overlap, each
+// stands inside its panel and no arrow or label runs over the panel's line of text, through a turn
+// and where the slider's forces shrink to nothing, with gravity on and off, on the window's sheet
+// and a small one.
 TEST(ForceSheet, LabelsNeverOverlapAndKeepInTheirPanels) {
     const TLinkageDims dims = DefaultLinkageDims();
     TForceParams weightless = DefaultForceParams(dims, TLengthUnit::Metre);
@@ -52,9 +54,15 @@ TEST(ForceSheet, LabelsNeverOverlapAndKeepInTheirPanels) {
             for (const TSheetPanel& panel : layout.Panels) {
                 // Every panel names at least three forces (the lever also its six points).
                 EXPECT_GE(panel.Labels.size(), 3u);
+                // The line of text at the bottom (on the lever the moments) stands clear of
+                // every arrow and label.
+                for (const QLineF& arrow : panel.Arrows)
+                    EXPECT_FALSE(Crosses(arrow, panel.Note))
+                        << "an arrow across " << panel.Note.width() << " x " << panel.Note.height();
                 for (std::size_t i = 0; i < panel.Labels.size(); ++i) {
                     const TSheetLabel& label = panel.Labels[i];
                     EXPECT_TRUE(panel.Frame.contains(label.Rect)) << label.Text.toStdString();
+                    EXPECT_FALSE(label.Rect.intersects(panel.Note)) << label.Text.toStdString();
                     for (std::size_t j = 0; j < i; ++j)
                         EXPECT_FALSE(label.Rect.intersects(panel.Labels[j].Rect))
                             << label.Text.toStdString() << " over "
