@@ -38,9 +38,12 @@ TEST(ForceSheet, LabelsNeverOverlapAndKeepInTheirPanels) {
         {"defaults", DefaultForceParams(dims, TLengthUnit::Metre), 1100, 820},
         {"defaults, small", DefaultForceParams(dims, TLengthUnit::Metre), 800, 600},
         {"gravity off", weightless, 1100, 820},
+        {"wide", DefaultForceParams(dims, TLengthUnit::Metre), 1300, 560},
+        {"tall", DefaultForceParams(dims, TLengthUnit::Metre), 700, 900},
+        {"window", DefaultForceParams(dims, TLengthUnit::Metre), 980, 600},
     };
     std::vector<double> angles = {151.673};
-    for (int deg = 0; deg < 360; deg += 15)
+    for (int deg = 0; deg < 360; deg += 5)
         angles.push_back(deg);
     for (const auto& c : cases) {
         const TForceAnalysis analysis(dims, c.Params, 60, TLengthUnit::Metre);
