@@ -24,8 +24,9 @@ TForceSheetLayout DrawnSheet(const TForceDetail& detail, int width, int height) 
 
 // In every panel (the free-body drawings, the polygons, the lever) no two labels overlap, each
 // stands inside its panel and no arrow or label runs over the panel's line of text, through a turn
-// and where the slider's forces shrink to nothing, with gravity on and off, on the window's sheet
-// and a small one.
+// and where the slider's forces shrink to nothing, with gravity on and off, on the window's sheet,
+// a small, a wide and a tall one, every 5 degrees (near 305 the lever's arrows reached its
+// moments' line).
 TEST(ForceSheet, LabelsNeverOverlapAndKeepInTheirPanels) {
     const TLinkageDims dims = DefaultLinkageDims();
     TForceParams weightless = DefaultForceParams(dims, TLengthUnit::Metre);
