@@ -3,6 +3,7 @@
 #include "analysis/forces.h"
 #include "files/fileaccess.h"
 #include "files/variantfiles.h"
+#include "picture/scheme.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -21,9 +22,7 @@
 
 namespace {
 
-constexpr double Degree = std::numbers::pi / 180;
 const QColor Black(0, 0, 0);
-const QColor Grey(120, 120, 120);
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -91,22 +90,6 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
-void DrawGround(QPainter& painter, QPointF at, double size) {
-    painter.setPen(QPen(Black, 1));
-    const double y = at.y() + size;
-    painter.drawLine(QPointF(at.x() - size, y), QPointF(at.x() + size, y));
-    painter.drawLine(at, QPointF(at.x(), y));
-    for (double x = at.x() - size; x < at.x() + size; x += size / 3)
-        painter.drawLine(QPointF(x + size / 3, y), QPointF(x, y + size / 2));
-}
-
-void DrawJoint(QPainter& painter, QPointF at, double radius) {
-    painter.setPen(QPen(Black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(at, radius, radius);
-    painter.setBrush(Qt::NoBrush);
-}
-
 // A table of rows of cells: the first row bold, every cell boxed.
 void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths, double rowHeight,
                const std::vector<QStringList>& rows) {
@@ -127,99 +110,6 @@ void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths,
 
 } // namespace
 
-void DrawVariantScheme(QPainter& painter, const QRectF& target, const TLinkageDims& dims) {
-    const TPose pose = PoseAt(dims, dims.Fi0);
-    const double ux = std::cos(dims.Lambda);
-    const double uy = std::sin(dims.Lambda);
-    // The drawn lever reaches B, the pin and its drawn end.
-    const double leverReach =
-        std::max({dims.L2, dims.L22, std::hypot(pose.P.x - dims.a, pose.P.y - dims.b)});
-    const TPoint2 leverEnd = {dims.a + leverReach * std::cos(pose.Theta),
-                              dims.b + leverReach * std::sin(pose.Theta)};
-    std::vector<TPoint2> points = {{0, 0},
-                                   {dims.a, dims.b},
-                                   pose.P,
-                                   pose.B,
-                                   leverEnd,
-                                   {-dims.L1, -dims.L1},
-                                   {dims.L1, dims.L1},
-                                   {0, dims.d}};
-    if (pose.Assembled)
-        points.push_back(pose.C);
-    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    for (const TPoint2& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            continue;
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const double margin = 30;
-    const double scale = std::min((target.width() - 2 * margin) / std::max(maxX - minX, 1e-9),
-                                  (target.height() - 2 * margin) / std::max(maxY - minY, 1e-9));
-    const double left = target.left() + (target.width() - (maxX - minX) * scale) / 2;
-    const double top = target.top() + (target.height() - (maxY - minY) * scale) / 2;
-    const auto map = [&](TPoint2 p) {
-        return QPointF(left + (p.x - minX) * scale, top + (maxY - p.y) * scale);
-    };
-
-    painter.save();
-    painter.setClipRect(target);
-    painter.setFont(SheetFont(10));
-    // The guide through (0, d), dash-dot.
-    const double reach = 3 * std::hypot(maxX - minX, maxY - minY);
-    painter.setPen(QPen(Grey, 0.8, Qt::DashDotLine));
-    painter.drawLine(map({-reach * ux, dims.d - reach * uy}),
-                     map({reach * ux, dims.d + reach * uy}));
-    // The crank circle, thin.
-    painter.setPen(QPen(Grey, 0.5, Qt::DashLine));
-    painter.drawEllipse(map({0, 0}), std::fabs(dims.L1) * scale, std::fabs(dims.L1) * scale);
-
-    painter.setPen(QPen(Black, 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(map({0, 0}), map(pose.P));
-    if (pose.LeverDefined)
-        painter.drawLine(map({dims.a, dims.b}), map(leverEnd));
-    if (pose.Assembled) {
-        painter.drawLine(map(pose.B), map(pose.C));
-        painter.save();
-        painter.translate(map(pose.C));
-        painter.rotate(-dims.Lambda / Degree);
-        painter.setPen(QPen(Black, 1));
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(-9, -5, 18, 10));
-        painter.restore();
-    }
-    // The block on the pin.
-    painter.save();
-    painter.translate(map(pose.P));
-    painter.rotate(-pose.Theta / Degree);
-    painter.setPen(QPen(Black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(-7, -4, 14, 8));
-    painter.restore();
-
-    for (const TPoint2& fixed : {TPoint2{0, 0}, TPoint2{dims.a, dims.b}})
-        DrawGround(painter, map(fixed), 8);
-    for (const TPoint2& joint : {TPoint2{0, 0}, TPoint2{dims.a, dims.b}, pose.P, pose.B})
-        DrawJoint(painter, map(joint), 3);
-    painter.setPen(Black);
-    const auto letter = [&](TPoint2 p, const QString& text) {
-        if (std::isfinite(p.x) && std::isfinite(p.y))
-            painter.drawText(map(p) + QPointF(6, -6), text);
-    };
-    letter({0, 0}, "O");
-    letter({dims.a, dims.b}, "A");
-    letter(pose.P, "P");
-    letter(pose.B, "B");
-    if (pose.Assembled)
-        letter(pose.C, "C");
-    letter({0, dims.d}, "(0, d)");
-    // The crank's direction of turning.
-    painter.drawText(map({0, 0}) + QPointF(-30, 22), QString::fromUtf8("ω₁ ↺"));
-    painter.restore();
-}
-
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges) {
     TSheetPdf pdf(false, QString("Вариант %1").arg(variant.Number));
     QPainter& painter = pdf.Painter();
@@ -234,7 +124,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                      QString("Кулисный механизм. Вариант %1").arg(variant.Number));
     y += 30;
 
-    DrawVariantScheme(painter, QRectF(margin, y, width, 260), variant.Dims);
+    DrawMechanismScheme(painter, QRectF(margin, y, width, 260), variant.Dims,
+                        TSchemeStyle{.TextPixels = 10, .Motion = false});
     y += 270;
 
     const auto text = [&](TVariantDim dim) {

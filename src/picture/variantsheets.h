@@ -15,9 +15,6 @@
 class QPainter;
 class QRectF;
 
-// The linkage of the variant at its initial crank angle, labelled, fitted into the rectangle.
-void DrawVariantScheme(QPainter& painter, const QRectF& target, const TLinkageDims& dims);
-
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges);
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
                                  const TVariantRanges& ranges);
