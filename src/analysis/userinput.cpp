@@ -1,5 +1,6 @@
 #include "analysis/userinput.h"
 
+#include "analysis/trust.h"
 #include "model/limits.h"
 
 #include <map>
@@ -81,6 +82,18 @@ void TUserInput::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
     Take(texts, decimalSeparator, dims, message);
 }
 
+void TUserInput::Take(const TRichagTexts& texts, char decimalSeparator,
+                      std::optional<TLinkageDims> dims, std::string message) {
+    // Dimensions that read but that no analysis can trust are refused once, here, for every
+    // window alike.
+    if (dims)
+        if (const std::optional<std::string> reason = DistrustReason(*dims)) {
+            dims.reset();
+            message = *reason;
+        }
+    Store(texts, decimalSeparator, dims, message);
+}
+
 bool TUserInput::SetTextsIfRead(const TRichagTexts& texts, char decimalSeparator) {
     if (texts_ && *texts_ == texts && separator_ == decimalSeparator)
         return dims_.has_value();
@@ -94,8 +107,8 @@ bool TUserInput::SetTextsIfRead(const TRichagTexts& texts, char decimalSeparator
     return true;
 }
 
-void TUserInput::Take(const TRichagTexts& texts, char decimalSeparator,
-                      const std::optional<TLinkageDims>& dims, const std::string& message) {
+void TUserInput::Store(const TRichagTexts& texts, char decimalSeparator,
+                       const std::optional<TLinkageDims>& dims, const std::string& message) {
     texts_ = texts;
     separator_ = decimalSeparator;
     dims_ = dims;

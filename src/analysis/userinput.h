@@ -77,7 +77,8 @@ public:
     bool SetTextsIfRead(const TRichagTexts& texts, char decimalSeparator);
     const std::optional<TRichagTexts>& Texts() const { return texts_; }
     char Separator() const { return separator_; }
-    // The dimensions the texts give, or nothing with Message() naming the bad field.
+    // The dimensions the texts give, or nothing with Message() naming the bad field or saying
+    // why no analysis of these dimensions can be trusted.
     const std::optional<TLinkageDims>& Dims() const { return dims_; }
     const std::string& Message() const { return message_; }
 
@@ -119,8 +120,10 @@ public:
 private:
     struct TObservers;
     void Changed(unsigned changes);
-    void Take(const TRichagTexts& texts, char decimalSeparator,
-              const std::optional<TLinkageDims>& dims, const std::string& message);
+    void Take(const TRichagTexts& texts, char decimalSeparator, std::optional<TLinkageDims> dims,
+              std::string message);
+    void Store(const TRichagTexts& texts, char decimalSeparator,
+               const std::optional<TLinkageDims>& dims, const std::string& message);
     void TakeDefaults();
 
     std::shared_ptr<TObservers> observers_;
