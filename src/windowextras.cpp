@@ -220,6 +220,8 @@ void TWindowExtras::SetLengthUnit(TLengthUnit unit) {
     for (const TFollowerSlot& slot : followers_)
         if (slot.Follower)
             slot.Follower->SetLengthUnit(unit);
+    if (synthesis_)
+        synthesis_->SetLengthUnit(unit);
 }
 
 void TWindowExtras::FollowTyped() {
@@ -241,6 +243,10 @@ void TWindowExtras::CloseWindows() {
     for (const TFollowerSlot& slot : followers_)
         if (slot.Window)
             slot.Window->close();
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(synthesis_.get()), static_cast<QDialog*>(variants_.get())})
+        if (dialog)
+            dialog->close();
 }
 
 // The two picture exports follow one rule: before anything is drawn (no step yet, or the
@@ -399,6 +405,7 @@ void TWindowExtras::ShowSynthesis() {
             Follow(false);
         };
     }
+    synthesis_->SetLengthUnit(lengthUnit_);
     Raise(*synthesis_);
 }
 

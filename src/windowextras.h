@@ -82,7 +82,8 @@ public:
         return nullptr;
     }
 
-    // The window has closed: the extra windows close with it, so that the program ends.
+    // The window has closed: the extra windows and the design's dialogs close with it, so that
+    // the program ends and no dialog is left to change the fields of a closed window.
     void CloseWindows();
 
     // A step has solved its scene at the crank angle (radians, Fi0 included): the visible
