@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -41,14 +42,6 @@ double ReadPositive(const QLineEdit* field, const char* what, double below) {
 
 } // namespace
 
-TDisc SteelDisc(double j, double diameter) {
-    // J = m D^2 / 8, m = rho pi D^2 b / 4.
-    TDisc disc;
-    disc.Mass = 8 * j / (diameter * diameter);
-    disc.Width = disc.Mass / (SteelDensity * std::numbers::pi * diameter * diameter / 4);
-    return disc;
-}
-
 TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* parent)
     : TForceGivenWindow("Динамика и маховик", std::move(given), parent) {
     QHBoxLayout* controls = &Controls();
@@ -56,9 +49,17 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* pa
     deltaField_ = new QLineEdit("0.05");
     deltaField_->setMaximumWidth(80);
     controls->addWidget(deltaField_);
-    controls->addWidget(new QLabel("Диаметр стального диска D, м:"));
-    diameterField_ = new QLineEdit("1");
+    controls->addWidget(new QLabel("Стальной диск: ψ = b/D"));
+    ratioField_ = new QLineEdit(Number(ratio_));
+    ratioField_->setMaximumWidth(60);
+    ratioField_->setToolTip("Ширина диска b в долях диаметра D (обычно 0,1…0,3)");
+    controls->addWidget(ratioField_);
+    controls->addWidget(new QLabel("D, м:"));
+    diameterField_ = new QLineEdit;
     diameterField_->setMaximumWidth(80);
+    diameterField_->setPlaceholderText("по ψ");
+    diameterField_->setToolTip("Диаметр по правилу курса для ψ; введите свой — ширина найдётся "
+                               "по Jм; пустое поле — снова по ψ");
     controls->addWidget(diameterField_);
     controls->addStretch();
     AddSaveButtons("Напечатать графики с основной надписью");
@@ -84,9 +85,14 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* pa
         plot_[i].View->setMinimumSize(320, 220);
         grid->addWidget(plot_[i].View, i / 2, i % 2);
     }
-    Layout().addWidget(plots_, 1);
+    // The plots keep a readable size; where the screen is too small for all six, they scroll.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(plots_);
+    Layout().addWidget(scroll, 1);
 
-    for (QLineEdit* field : {deltaField_, diameterField_})
+    for (QLineEdit* field : {deltaField_, ratioField_, diameterField_})
         connect(field, &QLineEdit::editingFinished, this, [this] {
             Guarded([this] {
                 const double delta = delta_;
@@ -97,7 +103,7 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TForceGiven> given, QWidget* pa
                     ShowResults();
             });
         });
-    resize(1100, 950);
+    resize(1100, 680); // fits a 1366 x 768 screen
 }
 
 QString TDynamicsWindow::Results() const {
@@ -106,9 +112,15 @@ QString TDynamicsWindow::Results() const {
 
 void TDynamicsWindow::ReadOwn() {
     const double delta = ReadPositive(deltaField_, "δ", 1);
-    const double diameter = ReadPositive(diameterField_, "D, м", INFINITY);
+    const double ratio = ReadPositive(ratioField_, "ψ = b/D", 1);
+    // The field shows the offered diameter until the user types another.
+    std::optional<double> own;
+    if (!diameterField_->text().trimmed().isEmpty() &&
+        (ownDiameter_ || diameterField_->text() != Number(disc_.Diameter)))
+        own = ReadPositive(diameterField_, "D, м", INFINITY);
     delta_ = delta;
-    diameter_ = diameter;
+    ratio_ = ratio;
+    ownDiameter_ = own;
 }
 
 void TDynamicsWindow::SetCrankAngle(double radians) {
@@ -222,15 +234,21 @@ void TDynamicsWindow::ShowResults() {
         return;
     }
     const TDynamicsSummary& s = dynamics_->Summary();
-    const TDisc disc = SteelDisc(s.Jfw, diameter_);
-    results_->setText(QString("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
-                              "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
-                              "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
-                              "Стальной диск D = %10 м: ширина %11 м, масса %12 кг")
-                          .arg(Number(s.Md), Number(s.DTMin), Number(s.DTMax), Number(s.JrMin),
-                               Number(s.JrMax), Number(s.Jfw), Number(s.OmegaMin),
-                               Number(s.OmegaMax), Number(s.JfwApprox))
-                          .arg(Number(diameter_), Number(disc.Width), Number(disc.Mass)));
+    disc_ = ownDiameter_ ? SteelDisc(s.Jfw, *ownDiameter_) : SteelDiscOfWidthRatio(s.Jfw, ratio_);
+    if (!ownDiameter_)
+        diameterField_->setText(Number(disc_.Diameter));
+    results_->setText(
+        QString("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
+                "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
+                "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
+                "Стальной диск (%10 кг/м³) D = %11 м: ширина b = %12 м, масса %13 кг%14")
+            .arg(Number(s.Md), Number(s.DTMin), Number(s.DTMax), Number(s.JrMin), Number(s.JrMax),
+                 Number(s.Jfw), Number(s.OmegaMin), Number(s.OmegaMax), Number(s.JfwApprox))
+            .arg(Number(SteelDensity), Number(disc_.Diameter), Number(disc_.Width),
+                 Number(disc_.Mass),
+                 ownDiameter_
+                     ? QString(" (D задан, ψ = %1)").arg(Number(disc_.Width / disc_.Diameter))
+                     : QString(" (D по ψ = %1)").arg(Number(ratio_))));
 }
 
 namespace {

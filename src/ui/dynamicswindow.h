@@ -1,12 +1,14 @@
 // "Динамика и маховик": the dynamics sheet for the window's dimensions. The given values (delta,
 // n and the force sheet's), plots of M_r and M_d, the work of each, dT, J_r, the energy-mass
 // diagram (dT against J_r) with its tangents, omega(phi) with and without the flywheel, and the
-// results: J_fw exactly, the course's approximation, and a solid steel disc of a given diameter.
+// results: J_fw exactly, the course's approximation, and a solid steel disc: of the width ratio
+// psi by the course's rule, or of a diameter the user types (the width then follows from J_fw).
 // Follows the window's fields and its animation (a cursor at the crank angle); saves the plots as
 // PNG, SVG or PDF and the turn's table as CSV.
 #pragma once
 
 #include "analysis/dynamics.h"
+#include "analysis/flywheeldisc.h"
 #include "ui/forcegivenwindow.h"
 #include "ui/turnplot.h"
 
@@ -17,16 +19,6 @@
 
 class QLabel;
 class QLineEdit;
-
-// The density of steel for the flywheel disc, kg/m^3.
-constexpr double SteelDensity = 7850;
-
-// A solid disc of diameter d (m) with the moment of inertia j (kg m^2): its width and mass.
-struct TDisc {
-    double Width = 0; // m
-    double Mass = 0;  // kg
-};
-TDisc SteelDisc(double j, double diameter);
 
 class TDynamicsWindow : public TForceGivenWindow {
 public:
@@ -39,10 +31,14 @@ public:
 
     const std::optional<TDynamics>& Dynamics() const { return dynamics_; }
     double Delta() const { return delta_; }
-    double Diameter() const { return diameter_; }
+    // The disc shown: of the width ratio, or of the user's diameter once one is typed.
+    const TDisc& Disc() const { return disc_; }
     double CursorDegrees() const { return cursorDeg_; }
     QString Results() const;
     QLineEdit* DeltaField() const { return deltaField_; }
+    QLineEdit* RatioField() const { return ratioField_; }
+    // Shows the offered diameter; a diameter typed there is the user's until the field is
+    // emptied.
     QLineEdit* DiameterField() const { return diameterField_; }
     QWidget* Plots() const { return plots_; }
 
@@ -61,12 +57,15 @@ private:
     void MoveCursor();
 
     QLineEdit* deltaField_ = nullptr;
+    QLineEdit* ratioField_ = nullptr;
     QLineEdit* diameterField_ = nullptr;
     QLabel* results_ = nullptr;
     QWidget* plots_ = nullptr;
     std::array<TTurnPlot, 6> plot_;
     std::optional<TDynamics> dynamics_;
     double delta_ = 0.05;
-    double diameter_ = 1;
+    double ratio_ = DefaultDiscWidthRatio;
+    std::optional<double> ownDiameter_; // the user's, else from the ratio
+    TDisc disc_;
     double cursorDeg_ = 0;
 };
