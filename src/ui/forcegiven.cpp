@@ -16,8 +16,8 @@
 
 namespace {
 
-const char* const Captions[9] = {"m1, кг",    "m2, кг",    "m3, кг",    "m4, кг", "m5, кг",
-                                 "J1, кг·м²", "J3, кг·м²", "J4, кг·м²", "F, Н"};
+const char* const Captions[9] = {"m1, кг",     "m2, кг",     "m3, кг",     "m4, кг", "m5, кг",
+                                 "JS1, кг·м²", "JS3, кг·м²", "JS4, кг·м²", "F, Н"};
 
 QString Number(double value) {
     return QString::number(value, 'g', 6);
@@ -144,6 +144,7 @@ TForceGivenBox::TForceGivenBox(std::shared_ptr<TForceGiven> given, QWidget* pare
             });
         });
     }
+    grid->setColumnStretch(9, 1); // room to spare goes right of the fields, not between them
     Show();
     given_->OnChanged(this, [this] { Show(); });
     connect(rpmField_, &QLineEdit::editingFinished, this,

@@ -127,7 +127,7 @@ TMotionPlansWindow::TMotionPlansWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
-    resize(1100, 800);
+    resize(1100, 680); // fits a 1366 x 768 screen
 }
 
 void TMotionPlansWindow::Changed() {

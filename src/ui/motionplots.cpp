@@ -192,7 +192,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
-    resize(720, 720);
+    resize(720, 680); // fits a 1366 x 768 screen
 }
 
 QString TMotionPlotsWindow::Message() const {

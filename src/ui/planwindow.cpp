@@ -79,7 +79,7 @@ TPlanWindow::TPlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
-    resize(900, 700);
+    resize(900, 680); // fits a 1366 x 768 screen
 }
 
 void TPlanWindow::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
