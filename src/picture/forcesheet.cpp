@@ -316,7 +316,7 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - 34, panel.width(), 34),
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                     QString("Mур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
+                     QString("Мур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
                          .arg(QString::number(f.Mb, 'g', 6), QString::number(f.MbZhukovsky, 'g', 6),
                               Newtons(perMm)));
     return placed;
@@ -389,7 +389,7 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
         crank.push_back(a);
     crank.push_back({"R01", k.O.Pos, f.R01, ReactionColour});
     layout.Panels.push_back(DrawGroup(painter, panel(2, 0),
-                                      QString("Кривошип, Mур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
+                                      QString("Кривошип, Мур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
                                       {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank));
     layout.Panels.push_back(DrawLever(painter, panel(2, 1), f));
     painter.restore();
