@@ -16,11 +16,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+// The test program's own process, told from a child forked by a test.
+inline const pid_t TestProcess = getpid();
 
 // Records every box and answers questions and the save dialog from a script; the progress goes
 // through the program's real progress box. While a box is "open", WhileOpen runs (if set), as
@@ -136,6 +141,10 @@ public:
     std::function<void(int done)> WhileProgress;
     bool ShowProgress(const std::string& text, int done, int total) override {
         Progress.emplace_back(done, total);
+        // A forked child (the full-disk tests) must not run Qt's event loop: there the progress
+        // is only recorded, cancelled at CancelAt.
+        if (getpid() != TestProcess)
+            return done != CancelAt;
         bool going = TDialogs::ShowProgress(text, done, total);
         QProgressDialog* box = LiveProgressBox();
         if (box)
