@@ -43,13 +43,27 @@ void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, T
         double lever = std::fmod(Degrees(k.Lever.Angle), 360.0);
         if (lever < 0)
             lever += 360;
-        const double values[] = {k.Omega1,       Length(k.P.Vel),  Length(k.P.Acc),
-                                 lever,          k.Lever.Omega,  k.Lever.Eps,
-                                 k.VRel,         k.ARel,         k.ACor,
-                                 Length(k.B.Vel),  Length(k.B.Acc),  Degrees(k.Rod.Angle),
-                                 k.Rod.Omega,    k.Rod.Eps,      k.VCB,
-                                 k.VC,           k.AC,           Length(k.S3.Vel),
-                                 Length(k.S3.Acc), Length(k.S4.Vel), Length(k.S4.Acc)};
+        const double values[] = {k.Omega1,
+                                 Length(k.P.Vel),
+                                 Length(k.P.Acc),
+                                 lever,
+                                 k.Lever.Omega,
+                                 k.Lever.Eps,
+                                 k.VRel,
+                                 k.ARel,
+                                 k.ACor,
+                                 Length(k.B.Vel),
+                                 Length(k.B.Acc),
+                                 Degrees(k.Rod.Angle),
+                                 k.Rod.Omega,
+                                 k.Rod.Eps,
+                                 k.VCB,
+                                 k.VC,
+                                 k.AC,
+                                 Length(k.S3.Vel),
+                                 Length(k.S3.Acc),
+                                 Length(k.S4.Vel),
+                                 Length(k.S4.Acc)};
         for (const double value : values)
             out << "," << Real(value);
         out << "\n";
