@@ -59,15 +59,15 @@ TEST(AnalysisTable, RowsEveryDegreeOfATurn) {
 }
 
 // The crank's speed scales the slider's velocity and acceleration and nothing else, in the turn
-// analysis' samples and in the tool's rows: v = omega ds/dphi, a = omega^2 d2s/dphi2. A negative
-// speed turns the crank the other way: the velocity changes its sign, the acceleration stays.
+// analysis' samples and in the tool's rows: v = omega ds/dphi, a = omega^2 d2s/dphi2. The crank
+// turns toward growing phi at every speed the tool takes, from the slowest to the fastest.
 TEST(AnalysisTable, CrankSpeedScalesVelocityAndAcceleration) {
     const TLinkageDims dims = DefaultLinkageDims();
     const TToolRun slow = RunTool({"--analysis", "--every", "90", "--rpm", "30"});
     ASSERT_EQ(slow.code, 0) << slow.err;
     ASSERT_EQ(slow.lines.size(), 5u);
     const std::pair<const char*, double> speeds[] = {
-        {"30", 30}, {"60", 60}, {"120", 120}, {"-60", -60}, {"0", 0}};
+        {"30", 30}, {"60", 60}, {"120", 120}, {"0.01", 0.01}, {"1e6", 1e6}};
     for (const auto& [text, rpm] : speeds) {
         for (const double every : {1.0, 0.1, 7.0, 360.0}) {
             const TTurnAnalysis analysis = AnalyseTurn(dims, every, rpm);

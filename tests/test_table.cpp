@@ -128,9 +128,11 @@ TEST(Table, FramesAreBmpFilesOfEveryStep) {
     QFile blocker(temp.path() + "/file");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    // A file in the way: the folder cannot be written into, a failure like any other output's.
     const TToolRun bad = RunTool({"--frames", (temp.path() + "/file").toStdString()});
-    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.code, 1);
     EXPECT_TRUE(bad.out.empty());
+    EXPECT_NE(bad.err.find("/file': not a folder"), std::string::npos) << bad.err;
 }
 
 struct TStepsCase {
@@ -252,7 +254,8 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
     WriteDimensionSetFile(own, ownFile, '.');
     EXPECT_EQ(RunTool({"--CL3=2.6", "--params", quick, "--steps", "1"}).out, point.out);
     EXPECT_EQ(ParseTableOptions({"--no-clear", "--params", ownFile}).Clear, false);
-    EXPECT_EQ(ParseTableOptions({"--delay", "7", "--params", ownFile}).DelayCs, 7);
+    EXPECT_EQ(ParseTableOptions({"--gif", "t.gif", "--delay", "7", "--params", ownFile}).DelayCs,
+              7);
     EXPECT_EQ(ParseTableOptions({"--params", ownFile}).DelayCs, 50);
     EXPECT_EQ(ParseTableOptions({"--params", ownFile}).Clear, true);
 
@@ -326,10 +329,11 @@ TEST(TableOutputs, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten) {
         std::string says; // the start of the message's line after "richag-table: "
     };
     const TCase cases[] = {
-        {{"--gif", gif, "--delay", "1"}, "--delay: '1' is not an integer from 2 to 65535"},
-        {{"--gif", gif, "--delay", "65536"}, "--delay: '65536' is not an integer"},
-        {{"--gif", gif, "--frames-per-turn", "0"}, "--frames-per-turn: '0' is not an integer"},
-        {{"--gif", gif, "--frames-per-turn", "3601"}, "--frames-per-turn: '3601' is not"},
+        {{"--gif", gif, "--delay", "1"},
+         "--delay: '1' is beyond the range (an integer from 2 to 65535)"},
+        {{"--gif", gif, "--delay", "65536"}, "--delay: '65536' is beyond the range"},
+        {{"--gif", gif, "--frames-per-turn", "0"}, "--frames-per-turn: '0' is beyond the range"},
+        {{"--gif", gif, "--frames-per-turn", "3601"}, "--frames-per-turn: '3601' is beyond"},
         {{"--gif", gif, "--frames-per-turn", "3600"},
          "--gif: the GIF of 3600 frames of 665 x 654 pixels would need 4.38 GiB of memory, "
          "above the 1 GiB allowed"},
@@ -337,24 +341,31 @@ TEST(TableOutputs, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten) {
         {{"--gif", gif, "--width", "0"}, "--width: the GIF needs a picture at least 1 pixel wide"},
         {{"--gif", gif, "--height", "0"},
          "--height: the GIF needs a picture at least 1 pixel high"},
-        {{"--gif", gif, "--width", "32768"}, "--width: '32768' is not an integer from 0 to 32767"},
-        {{"--gif", gif, "--height", "-5"}, "--height: '-5' is not an integer"},
+        {{"--gif", gif, "--width", "32768"},
+         "--width: '32768' is beyond the range (an integer from 0 to 32767)"},
+        {{"--gif", gif, "--height", "-5"}, "--height: '-5' is beyond the range"},
         {{"--plan", png, "--positions", "10"}, "--positions: '10' is not 8, 12, 24 or 36"},
-        {{"--plan", png, "--positions", "37"}, "--positions: '37' is not an integer from 8 to 36"},
+        {{"--plan", png, "--positions", "37"},
+         "--positions: '37' is beyond the range (an integer from 8 to 36)"},
         {{"--plan", png, "--width", "20000"},
          "--plan: the plan of 20000 x 15000 pixels would need 2.24 GiB of memory"},
         {{"--plan", png, "--width", "13378"}, "--plan: the plan of 13378 x 10034 pixels"},
         {{"--plan", svg, "--width", "10", "--height", "0"},
          "--height: the plan needs a picture at least 1 pixel high"},
         {{"--plan", png, "--width", "0", "--height", "10"}, "--width: the plan needs"},
-        {{"--plans", png, "--phi", "2e6"}, "--phi: '2e6' is not a number above -1e+06"},
-        {{"--plans", png, "--phi", "30", "--rpm", "0"}, "--rpm: '0' draws no plans"},
-        {{"--plans", png, "--phi", "30", "--rpm", "-0.001"}, "--rpm: '-0.001' draws no plans"},
-        {{"--analysis", "--rpm", "2e6"}, "--rpm: '2e6' is not a number above -1e+06 up to 1e+06"},
+        {{"--plans", png, "--phi", "2e6"},
+         "--phi: '2e6' is beyond the range (a number from -1000000 to 1000000)"},
+        {{"--plans", png, "--phi", "30", "--rpm", "0"},
+         "--rpm: '0' is beyond the range (a number from 0.01 to 1000000)"},
+        {{"--plans", png, "--phi", "30", "--rpm", "-0.001"}, "--rpm: '-0.001' is beyond the range"},
+        {{"--analysis", "--rpm", "2e6"},
+         "--rpm: '2e6' is beyond the range (a number from 0.01 to 1000000)"},
         {{"--analysis", "--rpm", "nan"}, "--rpm: 'nan' is not a number"},
-        {{"--analysis", "--every", "361"}, "--every: '361' is not a number above 0.001 up to 360"},
-        {{"--analysis", "--every", "0"}, "--every: '0' is not a number above 0.001"},
-        {{"--steps", "100000001"}, "--steps: '100000001' is not an integer from 1 to 100000000"},
+        {{"--analysis", "--every", "361"},
+         "--every: '361' is beyond the range (a number above 0.001 up to 360)"},
+        {{"--analysis", "--every", "0"}, "--every: '0' is beyond the range (a number above 0.001"},
+        {{"--steps", "100000001"},
+         "--steps: '100000001' is beyond the range (an integer from 1 to 100000000)"},
         {{"--frames", frames, "--width", "32767", "--height", "32767"},
          "--frames: a frame of 32767 x 32767 pixels would need 8 GiB of memory"},
         {{"--frames", frames, "--width", "11586", "--height", "11585"},

@@ -8,28 +8,24 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "files/bmp.h"
-#include "files/dimensionset.h"
 #include "files/safewrite.h"
 #include "model/headlesshost.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
+#include "toolfolders.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <numbers>
 #include <ostream>
-#include <unistd.h>
 
 namespace {
 
@@ -49,93 +45,47 @@ std::string FieldNamesLine() {
     return line + "\n";
 }
 
+// "  --every DEG: crank degrees between the rows (a number above 0.001 up to 360)": a line for
+// each option from its row, and for each mode whose option takes a number.
+std::string OptionsUsage() {
+    std::string lines =
+        "OPTIONS (a number is plain decimal: digits, '-' in front, '.', an exponent)\n";
+    const auto line = [&](const TTableOption& row) {
+        std::string text = "  " + std::string(row.Name);
+        if (!row.Value.empty())
+            text += " " + std::string(row.Value);
+        text += ": " + std::string(row.Usage);
+        if (row.Kind == TOptionKind::Integer || row.Kind == TOptionKind::Real) {
+            const std::string range = row.Range.Text(row.Kind == TOptionKind::Integer);
+            if (!range.empty())
+                text += " (" + range + ")";
+        }
+        lines += text + "\n";
+    };
+    for (const TTableMode& mode : TableModes())
+        if (mode.Option.Kind == TOptionKind::Integer || mode.Option.Kind == TOptionKind::Real)
+            line(mode.Option);
+    for (const TTableOption& row : TableOptions())
+        line(row);
+    return lines;
+}
+
 } // namespace
 
 const std::string TableUsage =
-    "usage: richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]\n"
-    "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]\n" +
-    FieldNamesLine() +
-    "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n" +
-    ModesUsage() +
-    "  FORCES: --mass m1,m2,m3,m4,m5 (kg) --inertia J1,J3,J4 (kg m^2) --resistance F (N)\n"
-    "          --no-gravity --working slow|increasing|decreasing (each value 0 to 1e9)\n"
-    "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
-    "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
-    "  and the stroke H, every other one kept; --save writes the dimension set with them\n"
-    "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
-    "  writes N variants (dimension sets, task sheets) and their answer key into DIR\n"
-    "  --params SET reads a dimension set; options on the command line override it anywhere\n"
+    "usage: richag-table [--help | --version]\n" + ModesUsage() + FieldNamesLine() +
+    "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (below)\n"
+    "  --params SET reads a dimension set in any mode but --variants; options on the command\n"
+    "  line override it anywhere. One mode a run; an option its mode does not take is refused.\n"
     "  a GIF, a --frames series or a PNG plan whose pixels would need more than 1 GiB of memory\n"
     "  is refused before it starts: 8 bytes a pixel of the picture, and for a GIF 3 more a\n"
-    "  pixel of every frame, kept until the file is written\n"
-    "  --version prints the version\n";
+    "  pixel of every frame, kept until the file is written\n" +
+    OptionsUsage();
 
 const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y,A_x,A_y,P_x,P_y,"
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
 
 namespace {
-
-// A whole text of decimal digits within [low, high].
-std::optional<long long> Decimal(std::string_view text, long long low, long long high) {
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '+' ||
-        value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-class TArgs {
-public:
-    explicit TArgs(const std::vector<std::string>& args) : args_(args) {}
-    bool Done() const { return at_ >= args_.size(); }
-    const std::string& Next() { return args_[at_++]; }
-    // The value of "--name=value" or of "--name value".
-    std::string ValueOf(const std::string& option, const std::string& inlineValue, bool hasInline) {
-        if (hasInline)
-            return inlineValue;
-        if (Done())
-            throw TUsageError(option + ": missing value");
-        return Next();
-    }
-
-private:
-    const std::vector<std::string>& args_;
-    std::size_t at_ = 0;
-};
-
-long long NumberOption(const std::string& option, const std::string& value, long long low,
-                       long long high) {
-    const auto number = Decimal(value, low, high);
-    if (!number)
-        throw TUsageError(option + ": '" + value + "' is not an integer from " +
-                          std::to_string(low) + " to " + std::to_string(high));
-    return *number;
-}
-
-TRichagField FieldOption(const std::string& option, std::string_view name) {
-    const auto field = RichagFieldByName(name);
-    if (!field)
-        throw TUsageError(option + ": unknown field '" + std::string(name) + "'");
-    return *field;
-}
-
-std::string Shortest(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-// A real within (low, high]: the whole text read as a decimal number.
-double RealOption(const std::string& option, const std::string& value, double low, double high) {
-    const char* begin = value.c_str();
-    char* end = nullptr;
-    const double number = std::strtod(begin, &end);
-    if (value.empty() || end != begin + value.size() || !(number > low && number <= high))
-        throw TUsageError(option + ": '" + value + "' is not a number above " + Shortest(low) +
-                          " up to " + Shortest(high));
-    return number;
-}
 
 // The plan's file format, by the file name's extension.
 enum class TPlanFormat { Png, Svg, Pdf };
@@ -156,100 +106,6 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
     if (endsWith(".pdf"))
         return TPlanFormat::Pdf;
     return std::nullopt;
-}
-
-// The mode an option asks for, or null.
-const TTableMode* ModeByOption(std::string_view option) {
-    for (const TTableMode& mode : TableModes())
-        if (mode.Option == option)
-            return &mode;
-    return nullptr;
-}
-
-constexpr long long MaxSteps = 100000000;
-// The analysis takes steps above this, in degrees: fewer than 360,000 rows a turn.
-constexpr double MinEvery = 1e-3;
-constexpr long long MaxSide = 32767;
-// The plans of velocities and accelerations of a crank turning slower than this are points.
-constexpr double MinPlansRpm = 0.01;
-
-constexpr double MaxForceValue = MaxForceGiven;
-
-// A list of N reals from 0 to MaxForceValue, separated by commas.
-template <std::size_t N>
-std::array<double, N> ListOption(const std::string& option, const std::string& value,
-                                 const char* what) {
-    std::vector<std::string> items(1);
-    for (const char c : value) {
-        if (c == ',')
-            items.emplace_back();
-        else
-            items.back() += c;
-    }
-    if (items.size() != N)
-        throw TUsageError(option + ": '" + value + "' is not " + what);
-    std::array<double, N> list{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const char* begin = items[i].c_str();
-        char* end = nullptr;
-        const double number = std::strtod(begin, &end);
-        if (items[i].empty() || end != begin + items[i].size() || !(number >= 0) ||
-            !(number <= MaxForceValue))
-            throw TUsageError(option + ": '" + items[i] + "' is not a number from 0 to " +
-                              Shortest(MaxForceValue) + " (" + what + ")");
-        list[i] = number;
-    }
-    return list;
-}
-
-// Whether the options ask for the mode of this option.
-bool ModeIs(const TTableOptions& options, std::string_view option) {
-    return options.Mode && options.Mode->Option == option;
-}
-
-// The options of the force and dynamics sheets; false for any other option.
-bool ForceOption(const std::string& name, const std::function<std::string()>& value,
-                 TTableOptions& options) {
-    TForceOptions& forces = options.Forces;
-    if (name == "--mass") {
-        forces.Mass = ListOption<5>(name, value(), "m1,m2,m3,m4,m5 in kg");
-    } else if (name == "--inertia") {
-        forces.Inertia = ListOption<3>(name, value(), "J1,J3,J4 in kg m^2");
-    } else if (name == "--resistance") {
-        forces.Resistance = ListOption<1>(name, value(), "a force in N")[0];
-    } else if (name == "--no-gravity") {
-        forces.NoGravity = true;
-    } else if (name == "--working") {
-        const std::string text = value();
-        if (text == "slow")
-            forces.Working = TWorkingStroke::Slow;
-        else if (text == "increasing")
-            forces.Working = TWorkingStroke::Increasing;
-        else if (text == "decreasing")
-            forces.Working = TWorkingStroke::Decreasing;
-        else
-            throw TUsageError(name + ": '" + text + "' is not slow, increasing or decreasing");
-    } else if (name == "--delta") {
-        const std::string text = value();
-        const double delta = RealOption(name, text, 0, 1);
-        if (!(delta < 1))
-            throw TUsageError(name + ": '" + text + "' is not a number above 0 below 1");
-        forces.Delta = delta;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// What the force and dynamics sheets need beyond their options.
-void CheckForceOptions(const TTableOptions& options) {
-    if (!ModeIs(options, "--forces") && !ModeIs(options, "--dynamics"))
-        return;
-    if (!(options.Rpm > 0))
-        throw TUsageError("--rpm: '" + Shortest(options.Rpm) +
-                          "' is not above 0 (the crank must turn for its forces)");
-    if (ModeIs(options, "--dynamics") && !options.Forces.Delta)
-        throw TUsageError("--dynamics: needs --delta D, the coefficient of fluctuation");
 }
 
 // "1.5 GiB": a count of bytes in binary gigabytes.
@@ -278,219 +134,7 @@ void CheckPicture(const std::string& option, const char* what, long long width, 
                           " of memory, above the 1 GiB allowed (" + how + ")");
 }
 
-// The pictures the options ask for, before any is drawn. What each holds in memory: the
-// picture drawn and one copy of it, 4 bytes a pixel each (the frame before, for a GIF's changed
-// rectangle; the file's bytes of a BMP frame or a PNG); a GIF keeps besides its encoded frames
-// until the file is written, at worst 1.5 bytes a pixel (12-bit codes of one pixel each), twice
-// that while its buffer grows.
-void CheckPictures(const TTableOptions& options) {
-    const auto pixels = [](long long width, long long height) { return double(width) * height; };
-    if (ModeIs(options, "--gif"))
-        CheckPicture("--gif", "the GIF", options.Width, options.Height, options.FramesPerTurn,
-                     pixels(options.Width, options.Height) * (8 + 3.0 * options.FramesPerTurn),
-                     "fewer --frames-per-turn or a smaller --width and --height");
-    if (ModeIs(options, "--plan")) {
-        const TPlanSize size = PlanSize(options);
-        const bool png = PlanFormat(options.OutputFile) == TPlanFormat::Png;
-        CheckPicture("--plan", "the plan", size.Width, size.Height, 0,
-                     png ? 8 * pixels(size.Width, size.Height) : 0,
-                     "a smaller --width or --height");
-    }
-    if (!options.Mode && !options.DesignMode && options.FramesDir)
-        CheckPicture("--frames", "a frame", options.Width, options.Height, 0,
-                     8 * pixels(options.Width, options.Height), "a smaller --width or --height");
-}
-
 } // namespace
-
-// The design's options; a bad value is a bad command line.
-static bool DesignOption(const std::string& name, const std::function<std::string()>& value,
-                         TTableOptions& options, std::optional<TDesignMode>& mode) {
-    try {
-        return ParseDesignOption(name, value, options.Design, mode);
-    } catch (const EDesignUsage& e) {
-        throw TUsageError(e.what());
-    }
-}
-
-TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
-    TTableOptions options;
-    std::optional<int> steps;
-    // What dimension sets gave: their texts (with "." in them), trail and delay. An option given
-    // on the command line wins over them whatever the order.
-    std::vector<std::pair<TRichagField, std::string>> fromFiles;
-    std::optional<bool> clearFromFile;
-    std::optional<int> delayFromFile;
-    std::optional<TLengthUnit> unitFromFile;
-    bool unitGiven = false;
-    bool clearGiven = false;
-    bool delayGiven = false;
-    TArgs in(args);
-    while (!in.Done()) {
-        const std::string arg = in.Next();
-        if (arg.rfind("--", 0) != 0)
-            throw TUsageError(arg + ": not an option");
-        const auto eq = arg.find('=');
-        const bool hasInline = eq != std::string::npos;
-        const std::string name = arg.substr(0, eq);
-        const std::string inlineValue = hasInline ? arg.substr(eq + 1) : std::string();
-        auto value = [&] { return in.ValueOf(name, inlineValue, hasInline); };
-
-        if (name == "--help") {
-            options.Help = true;
-        } else if (name == "--version") {
-            options.Version = true;
-        } else if (const TTableMode* mode = ModeByOption(name)) {
-            options.Mode = mode;
-            if (mode->WritesFile) {
-                options.OutputFile = value();
-                if (options.OutputFile.empty())
-                    throw TUsageError(name + ": empty file name");
-                if (mode->CheckFile) {
-                    const std::string problem = mode->CheckFile(options.OutputFile);
-                    if (!problem.empty())
-                        throw TUsageError(name + ": " + problem);
-                }
-            }
-        } else if (name == "--positions") {
-            const auto n = NumberOption(name, value(), 8, 36);
-            if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), n) ==
-                std::end(PlanPositionChoices))
-                throw TUsageError(name + ": '" + std::to_string(n) + "' is not 8, 12, 24 or 36");
-            options.Positions = static_cast<int>(n);
-        } else if (name == "--frames-per-turn") {
-            options.FramesPerTurn = static_cast<int>(NumberOption(name, value(), 1, 3600));
-        } else if (name == "--delay") {
-            options.DelayCs = static_cast<int>(NumberOption(name, value(), 2, 65535));
-            delayGiven = true;
-        } else if (name == "--params") {
-            const std::string file = value();
-            TDimensionSet set;
-            try {
-                set = ReadDimensionSetFile(file, '.');
-            } catch (const EDimensionSetError& e) {
-                throw TParamsFileError(e.what());
-            }
-            for (int i = 0; i < RichagFieldCount; ++i)
-                fromFiles.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-            clearFromFile = set.Trail;
-            delayFromFile = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
-            unitFromFile = set.Unit;
-            options.SetForces = set.Forces;
-            options.ParamsFile = file;
-        } else if (name == "--phi") {
-            options.PhiDeg = RealOption(name, value(), -1e6, 1e6);
-        } else if (name == "--unit") {
-            const std::string unit = value();
-            const auto parsed = ParseLengthUnit(unit);
-            if (!parsed)
-                throw TUsageError(name + ": '" + unit + "' is not m, dm, cm or mm");
-            options.Unit = *parsed;
-            unitGiven = true;
-        } else if (std::optional<TDesignMode> mode; DesignOption(name, value, options, mode)) {
-            if (mode)
-                options.DesignMode = mode;
-        } else if (name == "--every") {
-            // Below a thousandth of a degree the table would run to hundreds of thousands of
-            // rows; far below it, to more rows than memory holds.
-            options.Every = RealOption(name, value(), MinEvery, 360);
-            options.EveryGiven = true;
-        } else if (ForceOption(name, value, options)) {
-        } else if (name == "--rpm") {
-            options.Rpm = RealOption(name, value(), -1e6, 1e6);
-        } else if (name == "--crop") {
-            options.CropGif = true;
-        } else if (name == "--no-clear") {
-            options.Clear = false;
-            clearGiven = true;
-        } else if (name == "--steps") {
-            steps = static_cast<int>(NumberOption(name, value(), 1, MaxSteps));
-        } else if (name == "--width") {
-            options.Width = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
-            options.WidthGiven = true;
-        } else if (name == "--height") {
-            options.Height = static_cast<std::int32_t>(NumberOption(name, value(), 0, MaxSide));
-            options.HeightGiven = true;
-        } else if (name == "--sep") {
-            const std::string sep = value();
-            if (sep.size() != 1)
-                throw TUsageError(name + ": '" + sep + "' is not one character");
-            // A separator that can be part of a number would read "2.5" as something else.
-            if (std::string_view("0123456789+-eE ").find(sep[0]) != std::string_view::npos ||
-                static_cast<unsigned char>(sep[0]) < 0x20 || sep[0] == '\x7f')
-                throw TUsageError(name + ": '" + sep +
-                                  "' can be part of a number (a digit, a sign, e, E or a space)");
-            options.Separator = sep[0];
-        } else if (name == "--frames") {
-            const std::string dir = value();
-            if (dir.empty())
-                throw TUsageError(name + ": empty folder name");
-            options.FramesDir = dir;
-        } else if (name == "--at") {
-            // K:FIELD=TEXT
-            const std::string spec = value();
-            const auto colon = spec.find(':');
-            const auto assign = spec.find('=', colon == std::string::npos ? 0 : colon);
-            if (colon == std::string::npos || assign == std::string::npos)
-                throw TUsageError(name + ": '" + spec + "' is not K:FIELD=TEXT");
-            TFieldChange change;
-            change.Step = static_cast<int>(NumberOption(name, spec.substr(0, colon), 1, MaxSteps));
-            change.Field =
-                FieldOption(name, std::string_view(spec).substr(colon + 1, assign - colon - 1));
-            change.Text = spec.substr(assign + 1);
-            options.Changes.push_back(change);
-        } else if (name == "--strip") {
-            // P@K
-            const std::string spec = value();
-            const auto at = spec.find('@');
-            if (at == std::string::npos)
-                throw TUsageError(name + ": '" + spec + "' is not P@K");
-            TStripMove move;
-            move.Position = static_cast<std::int32_t>(
-                NumberOption(name, spec.substr(0, at), INT32_MIN, INT32_MAX));
-            move.Step = static_cast<int>(NumberOption(name, spec.substr(at + 1), 1, MaxSteps));
-            options.StripMoves.push_back(move);
-        } else if (const auto field = RichagFieldByName(name.substr(2)); field && hasInline) {
-            options.Fields.emplace_back(*field, inlineValue);
-        } else if (field) {
-            throw TUsageError(name + ": missing value (write " + name + "=TEXT)");
-        } else {
-            throw TUsageError(name + ": unknown option");
-        }
-    }
-    // Every step that --at and --strip name is run: the count goes up to the last of them
-    // unless given, and a count that would leave one out is refused.
-    int lastNamed = 0;
-    for (const TFieldChange& change : options.Changes)
-        lastNamed = std::max(lastNamed, change.Step);
-    for (const TStripMove& move : options.StripMoves)
-        lastNamed = std::max(lastNamed, move.Step);
-    if (steps && *steps < lastNamed)
-        throw TUsageError("--steps: " + std::to_string(*steps) + " leaves out step " +
-                          std::to_string(lastNamed) + " named by --at or --strip");
-    options.Steps = steps ? *steps : std::max(options.Steps, lastNamed);
-    if (ModeIs(options, "--plans") && !options.PhiDeg)
-        throw TUsageError("--plans: needs the crank angle (--phi DEG)");
-    CheckForceOptions(options);
-    if (ModeIs(options, "--plans") && !(std::fabs(options.Rpm) >= MinPlansRpm))
-        throw TUsageError("--rpm: '" + Shortest(options.Rpm) +
-                          "' draws no plans (the crank must turn: at least 0.01 either way)");
-    CheckPictures(options);
-    // A dimension set's texts hold "."; they get the separator the run reads with.
-    for (auto& [field, text] : fromFiles)
-        for (char& c : text)
-            if (c == '.')
-                c = options.Separator;
-    // The sets' texts come first, so that every field option overrides them.
-    options.Fields.insert(options.Fields.begin(), fromFiles.begin(), fromFiles.end());
-    if (clearFromFile && !clearGiven)
-        options.Clear = *clearFromFile;
-    if (delayFromFile && !delayGiven)
-        options.DelayCs = *delayFromFile;
-    if (unitFromFile && !unitGiven)
-        options.Unit = *unitFromFile;
-    return options;
-}
 
 namespace {
 
@@ -571,7 +215,8 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
         host.Field(field) = text;
 
     out << TableHeader << "\n";
-    for (int step = 1; step <= options.Steps; ++step) {
+    // A standard output that fails to take the rows ends the run: the command reports it.
+    for (int step = 1; step <= options.Steps && out; ++step) {
         for (const TFieldChange& change : options.Changes)
             if (change.Step == step)
                 host.Field(change.Field) = change.Text;
@@ -662,37 +307,6 @@ TLinkageDims AnalysisDims(const TTableOptions& options) {
 
 namespace {
 
-// Creates the folder and any of its parents that are missing; returns the folders it made
-// itself, outermost first. A folder that existed before is never among them.
-std::vector<std::filesystem::path> CreateFolders(const std::filesystem::path& dir) {
-    std::vector<std::filesystem::path> chain;
-    for (std::filesystem::path p = dir; !p.empty(); p = p.parent_path()) {
-        chain.push_back(p);
-        if (p == p.parent_path())
-            break;
-    }
-    std::vector<std::filesystem::path> made;
-    for (auto p = chain.rbegin(); p != chain.rend(); ++p) {
-        std::error_code ec;
-        if (std::filesystem::create_directory(*p, ec))
-            made.push_back(*p);
-    }
-    return made;
-}
-
-// Removes the folders the run made, innermost first, each only while it is empty: a run that
-// wrote no frame leaves nothing behind, and frames already written stay with their folders.
-void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made) {
-    for (auto p = made.rbegin(); p != made.rend(); ++p) {
-        std::error_code ec;
-        std::filesystem::remove(*p, ec);
-    }
-}
-
-} // namespace
-
-namespace {
-
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
@@ -775,82 +389,195 @@ void WriteSummary(const TTableOptions&, const TLinkageDims& dims, std::ostream& 
     WriteSummaryCsv(dims, out);
 }
 
-std::string PlanFileProblem(const std::string& file) {
-    return PlanFormat(file) ? std::string() : "'" + file + "' does not end in .png, .svg or .pdf";
+// An analysis mode's run: the dimensions read from the texts, then its writer.
+template <void (*Write)(const TTableOptions&, const TLinkageDims&, std::ostream&)>
+int OnDims(const TTableOptions& options, std::ostream& out, std::ostream&) {
+    Write(options, AnalysisDims(options), out);
+    return 0;
+}
+
+// The window's steps, their frames written into a folder made for them when missing.
+int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
+    const std::vector<std::filesystem::path> made =
+        options.FramesDir ? MakeFolderToWrite("--frames", *options.FramesDir)
+                          : std::vector<std::filesystem::path>();
+    try {
+        RunTable(options, out);
+    } catch (const Exception&) {
+        RemoveEmptyFolders(made);
+        throw;
+    }
+    return 0;
+}
+
+int RunSynthesizeMode(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    return RunSynthesize(options.Design,
+                         {options.Fields, options.Separator, options.ParamsFile, options.Clear},
+                         out, err);
+}
+
+int RunVariantsMode(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    return RunVariants(options.Design, out, err);
+}
+
+// The pictures of the modes, before any is drawn. What each holds in memory: the picture drawn
+// and one copy of it, 4 bytes a pixel each (the frame before, for a GIF's changed rectangle; the
+// file's bytes of a BMP frame or a PNG); a GIF keeps besides its encoded frames until the file is
+// written, at worst 1.5 bytes a pixel (12-bit codes of one pixel each), twice that while its
+// buffer grows.
+double Pixels(long long width, long long height) {
+    return double(width) * double(height);
+}
+
+void CheckFrames(const TTableOptions& options) {
+    if (options.FramesDir)
+        CheckPicture("--frames", "a frame", options.Width, options.Height, 0,
+                     8 * Pixels(options.Width, options.Height), "a smaller --width or --height");
+}
+
+void CheckGif(const TTableOptions& options) {
+    CheckPicture("--gif", "the GIF", options.Width, options.Height, options.FramesPerTurn,
+                 Pixels(options.Width, options.Height) * (8 + 3.0 * options.FramesPerTurn),
+                 "fewer --frames-per-turn or a smaller --width and --height");
+}
+
+void CheckPlan(const TTableOptions& options) {
+    const TPlanSize size = PlanSize(options);
+    const bool png = PlanFormat(options.OutputFile) == TPlanFormat::Png;
+    CheckPicture("--plan", "the plan", size.Width, size.Height, 0,
+                 png ? 8 * Pixels(size.Width, size.Height) : 0, "a smaller --width or --height");
+}
+
+void CheckPlans(const TTableOptions& options) {
+    if (!options.PhiDeg)
+        throw TUsageError("--plans: needs the crank angle (--phi DEG)");
+}
+
+void CheckDynamics(const TTableOptions& options) {
+    if (!options.Forces.Delta)
+        throw TUsageError("--dynamics: needs --delta D, the coefficient of fluctuation");
+}
+
+void CheckVariants(const TTableOptions& options) {
+    if (options.Design.OutDir.empty())
+        throw TUsageError("--variants: needs --out DIR, the folder for the variants");
+}
+
+// The file a mode writes; a plan's name says its format.
+void SetOutputFile(TTableOptions& options, const TOptionValue& value) {
+    options.OutputFile = value.Text;
+}
+
+void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
+    if (!PlanFormat(value.Text))
+        throw TUsageError(value.Name + ": '" + value.Text + "' does not end in .png, .svg or .pdf");
+    options.OutputFile = value.Text;
+}
+
+void SetNothing(TTableOptions&, const TOptionValue&) {}
+
+// K,H: two numbers (the synthesis itself says which it cannot take).
+void SetKH(TTableOptions& options, const TOptionValue& value) {
+    const auto comma = value.Text.find(',');
+    if (comma == std::string::npos || value.Text.find(',', comma + 1) != std::string::npos)
+        throw TUsageError(value.Name + ": '" + value.Text + "' is not K,H");
+    const TOptionRange any;
+    options.Design.K =
+        ReadNumber(value.Name, value.Text.substr(0, comma), TOptionKind::Real, any).Real;
+    options.Design.H =
+        ReadNumber(value.Name, value.Text.substr(comma + 1), TOptionKind::Real, any).Real;
+}
+
+void SetVariants(TTableOptions& options, const TOptionValue& value) {
+    options.Design.Variants = static_cast<int>(value.Whole);
+}
+
+// A mode's own option: taken by that mode alone; `kind` and `range` of its value, what Set
+// stores.
+constexpr TTableOption ModeOption(TModeId id, std::string_view name, TOptionKind kind,
+                                  std::string_view value, std::string_view usage,
+                                  TTableOption::TSet set, TOptionRange range = {}) {
+    return {name, kind, range, ModeBit(id), value, usage, set};
 }
 
 } // namespace
 
 const std::vector<TTableMode>& TableModes() {
+    using enum TModeId;
+    using enum TOptionKind;
     static const std::vector<TTableMode> modes = {
-        {"--analysis", false, nullptr,
+        {Steps, ModeOption(Steps, "", Flag, "", "", SetNothing),
+         "       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]\n"
+         "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] "
+         "[--no-clear]\n"
+         "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n",
+         CheckFrames, RunSteps},
+        {Analysis, ModeOption(Analysis, "--analysis", Flag, "", "", SetNothing),
          "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
          "  prints the slider's position, velocity and acceleration over one crank turn\n",
-         WriteAnalysis},
-        {"--summary", false, nullptr,
+         nullptr, OnDims<WriteAnalysis>},
+        {Summary, ModeOption(Summary, "--summary", Flag, "", "", SetNothing),
          "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
          "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio,\n"
          "  every angle at which each extreme is reached and every reversal of the slider\n",
-         WriteSummary},
-        {"--plan", true, PlanFileProblem,
+         nullptr, OnDims<WriteSummary>},
+        {Plan, ModeOption(Plan, "--plan", File, "FILE", "the plan's file", SetPlanFile),
          "       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]\n"
          "                    [--FIELD=TEXT ...]\n"
          "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf,\n"
          "  1000 x 750 unless given; one side given alone keeps that 4:3 shape\n",
-         WritePlan},
-        {"--gif", true, nullptr,
+         CheckPlan, OnDims<WritePlan>},
+        {Gif, ModeOption(Gif, "--gif", File, "FILE", "the GIF's file", SetOutputFile),
          "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]\n"
-         "                    [--FIELD=TEXT ...]\n"
+         "                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]\n"
          "  makes one crank turn as an animated GIF at the picture's size; --crop cuts the\n"
          "  frames to the linkage's extent over the turn with a margin of 10 pixels\n",
-         WriteTurnGif},
-        {"--kinematics", false, nullptr,
+         CheckGif, OnDims<WriteTurnGif>},
+        {Kinematics, ModeOption(Kinematics, "--kinematics", Flag, "", "", SetNothing),
          "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "
          "[--FIELD=TEXT ...]\n"
          "  prints every link's velocity and acceleration over one crank turn, in SI\n",
-         WriteKinematics},
-        {"--plans", true, PlanFileProblem,
+         nullptr, OnDims<WriteKinematics>},
+        {Plans, ModeOption(Plans, "--plans", File, "FILE", "the plans' file", SetPlanFile),
          "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
          "  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,\n"
          "  FILE.svg or FILE.pdf (an A4 sheet)\n",
-         WriteMotionPlans},
-        {"--forces", false, nullptr,
+         CheckPlans, OnDims<WriteMotionPlans>},
+        {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
          "[--FIELD=TEXT ...]\n"
          "  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one "
          "turn\n",
-         WriteForces},
-        {"--dynamics", false, nullptr,
+         nullptr, OnDims<WriteForces>},
+        {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
          "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
          "[--FIELD=TEXT ...]\n"
          "  prints the reduced quantities' summary and the flywheel for delta; --every: a row "
          "per angle\n",
-         WriteDynamics},
+         CheckDynamics, OnDims<WriteDynamics>},
+        {Synthesize,
+         ModeOption(Synthesize, "--synthesize", Text, "K,H", "the time ratio and the stroke",
+                    SetKH),
+         "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
+         "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
+         "  and the stroke H, every other one kept; --save writes the dimension set with them\n",
+         nullptr, RunSynthesizeMode},
+        {Variants,
+         ModeOption(Variants, "--variants", Integer, "N", "the number of variants", SetVariants,
+                    Wholes(1, 99)),
+         "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
+         "  writes N variants (dimension sets, task sheets) and their answer key into DIR\n",
+         CheckVariants, RunVariantsMode},
     };
     return modes;
 }
 
-int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TTableOptions options;
-    std::vector<std::filesystem::path> madeFolders;
     try {
         options = ParseTableOptions(args);
-        if (options.Help) {
-            out << TableUsage;
-            return 0;
-        }
-        if (options.Version) {
-            out << "richag-table " << RICHAG_VERSION << "\n";
-            return 0;
-        }
-        if (options.FramesDir) {
-            madeFolders = CreateFolders(*options.FramesDir);
-            if (!std::filesystem::is_directory(*options.FramesDir) ||
-                access(options.FramesDir->c_str(), W_OK | X_OK) != 0) {
-                RemoveEmptyFolders(madeFolders);
-                throw TUsageError("--frames: cannot write into '" + *options.FramesDir + "'");
-            }
-        }
     } catch (const TUsageError& e) {
         err << "richag-table: " << e.what() << "\n" << TableUsage;
         return 2;
@@ -858,33 +585,40 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         err << "richag-table: " << e.what() << "\n";
         return 1;
     }
-    if (options.Mode || options.DesignMode) {
-        try {
-            if (options.DesignMode == TDesignMode::Synthesize)
-                return RunSynthesize(
-                    options.Design,
-                    {options.Fields, options.Separator, options.ParamsFile, options.Clear}, out,
-                    err);
-            if (options.DesignMode == TDesignMode::Variants)
-                return RunVariants(options.Design, out, err);
-            options.Mode->Run(options, AnalysisDims(options), out);
-        } catch (const EAnalysisInput& e) {
-            err << "richag-table: " << e.what() << "\n";
-            return 1;
-        } catch (const Exception& e) {
-            err << "richag-table: " << (options.OutputFile.empty() ? "" : options.OutputFile + ": ")
-                << ErrorBoxText(e.Message()) << "\n";
-            return 1;
-        }
+    if (options.Help) {
+        out << TableUsage;
+        return 0;
+    }
+    if (options.Version) {
+        out << "richag-table " << RICHAG_VERSION << "\n";
         return 0;
     }
     try {
-        RunTable(options, out);
+        return options.Mode->Run(options, out, err);
+    } catch (const EAnalysisInput& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const Exception& e) {
-        RemoveEmptyFolders(madeFolders);
-        out.flush();
-        err << "richag-table: " << ErrorBoxText(e.Message()) << "\n";
-        return 1;
+        err << "richag-table: " << (options.OutputFile.empty() ? "" : options.OutputFile + ": ")
+            << ErrorBoxText(e.Message()) << "\n";
     }
-    return 0;
+    return 1;
+}
+
+} // namespace
+
+int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    int status = 1;
+    try {
+        status = RunCommand(args, out, err);
+    } catch (const std::exception& e) {
+        // Whatever else fails is a failure of the run, never an abort.
+        err << "richag-table: " << e.what() << "\n";
+    }
+    // What was printed reached its file only if the stream took it to the last byte.
+    out.flush();
+    if (!out) {
+        err << "richag-table: the standard output could not be written\n";
+        return status == 2 ? 2 : 1;
+    }
+    return status;
 }

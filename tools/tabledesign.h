@@ -7,11 +7,9 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,9 +19,6 @@ class QGuiApplication;
 // Text on a picture (a plan, a sheet) needs the fonts of a GUI application: the tool makes a
 // headless one when it runs alone, and none inside a program that has one already.
 std::unique_ptr<QGuiApplication> HeadlessApplication();
-
-// What a design option asks the tool to do.
-enum class TDesignMode { Synthesize, Variants };
 
 struct TDesignOptions {
     double K = 0;
@@ -35,17 +30,6 @@ struct TDesignOptions {
     std::string OutDir;     // --out DIR
     std::string RangesFile; // --ranges FILE
 };
-
-// A bad value of a design option: the message names the option (the tool reports it as a bad
-// command line).
-class EDesignUsage : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Takes `name` when it is one of the design's options (reading its value through `value`):
-// false for any other option. `mode` is set by --synthesize and --variants.
-bool ParseDesignOption(const std::string& name, const std::function<std::string()>& value,
-                       TDesignOptions& design, std::optional<TDesignMode>& mode);
 
 // The texts a run starts from (the window's defaults with the options' texts over them, read
 // with `Separator`), what --params named (--save keeps its interval) and the trail.
@@ -63,5 +47,6 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
                   std::ostream& err);
 
 // --variants: writes the variants' sets, task sheets and answer key into --out (made when
-// missing) and prints the answer key. 1 with the reason on err when the ranges or a file fail.
+// missing) and prints the answer key. 1 with the reason on err when the ranges, the folder or a
+// file fail; the folders the run made are removed again while they are empty.
 int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err);

@@ -1,0 +1,383 @@
+// richag-table's command line: the one rule for numbers, flags without values, one mode a run and
+// only the options it takes, the crank speed's range in every mode, odd paths for the folders it
+// writes, a standard output that cannot be written, and the documents that list the options.
+#include "toolrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The message of the usage error the options raise, or "" when they are taken.
+std::string Refusal(const std::vector<std::string>& args) {
+    try {
+        ParseTableOptions(args);
+    } catch (const TUsageError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+bool FolderEmpty(const QString& path) {
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
+                              QDir::System);
+}
+
+// Every number of the command line is read by one rule: plain decimal with an optional '-', a
+// decimal point and an exponent; whole numbers the same, their value whole.
+TEST(TableOptions, EveryNumberIsReadByOneRule) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::string refusal; // the start of the message; empty: taken
+    };
+    const TCase cases[] = {
+        {{"--analysis", "--every", "0x10"}, "--every: '0x10' is not a number"},
+        {{"--analysis", "--every", "0x1p4"}, "--every: '0x1p4' is not a number"},
+        {{"--analysis", "--rpm", " 60"}, "--rpm: ' 60' is not a number"},
+        {{"--analysis", "--rpm", "60 "}, "--rpm: '60 ' is not a number"},
+        {{"--analysis", "--rpm", "+60"}, "--rpm: '+60' is not a number"},
+        {{"--analysis", "--rpm", "inf"}, "--rpm: 'inf' is not a number"},
+        {{"--analysis", "--rpm", "nan"}, "--rpm: 'nan' is not a number"},
+        {{"--analysis", "--rpm", "6e"}, "--rpm: '6e' is not a number"},
+        {{"--analysis", "--rpm", "."}, "--rpm: '.' is not a number"},
+        {{"--analysis", "--rpm", "1e999"}, "--rpm: '1e999' is beyond the range"},
+        {{"--analysis", "--rpm", "6e1"}, ""},
+        {{"--analysis", "--rpm", ".5E+2"}, ""},
+        {{"--analysis", "--rpm", "60."}, ""},
+        {{"--plans", "p.png", "--phi", "-1e-400"}, ""},
+        {{"--steps", "+2"}, "--steps: '+2' is not a number"},
+        {{"--steps", " 2"}, "--steps: ' 2' is not a number"},
+        {{"--steps", "0x2"}, "--steps: '0x2' is not a number"},
+        {{"--steps", "2.5"}, "--steps: '2.5' is not a whole number"},
+        {{"--steps", "2e0"}, ""},
+        {{"--steps", "1e9"}, "--steps: '1e9' is beyond the range (an integer from 1 to 100000000)"},
+        {{"--strip", "+5@1"}, "--strip: '+5' is not a number"},
+        {{"--strip", "5@1e0"}, ""},
+        {{"--at", "0x1:Ca=1"}, "--at: '0x1' is not a number"},
+        {{"--forces", "--mass", "1,+2,3,4,5"}, "--mass: '+2' is not a number"},
+        {{"--forces", "--mass", "1, 2,3,4,5"}, "--mass: ' 2' is not a number"},
+        {{"--forces", "--resistance", "0x10"}, "--resistance: '0x10' is not a number"},
+        {{"--synthesize", "0x1.8p0,0.8"}, "--synthesize: '0x1.8p0' is not a number"},
+        {{"--variants", "1e1", "--out", "d"}, ""},
+        {{"--variants", "+3", "--out", "d"}, "--variants: '+3' is not a number"},
+        {{"--variants", "2", "--out", "d", "--seed", "18446744073709551615"}, ""},
+        {{"--variants", "2", "--out", "d", "--seed", "18446744073709551616"},
+         "--seed: '18446744073709551616' is beyond the range (an integer from 0 to "
+         "18446744073709551615)"},
+        {{"--variants", "2", "--out", "d", "--seed", "1.9e19"}, "--seed: '1.9e19' is beyond"},
+        {{"--variants", "2", "--out", "d", "--seed", "-1"}, "--seed: '-1' is beyond the range"},
+        // One range, one wording, whichever end is passed.
+        {{"--dynamics", "--delta", "0"},
+         "--delta: '0' is beyond the range (a number above 0 below 1)"},
+        {{"--dynamics", "--delta", "1"},
+         "--delta: '1' is beyond the range (a number above 0 below 1)"},
+    };
+    for (const TCase& c : cases) {
+        const std::string refusal = Refusal(c.args);
+        if (c.refusal.empty())
+            EXPECT_EQ(refusal, "") << c.args.back();
+        else
+            EXPECT_EQ(refusal.rfind(c.refusal, 0), 0u) << refusal;
+    }
+    // What the accepted ones read.
+    EXPECT_EQ(ParseTableOptions({"--analysis", "--rpm", ".5E+2"}).Rpm, 50);
+    EXPECT_EQ(ParseTableOptions({"--steps", "2e0"}).Steps, 2);
+    EXPECT_EQ(ParseTableOptions({"--variants", "1e1", "--out", "d"}).Design.Variants, 10);
+    EXPECT_EQ(ParseTableOptions({"--variants", "2", "--out", "d", "--seed", "18446744073709551615"})
+                  .Design.Seed,
+              std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(ParseTableOptions({"--strip", "-7@1e0"}).StripMoves.at(0).Position, -7);
+}
+
+// A flag given a value is a bad command line, not a flag that is set whatever the value says.
+TEST(TableOptions, FlagsTakeNoValue) {
+    QTemporaryDir temp;
+    const std::string gif = temp.filePath("t.gif").toStdString();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--forces", "--no-gravity=no"},
+        {"--gif", gif, "--crop=0"},
+        {"--no-clear=false"},
+        {"--help=1"},
+        {"--version=no"},
+        {"--summary=yes"},
+    };
+    for (const auto& args : cases) {
+        const TToolRun run = RunTool(args);
+        const std::string flag = args.back().substr(0, args.back().find('='));
+        EXPECT_EQ(run.code, 2) << flag;
+        EXPECT_EQ(run.out, "") << flag;
+        EXPECT_EQ(run.err.rfind("richag-table: " + flag + ": takes no value", 0), 0u) << run.err;
+    }
+    EXPECT_TRUE(FolderEmpty(temp.path()));
+}
+
+// Two modes, or an option that the mode does not take, are a bad command line naming both;
+// nothing is written.
+TEST(TableOptions, ModesDoNotMixAndTakeOnlyTheirOptions) {
+    QTemporaryDir temp;
+    const auto in = [&](const char* name) { return temp.filePath(name).toStdString(); };
+    struct TCase {
+        std::vector<std::string> args;
+        const char* option; // named first
+        const char* other;  // named too: the mode or the other mode
+    };
+    const TCase cases[] = {
+        {{"--plan", in("p.png"), "--gif", in("g.gif")}, "--gif", "--plan"},
+        {{"--forces", "--analysis"}, "--analysis", "--forces"},
+        {{"--synthesize", "1.5,0.8", "--variants", "3", "--out", in("v")},
+         "--variants",
+         "--synthesize"},
+        {{"--plan", in("a.png"), "--plan", in("b.png")}, "--plan", "--plan"},
+        {{"--save", in("s.richag")}, "--save", "the window's steps"},
+        {{"--analysis", "--out", in("v")}, "--out", "--analysis"},
+        {{"--summary", "--ranges", in("r.json")}, "--ranges", "--summary"},
+        {{"--seed", "3"}, "--seed", "the window's steps"},
+        {{"--forces", "--free", "a,L2"}, "--free", "--forces"},
+        {{"--analysis", "--phi", "30"}, "--phi", "--analysis"},
+        {{"--kinematics", "--steps", "2"}, "--steps", "--kinematics"},
+        {{"--gif", in("g.gif"), "--frames", in("f")}, "--frames", "--gif"},
+        {{"--plans", in("p.png"), "--phi", "0", "--width", "100"}, "--width", "--plans"},
+        {{"--plans", in("p.png"), "--phi", "0", "--height", "100"}, "--height", "--plans"},
+        {{"--analysis", "--unit", "cm"}, "--unit", "--analysis"},
+        {{"--every", "5"}, "--every", "the window's steps"},
+        {{"--summary", "--rpm", "60"}, "--rpm", "--summary"},
+        {{"--forces", "--delta", "0.1"}, "--delta", "--forces"},
+        {{"--analysis", "--mass", "1,1,1,1,1"}, "--mass", "--analysis"},
+        {{"--plan", in("p.png"), "--delay", "5"}, "--delay", "--plan"},
+        {{"--variants", "2", "--out", in("v"), "--Ca=4"}, "--Ca", "--variants"},
+        {{"--variants", "2", "--out", in("v"), "--sep", ","}, "--sep", "--variants"},
+    };
+    for (const TCase& c : cases) {
+        const TToolRun run = RunTool(c.args);
+        const std::string line = run.err.substr(0, run.err.find('\n'));
+        EXPECT_EQ(run.code, 2) << line;
+        EXPECT_EQ(run.out, "") << line;
+        EXPECT_EQ(line.rfind(std::string("richag-table: ") + c.option + ": ", 0), 0u) << line;
+        EXPECT_NE(line.find(c.other, line.find(": ") + 2), std::string::npos) << line;
+    }
+    EXPECT_TRUE(FolderEmpty(temp.path()));
+}
+
+// The crank turns toward growing phi in every mode: n from 0.01 to 1e6 rpm wherever a mode
+// takes a speed, zero and negative speeds refused alike.
+TEST(TableOptions, CrankSpeedHasOneRangeInEveryMode) {
+    const std::vector<std::vector<std::string>> modes = {{"--analysis"},
+                                                         {"--kinematics"},
+                                                         {"--plans", "p.png", "--phi", "10"},
+                                                         {"--forces"},
+                                                         {"--dynamics", "--delta", "0.1"}};
+    const std::pair<const char*, bool> speeds[] = {
+        {"0.01", true}, {"1e6", true},  {"60", true},     {"0.0099", false},    {"0", false},
+        {"-0", false},  {"-60", false}, {"-0.01", false}, {"1000000.1", false}, {"-1e6", false},
+    };
+    for (const auto& mode : modes) {
+        for (const auto& [speed, taken] : speeds) {
+            std::vector<std::string> args = mode;
+            args.insert(args.end(), {"--rpm", speed});
+            const std::string refusal = Refusal(args);
+            if (taken)
+                EXPECT_EQ(refusal, "") << mode[0] << " " << speed;
+            else
+                EXPECT_EQ(refusal, "--rpm: '" + std::string(speed) +
+                                       "' is beyond the range (a number from 0.01 to 1000000)")
+                    << mode[0] << " " << speed;
+        }
+    }
+}
+
+// A folder or file the tool writes whose path cannot even be looked at (a name longer than the
+// file system allows, a loop of links, a file in the way) is refused with the reason, status 1,
+// nothing made; never an abort.
+TEST(TableOptions, PathsThatCannotBeCheckedAreRefusedWithTheirReason) {
+    QTemporaryDir temp;
+    const std::string root = temp.path().toStdString();
+    const std::string tooLong = root + "/" + std::string(300, 'x');
+    const std::string loop = root + "/loop";
+    std::filesystem::create_symlink("loop", loop);
+    const std::string file = root + "/file";
+    std::ofstream(file) << "x";
+    struct TCase {
+        std::vector<std::string> args;
+        std::string says; // in the message
+    };
+    const TCase cases[] = {
+        {{"--variants", "1", "--out", tooLong}, "--out: cannot write into '" + tooLong + "': "},
+        {{"--variants", "1", "--out", loop}, "--out: cannot write into '" + loop + "': "},
+        {{"--variants", "1", "--out", loop + "/sub"}, "--out: cannot write into '" + loop},
+        {{"--variants", "1", "--out", file},
+         "--out: cannot write into '" + file + "': not a folder"},
+        {{"--steps", "1", "--frames", tooLong}, "--frames: cannot write into '" + tooLong + "': "},
+        {{"--steps", "1", "--frames", loop}, "--frames: cannot write into '" + loop + "': "},
+        {{"--steps", "1", "--frames", tooLong + "/sub"}, "--frames: cannot write into '"},
+        {{"--steps", "1", "--frames", file}, "--frames: cannot write into '" + file + "': not a"},
+        {{"--plan", tooLong + ".png"}, tooLong},
+        {{"--gif", loop + "/g.gif", "--frames-per-turn", "2"}, loop},
+        {{"--synthesize", "1.5,0.8", "--save", loop + "/s.richag"}, loop},
+    };
+    for (const TCase& c : cases) {
+        const TToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.code, 1) << c.says;
+        EXPECT_EQ(run.out, "") << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    }
+    // Only what the test made is there.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"file", "loop"}));
+}
+
+// A stream that takes nothing: every write fails, as on a full disk.
+class TFullStream : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// What the tool prints and cannot write is a failure: status 1 and a line on err, in every mode
+// that prints, and for --help and --version.
+TEST(TableOptions, AStandardOutputThatCannotBeWrittenIsAFailure) {
+    QTemporaryDir temp;
+    const std::vector<std::vector<std::string>> cases = {
+        {"--help"},
+        {"--version"},
+        {"--steps", "2"},
+        {"--analysis", "--every", "30"},
+        {"--summary"},
+        {"--kinematics", "--every", "30"},
+        {"--forces", "--every", "30"},
+        {"--dynamics", "--delta", "0.1"},
+        {"--synthesize", "1.5,0.8"},
+        {"--variants", "1", "--out", temp.filePath("v").toStdString()},
+    };
+    for (const auto& args : cases) {
+        TFullStream full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(RichagTableMain(args, out, err), 1) << args[0];
+        EXPECT_NE(err.str().find("richag-table: the standard output could not be written\n"),
+                  std::string::npos)
+            << args[0] << ": " << err.str();
+        // The same run into a stream that takes it all ends well.
+        std::ostringstream good, goodErr;
+        EXPECT_EQ(RichagTableMain(args, good, goodErr), 0) << args[0] << ": " << goodErr.str();
+        EXPECT_FALSE(good.str().empty()) << args[0];
+    }
+}
+
+// The man page (hand written) and the usage name every option, and every number option's
+// range in the very words the tool refuses a number with.
+TEST(TableOptions, ManPageAndUsageListEveryOptionWithItsRange) {
+    std::ifstream file(std::string(RICHAG_MAN_DIR) + "/richag-table.1");
+    ASSERT_TRUE(file.good());
+    std::stringstream read;
+    read << file.rdbuf();
+    // The page's text as a reader sees it: no escapes before the dashes, no font changes.
+    std::string page;
+    for (std::size_t i = 0; i < read.str().size(); ++i) {
+        const std::string& s = read.str();
+        if (s.compare(i, 2, "\\-") == 0) {
+            page += '-';
+            ++i;
+        } else if (s.compare(i, 3, "\\fR") == 0 || s.compare(i, 3, "\\fP") == 0 ||
+                   s.compare(i, 3, "\\fI") == 0 || s.compare(i, 3, "\\fB") == 0) {
+            i += 2;
+        } else {
+            page += s[i] == '\n' ? ' ' : s[i];
+        }
+    }
+    std::vector<const TTableOption*> rows;
+    for (const TTableOption& row : TableOptions())
+        rows.push_back(&row);
+    for (const TTableMode& mode : TableModes())
+        if (!mode.Option.Name.empty())
+            rows.push_back(&mode.Option);
+    for (const TTableOption* row : rows) {
+        const std::string name(row->Name);
+        // An entry of its own: ".TP" and the option's name in bold.
+        EXPECT_TRUE(page.find(".TP .B " + name) != std::string::npos ||
+                    page.find(".TP .BI " + name) != std::string::npos)
+            << name;
+        EXPECT_NE(TableUsage.find(name), std::string::npos) << name;
+        if (row->Kind != TOptionKind::Integer && row->Kind != TOptionKind::Real)
+            continue;
+        const std::string range = row->Range.Text(row->Kind == TOptionKind::Integer);
+        if (range.empty())
+            continue;
+        EXPECT_NE(page.find(range), std::string::npos) << name << ": " << range;
+        EXPECT_NE(TableUsage.find(name + " " + std::string(row->Value) + ": "), std::string::npos)
+            << name;
+        EXPECT_NE(TableUsage.find(range), std::string::npos) << name << ": " << range;
+    }
+}
+
+// An empty name is the usage error every option that names a file gives.
+TEST(TableOptions, EmptyNamesAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--params", ""},
+        {"--plan", ""},
+        {"--gif", ""},
+        {"--plans", "", "--phi", "1"},
+        {"--frames", ""},
+        {"--synthesize", "1.5,0.8", "--save", ""},
+        {"--variants", "1", "--out", ""},
+        {"--variants", "1", "--out", "d", "--ranges", ""},
+    };
+    for (const auto& args : cases) {
+        const TToolRun run = RunTool(args);
+        const std::string option = *(std::find(args.begin(), args.end(), "") - 1);
+        EXPECT_EQ(run.code, 2) << option;
+        EXPECT_EQ(run.err.rfind("richag-table: " + option + ": empty name\n", 0), 0u) << run.err;
+    }
+}
+
+// The built program: its own words alone on stderr where no runtime folder is set, and a
+// standard output that cannot be written (a full device) is status 1.
+TEST(TableProgram, OnlyItsOwnWordsAndAFullStandardOutputFails) {
+    QTemporaryDir temp;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const auto run = [&](const QStringList& args, const QString& outFile) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.setWorkingDirectory(temp.path());
+        if (!outFile.isEmpty())
+            tool.setStandardOutputFile(outFile);
+        tool.start(RICHAG_TABLE_PROGRAM, args);
+        EXPECT_TRUE(tool.waitForFinished(300000));
+        return std::make_pair(tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+                              tool.readAllStandardError().toStdString());
+    };
+    for (const QStringList& args :
+         {QStringList{"--plan", "p.png"}, QStringList{"--gif", "g.gif", "--frames-per-turn", "2"},
+          QStringList{"--plans", "q.pdf", "--phi", "10"}}) {
+        const auto [code, err] = run(args, {});
+        EXPECT_EQ(code, 0) << args.join(' ').toStdString();
+        EXPECT_EQ(err, "") << args.join(' ').toStdString();
+    }
+    for (const QStringList& args :
+         {QStringList{"--version"}, QStringList{"--help"}, QStringList{"--summary"}}) {
+        const auto [code, err] = run(args, "/dev/full");
+        EXPECT_EQ(code, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(err, "richag-table: the standard output could not be written\n");
+    }
+}
+
+} // namespace

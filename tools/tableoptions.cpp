@@ -1,0 +1,615 @@
+#include "tableoptions.h"
+
+#include "analysis/synthesis.h"
+#include "core/convert.h"
+#include "files/dimensionset.h"
+#include "model/limits.h"
+#include "picture/plan.h"
+#include "picture/turngif.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+// A number of a range's text: whole numbers in full ("1000000"), others as "%g" prints them.
+std::string RangeNumber(double value) {
+    char text[40];
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        std::snprintf(text, sizeof text, "%.0f", value);
+    else
+        std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// Whether the text is written by the one rule: -?digits[.digits][(e|E)[+|-]digits], with at
+// least one digit before the exponent ("5.", ".5" and "1e-3" are numbers).
+bool PlainDecimal(std::string_view text) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+// The text's number, read the same in every locale; beyond a double it is an infinity.
+double DecimalValue(const std::string& text) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+    return strtod_l(text.c_str(), nullptr, c);
+}
+
+[[noreturn]] void Refuse(const std::string& name, const std::string& text, const char* problem,
+                         const std::string& range) {
+    throw TUsageError(name + ": '" + text + "' is " + problem +
+                      (range.empty() ? std::string() : " (" + range + ")"));
+}
+
+} // namespace
+
+std::string TOptionRange::Text(bool whole) const {
+    if (whole)
+        return "an integer from " + std::to_string(WholeLow) + " to " + std::to_string(WholeHigh);
+    if (std::isinf(Low) && std::isinf(High))
+        return "";
+    std::string text = "a number ";
+    text += (LowRefused ? "above " : "from ") + RangeNumber(Low);
+    if (LowRefused && HighRefused)
+        return text + " below " + RangeNumber(High);
+    return text + (LowRefused ? " up to " : " to ") + RangeNumber(High);
+}
+
+TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptionKind kind,
+                        const TOptionRange& range) {
+    const bool whole = kind == TOptionKind::Integer;
+    const std::string rangeText = range.Text(whole);
+    if (!PlainDecimal(text))
+        Refuse(name, text, "not a number", rangeText);
+    TOptionValue value{name, text};
+    const double real = DecimalValue(text);
+    if (!whole) {
+        if (!std::isfinite(real) || real < range.Low || real > range.High ||
+            (range.LowRefused && real == range.Low) || (range.HighRefused && real == range.High))
+            Refuse(name, text, "beyond the range", rangeText);
+        value.Real = real;
+        return value;
+    }
+    if (real != std::floor(real))
+        Refuse(name, text, "not a whole number", rangeText);
+    const bool minus = text[0] == '-';
+    if (text.find_first_of(".eE") == std::string::npos) {
+        // Plain digits are read exactly: a double cannot tell the integers near 2^64 apart.
+        const char* begin = text.data() + (minus ? 1 : 0);
+        const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value.Unsigned);
+        if (ec != std::errc() || end != text.data() + text.size())
+            Refuse(name, text, "beyond the range", rangeText);
+    } else {
+        if (!(std::fabs(real) < 0x1p64))
+            Refuse(name, text, "beyond the range", rangeText);
+        value.Unsigned = static_cast<unsigned long long>(std::fabs(real));
+    }
+    const bool negative = minus && value.Unsigned != 0;
+    // The magnitude against the ends: below zero only as far as the low end goes.
+    const unsigned long long lowMagnitude =
+        range.WholeLow < 0 ? 0ULL - static_cast<unsigned long long>(range.WholeLow) : 0;
+    if (negative
+            ? (range.WholeLow >= 0 || value.Unsigned > lowMagnitude)
+            : (value.Unsigned < static_cast<unsigned long long>(std::max(0LL, range.WholeLow)) ||
+               value.Unsigned > range.WholeHigh))
+        Refuse(name, text, "beyond the range", rangeText);
+    if (negative) {
+        value.Whole = static_cast<long long>(0ULL - value.Unsigned);
+        value.Unsigned = 0;
+    } else {
+        value.Whole = static_cast<long long>(
+            std::min<unsigned long long>(value.Unsigned, std::numeric_limits<long long>::max()));
+    }
+    return value;
+}
+
+namespace {
+
+using enum TModeId;
+
+constexpr long long MaxSteps = 100000000;
+constexpr long long MaxSide = 32767;
+// The analysis takes steps above this, in degrees: fewer than 360,000 rows a turn. Below it the
+// table would run to hundreds of thousands of rows; far below it, to more rows than memory holds.
+constexpr double MinEvery = 1e-3;
+
+constexpr TModeSet PictureModes = Steps | Plan | Gif;
+constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
+constexpr TModeSet SpeedModes = TurnModes | Plans;
+constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics;
+constexpr TModeSet ForceModes = Forces | Dynamics;
+
+TRichagField FieldOption(const std::string& option, std::string_view name) {
+    const auto field = RichagFieldByName(name);
+    if (!field)
+        throw TUsageError(option + ": unknown field '" + std::string(name) + "'");
+    return *field;
+}
+
+// A whole number inside a compound value (the K of --at K:FIELD=TEXT), by the one rule.
+long long WholePart(const std::string& option, const std::string& text, long long low,
+                    long long high) {
+    return ReadNumber(option, text, TOptionKind::Integer,
+                      Wholes(low, static_cast<unsigned long long>(high)))
+        .Whole;
+}
+
+// A list of N numbers from 0 to MaxGivenValue, separated by commas.
+template <std::size_t N>
+std::array<double, N> GivenList(const TOptionValue& value, const char* what) {
+    std::vector<std::string> items(1);
+    for (const char c : value.Text) {
+        if (c == ',')
+            items.emplace_back();
+        else
+            items.back() += c;
+    }
+    if (items.size() != N)
+        throw TUsageError(value.Name + ": '" + value.Text + "' is not " + what);
+    std::array<double, N> list{};
+    for (std::size_t i = 0; i < N; ++i)
+        list[i] = ReadNumber(value.Name, items[i], TOptionKind::Real, Reals(0, MaxGivenValue)).Real;
+    return list;
+}
+
+// "X,Y": two texts around one comma.
+std::pair<std::string, std::string> TwoParts(const TOptionValue& value, const char* form) {
+    const auto comma = value.Text.find(',');
+    if (comma == std::string::npos || value.Text.find(',', comma + 1) != std::string::npos)
+        throw TUsageError(value.Name + ": '" + value.Text + "' is not " + form);
+    return {value.Text.substr(0, comma), value.Text.substr(comma + 1)};
+}
+
+void SetParams(TTableOptions& options, const TOptionValue& value) {
+    TDimensionSet set;
+    try {
+        set = ReadDimensionSetFile(value.Text, '.');
+    } catch (const EDimensionSetError& e) {
+        throw TParamsFileError(e.what());
+    }
+    options.SetFields.clear();
+    for (int i = 0; i < RichagFieldCount; ++i)
+        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
+    options.SetClear = set.Trail;
+    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
+    options.SetUnit = set.Unit;
+    options.SetForces = set.Forces;
+    options.ParamsFile = value.Text;
+}
+
+void SetSeparator(TTableOptions& options, const TOptionValue& value) {
+    const std::string& sep = value.Text;
+    if (sep.size() != 1)
+        throw TUsageError(value.Name + ": '" + sep + "' is not one character");
+    // A separator that can be part of a number would read "2.5" as something else.
+    if (std::string_view("0123456789+-eE ").find(sep[0]) != std::string_view::npos ||
+        static_cast<unsigned char>(sep[0]) < 0x20 || sep[0] == '\x7f')
+        throw TUsageError(value.Name + ": '" + sep +
+                          "' can be part of a number (a digit, a sign, e, E or a space)");
+    options.Separator = sep[0];
+}
+
+// K:FIELD=TEXT
+void SetAt(TTableOptions& options, const TOptionValue& value) {
+    const std::string& spec = value.Text;
+    const auto colon = spec.find(':');
+    const auto assign = spec.find('=', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || assign == std::string::npos)
+        throw TUsageError(value.Name + ": '" + spec + "' is not K:FIELD=TEXT");
+    TFieldChange change;
+    change.Step = static_cast<int>(WholePart(value.Name, spec.substr(0, colon), 1, MaxSteps));
+    change.Field =
+        FieldOption(value.Name, std::string_view(spec).substr(colon + 1, assign - colon - 1));
+    change.Text = spec.substr(assign + 1);
+    options.Changes.push_back(change);
+}
+
+// P@K
+void SetStrip(TTableOptions& options, const TOptionValue& value) {
+    const std::string& spec = value.Text;
+    const auto at = spec.find('@');
+    if (at == std::string::npos)
+        throw TUsageError(value.Name + ": '" + spec + "' is not P@K");
+    TStripMove move;
+    move.Position =
+        static_cast<std::int32_t>(WholePart(value.Name, spec.substr(0, at), INT32_MIN, INT32_MAX));
+    move.Step = static_cast<int>(WholePart(value.Name, spec.substr(at + 1), 1, MaxSteps));
+    options.StripMoves.push_back(move);
+}
+
+void SetUnit(TTableOptions& options, const TOptionValue& value) {
+    const auto parsed = ParseLengthUnit(value.Text);
+    if (!parsed)
+        throw TUsageError(value.Name + ": '" + value.Text + "' is not m, dm, cm or mm");
+    options.Unit = *parsed;
+    options.UnitGiven = true;
+}
+
+void SetPositions(TTableOptions& options, const TOptionValue& value) {
+    if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), value.Whole) ==
+        std::end(PlanPositionChoices))
+        throw TUsageError(value.Name + ": '" + value.Text + "' is not 8, 12, 24 or 36");
+    options.Positions = static_cast<int>(value.Whole);
+}
+
+void SetWorking(TTableOptions& options, const TOptionValue& value) {
+    const std::pair<const char*, TWorkingStroke> strokes[] = {
+        {"slow", TWorkingStroke::Slow},
+        {"increasing", TWorkingStroke::Increasing},
+        {"decreasing", TWorkingStroke::Decreasing}};
+    for (const auto& [name, stroke] : strokes)
+        if (value.Text == name) {
+            options.Forces.Working = stroke;
+            return;
+        }
+    throw TUsageError(value.Name + ": '" + value.Text + "' is not slow, increasing or decreasing");
+}
+
+void SetFree(TTableOptions& options, const TOptionValue& value) {
+    const auto [first, second] = TwoParts(value, "NAME,NAME");
+    const auto a = FreeDimByName(first);
+    const auto b = FreeDimByName(second);
+    if (!a || !b)
+        throw TUsageError(value.Name + ": '" + value.Text + "' is not two of a, b, d, L1, L2, L3");
+    if (*a == *b)
+        throw TUsageError(value.Name + ": '" + value.Text + "' names one dimension twice");
+    options.Design.Free = {*a, *b};
+}
+
+} // namespace
+
+const std::vector<TTableOption>& TableOptions() {
+    using enum TOptionKind;
+    static const std::vector<TTableOption> rows = {
+        {"--params",
+         File,
+         {},
+         FieldModes,
+         "SET",
+         "reads a dimension set; options on the command line override it anywhere",
+         SetParams},
+        {"--sep",
+         Text,
+         {},
+         FieldModes,
+         "C",
+         "the decimal separator the texts are read with",
+         SetSeparator},
+        {"--steps", Integer, Wholes(1, MaxSteps), ModeBit(Steps), "N", "the steps run",
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Steps = static_cast<int>(v.Whole);
+             o.StepsGiven = true;
+         }},
+        {"--at", Text, {}, ModeBit(Steps), "K:FIELD=TEXT", "a field's text before step K", SetAt},
+        {"--strip",
+         Text,
+         {},
+         ModeBit(Steps),
+         "P@K",
+         "the strip moved to P before step K",
+         SetStrip},
+        {"--frames",
+         File,
+         {},
+         ModeBit(Steps),
+         "DIR",
+         "writes DIR/step-NNNNNN.bmp for every step",
+         [](TTableOptions& o, const TOptionValue& v) { o.FramesDir = v.Text; }},
+        {"--width", Integer, Wholes(0, MaxSide), PictureModes, "W", "the picture's width",
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Width = static_cast<std::int32_t>(v.Whole);
+             o.WidthGiven = true;
+         }},
+        {"--height", Integer, Wholes(0, MaxSide), PictureModes, "H", "the picture's height",
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Height = static_cast<std::int32_t>(v.Whole);
+             o.HeightGiven = true;
+         }},
+        {"--no-clear",
+         Flag,
+         {},
+         Steps | Gif | Synthesize,
+         "",
+         "draws each picture over the last (a saved set keeps it as its trail)",
+         [](TTableOptions& o, const TOptionValue&) {
+             o.Clear = false;
+             o.ClearGiven = true;
+         }},
+        {"--every", Real, Reals(MinEvery, 360, true), TurnModes, "DEG",
+         "crank degrees between the rows",
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Every = v.Real;
+             o.EveryGiven = true;
+         }},
+        {"--rpm", Real, Reals(MinCrankSpeed, MaxCrankSpeed), SpeedModes, "N",
+         "the crank's speed, revolutions per minute, toward growing phi",
+         [](TTableOptions& o, const TOptionValue& v) { o.Rpm = v.Real; }},
+        {"--unit", Text, {}, UnitModes, "U", "one model unit: m, dm, cm or mm", SetUnit},
+        {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG", "the crank angle of the plans",
+         [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }},
+        {"--positions", Integer, Wholes(8, 36), ModeBit(Plan), "N",
+         "the plan's positions: 8, 12, 24 or 36", SetPositions},
+        {"--frames-per-turn", Integer, Wholes(1, 3600), ModeBit(Gif), "N",
+         "the GIF's frames in one turn",
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.FramesPerTurn = static_cast<int>(v.Whole);
+         }},
+        {"--delay", Integer, Wholes(2, 65535), ModeBit(Gif), "CS",
+         "the delay between the GIF's frames, hundredths of a second",
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.DelayCs = static_cast<int>(v.Whole);
+             o.DelayGiven = true;
+         }},
+        {"--crop",
+         Flag,
+         {},
+         ModeBit(Gif),
+         "",
+         "cuts the GIF's frames to the linkage's extent",
+         [](TTableOptions& o, const TOptionValue&) { o.CropGif = true; }},
+        {"--mass",
+         Text,
+         {},
+         ForceModes,
+         "m1,m2,m3,m4,m5",
+         "the links' masses, kg, each a number from 0 to 1000000000",
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Forces.Mass = GivenList<5>(v, "m1,m2,m3,m4,m5 in kg");
+         }},
+        {"--inertia",
+         Text,
+         {},
+         ForceModes,
+         "J1,J3,J4",
+         "the links' moments of inertia, kg m^2, each a number from 0 to 1000000000",
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Forces.Inertia = GivenList<3>(v, "J1,J3,J4 in kg m^2");
+         }},
+        {"--resistance", Real, Reals(0, MaxGivenValue), ForceModes, "F",
+         "the resistance on the slider, N",
+         [](TTableOptions& o, const TOptionValue& v) { o.Forces.Resistance = v.Real; }},
+        {"--no-gravity",
+         Flag,
+         {},
+         ForceModes,
+         "",
+         "leaves out the links' weights",
+         [](TTableOptions& o, const TOptionValue&) { o.Forces.NoGravity = true; }},
+        {"--working",
+         Text,
+         {},
+         ForceModes,
+         "slow|increasing|decreasing",
+         "the working stroke",
+         SetWorking},
+        {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
+         "the coefficient of fluctuation of the crank's speed",
+         [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
+        {"--free",
+         Text,
+         {},
+         ModeBit(Synthesize),
+         "NAME,NAME",
+         "the two dimensions found: two of a, b, d, L1, L2, L3",
+         SetFree},
+        {"--save",
+         File,
+         {},
+         ModeBit(Synthesize),
+         "SET",
+         "writes the dimension set found",
+         [](TTableOptions& o, const TOptionValue& v) { o.Design.SaveFile = v.Text; }},
+        {"--seed", Integer, Wholes(0, std::numeric_limits<unsigned long long>::max()),
+         ModeBit(Variants), "S", "the variants' seed: the same seed, the same variants",
+         [](TTableOptions& o, const TOptionValue& v) { o.Design.Seed = v.Unsigned; }},
+        {"--out",
+         File,
+         {},
+         ModeBit(Variants),
+         "DIR",
+         "the variants' folder, made when missing",
+         [](TTableOptions& o, const TOptionValue& v) { o.Design.OutDir = v.Text; }},
+        {"--ranges",
+         File,
+         {},
+         ModeBit(Variants),
+         "FILE",
+         "the ranges the variants are drawn from",
+         [](TTableOptions& o, const TOptionValue& v) { o.Design.RangesFile = v.Text; }},
+        {"--help",
+         Flag,
+         {},
+         AllModes,
+         "",
+         "prints this summary",
+         [](TTableOptions& o, const TOptionValue&) { o.Help = true; }},
+        {"--version",
+         Flag,
+         {},
+         AllModes,
+         "",
+         "prints the version",
+         [](TTableOptions& o, const TOptionValue&) { o.Version = true; }},
+    };
+    return rows;
+}
+
+// The parser, step by step: each argument read through its row, the mode found, every option
+// checked against the mode, the steps counted, the dimension set's values put under the
+// options, and the mode's own check.
+namespace {
+
+// One option of the command line with the row that reads it (null for a field's text).
+struct TGivenOption {
+    const TTableOption* Row = nullptr;
+    const TTableMode* Mode = nullptr; // the mode the option asks for, if it does
+    TOptionValue Value;
+};
+
+const TTableOption* OptionRow(std::string_view name, const TTableMode*& mode) {
+    mode = nullptr;
+    for (const TTableOption& row : TableOptions())
+        if (row.Name == name)
+            return &row;
+    for (const TTableMode& row : TableModes())
+        if (!row.Option.Name.empty() && row.Option.Name == name) {
+            mode = &row;
+            return &row.Option;
+        }
+    return nullptr;
+}
+
+// Reads each argument through its row: the name known, a flag without a value, every other
+// option with one (inline or the next argument), a number by the one rule within its range, a
+// file's name not empty. The values are stored as they come, so that the last of an option
+// given twice wins.
+std::vector<TGivenOption> ReadArguments(const std::vector<std::string>& args,
+                                        TTableOptions& options) {
+    std::vector<TGivenOption> given;
+    for (std::size_t at = 0; at < args.size();) {
+        const std::string& arg = args[at++];
+        if (arg.rfind("--", 0) != 0)
+            throw TUsageError(arg + ": not an option");
+        const auto eq = arg.find('=');
+        const bool hasInline = eq != std::string::npos;
+        const std::string name = arg.substr(0, eq);
+        TGivenOption option;
+        option.Row = OptionRow(name, option.Mode);
+        if (!option.Row) {
+            const auto field = RichagFieldByName(std::string_view(name).substr(2));
+            if (!field)
+                throw TUsageError(name + ": unknown option");
+            if (!hasInline)
+                throw TUsageError(name + ": missing value (write " + name + "=TEXT)");
+            options.Fields.emplace_back(*field, arg.substr(eq + 1));
+            option.Value.Name = name;
+            given.push_back(option);
+            continue;
+        }
+        const TTableOption& row = *option.Row;
+        std::string text;
+        if (row.Kind == TOptionKind::Flag) {
+            if (hasInline)
+                throw TUsageError(name + ": takes no value ('" + arg + "')");
+        } else if (hasInline) {
+            text = arg.substr(eq + 1);
+        } else if (at < args.size()) {
+            text = args[at++];
+        } else {
+            throw TUsageError(name + ": missing value");
+        }
+        if (row.Kind == TOptionKind::Integer || row.Kind == TOptionKind::Real)
+            option.Value = ReadNumber(name, text, row.Kind, row.Range);
+        else
+            option.Value = {name, text};
+        if (row.Kind == TOptionKind::File && text.empty())
+            throw TUsageError(name + ": empty name");
+        row.Set(options, option.Value);
+        given.push_back(option);
+    }
+    return given;
+}
+
+// "--analysis" or "the window's steps" for a message.
+std::string ModeName(const TTableMode& mode) {
+    return mode.Option.Name.empty() ? std::string("the window's steps")
+                                    : std::string(mode.Option.Name);
+}
+
+// The one mode the options ask for (the window's steps when none), and every option one that
+// the mode takes.
+const TTableMode& CheckModes(const std::vector<TGivenOption>& given) {
+    const TTableMode* mode = nullptr;
+    std::string modeOption;
+    for (const TGivenOption& option : given) {
+        if (!option.Mode)
+            continue;
+        if (mode)
+            throw TUsageError(option.Value.Name + ": a second mode after " + modeOption +
+                              " (one mode a run)");
+        mode = option.Mode;
+        modeOption = option.Value.Name;
+    }
+    if (!mode)
+        mode = &TableModes().front();
+    for (const TGivenOption& option : given) {
+        const TModeSet takes = option.Row ? option.Row->Modes : FieldModes;
+        if (!(takes & ModeBit(mode->Id)))
+            throw TUsageError(option.Value.Name + ": not taken by " + ModeName(*mode));
+    }
+    return *mode;
+}
+
+// Every step that --at and --strip name is run: the count goes up to the last of them unless
+// given, and a count that would leave one out is refused.
+void CountSteps(TTableOptions& options) {
+    int lastNamed = 0;
+    for (const TFieldChange& change : options.Changes)
+        lastNamed = std::max(lastNamed, change.Step);
+    for (const TStripMove& move : options.StripMoves)
+        lastNamed = std::max(lastNamed, move.Step);
+    if (options.StepsGiven && options.Steps < lastNamed)
+        throw TUsageError("--steps: " + std::to_string(options.Steps) + " leaves out step " +
+                          std::to_string(lastNamed) + " named by --at or --strip");
+    if (!options.StepsGiven)
+        options.Steps = std::max(options.Steps, lastNamed);
+}
+
+// The dimension set's values under the options: its texts first, so that every field option
+// overrides them, with the separator the run reads with; its trail, delay and unit where no
+// option gave them.
+void PutSetUnderOptions(TTableOptions& options) {
+    std::vector<std::pair<TRichagField, std::string>> fields = options.SetFields;
+    for (auto& [field, text] : fields)
+        for (char& c : text)
+            if (c == '.')
+                c = options.Separator;
+    options.Fields.insert(options.Fields.begin(), fields.begin(), fields.end());
+    if (options.SetClear && !options.ClearGiven)
+        options.Clear = *options.SetClear;
+    if (options.SetDelayCs && !options.DelayGiven)
+        options.DelayCs = *options.SetDelayCs;
+    if (options.SetUnit && !options.UnitGiven)
+        options.Unit = *options.SetUnit;
+}
+
+} // namespace
+
+TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
+    TTableOptions options;
+    const std::vector<TGivenOption> given = ReadArguments(args, options);
+    if (options.Help || options.Version)
+        return options;
+    options.Mode = &CheckModes(given);
+    CountSteps(options);
+    if (options.Mode->Check)
+        options.Mode->Check(options);
+    PutSetUnderOptions(options);
+    return options;
+}

@@ -1,0 +1,224 @@
+// richag-table's command line: the options as a table (each option's name, the kind of its value,
+// the numbers it takes, the modes that take it, its line of the usage and what it sets), the modes
+// beside it, the one rule by which every number is read, and the options a command line gives.
+#pragma once
+
+#include "analysis/forces.h"
+#include "analysis/linkmotion.h"
+#include "model/step.h"
+#include "tabledesign.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <iosfwd>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What an option's value is: none (a flag), a number, a text or the name of a file or folder.
+enum class TOptionKind { Flag, Integer, Real, Text, File };
+
+// The tool's modes, one bit each in an option's set of the modes that take it. Steps is the
+// window's steps, run when no mode is asked for.
+enum class TModeId {
+    Steps,
+    Analysis,
+    Summary,
+    Plan,
+    Gif,
+    Kinematics,
+    Plans,
+    Forces,
+    Dynamics,
+    Synthesize,
+    Variants
+};
+using TModeSet = unsigned;
+constexpr TModeSet ModeBit(TModeId id) {
+    return 1u << static_cast<unsigned>(id);
+}
+constexpr TModeSet operator|(TModeId a, TModeId b) {
+    return ModeBit(a) | ModeBit(b);
+}
+constexpr TModeSet operator|(TModeSet a, TModeId b) {
+    return a | ModeBit(b);
+}
+constexpr TModeSet AllModes = (1u << (static_cast<unsigned>(TModeId::Variants) + 1)) - 1;
+
+// The numbers an Integer or Real option takes. A real lies from Low to High, either end itself
+// refused when said; a whole number from WholeLow to WholeHigh, both taken. Ends at infinity
+// take every finite number.
+struct TOptionRange {
+    double Low = -std::numeric_limits<double>::infinity();
+    double High = std::numeric_limits<double>::infinity();
+    bool LowRefused = false;
+    bool HighRefused = false;
+    long long WholeLow = 0;
+    unsigned long long WholeHigh = 0;
+
+    // "an integer from 2 to 65535", "a number above 0 below 1"; empty for every finite number.
+    std::string Text(bool whole) const;
+};
+constexpr TOptionRange Reals(double low, double high, bool lowRefused = false,
+                             bool highRefused = false) {
+    return {low, high, lowRefused, highRefused, 0, 0};
+}
+constexpr TOptionRange Wholes(long long low, unsigned long long high) {
+    return {0, 0, false, false, low, high};
+}
+
+// An option's value as read: the text, and for a number option the number within its range.
+struct TOptionValue {
+    std::string Name; // "--every"
+    std::string Text;
+    double Real = 0;                 // a Real option's number
+    long long Whole = 0;             // an Integer option's number (at most the largest long long)
+    unsigned long long Unsigned = 0; // an Integer option's number when it is not negative
+};
+
+struct TTableOptions;
+
+// One option of the tool. Set stores the value read into the options (it may refuse a value
+// that its kind and range let through, with a TUsageError naming the option).
+struct TTableOption {
+    using TSet = void (*)(TTableOptions& options, const TOptionValue& value);
+
+    std::string_view Name; // "--every"
+    TOptionKind Kind;
+    TOptionRange Range;     // of an Integer or Real option
+    TModeSet Modes;         // the modes that take it
+    std::string_view Value; // the value's name in the usage: "DEG"
+    std::string_view Usage; // what it does (the usage adds a number's range)
+    TSet Set;
+};
+
+// Every option but the modes' own (each mode's row in TableModes() holds its option) and the
+// fields' (--FIELD=TEXT, taken by every mode but --variants), in the order the usage lists them.
+const std::vector<TTableOption>& TableOptions();
+
+// The modes that take a field's text (--FIELD=TEXT).
+constexpr TModeSet FieldModes = AllModes & ~ModeBit(TModeId::Variants);
+
+// The one rule for a number on the command line: plain decimal digits with an optional '-' in
+// front, a decimal point and an exponent; no '+' in front, no spaces, no hexadecimal, no
+// infinity or NaN. Reads `text` for the option `name` into a value within the range (whole for
+// an Integer option); a TUsageError names the option, the text and the range otherwise.
+TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptionKind kind,
+                        const TOptionRange& range);
+
+// A field's new text before a given step, as if the user typed it between steps.
+struct TFieldChange {
+    int Step = 1;
+    TRichagField Field = TRichagField::NPeriod;
+    std::string Text;
+};
+
+// The user moves the strip to a position before a given step; its change handler's step is
+// that row.
+struct TStripMove {
+    int Step = 1;
+    std::int32_t Position = 0;
+};
+
+// A mode of the tool: its option (the row of the option that asks for it: the window's steps,
+// asked for by no option, has an empty name), its lines of the usage, what it needs beyond its
+// options and what it does. Every part must be given (the constructor takes them all), so a new
+// mode is one complete row of TableModes() and its bit in the rows of the options it takes.
+struct TTableMode {
+    // What is missing or too much for the mode: raises TUsageError naming the option.
+    using TCheck = void (*)(const TTableOptions& options);
+    // Writes the mode's output; returns the exit status, a reason on err when it is not 0. A bad
+    // field raises EAnalysisInput; a failure to make or write a file raises Exception.
+    using TRun = int (*)(const TTableOptions& options, std::ostream& out, std::ostream& err);
+
+    constexpr TTableMode(TModeId id, TTableOption option, std::string_view usage, TCheck check,
+                         TRun run)
+        : Id(id), Option(option), Usage(usage), Check(check), Run(run) {}
+
+    TModeId Id;
+    TTableOption Option;    // its Modes hold this mode alone
+    std::string_view Usage; // the usage's lines, each ending in a line break
+    TCheck Check;           // may be null: nothing beyond the options
+    TRun Run;
+};
+
+// The modes, in the order the usage lists them; the window's steps first.
+const std::vector<TTableMode>& TableModes();
+
+// The force and dynamics sheets' given values from the command line; what is absent comes from
+// the dimension set's force section or the defaults for the dimensions.
+struct TForceOptions {
+    std::optional<std::array<double, 5>> Mass;
+    std::optional<std::array<double, 3>> Inertia; // J1, J3, J4
+    std::optional<double> Resistance;
+    bool NoGravity = false;
+    std::optional<TWorkingStroke> Working;
+    std::optional<double> Delta;
+};
+
+struct TTableOptions {
+    const TTableMode* Mode = nullptr; // one of TableModes (the window's steps when none is asked)
+    double Every = 1;                 // degrees between the rows of the analysis
+    bool EveryGiven = false;          // --every named
+    double Rpm = 60;                  // crank speed of the analysis, revolutions per minute
+    TLengthUnit Unit = TLengthUnit::Metre; // what one model unit is, for the course's sheets
+    std::optional<double> PhiDeg;          // the crank angle of the plans, degrees
+    std::string OutputFile;                // the plan's or the GIF's file
+    int Positions = 12;                    // of the plan
+    int FramesPerTurn = 60;                // of the GIF
+    int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
+    bool CropGif = false;     // the GIF's frames cut to the linkage's extent over the turn
+    bool WidthGiven = false;  // --width named: the plan takes it too
+    bool HeightGiven = false; // --height named: the plan takes it too
+    bool StepsGiven = false;  // --steps named
+    bool UnitGiven = false;   // --unit named: the dimension set's unit does not count
+    bool ClearGiven = false;  // --no-clear named: the dimension set's trail does not count
+    bool DelayGiven = false;  // --delay named: the dimension set's interval does not count
+    std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
+    int Steps = 3; // at least the last step that Changes and StripMoves name
+    std::int32_t Width = 665;
+    std::int32_t Height = 654;
+    char Separator = '.';
+    std::vector<TFieldChange> Changes;
+    std::vector<TStripMove> StripMoves;
+    std::optional<std::string> FramesDir;
+    bool Clear = true;
+    std::string ParamsFile; // the last --params
+    // What the last --params gave beside its force section: its texts (with "." in them), trail,
+    // frame delay and unit. An option given on the command line wins over them whatever the order.
+    std::vector<std::pair<TRichagField, std::string>> SetFields;
+    std::optional<bool> SetClear;
+    std::optional<int> SetDelayCs;
+    std::optional<TLengthUnit> SetUnit;
+    TDesignOptions Design;
+    bool Help = false;
+    bool Version = false;
+    TForceOptions Forces;
+    std::optional<TForceParams> SetForces; // the force section of the last --params
+};
+
+// A dimension set named by --params that cannot be read: the message names the file.
+class TParamsFileError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A bad command line: the message names the option.
+class TUsageError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The most memory the pixels of a picture the tool makes may take: a GIF's frames, one frame of
+// a --frames series, a PNG plan. A larger request is refused before anything is drawn.
+constexpr long long PictureMemoryBudget = 1LL << 30;
+
+// Reads the command line through the table of options: at most one mode; every option one that
+// the mode takes; a flag without a value; every number by the one rule within its range. Without
+// --steps the run goes to the last step that --at and --strip name, and at least to step 3; a
+// --steps that would leave such a step out is a usage error. A picture whose pixels would need
+// more than PictureMemoryBudget is a usage error too. Raises TUsageError (naming the option) or
+// TParamsFileError.
+TTableOptions ParseTableOptions(const std::vector<std::string>& args);

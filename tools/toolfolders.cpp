@@ -1,0 +1,51 @@
+#include "toolfolders.h"
+
+#include "core/errors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <unistd.h>
+
+std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
+                                                     const std::string& dir) {
+    std::vector<std::filesystem::path> chain;
+    for (std::filesystem::path p = dir; !p.empty(); p = p.parent_path()) {
+        chain.push_back(p);
+        if (p == p.parent_path())
+            break;
+    }
+    // Every query takes an error code: a name too long, a loop of links or a folder without
+    // rights is a reason to give, not an exception that ends the program.
+    std::vector<std::filesystem::path> made;
+    std::error_code madeError;
+    for (auto p = chain.rbegin(); p != chain.rend(); ++p) {
+        std::error_code ec;
+        if (std::filesystem::create_directory(*p, ec))
+            made.push_back(*p);
+        madeError = ec;
+    }
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(dir, ec);
+    std::string why;
+    if (std::filesystem::is_directory(status)) {
+        if (access(dir.c_str(), W_OK | X_OK) != 0)
+            why = std::strerror(errno);
+    } else if (std::filesystem::exists(status)) {
+        why = "not a folder";
+    } else {
+        why = (madeError ? madeError : ec).message();
+    }
+    if (!why.empty()) {
+        RemoveEmptyFolders(made);
+        throw Exception(option + ": cannot write into '" + dir + "': " + why);
+    }
+    return made;
+}
+
+void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made) {
+    for (auto p = made.rbegin(); p != made.rend(); ++p) {
+        std::error_code ec;
+        std::filesystem::remove(*p, ec);
+    }
+}

@@ -1,0 +1,19 @@
+// The folders richag-table writes into (the frames of --frames, the package of --out): made with
+// their missing parents, checked without letting a path that cannot even be looked at end the
+// program, and removed again while empty when the run fails.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Makes `dir` and its missing parents and checks that it is a folder the run may write into.
+// Returns the folders it made itself, outermost first (a folder that existed before is never
+// among them). When the folder cannot be made or written into, removes what it made and raises
+// Exception: "OPTION: cannot write into 'DIR': why".
+std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
+                                                     const std::string& dir);
+
+// Removes the folders the run made, innermost first, each only while it is empty: a run that
+// wrote nothing leaves nothing behind, and files already written stay with their folders.
+void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made);
