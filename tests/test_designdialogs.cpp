@@ -149,10 +149,13 @@ TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
         return made ? 1 : 0;
     });
     EXPECT_EQ(child.ExitCode, 0);
-    EXPECT_EQ(child.Report, "Не удаётся записать варианты в папку " + temp.path().toStdString() +
-                                ": не хватает места на диске или диск недоступен; варианты не "
-                                "сохранены.");
-    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(child.Report, "Не удаётся записать файл " + temp.path().toStdString() +
+                                "/variant-01.richag: файл слишком велик для диска; варианты не "
+                                "сохранены, файлы папки " +
+                                temp.path().toStdString() + " остались прежними.");
+    EXPECT_TRUE(QDir(temp.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }
 
 } // namespace

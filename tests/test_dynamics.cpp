@@ -226,15 +226,59 @@ TEST(Dynamics, RefusesBadDeltaAndIncompleteTurns) {
     const TForceParams params = Loaded(dims);
     for (const double delta : {0.0, 1.0, -0.1, 1.5, std::nan("")})
         EXPECT_THROW(DynamicsSummary(dims, params, 60, TLengthUnit::Metre, delta), Exception);
+
+    // Each failure with its own reason.
     TLinkageDims apart = dims;
     apart.L3 = 4; // the rod cannot reach the guide over part of the turn
     ASSERT_FALSE(TurnFigures(apart).Unassemblable.empty());
-    try {
-        DynamicsSummary(apart, params, 60, TLengthUnit::Metre, 0.05);
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& e) {
-        EXPECT_NE(e.Message().find("полный оборот"), std::string::npos) << e.Message();
+    TLinkageDims jumps = dims;
+    jumps.a = 0;
+    jumps.b = dims.L1; // the pin passes through the lever's pivot
+    ASSERT_TRUE(TurnFigures(jumps).LeverJumps);
+    struct TCase {
+        const char* what;
+        TLinkageDims dims;
+        double rpm;
+        const char* says;
+        const char* neverSays;
+    };
+    const TCase cases[] = {
+        {"comes apart", apart, 60, "полный оборот", "ось кулисы"},
+        {"the lever jumps", jumps, 60, "ось кулисы", "собирается"},
+        {"a crank too slow for the arithmetic", dims, 1e-150, "слишком мала", "собирается"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            const TDynamicsSummary s =
+                DynamicsSummary(c.dims, Loaded(c.dims), c.rpm, TLengthUnit::Metre, 0.1);
+            ADD_FAILURE() << "no exception, J_r_min " << s.JrMin << ", J_fw " << s.Jfw;
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find(c.says), std::string::npos) << e.Message();
+            EXPECT_EQ(e.Message().find(c.neverSays), std::string::npos) << e.Message();
+        }
     }
+}
+
+// Where the pin passes through the lever's pivot, the lever turns half round at once and its
+// forces have no finite value: the force sheet answers no angle and says why; a linkage a hair
+// away is figured as usual.
+TEST(Dynamics, ForcesOfALeverThatJumpsAreRefusedWithTheReason) {
+    TLinkageDims jumps = DefaultLinkageDims();
+    jumps.a = 0;
+    jumps.b = jumps.L1;
+    const TForceAnalysis refused(jumps, Loaded(jumps), 60, TLengthUnit::Metre);
+    EXPECT_NE(refused.Refusal().find("ось кулисы A"), std::string::npos) << refused.Refusal();
+    for (double deg = 0; deg < 360; deg += 0.5) {
+        EXPECT_FALSE(refused.At(deg * std::numbers::pi / 180).Assembled) << deg;
+        EXPECT_FALSE(refused.Detail(deg * std::numbers::pi / 180).Kin.Assembled) << deg;
+    }
+    TLinkageDims near = jumps;
+    near.b = jumps.L1 + 0.05;
+    const TForceAnalysis figured(near, Loaded(near), 60, TLengthUnit::Metre);
+    EXPECT_EQ(figured.Refusal(), "");
+    EXPECT_TRUE(figured.At(std::numbers::pi / 3).Assembled);
+    EXPECT_NO_THROW(DynamicsSummary(near, Loaded(near), 60, TLengthUnit::Metre, 0.1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The force sheet's drawing: the names of its forces and points stay legible where they crowd.
 #include "picture/forcesheet.h"
 
+#include "picture/labelplacer.h"
 #include "picturetest.h"
 
 #include <QImage>
@@ -21,9 +22,11 @@ TForceSheetLayout DrawnSheet(const TForceDetail& detail, int width, int height) 
     return DrawForceSheet(painter, QRectF(0, 0, width, height), detail);
 }
 
-// In every panel (the free-body drawings, the polygons, the lever) no two labels overlap and each
-// stands inside its panel, through a turn and where the slider's forces shrink to nothing, with
-// gravity on and off, on the window's sheet and a small one.
+// In every panel (the free-body drawings, the polygons, the lever) no two labels overlap, each
+// stands inside its panel and no arrow or label runs over the panel's line of text, through a turn
+// and where the slider's forces shrink to nothing, with gravity on and off, on the window's sheet,
+// a small, a wide and a tall one, every 5 degrees (near 305 the lever's arrows reached its
+// moments' line).
 TEST(ForceSheet, LabelsNeverOverlapAndKeepInTheirPanels) {
     const TLinkageDims dims = DefaultLinkageDims();
     TForceParams weightless = DefaultForceParams(dims, TLengthUnit::Metre);
@@ -36,9 +39,12 @@ TEST(ForceSheet, LabelsNeverOverlapAndKeepInTheirPanels) {
         {"defaults", DefaultForceParams(dims, TLengthUnit::Metre), 1100, 820},
         {"defaults, small", DefaultForceParams(dims, TLengthUnit::Metre), 800, 600},
         {"gravity off", weightless, 1100, 820},
+        {"wide", DefaultForceParams(dims, TLengthUnit::Metre), 1300, 560},
+        {"tall", DefaultForceParams(dims, TLengthUnit::Metre), 700, 900},
+        {"window", DefaultForceParams(dims, TLengthUnit::Metre), 980, 600},
     };
     std::vector<double> angles = {151.673};
-    for (int deg = 0; deg < 360; deg += 15)
+    for (int deg = 0; deg < 360; deg += 5)
         angles.push_back(deg);
     for (const auto& c : cases) {
         const TForceAnalysis analysis(dims, c.Params, 60, TLengthUnit::Metre);
@@ -52,9 +58,15 @@ TEST(ForceSheet, LabelsNeverOverlapAndKeepInTheirPanels) {
             for (const TSheetPanel& panel : layout.Panels) {
                 // Every panel names at least three forces (the lever also its six points).
                 EXPECT_GE(panel.Labels.size(), 3u);
+                // The line of text at the bottom (on the lever the moments) stands clear of
+                // every arrow and label.
+                for (const QLineF& arrow : panel.Arrows)
+                    EXPECT_FALSE(Crosses(arrow, panel.Note))
+                        << "an arrow across " << panel.Note.width() << " x " << panel.Note.height();
                 for (std::size_t i = 0; i < panel.Labels.size(); ++i) {
                     const TSheetLabel& label = panel.Labels[i];
                     EXPECT_TRUE(panel.Frame.contains(label.Rect)) << label.Text.toStdString();
+                    EXPECT_FALSE(label.Rect.intersects(panel.Note)) << label.Text.toStdString();
                     for (std::size_t j = 0; j < i; ++j)
                         EXPECT_FALSE(label.Rect.intersects(panel.Labels[j].Rect))
                             << label.Text.toStdString() << " over "

@@ -16,13 +16,21 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -199,7 +207,61 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
+// The plots count in plain numbers (the default linkage's reactions run to tens of thousands of
+// newtons, which "%g" writes "1e+04"), and the energy-mass diagram's two tangents differ in colour,
+// line and name, so that its legend tells them apart.
+TEST_F(ForceWindows, PlotsInPlainNumbersAndTangentsToldApart) {
+    TForcesWindow forces;
+    TDynamicsWindow dynamics;
+    for (TForceGivenWindow* window :
+         {static_cast<TForceGivenWindow*>(&forces), static_cast<TForceGivenWindow*>(&dynamics)}) {
+        window->resize(1100, 900);
+        window->show();
+        window->SetTexts(Texts(), '.');
+    }
+    forces.Tabs()->setCurrentWidget(forces.Plots());
+    QApplication::processEvents();
+    const QRegularExpression exponent(">[-−]?[0-9.,]+[eE][-+]?[0-9]+<");
+    const QRegularExpression number(">[-−]?[0-9]+([.,][0-9]+)?<");
+    for (QWidget* plots : {forces.Plots(), dynamics.Plots()}) {
+        const QString svg = QString::fromUtf8(WidgetDrawing(*plots, ".svg", TTitleBlock{}));
+        EXPECT_FALSE(svg.contains(exponent)) << svg.toStdString().substr(0, 2000);
+        EXPECT_GE(svg.count(number), 20);
+    }
+
+    QChart* diagram = nullptr;
+    for (QChartView* view : dynamics.Plots()->findChildren<QChartView*>())
+        if (view->chart()->title().startsWith("Энергия"))
+            diagram = view->chart();
+    ASSERT_NE(diagram, nullptr);
+    std::vector<QLineSeries*> tangents;
+    for (QAbstractSeries* series : diagram->series())
+        if (series->name().startsWith("касательная"))
+            tangents.push_back(static_cast<QLineSeries*>(series));
+    ASSERT_EQ(tangents.size(), 2u);
+    EXPECT_NE(tangents[0]->name(), tangents[1]->name());
+    EXPECT_NE(tangents[0]->pen().color(), tangents[1]->pen().color());
+    EXPECT_NE(tangents[0]->pen().style(), tangents[1]->pen().style());
+    for (QLineSeries* tangent : tangents)
+        EXPECT_TRUE(diagram->legend()->markers(tangent).front()->isVisible());
+}
+
 // J = m D^2 / 8 and m = rho pi D^2 b / 4.
+// Where the crank's pin passes through the lever's pivot, both sheets stay empty and say why.
+TEST_F(ForceWindows, BothSheetsSayWhyALeverThatJumpsHasNoForces) {
+    TRichagTexts jumps = Texts(TRichagField::Ca, "0");
+    jumps[static_cast<int>(TRichagField::Cb)] = "2";
+    TForcesWindow forces;
+    forces.SetTexts(jumps, '.');
+    ASSERT_TRUE(forces.Result());
+    EXPECT_FALSE(forces.Result()->Assembled);
+    EXPECT_TRUE(forces.Message().contains("ось кулисы A")) << forces.Message().toStdString();
+    TDynamicsWindow dynamics;
+    dynamics.SetTexts(jumps, '.');
+    EXPECT_FALSE(dynamics.Dynamics());
+    EXPECT_TRUE(dynamics.Message().contains("ось кулисы A")) << dynamics.Message().toStdString();
+}
+
 TEST(SteelDisc, WidthAndMassOfTheDisc) {
     const TDisc disc = SteelDisc(100, 0.8);
     EXPECT_NEAR(disc.Mass * 0.8 * 0.8 / 8, 100, 1e-9);

@@ -4,6 +4,7 @@
 
 #include "Unit1.h"
 #include "model/step.h"
+#include "picture/labelplacer.h"
 #include "ui/helpwindow.h"
 #include "ui/resources.h"
 
@@ -13,6 +14,7 @@
 #include <QTextBrowser>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -115,7 +117,7 @@ TEST_P(SchemeCases, NamesWhatExistsInsideTheArea) {
     image.fill(Qt::white);
     QPainter painter(&image);
     const QRectF area(20, 10, 460, 380);
-    const std::vector<TSchemeLabel> labels = DrawMechanismScheme(painter, area, dims);
+    const std::vector<TSchemeLabel> labels = DrawMechanismScheme(painter, area, dims).Labels;
     painter.end();
     const std::set<QString> drawn = LabelTexts(labels);
     EXPECT_TRUE(drawn.count("O") && drawn.count("A") && drawn.count("P"));
@@ -126,6 +128,38 @@ TEST_P(SchemeCases, NamesWhatExistsInsideTheArea) {
     for (const TSchemeLabel& label : labels)
         EXPECT_TRUE(area.contains(label.Box)) << label.Text.toStdString();
     EXPECT_GT(NonWhitePixels(image), 500);
+}
+
+// No label stands on another, nor across a line of the scheme (a link, a dimension line, an
+// arc or an arrow: the crank's L1 beside its ω1, the Coriolis arrow by the lever's L22), in the
+// window and on a task sheet's smaller scheme; only the axes and the guide, which cross the whole
+// area, may pass under a label.
+TEST_P(SchemeCases, LabelsClearOfEachOtherAndOfTheLines) {
+    const TSchemeCase& c = GetParam();
+    const TLinkageDims dims = ReadLinkageDims(Texts(c.Set), '.');
+    for (const auto& [area, style] :
+         {std::pair{QRectF(0, 0, 660, 640), TSchemeStyle{}},
+          std::pair{QRectF(20, 10, 460, 380), TSchemeStyle{}},
+          std::pair{QRectF(50, 80, 495, 260), TSchemeStyle{10, false}}}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(area.width()).arg(area.height()).toStdString());
+        QImage image(700, 700, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const TSchemeDrawing drawing = DrawMechanismScheme(painter, area, dims, style);
+        painter.end();
+        for (std::size_t i = 0; i < drawing.Labels.size(); ++i) {
+            const TSchemeLabel& label = drawing.Labels[i];
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(label.Box.intersects(drawing.Labels[j].Box))
+                    << label.Text.toStdString() << " on " << drawing.Labels[j].Text.toStdString();
+            for (const TSchemeLine& line : drawing.Lines) {
+                if (line.Name != "x" && line.Name != "y" && line.Name != "guide") {
+                    EXPECT_FALSE(Crosses(line.Line, label.Box))
+                        << label.Text.toStdString() << " across " << line.Name.toStdString();
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

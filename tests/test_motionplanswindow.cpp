@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "model/step.h"
+#include "picture/labelplacer.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/plan.h"
 #include "ui/motionplanswindow.h"
@@ -19,6 +20,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +133,39 @@ TEST(MotionPlansSheet, ScalesAreRound) {
     EXPECT_DOUBLE_EQ(sheet.AccelerationScale, 0.01);
     // The largest vector drawn at that scale fits the plan's box of 99 by 160 millimetres.
     EXPECT_LT(std::hypot(sheet.Plans.V.P1.x, sheet.Plans.V.P1.y) / sheet.VelocityScale, 99);
+}
+
+// The plans' letters stand clear of each other and of the plans' vectors and lines, where the
+// points crowd about the pole (at 89.6 degrees c, s4 and b lie by p, n3 by π, n4 by b) and round
+// the turn, on the screen's sheet and on a small one.
+TEST(MotionPlansSheet, LettersClearOfEachOtherAndOfTheVectors) {
+    std::vector<double> angles = {89.6, 269.6};
+    for (int deg = 0; deg < 360; deg += 20)
+        angles.push_back(deg);
+    for (const QSize size : {QSize(1188, 840), QSize(800, 566)}) {
+        for (const double deg : angles) {
+            SCOPED_TRACE(std::to_string(deg) + " degrees on " + std::to_string(size.width()));
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            const TPlansSheet sheet =
+                DrawMotionPlans(painter, QRectF(image.rect()), DefaultLinkageDims(), deg * Radian,
+                                60, TLengthUnit::Metre);
+            painter.end();
+            if (!sheet.Plans.Assembled)
+                continue;
+            ASSERT_EQ(sheet.Labels.size(), 17u);
+            for (std::size_t i = 0; i < sheet.Labels.size(); ++i) {
+                const TPlansLetter& label = sheet.Labels[i];
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(label.Box.intersects(sheet.Labels[j].Box))
+                        << label.Text.toStdString() << " on " << sheet.Labels[j].Text.toStdString();
+                for (const TPlansLine& line : sheet.Lines)
+                    EXPECT_FALSE(Crosses(line.Line, label.Box))
+                        << label.Text.toStdString() << " across " << line.Name.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -15,8 +15,11 @@
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -127,6 +130,75 @@ TEST_F(MotionWindows, TicksInPlainDecimalsAndOneLineUnderTheMouse) {
     EXPECT_EQ(window.HoverText(), " ");
     for (int plot = 0; plot < 3; ++plot)
         EXPECT_FALSE(window.HoverDegrees(plot));
+}
+
+// The extreme positions' dots stand on the curve of s in every length unit, one at every angle
+// where the smallest or the largest s is reached; the crank-angle axes carry their numbers.
+TEST_F(MotionWindows, ExtremesOnTheCurveInEveryUnitAndTheAngleAxisNumbered) {
+    TMotionPlotsWindow window;
+    window.resize(900, 760);
+    window.show();
+    const struct {
+        const char* Name;
+        TRichagTexts Texts;
+        std::vector<double> SMinAt, SMaxAt; // degrees, to the tenth
+    } cases[] = {
+        {"default", DefaultRichagTexts(), {}, {}},
+        {"s min twice",
+         [] {
+             auto texts = With(TRichagField::CL1, "1.5");
+             texts[static_cast<int>(TRichagField::CL3)] = "5";
+             return texts;
+         }(),
+         {20.7, 174.2},
+         {}},
+    };
+    for (const auto& c : cases) {
+        window.SetTexts(c.Texts, '.');
+        for (const TLengthUnit unit : {TLengthUnit::Metre, TLengthUnit::Decimetre,
+                                       TLengthUnit::Centimetre, TLengthUnit::Millimetre}) {
+            SCOPED_TRACE(std::string(c.Name) + " in " + LengthUnitCode(unit));
+            window.SetLengthUnit(unit);
+            QApplication::processEvents();
+            QChart* chart = window.findChildren<QChartView*>().front()->chart();
+            double low = INFINITY, high = -INFINITY;
+            std::vector<QPointF> dots;
+            for (QAbstractSeries* series : chart->series()) {
+                if (auto* scatter = qobject_cast<QScatterSeries*>(series)) {
+                    for (const QPointF& p : scatter->points())
+                        dots.push_back(p);
+                } else if (auto* line = qobject_cast<QLineSeries*>(series);
+                           line && line->pen().width() == 2) {
+                    for (const QPointF& p : line->points()) {
+                        low = std::min(low, p.y());
+                        high = std::max(high, p.y());
+                    }
+                }
+            }
+            const TTurnFigures& f = window.Analysis()->Figures;
+            ASSERT_EQ(dots.size(), f.PhiSMinAll.size() + f.PhiSMaxAll.size());
+            const double tolerance = 1e-3 * (high - low);
+            std::vector<double> minAt, maxAt;
+            for (const QPointF& dot : dots) {
+                const bool top = std::fabs(dot.y() - high) < tolerance;
+                EXPECT_TRUE(top || std::fabs(dot.y() - low) < tolerance)
+                    << dot.y() << " not at " << low << " or " << high;
+                (top ? maxAt : minAt).push_back(std::round(dot.x() * 10) / 10);
+            }
+            if (!c.SMinAt.empty()) {
+                EXPECT_EQ(minAt, c.SMinAt);
+            }
+            EXPECT_GE(minAt.size(), 1u);
+            EXPECT_GE(maxAt.size(), 1u);
+        }
+    }
+    window.SetLengthUnit(TLengthUnit::Metre);
+
+    // The crank-angle axis of each of the three plots says its angles.
+    const QString svg = QString::fromUtf8(window.PlotsSvg());
+    for (const char* angle :
+         {">0<", ">45<", ">90<", ">135<", ">180<", ">225<", ">270<", ">315<", ">360<"})
+        EXPECT_GE(svg.count(angle), 3) << angle;
 }
 
 TEST_F(MotionWindows, SavesPlotsThatReadersOpen) {

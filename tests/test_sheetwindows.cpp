@@ -37,7 +37,7 @@ struct TSheetCase {
     const char* Name;
     std::function<std::unique_ptr<QWidget>()> Make;
     const char* Title;   // in the title block
-    const char* Drawing; // a text of the drawing itself (the plots draw theirs as outlines)
+    const char* Drawing; // a text of the drawing itself
     const char* Paper;   // as pdfinfo names it
     bool Landscape;
     bool Rpm;                              // the block says n
@@ -57,7 +57,7 @@ const TSheetCase Cases[] = {
     {"plan", [] { return Make<TPlanWindow>(900, 600); }, "План положений", "s max", "A4", true,
      false, [](QWidget& w) { static_cast<TPlanWindow&>(w).SavePdf(); }},
     {"motion plots", [] { return Make<TMotionPlotsWindow>(1200, 700); }, "Графики движения",
-     nullptr, "A4", true, true, nullptr},
+     "Перемещение ползуна", "A4", true, true, nullptr},
     {"plans of velocities and accelerations", [] { return Make<TMotionPlansWindow>(1100, 800); },
      "Планы скоростей и ускорений", "Масштаб", "A3", true, true,
      [](QWidget& w) { static_cast<TMotionPlansWindow&>(w).SavePdf(); }},
@@ -71,10 +71,11 @@ const TSheetCase Cases[] = {
          QApplication::processEvents();
          return window;
      },
-     "Силовой расчёт: графики", nullptr, "A4", true, true,
+     "Силовой расчёт: графики", "Реакции в кинематических парах", "A4", true, true,
      [](QWidget& w) { static_cast<TForcesWindow&>(w).SavePlots(".pdf"); }},
-    {"dynamics", [] { return Make<TDynamicsWindow>(1100, 800); }, "Динамика и маховик", nullptr,
-     "A4", true, true, [](QWidget& w) { static_cast<TDynamicsWindow&>(w).SavePlots(".pdf"); }},
+    {"dynamics", [] { return Make<TDynamicsWindow>(1100, 800); }, "Динамика и маховик",
+     "Приведённый момент инерции", "A4", true, true,
+     [](QWidget& w) { static_cast<TDynamicsWindow&>(w).SavePlots(".pdf"); }},
 };
 
 void ExpectPage(const TSheetCase& c, const QString& path) {
@@ -96,6 +97,14 @@ void ExpectPage(const TSheetCase& c, const QString& path) {
         EXPECT_TRUE(page.Text.contains(text))
             << text.toStdString() << " not in: " << page.Text.toStdString();
     EXPECT_EQ(page.Text.contains("n = 60 об/мин"), c.Rpm) << page.Text.toStdString();
+
+    // Drawn in lines and text, as the screen draws it: no picture of pixels on the page, and a
+    // file of the size a page of lines takes (a page-sized picture takes megabytes).
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "a picture of pixels in the page";
+    EXPECT_LT(bytes.size(), 400 * 1024);
 }
 
 TEST_F(SheetWindows, PrintButtonPrintsThePageAndThePdfIsTheSamePage) {

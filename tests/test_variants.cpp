@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -97,6 +98,144 @@ TEST(Variants, StopsWhenToldAndRefusesRangesWithoutALinkage) {
     EXPECT_THROW(CheckVariantRanges(bad), EVariantError);
     EXPECT_THROW(MakeVariants(TVariantRanges{}, 0, 1), EVariantError);
     EXPECT_THROW(MakeVariants(TVariantRanges{}, 100, 1), EVariantError);
+}
+
+// Ranges whose variants a dimension set, a window or the tool would refuse, and ranges that
+// cannot be counted, are refused before anything is drawn, each saying which range.
+TEST(Variants, RefusesRangesBeyondTheLimitsEveryReaderApplies) {
+    struct TCase {
+        const char* what;
+        std::function<void(TVariantRanges&)> change;
+        const char* says;
+    };
+    const TCase cases[] = {
+        {"a resistance below 0",
+         [](TVariantRanges& r) {
+             r.Resistance = {-1000, -1000, 0};
+         },
+         "«F»"},
+        {"a resistance above 1e9",
+         [](TVariantRanges& r) {
+             r.Resistance = {1, 2e9, 1e9};
+         },
+         "«F»"},
+        {"a crank speed above 1e6",
+         [](TVariantRanges& r) {
+             r.Rpm = {60, 1e9, 1e8};
+         },
+         "«n»"},
+        {"a crank speed below 0.01",
+         [](TVariantRanges& r) {
+             r.Rpm = {0.001, 1, 0.001};
+         },
+         "«n»"},
+        {"a count past 2^64",
+         [](TVariantRanges& r) {
+             r.Resistance = {0, 1e30, 1};
+         },
+         "«F»"},
+        {"a count past the step limit",
+         [](TVariantRanges& r) {
+             r.Rpm = {60, 1e6, 0.1};
+         },
+         "«n»"},
+        {"step 0 below max",
+         [](TVariantRanges& r) {
+             r.Dims[0] = {4, 6, 0};
+         },
+         "«a»"},
+        {"a length minimum of 0",
+         [](TVariantRanges& r) {
+             r.Dims[int(TVariantDim::L2)] = {0, 2, 0.1};
+         },
+         "L2"},
+        {"a length the field cannot hold",
+         [](TVariantRanges& r) {
+             r.Dims[int(TVariantDim::L22)] = {7, 1e39, 1e33};
+         },
+         "«L22»"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TVariantRanges ranges;
+        c.change(ranges);
+        try {
+            CheckVariantRanges(ranges);
+            ADD_FAILURE() << "accepted";
+        } catch (const EVariantError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    // The ends of the limits themselves are taken.
+    for (const double rpm : {0.01, 1e6}) {
+        TVariantRanges ends;
+        ends.Rpm = {rpm, rpm, 0};
+        ends.Resistance = {0, 1e9, 1e8};
+        EXPECT_NO_THROW(CheckVariantRanges(ends)) << rpm;
+    }
+}
+
+// The default ranges in metres give levers whose default masses and moments of inertia pass what
+// a dimension set takes: no such variant is written, and the reason says so.
+TEST(Variants, NoVariantWhoseGivenValuesASetWouldRefuse) {
+    TVariantRanges metres;
+    for (TRange& range : metres.Dims)
+        if (&range != &metres.Dims[int(TVariantDim::Lambda)] &&
+            &range != &metres.Dims[int(TVariantDim::Fi0)])
+            range = {range.Min * 150, range.Max * 150, range.Step * 150};
+    metres.H = {metres.H.Min * 150, metres.H.Max * 150, 0};
+    metres.Unit = "m";
+    try {
+        MakeVariants(metres, 2, 5);
+        ADD_FAILURE() << "variants made";
+    } catch (const EVariantError& e) {
+        EXPECT_NE(std::string(e.what()).find("1e+09"), std::string::npos) << e.what();
+    }
+}
+
+// One case each of what a class meets in the draw.
+TEST(Variants, DrawCases) {
+    // 99 variants are the most; each has its own set even where the ranges hold few.
+    EXPECT_EQ(MakeVariants(TVariantRanges{}, 99, 3)->size(), 99u);
+    EXPECT_THROW(MakeVariants(TVariantRanges{}, 100, 3), EVariantError);
+
+    // The last value of a range is drawn, even where the bounds' rounding puts it a hair past a
+    // whole number of steps.
+    TVariantRanges fast;
+    fast.Rpm = {500000.07, 500000.1, 0.01}; // (max - min) / step is 2.99999999697
+    std::set<std::string> speeds;
+    const auto drawn = MakeVariants(fast, 30, 8);
+    ASSERT_TRUE(drawn);
+    for (const TVariant& v : *drawn)
+        speeds.insert(v.RpmText);
+    EXPECT_EQ(speeds, (std::set<std::string>{"500000.07", "500000.08", "500000.09", "500000.10"}));
+
+    // A range's texts have the decimals of its min as well as its step.
+    EXPECT_EQ(RangeText({8.25, 10, 0.5}, 2), "9.25");
+
+    // Narrow ranges: three sets of dimensions make three different variants, never one twice,
+    // and a fourth is refused with the reason.
+    TVariantRanges narrow;
+    narrow.Dims[int(TVariantDim::a)] = {5, 5, 0};
+    narrow.Dims[int(TVariantDim::L1)] = {2, 2, 0};
+    narrow.Dims[int(TVariantDim::L2)] = {2, 2, 0};
+    narrow.Dims[int(TVariantDim::L3)] = {9, 9, 0};
+    narrow.Dims[int(TVariantDim::L22)] = {8, 8, 0};
+    narrow.Dims[int(TVariantDim::d)] = {-10, -10, 0};
+    narrow.Dims[int(TVariantDim::b)] = {0.5, 0.5, 0};
+    narrow.Dims[int(TVariantDim::Lambda)] = {54, 56, 1};
+    const auto three = MakeVariants(narrow, 3, 4);
+    ASSERT_TRUE(three);
+    std::set<TRichagTexts> distinct;
+    for (const TVariant& v : *three)
+        distinct.insert(v.Texts);
+    EXPECT_EQ(distinct.size(), 3u);
+    try {
+        MakeVariants(narrow, 4, 4);
+        ADD_FAILURE() << "four variants from three sets";
+    } catch (const EVariantError& e) {
+        EXPECT_NE(std::string(e.what()).find("всего 3"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace

@@ -164,6 +164,12 @@ void CheckDelta(double delta) {
         throw Exception("Коэффициент неравномерности delta должен быть больше 0 и меньше 1");
 }
 
+// Values of a turn that assembles that are still not finite: the arithmetic left its range.
+[[noreturn]] void OutOfRange() {
+    throw Exception("Расчёт динамики не выполнен: величины вышли за пределы вычислимого "
+                    "(скорость кривошипа, массы или размеры слишком велики или слишком малы)");
+}
+
 [[noreturn]] void TurnIncomplete() {
     throw Exception("Кривошип не может сделать полный оборот: механизм не собирается на части "
                     "оборота, а маховик рассчитывается на полный оборот");
@@ -176,6 +182,10 @@ TDynamics::TDynamics(TReducedTurn turn, double omega1, double delta)
     CheckDelta(delta);
     if (!(omega1 > 0) || !std::isfinite(omega1))
         throw Exception("Скорость кривошипа должна быть больше 0");
+    // The reduced moment's slope divides by omega1 cubed.
+    if (!std::isnormal(omega1 * omega1 * omega1))
+        throw Exception("Скорость кривошипа слишком мала для расчёта динамики: её куб меньше "
+                        "наименьшего числа, которое хранит машина");
 
     // The cells' ends: the kinks split the turn, each piece into cells of at most half a degree.
     std::vector<double> ends = {0};
@@ -200,12 +210,15 @@ TDynamics::TDynamics(TReducedTurn turn, double omega1, double delta)
     for (std::size_t k = 0; k < phis.size(); ++k) {
         const TReducedPoint p = Turn.At(phis[k]);
         Nodes[k] = {phis[k], p.Jr, p.DJr, p.Mr, 0};
-        if (!std::isfinite(p.Jr) || !std::isfinite(p.DJr) || !std::isfinite(p.Mr))
+        // An angle where the linkage comes apart gives NaN for all three.
+        if (std::isnan(p.Jr) && std::isnan(p.DJr) && std::isnan(p.Mr))
             TurnIncomplete();
+        if (!std::isfinite(p.Jr) || !std::isfinite(p.DJr) || !std::isfinite(p.Mr))
+            OutOfRange();
         if (k + 1 < phis.size()) {
             work[k] = IntegrateMr(Turn, phis[k], phis[k + 1]);
             if (!std::isfinite(work[k]))
-                TurnIncomplete();
+                OutOfRange();
             total += work[k];
         }
     }
@@ -366,6 +379,8 @@ TReducedPoint ReducedAt(const TForceAnalysis& forces, double phi) {
 
 TReducedTurn ReducedTurn(const TForceAnalysis& forces) {
     const TLinkageDims& dims = forces.Dims();
+    if (!forces.Refusal().empty())
+        throw Exception(forces.Refusal());
     if (!TurnFigures(dims).Unassemblable.empty())
         TurnIncomplete();
     TReducedTurn turn;

@@ -42,6 +42,11 @@ TForceAnalysis::TForceAnalysis(const TLinkageDims& dims, const TForceParams& par
                                TLengthUnit unit)
     : LinkageDims(dims), Given(params), Rpm(rpm),
       Unit(unit), GuideDir{std::cos(dims.Lambda), std::sin(dims.Lambda)} {
+    const TTurnFigures figures = TurnFigures(dims);
+    if (figures.LeverJumps)
+        RefusalText = "Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
+                      "скачком, её угловая скорость и ускорение, а с ними и силы там бесконечны; "
+                      "силовой расчёт и расчёт маховика для такого механизма не выполняются";
     switch (params.Working) {
     case TWorkingStroke::Increasing:
         Sense = 1;
@@ -49,11 +54,9 @@ TForceAnalysis::TForceAnalysis(const TLinkageDims& dims, const TForceParams& par
     case TWorkingStroke::Decreasing:
         Sense = -1;
         break;
-    case TWorkingStroke::Slow: {
-        const TTurnFigures figures = TurnFigures(dims);
+    case TWorkingStroke::Slow:
         Sense = figures.ReturnAngle > figures.ForwardAngle ? -1 : 1;
         break;
-    }
     }
 }
 
@@ -75,6 +78,8 @@ TForceDetail TForceAnalysis::Detail(double phi) const {
     TForceDetail f;
     f.Kin = Kinematics(phi);
     const TLinkKinematics& kin = f.Kin;
+    if (!RefusalText.empty())
+        f.Kin.Assembled = false;
     if (!kin.Assembled)
         return f;
 

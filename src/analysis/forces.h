@@ -13,6 +13,7 @@
 #include "analysis/linkmotion.h"
 
 #include <array>
+#include <string>
 
 enum class TWorkingStroke { Slow, Increasing, Decreasing };
 
@@ -81,6 +82,12 @@ public:
     // Nothing of the detail is meaningful unless Kin.Assembled.
     TForceDetail Detail(double phi) const;
 
+    // Why the forces of this linkage are not figured at all, or empty. Where the crank's pin
+    // passes through the lever's pivot A, the lever turns half round at once: its angular
+    // velocity and acceleration, and so every force, have no finite value near there. Then every
+    // angle is answered as unassembled (At and Detail), and the reason is this text.
+    const std::string& Refusal() const { return RefusalText; }
+
     // +1 when the resistance works while s grows, -1 while it falls. The slow stroke is the one
     // that takes the larger crank angle; where the turn has no two whole strokes (the linkage
     // comes apart) or both take 180 degrees, it is the stroke with s growing.
@@ -100,4 +107,5 @@ private:
     TLengthUnit Unit;
     int Sense = 1;
     TVec2 GuideDir;
+    std::string RefusalText;
 };

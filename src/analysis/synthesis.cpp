@@ -4,6 +4,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/numberformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,17 +284,16 @@ double DimValue(const TLinkageDims& dims, TFreeDim dim) {
 }
 
 std::string SingleText(double storedValue) {
+    // The shortest digits of the single value; where the field's reading (through double)
+    // would round them to another single value, the double's own digits, which are exact.
     const float value = static_cast<float>(storedValue);
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        try {
-            if (static_cast<float>(StoreSingle(StrToFloat(text, '.'))) == value)
-                return text;
-        } catch (const Exception&) {
-        }
+    const std::string text = FormatNumber(value, '.', TNumberPrecision::Single);
+    try {
+        if (static_cast<float>(StoreSingle(StrToFloat(text, '.'))) == value)
+            return text;
+    } catch (const Exception&) {
     }
-    return text;
+    return FormatNumber(static_cast<double>(value));
 }
 
 double LeverSwingForTimeRatio(double k) {

@@ -1,6 +1,10 @@
 #include "analysis/variants.h"
 
+#include "analysis/forces.h"
 #include "analysis/turn.h"
+#include "core/errors.h"
+#include "model/fields.h"
+#include "model/limits.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,11 +32,22 @@ int Decimals(double value) {
     return 6;
 }
 
-// How many steps fit in the range.
-std::uint64_t Steps(const TRange& range) {
+// The largest number of steps a range may hold.
+constexpr double MaxSteps = 1000000;
+
+// How many whole steps past Min fit in the range, as a real number (Max - Min) / Step, or 0.
+// Rounding in the subtraction is forgiven up to a few units in the last place of the bounds,
+// so that a Max that is a whole number of steps away is drawn too.
+double StepCount(const TRange& range) {
     if (!(range.Step > 0))
         return 0;
-    return static_cast<std::uint64_t>(std::floor((range.Max - range.Min) / range.Step + 1e-9));
+    const double slack = 1e-9 + 1e-12 * (std::fabs(range.Min) + std::fabs(range.Max)) / range.Step;
+    return std::floor((range.Max - range.Min) / range.Step + slack);
+}
+
+// How many steps fit in the range (CheckRange has kept it within MaxSteps).
+std::uint64_t Steps(const TRange& range) {
+    return static_cast<std::uint64_t>(StepCount(range));
 }
 
 std::string Num(double value) {
@@ -41,13 +56,46 @@ std::string Num(double value) {
     return text;
 }
 
-void CheckRange(const TRange& range, const std::string& name) {
+// A drawn range (withStep) gives its min alone only when its max is the min.
+void CheckRange(const TRange& range, const std::string& name, bool withStep) {
     if (!std::isfinite(range.Min) || !std::isfinite(range.Max) || !std::isfinite(range.Step) ||
         range.Min > range.Max || range.Step < 0)
         throw EVariantError("Неверный диапазон «" + name + "»: от " + Num(range.Min) + " до " +
                             Num(range.Max) + " с шагом " + Num(range.Step));
-    if (Steps(range) > 1000000)
+    if (withStep && range.Step == 0 && range.Min < range.Max)
+        throw EVariantError("У диапазона «" + name + "» от " + Num(range.Min) + " до " +
+                            Num(range.Max) + " шаг 0: нужен шаг больше 0 (или max, равный min)");
+    // Compared as a real number: a count past 2^64 cannot even be held.
+    if (!(StepCount(range) <= MaxSteps))
         throw EVariantError("Слишком мелкий шаг диапазона «" + name + "»");
+}
+
+// A range whose every value must lie within [low, high].
+void CheckBounds(const TRange& range, const std::string& name, double low, double high) {
+    if (range.Min < low || range.Max > high)
+        throw EVariantError("Диапазон «" + name + "» от " + Num(range.Min) + " до " +
+                            Num(range.Max) + " выходит за пределы от " + Num(low) + " до " +
+                            Num(high));
+}
+
+// Why the force sheet's given values of a drawn variant would be refused by a set, or empty.
+std::string GivenValuesProblem(const TLinkageDims& dims, const std::string& unit) {
+    const TForceParams params = DefaultForceParams(dims, *ParseLengthUnit(unit));
+    double largest = std::max({params.J1, params.J3, params.J4});
+    for (const double mass : params.Mass)
+        largest = std::max(largest, mass);
+    if (!(largest <= MaxGivenValue))
+        return "массы и моменты инерции по умолчанию для таких размеров больше " +
+               Num(MaxGivenValue) + " (уменьшите длины или возьмите единицу длины поменьше)";
+    return {};
+}
+
+// How many different sets of dimensions the ranges hold (capped at a value above any count).
+double DimensionSetsHeld(const TVariantRanges& ranges) {
+    double held = 1;
+    for (const TRange& range : ranges.Dims)
+        held = std::min(held * (StepCount(range) + 1), 1e9);
+    return held;
 }
 
 } // namespace
@@ -88,27 +136,37 @@ std::string RangeText(const TRange& range, std::uint64_t k) {
 }
 
 void CheckVariantRanges(const TVariantRanges& ranges) {
-    for (int i = 0; i < VariantDimCount; ++i)
-        CheckRange(ranges.Dims[i], DimNames[i]);
+    for (int i = 0; i < VariantDimCount; ++i) {
+        CheckRange(ranges.Dims[i], DimNames[i], true);
+        // Both ends as the window's fields take them (the drawn values lie between).
+        for (const double end : {ranges.Dims[i].Min, ranges.Dims[i].Max}) {
+            try {
+                CheckFieldText(DimFields[i], RangeText({end, end, ranges.Dims[i].Step}, 0), '.');
+            } catch (const Exception&) {
+                throw EVariantError("Диапазон «" + std::string(DimNames[i]) + "»: значение " +
+                                    Num(end) + " окно не примет");
+            }
+        }
+    }
     for (const TVariantDim dim : {TVariantDim::L1, TVariantDim::L2, TVariantDim::L3})
         if (!(ranges.Dims[int(dim)].Min > 0))
             throw EVariantError(std::string("Длина ") + VariantDimName(dim) +
                                 " должна быть больше 0");
-    CheckRange(ranges.K, "K");
-    CheckRange(ranges.H, "H");
-    CheckRange(ranges.Rpm, "n");
-    CheckRange(ranges.Resistance, "F");
+    CheckRange(ranges.K, "K", false);
+    CheckRange(ranges.H, "H", false);
+    CheckRange(ranges.Rpm, "n", true);
+    CheckRange(ranges.Resistance, "F", true);
     if (!(ranges.K.Max > 1))
         throw EVariantError("Коэффициент K бывает только больше 1");
     if (!(ranges.H.Max > 0))
         throw EVariantError("Ход H бывает только больше 0");
-    if (!(ranges.Rpm.Min > 0))
-        throw EVariantError("Частота вращения n должна быть больше 0");
+    CheckBounds(ranges.Rpm, "n", MinCrankSpeed, MaxCrankSpeed);
+    CheckBounds(ranges.Resistance, "F", 0, MaxGivenValue);
     if (!(ranges.MaxPressureAngle > 0 && ranges.MaxPressureAngle <= 90))
         throw EVariantError("Наибольший угол давления должен лежать в (0, 90] градусов");
     if (!(ranges.Delta > 0 && ranges.Delta < 1))
         throw EVariantError("Коэффициент неравномерности delta должен лежать в (0, 1)");
-    if (ranges.Unit != "m" && ranges.Unit != "dm" && ranges.Unit != "cm" && ranges.Unit != "mm")
+    if (!ParseLengthUnit(ranges.Unit))
         throw EVariantError("Единица длины «" + ranges.Unit + "» не одна из m, dm, cm, mm");
 }
 
@@ -118,12 +176,18 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
     CheckVariantRanges(ranges);
     if (count < 1 || count > 99)
         throw EVariantError("Число вариантов должно быть от 1 до 99");
+    if (DimensionSetsHeld(ranges) < count)
+        throw EVariantError("В диапазонах размеров всего " + Num(DimensionSetsHeld(ranges)) +
+                            " различных наборов, а вариантов нужно " + std::to_string(count) +
+                            ": расширьте диапазоны.");
     TVariantRandom random(seed);
     const auto draw = [&](const TRange& range) {
         return RangeText(range, random.Below(Steps(range) + 1));
     };
     std::vector<TVariant> variants;
     std::set<TRichagTexts> seen;
+    // Why the last variant that fitted the bounds was still not taken, if it was a limit.
+    std::string limitProblem;
     for (int number = 1; number <= count; ++number) {
         bool made = false;
         for (int tries = 0; tries < MaxTries && !made; ++tries) {
@@ -147,10 +211,18 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
                               f.MaxPressureAngle <= ranges.MaxPressureAngle;
             if (!fits)
                 continue;
+            if (const std::string problem = GivenValuesProblem(variant.Dims, ranges.Unit);
+                !problem.empty()) {
+                limitProblem = problem;
+                continue;
+            }
             seen.insert(variant.Texts);
             variants.push_back(std::move(variant));
             made = true;
         }
+        if (!made && !limitProblem.empty())
+            throw EVariantError("Вариант " + std::to_string(number) +
+                                " не найден: " + limitProblem + ".");
         if (!made)
             throw EVariantError("Вариант " + std::to_string(number) + " не найден за " +
                                 std::to_string(MaxTries) +

@@ -2,11 +2,11 @@
 
 #include "core/convert.h"
 #include "core/errors.h"
+#include "core/numberformat.h"
+#include "files/fileaccess.h"
 #include "files/safewrite.h"
 #include "model/fields.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -273,7 +273,7 @@ TSetKey ForcesKeyRow() {
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
         if (!set.Forces)
             return;
-        const TForceParams& params = *set.Forces;
+        const TForceParams params = ForceParamsAsStored(*set.Forces);
         QJsonArray mass;
         for (const double m : params.Mass)
             mass.append(m);
@@ -351,6 +351,8 @@ qsizetype StringEnd(const QByteArray& bytes, qsizetype at) {
     return bytes.size();
 }
 
+} // namespace
+
 // The first key that appears twice in one object of a valid JSON text, or nothing. The JSON
 // reader keeps the last of them without a word.
 std::optional<std::string> DuplicateKey(const QByteArray& bytes) {
@@ -390,7 +392,19 @@ std::optional<std::string> DuplicateKey(const QByteArray& bytes) {
     return std::nullopt;
 }
 
-} // namespace
+TForceParams ForceParamsAsStored(TForceParams params) {
+    // A value held in single precision (the defaults come from the window's dimensions) is
+    // stored with its own shortest digits: "4.2", not "4.199999809265137".
+    const auto shortest = [](double& value) {
+        value = ShortestValue(value, double(float(value)) == value ? TNumberPrecision::Single
+                                                                   : TNumberPrecision::Double);
+    };
+    for (double& m : params.Mass)
+        shortest(m);
+    for (double* value : {&params.J1, &params.J3, &params.J4, &params.Resistance})
+        shortest(*value);
+    return params;
+}
 
 std::string EscapedText(const std::string& text) {
     std::string shown;
@@ -450,18 +464,12 @@ QByteArray FormatDimensionSet(const TDimensionSet& set, char decimalSeparator) {
 }
 
 TDimensionSet ReadDimensionSetFile(const std::string& fileName, char decimalSeparator) {
-    // A FIFO or a device would block the reader or never end: only a regular file is read.
-    const QFileInfo info(QString::fromStdString(fileName));
-    if (info.exists() && !info.isFile())
-        throw EDimensionSetError("Не удаётся открыть файл " + fileName + ": это не обычный файл");
-    QFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDimensionSetError("Не удаётся открыть файл " + fileName + ": " +
-                                 file.errorString().toStdString());
-    if (file.size() > DimensionSetMaxBytes)
+    const TFileRead read = ReadRegularFile(fileName, DimensionSetMaxBytes);
+    if (!read.Failure.empty())
+        throw EDimensionSetError(read.Failure);
+    if (read.TooLarge)
         Bad(fileName, "файл слишком велик");
-    const QByteArray bytes = file.read(DimensionSetMaxBytes + 1);
-    return ParseDimensionSet(bytes, fileName, decimalSeparator);
+    return ParseDimensionSet(read.Bytes, fileName, decimalSeparator);
 }
 
 void WriteDimensionSetFile(const TDimensionSet& set, const std::string& fileName,

@@ -42,6 +42,14 @@ struct TDimensionSet {
 // The text as a message shows it: control characters (NUL among them) as \u00XX escapes.
 std::string EscapedText(const std::string& text);
 
+// The force sheet's given values as a set stores them (and reads them back): a value held in
+// single precision with its shortest digits, any other exactly.
+TForceParams ForceParamsAsStored(TForceParams params);
+
+// The first key that appears twice in one object of a valid JSON text, or nothing (the JSON
+// reader keeps the last of them without a word).
+std::optional<std::string> DuplicateKey(const QByteArray& bytes);
+
 // A file that is not a dimension set: the message names the file and what is wrong.
 class EDimensionSetError : public Exception {
     using Exception::Exception;

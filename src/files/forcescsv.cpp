@@ -1,5 +1,7 @@
 #include "files/forcescsv.h"
 
+#include "core/errors.h"
+
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -32,6 +34,8 @@ template <class F> void EveryAngle(double everyDeg, const F& row) {
 } // namespace
 
 void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream& out) {
+    if (!forces.Refusal().empty())
+        throw Exception(forces.Refusal());
     out << ForcesHeader << "\n";
     EveryAngle(everyDeg, [&](double phiDeg, double phi) {
         out << Real(phiDeg);

@@ -1,7 +1,9 @@
 #include "files/safewrite.h"
 
 #include "core/errors.h"
+#include "files/fileaccess.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
@@ -9,6 +11,11 @@ void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
     // Unbuffered, so that every byte has reached the file (or failed to) before the commit: a
     // buffered write of a small file would only happen inside the commit, which renames the
     // short temporary over the old file even when that write fails.
+    // A device, a FIFO or a socket under that name is never replaced by a regular file (as
+    // root, the system's own devices would be); a folder cannot be, and the creation says so.
+    if (!ReplaceRefusal(fileName).empty() && !QFileInfo(QString::fromStdString(fileName)).isDir())
+        throw EFCreateError(
+            FormatMessage("Cannot create file %s: it is not a regular file", fileName));
     QSaveFile file(QString::fromStdString(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw EFCreateError(FormatMessage("Cannot create file %s", fileName));

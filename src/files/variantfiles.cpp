@@ -3,9 +3,9 @@
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
 #include "files/analysiscsv.h"
+#include "files/fileaccess.h"
 #include "files/forcescsv.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -60,11 +60,12 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
 }
 
 // The force sheet's given values of a variant: the defaults for its dimensions in the unit, its
-// resistance.
+// resistance, as its set stores them.
 TForceParams VariantForceParams(const TVariant& variant, TLengthUnit unit) {
     TForceParams params = DefaultForceParams(variant.Dims, unit);
     params.Resistance = std::stod(variant.ForceText);
-    return params;
+    // The key is figured with the values its set holds.
+    return ForceParamsAsStored(params);
 }
 
 // The largest |M_b| over the force sheet's rows at whole degrees, with its crank angle, and J_fw
@@ -118,6 +119,8 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
                           std::to_string(error.offset) + ")");
     if (!document.isObject())
         Bad(fileName, "в нём нет объекта JSON");
+    if (const auto key = DuplicateKey(bytes))
+        Bad(fileName, "ключ \"" + EscapedText(*key) + "\" встречается дважды");
     const QJsonObject object = document.object();
     TVariantRanges ranges;
     std::set<std::string> known = {"version"};
@@ -145,8 +148,13 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
         for (auto it = limits.begin(); it != limits.end(); ++it) {
             const std::string name = it.key().toStdString();
             if (name != "min" && name != "max" && !(withStep && name == "step"))
-                Bad(fileName, "неизвестный ключ «" + name + "» в «" + key + "»");
+                Bad(fileName, "неизвестный ключ «" + EscapedText(name) + "» в «" + key + "»");
         }
+        for (const char* bound : {"min", "max"})
+            if (!limits.contains(bound))
+                Bad(fileName, "в «" + key + "» нет «" + bound + "»");
+        // A range given without a step is its min alone; with min below max it is refused.
+        into.Step = 0;
         number(limits, "min", key + ".min", into.Min);
         number(limits, "max", key + ".max", into.Max);
         if (withStep)
@@ -171,7 +179,7 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
     }
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.count(it.key().toStdString()))
-            Bad(fileName, "неизвестный ключ «" + it.key().toStdString() + "»");
+            Bad(fileName, "неизвестный ключ «" + EscapedText(it.key().toStdString()) + "»");
     try {
         CheckVariantRanges(ranges);
     } catch (const EVariantError& e) {
@@ -181,14 +189,12 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
 }
 
 TVariantRanges ReadVariantRangesFile(const std::string& fileName) {
-    QFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        throw EVariantRangesError("Не удаётся открыть файл " + fileName + ": " +
-                                  file.errorString().toStdString());
-    constexpr qint64 MaxBytes = 64 * 1024;
-    if (file.size() > MaxBytes)
+    const TFileRead read = ReadRegularFile(fileName, 64 * 1024);
+    if (!read.Failure.empty())
+        throw EVariantRangesError(read.Failure);
+    if (read.TooLarge)
         Bad(fileName, "файл слишком велик");
-    return ParseVariantRanges(file.read(MaxBytes + 1), fileName);
+    return ParseVariantRanges(read.Bytes, fileName);
 }
 
 QByteArray FormatVariantRanges(const TVariantRanges& ranges) {

@@ -4,13 +4,17 @@
 // The ranges file is one JSON object; every key may be left out, and then the default holds:
 //   "version": 1,
 //   "a", "b", "d", "Lambda", "Fi0", "L1", "L2", "L3", "L22": {"min": .., "max": .., "step": ..}
-//       the dimensions drawn (model units; Lambda and Fi0 in degrees), as whole steps from min
+//       the dimensions drawn (model units; Lambda and Fi0 in degrees), as whole steps from min;
+//       each within what the window's field takes
 //   "K", "H": {"min": .., "max": ..}     the time ratio and stroke a variant must have
 //   "max_pressure_angle": 45             degrees, the largest a variant may reach
-//   "n", "F": {"min": .., "max": .., "step": ..}   crank speed (rpm) and resistance (N) drawn
+//   "n", "F": {"min": .., "max": .., "step": ..}   crank speed (rpm) and resistance (N) drawn,
+//       within the limits every window takes (model/limits.h)
 //   "delta": 0.05                        coefficient of fluctuation for the flywheel
 //   "unit": "dm"                         what one model unit is: "m", "dm", "cm" or "mm"
-// A step of 0 (or none) gives the min alone. Unknown keys are errors.
+// A range names both min and max; a step of 0 (or none) is allowed only where max is min. Unknown
+// and repeated keys are errors; the drawn variants' default masses and moments of inertia stay
+// within the limits a dimension set takes.
 #pragma once
 
 #include "analysis/variants.h"

@@ -144,6 +144,12 @@ private:
 constexpr double TitleHeight = 16;
 constexpr double ScaleHeight = 16;
 
+// The part of a panel between its title and its lines of text at the bottom (one or two), where
+// the drawing and its labels go.
+QRectF FreeOf(const QRectF& panel, int bottomLines) {
+    return panel.adjusted(0, TitleHeight + 2, 0, -bottomLines * (ScaleHeight + 2));
+}
+
 // The newtons per pixel that draw the largest force `largest` pixels long at most, rounded up to
 // a round number of newtons per millimetre; returns N/mm.
 double ForceScale(const std::vector<TArrow>& arrows, double longest) {
@@ -151,6 +157,27 @@ double ForceScale(const std::vector<TArrow>& arrows, double longest) {
     for (const TArrow& a : arrows)
         largest = std::max(largest, Length(a.F));
     return RoundScale(largest / (longest * MmPerPixel));
+}
+
+// The newtons per millimetre, `perMm` or a rounder larger one, at which every arrow from its
+// point ends inside `free` (over a panel's line of text no arrow passes). A point at the very
+// edge does not shrink the arrows below a quarter of their length.
+double KeptInside(double perMm, const std::vector<std::pair<QPointF, TVec2>>& arrows,
+                  const QRectF& free) {
+    const double wanted = 1 / (perMm * MmPerPixel);
+    double pixelsPerNewton = wanted;
+    for (const auto& [from, force] : arrows) {
+        if (!free.contains(from))
+            continue;
+        const double dx = force.x, dy = -force.y;
+        const auto limit = [&](double room, double along) {
+            if (along != 0 && room / along > 0.25 * wanted)
+                pixelsPerNewton = std::min(pixelsPerNewton, room / along);
+        };
+        limit(dx > 0 ? free.right() - from.x() : free.left() - from.x(), dx);
+        limit(dy > 0 ? free.bottom() - from.y() : free.top() - from.y(), dy);
+    }
+    return pixelsPerNewton < wanted ? RoundScale(1 / (pixelsPerNewton * MmPerPixel)) : perMm;
 }
 
 QString Newtons(double value) {
@@ -168,7 +195,7 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
                       const std::vector<std::pair<TVec2, TVec2>>& bars,
                       const std::vector<TVec2>& joints, const std::vector<TArrow>& arrows) {
     Title(painter, panel, title);
-    TPanelLabels labels(painter, panel, panel.adjusted(0, TitleHeight + 2, 0, -ScaleHeight - 2));
+    TPanelLabels labels(painter, panel, FreeOf(panel, 1));
     // The links in the middle, room around them for the arrows.
     const QRectF inner = panel.adjusted(0.25 * panel.width(), 20 + 0.22 * panel.height(),
                                         -0.25 * panel.width(), -0.22 * panel.height());
@@ -191,9 +218,13 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
     }
     painter.setBrush(Qt::NoBrush);
     const double longest = std::min(panel.width(), panel.height()) * 0.22;
-    const double perMm = ForceScale(arrows, longest);
+    std::vector<std::pair<QPointF, TVec2>> from;
+    for (const TArrow& a : arrows)
+        from.emplace_back(fit(a.At), a.F);
+    const double perMm = KeptInside(ForceScale(arrows, longest), from, FreeOf(panel, 1));
     const double pixelsPerNewton = 1 / (perMm * MmPerPixel);
     std::vector<std::pair<QPointF, const TArrow*>> tips;
+    std::vector<QLineF> drawn;
     for (const TArrow& a : arrows) {
         if (Length(a.F) * pixelsPerNewton < 0.5)
             continue;
@@ -201,14 +232,17 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
         const QPointF to = from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton;
         DrawVector(painter, from, to, a.Colour);
         tips.emplace_back(to, &a);
+        drawn.emplace_back(from, to);
         labels.Avoid(from, to);
     }
     for (const auto& [to, a] : tips)
         labels.Add(a->Name, to, a->Colour);
     TSheetPanel placed = labels.Draw();
+    placed.Arrows = drawn;
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)));
+                     Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)),
+                     &placed.Note);
     return placed;
 }
 
@@ -217,7 +251,7 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
 TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& title,
                         const std::vector<TArrow>& arrows) {
     Title(painter, panel, title);
-    TPanelLabels labels(painter, panel, panel.adjusted(0, TitleHeight + 2, 0, -ScaleHeight - 2));
+    TPanelLabels labels(painter, panel, FreeOf(panel, 1));
     std::vector<TVec2> tips = {{0, 0}};
     for (const TArrow& a : arrows)
         tips.push_back({tips.back().x + a.F.x, tips.back().y + a.F.y});
@@ -237,17 +271,21 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
     const auto at = [&](TVec2 t) {
         return QPointF(inner.left() + (t.x - left) * k, inner.top() + (top - t.y) * k);
     };
+    std::vector<QLineF> drawn;
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         if (Length(arrows[i].F) * k < 0.5)
             continue;
         DrawVector(painter, at(tips[i]), at(tips[i + 1]), arrows[i].Colour);
+        drawn.emplace_back(at(tips[i]), at(tips[i + 1]));
         labels.Avoid(at(tips[i]), at(tips[i + 1]));
         labels.Add(arrows[i].Name, (at(tips[i]) + at(tips[i + 1])) / 2, arrows[i].Colour);
     }
     TSheetPanel placed = labels.Draw();
+    placed.Arrows = drawn;
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)));
+                     Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)),
+                     &placed.Note);
     return placed;
 }
 
@@ -257,8 +295,7 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
     const TLinkKinematics& k = f.Kin;
     Title(painter, panel, "Рычаг Жуковского");
     // The moments' line at the bottom may take two lines.
-    TPanelLabels labels(painter, panel,
-                        panel.adjusted(0, TitleHeight + 2, 0, -2 * ScaleHeight - 4));
+    TPanelLabels labels(painter, panel, FreeOf(panel, 2));
     const TVec2 pole{0, 0};
     const TVec2 p1 = Turned(k.P.Vel), p3 = Turned(k.P3.Vel), b = Turned(k.B.Vel),
                 c = Turned(k.C.Vel), s = Turned(k.S.Vel);
@@ -289,24 +326,31 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
     }
     arrows.push_back({"Fпс", c, f.Resistance, GivenColour});
     const double longest = std::min(panel.width(), panel.height()) * 0.25;
-    const double perMm = ForceScale(arrows, longest);
+    std::vector<std::pair<QPointF, TVec2>> from;
+    for (const TArrow& a : arrows)
+        from.emplace_back(fit(a.At), a.F);
+    const double perMm = KeptInside(ForceScale(arrows, longest), from, FreeOf(panel, 2));
     const double pixelsPerNewton = 1 / (perMm * MmPerPixel);
+    std::vector<QLineF> drawn;
     for (const TArrow& a : arrows) {
         if (Length(a.F) * pixelsPerNewton < 0.5)
             continue;
         const QPointF from = fit(a.At);
         const QPointF to = from + QPointF(a.F.x, -a.F.y) * pixelsPerNewton;
         DrawVector(painter, from, to, a.Colour);
+        drawn.emplace_back(from, to);
         labels.Avoid(from, to);
         labels.Add(a.Name, to, a.Colour);
     }
     TSheetPanel placed = labels.Draw();
+    placed.Arrows = drawn;
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - 34, panel.width(), 34),
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                      QString("Mур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
                          .arg(QString::number(f.Mb, 'g', 6), QString::number(f.MbZhukovsky, 'g', 6),
-                              Newtons(perMm)));
+                              Newtons(perMm)),
+                     &placed.Note);
     return placed;
 }
 

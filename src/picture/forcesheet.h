@@ -6,12 +6,14 @@
 //
 // The names of the forces and of the lever's points stay legible where they crowd: every label of
 // a panel is placed where it overlaps no other, beside its point when there is room and farther out
-// with a leader line when there is not, and always inside its panel.
+// with a leader line when there is not, and always inside its panel; the force arrows end above
+// the panel's line of text.
 #pragma once
 
 #include "analysis/forces.h"
 
 #include <QByteArray>
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -34,10 +36,13 @@ struct TSheetLabel {
     bool Leader = false; // set away from its anchor, with a line to it
 };
 
-// One panel of the sheet: its frame on the target and the labels placed in it.
+// One panel of the sheet: its frame on the target, the labels placed in it, the force arrows
+// drawn in it and the line of text at its bottom (the scale, on the lever the moments too).
 struct TSheetPanel {
     QRectF Frame;
     std::vector<TSheetLabel> Labels;
+    std::vector<QLineF> Arrows;
+    QRectF Note;
 };
 
 // What DrawForceSheet drew: the group 4-5, its polygon, the group 2-3, its polygon, the crank

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 
@@ -9,9 +10,8 @@ TLabelPlacer::TSpot TLabelPlacer::Place(QPointF anchor, QSizeF size, const QRect
     const double farthest = std::hypot(bounds.width(), bounds.height()) + gap_;
     std::optional<TSpot> covering;
     int coveringRing = 0;
-    constexpr int Patience = 3;
     for (int ring = 0; gap_ + ring * step_ <= farthest; ++ring) {
-        if (covering && ring > coveringRing + Patience)
+        if (covering && ring > coveringRing + patience_)
             break;
         const double reach = gap_ + ring * step_;
         const int directions = ring == 0 ? 8 : 16;
@@ -59,7 +59,23 @@ bool TLabelPlacer::Free(const QRectF& rect, const QRectF& bounds) const {
 
 bool TLabelPlacer::Clear(const QRectF& rect) const {
     return std::none_of(avoided_.begin(), avoided_.end(),
-                        [&](const QRectF& other) { return rect.intersects(other); });
+                        [&](const QRectF& other) { return rect.intersects(other); }) &&
+           std::none_of(avoidedLines_.begin(), avoidedLines_.end(), [&](const TAvoidedLine& a) {
+               const double c = a.Clearance;
+               return Crosses(a.Line, rect.adjusted(-c, -c, c, c));
+           });
+}
+
+bool Crosses(const QLineF& line, const QRectF& rect) {
+    if (rect.contains(line.p1()) || rect.contains(line.p2()))
+        return true;
+    const QLineF sides[] = {{rect.topLeft(), rect.topRight()},
+                            {rect.topRight(), rect.bottomRight()},
+                            {rect.bottomRight(), rect.bottomLeft()},
+                            {rect.bottomLeft(), rect.topLeft()}};
+    return std::any_of(std::begin(sides), std::end(sides), [&](const QLineF& side) {
+        return line.intersects(side) == QLineF::BoundedIntersection;
+    });
 }
 
 QRectF Around(QPointF at, double radius) {

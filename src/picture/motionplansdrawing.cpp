@@ -3,6 +3,7 @@
 #include "analysis/linkmotion.h"
 #include "analysis/motionplans.h"
 #include "picture/imagefiles.h"
+#include "picture/labelplacer.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -112,34 +113,62 @@ void DrawArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour
     painter.setBrush(Qt::NoBrush);
 }
 
-// A named point of a plan: its letter set off from the point, away from the middle of the plan.
+// A named point of a plan.
 struct TPlanPoint {
     TVec2 At;
     QString Base, Sub;
 };
 
+// The points of a plan as dots with their letters, each letter placed beside its point clear of
+// the other letters, the dots and the plan's lines where the box has room.
 void DrawPlanLetters(QPainter& painter, const TPlanMap& map, const std::vector<TPlanPoint>& points,
-                     const TFonts& fonts, double k) {
-    TVec2 middle;
+                     const TFonts& fonts, double k, const QRectF& box, TPlansSheet& sheet,
+                     std::size_t firstLine) {
+    // Where points crowd, a clear spot a few millimetres out (with a leader) reads better than
+    // a letter over a vector.
+    TLabelPlacer placer(0.8 * k, 1.0 * k, 0.3 * k, 12);
+    for (std::size_t i = firstLine; i < sheet.Lines.size(); ++i)
+        placer.AvoidLine(sheet.Lines[i].Line, 0.3 * k);
     for (const TPlanPoint& point : points)
-        middle = middle + (1.0 / points.size()) * point.At;
+        placer.Avoid(Around(map(point.At), 0.7 * k));
     const QFontMetricsF metrics(fonts.Letter, painter.device());
-    painter.setPen(Black);
     for (const TPlanPoint& point : points) {
         const QPointF at = map(point.At);
-        QPointF away = at - map(middle);
-        const double length = std::hypot(away.x(), away.y());
-        away = length > 1e-9 ? away / length : QPointF(-0.7, 0.7);
-        const double width = LetterWidth(painter, point.Base, point.Sub, fonts);
-        const QPointF centre = at + away * (2.6 * k + width / 2);
-        const QPointF baseline = centre + QPointF(-width / 2, metrics.ascent() / 2 - 0.3 * k);
         painter.setBrush(Black);
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(at, 0.45 * k, 0.45 * k);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(Black);
-        DrawLetter(painter, baseline, point.Base, point.Sub, fonts.Letter, fonts.Subscript);
     }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Black);
+    for (const TPlanPoint& point : points) {
+        const QPointF at = map(point.At);
+        const QSizeF size(LetterWidth(painter, point.Base, point.Sub, fonts), metrics.height());
+        const QRectF rect = placer.Place(at, size, box).Rect;
+        const QPointF near(std::clamp(at.x(), rect.left(), rect.right()),
+                           std::clamp(at.y(), rect.top(), rect.bottom()));
+        if (std::hypot(near.x() - at.x(), near.y() - at.y()) > 2.5 * k) {
+            painter.setPen(QPen(Grey, 0.15 * k));
+            painter.drawLine(at, near);
+            painter.setPen(Black);
+        }
+        DrawLetter(painter, QPointF(rect.left(), rect.top() + metrics.ascent()), point.Base,
+                   point.Sub, fonts.Letter, fonts.Subscript);
+        sheet.Labels.push_back({point.Base + point.Sub, rect});
+    }
+}
+
+// Draws a plan's vector and notes it for the letters to keep clear of.
+void PlanArrow(QPainter& painter, TPlansSheet& sheet, const QString& name, QPointF from, QPointF to,
+               const QColor& colour, double width, double head) {
+    DrawArrow(painter, from, to, colour, width, head);
+    sheet.Lines.push_back({name, QLineF(from, to)});
+}
+
+void PlanLine(QPainter& painter, TPlansSheet& sheet, const QString& name, QPointF from, QPointF to,
+              const QPen& pen) {
+    painter.setPen(pen);
+    painter.drawLine(from, to);
+    sheet.Lines.push_back({name, QLineF(from, to)});
 }
 
 // The map that fits the plan's points (the pole among them) into the box at a round scale.
@@ -240,15 +269,19 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
                                      &sheet.VelocityScale);
         painter.save();
         painter.setClipRect(velocityBox);
+        const std::size_t first = sheet.Lines.size();
         const QPointF pole = map({0, 0});
-        DrawArrow(painter, pole, map(v.P1), Black, thick, head);
-        DrawArrow(painter, pole, map(v.P3), Black, thick, head);
-        DrawArrow(painter, map(v.P3), map(v.P1), Blue, thin, head);
-        DrawArrow(painter, pole, map(v.B), Black, thick, head);
-        DrawArrow(painter, pole, map(v.C), Black, thick, head);
-        DrawArrow(painter, map(v.B), map(v.C), Blue, thin, head);
-        painter.setPen(QPen(Grey, thin, Qt::DashLine));
-        painter.drawLine(pole, map(v.S3));
+        const auto arrow = [&](const char* name, QPointF from, QPointF to, const QColor& colour,
+                               double width) {
+            PlanArrow(painter, sheet, name, from, to, colour, width, head);
+        };
+        arrow("pp1", pole, map(v.P1), Black, thick);
+        arrow("pp3", pole, map(v.P3), Black, thick);
+        arrow("p3p1", map(v.P3), map(v.P1), Blue, thin);
+        arrow("pb", pole, map(v.B), Black, thick);
+        arrow("pc", pole, map(v.C), Black, thick);
+        arrow("bc", map(v.B), map(v.C), Blue, thin);
+        PlanLine(painter, sheet, "ps3", pole, map(v.S3), QPen(Grey, thin, Qt::DashLine));
         DrawPlanLetters(painter, map,
                         {{{0, 0}, "p", ""},
                          {v.P1, "p", "1"},
@@ -257,7 +290,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
                          {v.C, "c", ""},
                          {v.S3, "s", "3"},
                          {v.S4, "s", "4"}},
-                        fonts, k);
+                        fonts, k, velocityBox, sheet, first);
         painter.restore();
     }
 
@@ -267,20 +300,25 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
                                      accelerationBox, k, &sheet.AccelerationScale);
         painter.save();
         painter.setClipRect(accelerationBox);
+        const std::size_t first = sheet.Lines.size();
         const QPointF pole = map({0, 0});
-        DrawArrow(painter, pole, map(a.P1), Black, thick, head);
-        DrawArrow(painter, pole, map(a.N3), Green, thin, head);
-        DrawArrow(painter, map(a.N3), map(a.P3), Blue, thin, head);
-        DrawArrow(painter, map(a.P3), map(a.K), Red, thin, head);
-        DrawArrow(painter, map(a.K), map(a.P1), Blue, thin, head);
-        DrawArrow(painter, pole, map(a.P3), Black, thick, head);
-        DrawArrow(painter, pole, map(a.B), Black, thick, head);
-        DrawArrow(painter, map(a.B), map(a.N4), Green, thin, head);
-        DrawArrow(painter, map(a.N4), map(a.C), Blue, thin, head);
-        DrawArrow(painter, pole, map(a.C), Black, thick, head);
-        painter.setPen(QPen(Grey, thin, Qt::DashLine));
-        painter.drawLine(map(a.B), map(a.C));
-        painter.drawLine(pole, map(a.S3));
+        const auto arrow = [&](const char* name, QPointF from, QPointF to, const QColor& colour,
+                               double width) {
+            PlanArrow(painter, sheet, name, from, to, colour, width, head);
+        };
+        arrow("πp1", pole, map(a.P1), Black, thick);
+        arrow("πn3", pole, map(a.N3), Green, thin);
+        arrow("n3p3", map(a.N3), map(a.P3), Blue, thin);
+        arrow("p3k", map(a.P3), map(a.K), Red, thin);
+        arrow("kp1", map(a.K), map(a.P1), Blue, thin);
+        arrow("πp3", pole, map(a.P3), Black, thick);
+        arrow("πb", pole, map(a.B), Black, thick);
+        arrow("bn4", map(a.B), map(a.N4), Green, thin);
+        arrow("n4c", map(a.N4), map(a.C), Blue, thin);
+        arrow("πc", pole, map(a.C), Black, thick);
+        const QPen dashed(Grey, thin, Qt::DashLine);
+        PlanLine(painter, sheet, "bc", map(a.B), map(a.C), dashed);
+        PlanLine(painter, sheet, "πs3", pole, map(a.S3), dashed);
         DrawPlanLetters(painter, map,
                         {{{0, 0}, "π", ""},
                          {a.P1, "p", "1"},
@@ -292,7 +330,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
                          {a.C, "c", ""},
                          {a.S3, "s", "3"},
                          {a.S4, "s", "4"}},
-                        fonts, k);
+                        fonts, k, accelerationBox, sheet, first);
         painter.restore();
     }
 

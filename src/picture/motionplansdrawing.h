@@ -1,8 +1,8 @@
 // The sheet of the plans of velocities and accelerations at one crank position: the two plans as
 // the graphical method builds them, each to a round scale written on the sheet, with the letters
-// of the textbooks and arrowheads, and the table of every value beside them. The sheet is an A4
-// page on its side; one routine draws it on any painter, so the screen, PNG, SVG and PDF show the
-// same drawing, and the scales hold at the printed size.
+// of the textbooks placed clear of each other and of the vectors, and the table of every value
+// beside them. The sheet is an A4 page on its side; one routine draws it on any painter, so the
+// screen, PNG, SVG and PDF show the same drawing, and the scales hold at the printed size.
 #pragma once
 
 #include "analysis/linkmotion.h"
@@ -11,7 +11,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QLineF>
 #include <QRectF>
+#include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -23,12 +27,25 @@ constexpr double PlansSheetHeightMm = 210;
 // 1 otherwise.
 double RoundPlanScale(double least);
 
+// A letter of a plan as placed, and a line the letters keep clear of.
+struct TPlansLetter {
+    QString Text; // the letter and its subscript: "p1", "s4", "π"
+    QRectF Box;
+};
+struct TPlansLine {
+    QString Name; // "pc", "n4c": from the point to the point
+    QLineF Line;
+};
+
 // What a drawn sheet shows: the plans, and their scales in (m/s)/mm and (m/s^2)/mm at the
-// printed size (NaN without a plan).
+// printed size (NaN without a plan); the letters of both plans and the lines drawn on them, in
+// the painter's units.
 struct TPlansSheet {
     TMotionPlans Plans;
     double VelocityScale = 0;
     double AccelerationScale = 0;
+    std::vector<TPlansLetter> Labels;
+    std::vector<TPlansLine> Lines;
 };
 
 // Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept

@@ -1,26 +1,28 @@
 #include "picture/variantsheets.h"
 
 #include "analysis/forces.h"
-#include "files/safewrite.h"
+#include "files/fileaccess.h"
 #include "files/variantfiles.h"
+#include "picture/scheme.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 
 namespace {
 
-constexpr double Degree = std::numbers::pi / 180;
 const QColor Black(0, 0, 0);
-const QColor Grey(120, 120, 120);
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -88,22 +90,6 @@ private:
     std::unique_ptr<QPainter> painter_;
 };
 
-void DrawGround(QPainter& painter, QPointF at, double size) {
-    painter.setPen(QPen(Black, 1));
-    const double y = at.y() + size;
-    painter.drawLine(QPointF(at.x() - size, y), QPointF(at.x() + size, y));
-    painter.drawLine(at, QPointF(at.x(), y));
-    for (double x = at.x() - size; x < at.x() + size; x += size / 3)
-        painter.drawLine(QPointF(x + size / 3, y), QPointF(x, y + size / 2));
-}
-
-void DrawJoint(QPainter& painter, QPointF at, double radius) {
-    painter.setPen(QPen(Black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(at, radius, radius);
-    painter.setBrush(Qt::NoBrush);
-}
-
 // A table of rows of cells: the first row bold, every cell boxed.
 void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths, double rowHeight,
                const std::vector<QStringList>& rows) {
@@ -124,99 +110,6 @@ void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths,
 
 } // namespace
 
-void DrawVariantScheme(QPainter& painter, const QRectF& target, const TLinkageDims& dims) {
-    const TPose pose = PoseAt(dims, dims.Fi0);
-    const double ux = std::cos(dims.Lambda);
-    const double uy = std::sin(dims.Lambda);
-    // The drawn lever reaches B, the pin and its drawn end.
-    const double leverReach =
-        std::max({dims.L2, dims.L22, std::hypot(pose.P.x - dims.a, pose.P.y - dims.b)});
-    const TPoint2 leverEnd = {dims.a + leverReach * std::cos(pose.Theta),
-                              dims.b + leverReach * std::sin(pose.Theta)};
-    std::vector<TPoint2> points = {{0, 0},
-                                   {dims.a, dims.b},
-                                   pose.P,
-                                   pose.B,
-                                   leverEnd,
-                                   {-dims.L1, -dims.L1},
-                                   {dims.L1, dims.L1},
-                                   {0, dims.d}};
-    if (pose.Assembled)
-        points.push_back(pose.C);
-    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    for (const TPoint2& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            continue;
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const double margin = 30;
-    const double scale = std::min((target.width() - 2 * margin) / std::max(maxX - minX, 1e-9),
-                                  (target.height() - 2 * margin) / std::max(maxY - minY, 1e-9));
-    const double left = target.left() + (target.width() - (maxX - minX) * scale) / 2;
-    const double top = target.top() + (target.height() - (maxY - minY) * scale) / 2;
-    const auto map = [&](TPoint2 p) {
-        return QPointF(left + (p.x - minX) * scale, top + (maxY - p.y) * scale);
-    };
-
-    painter.save();
-    painter.setClipRect(target);
-    painter.setFont(SheetFont(10));
-    // The guide through (0, d), dash-dot.
-    const double reach = 3 * std::hypot(maxX - minX, maxY - minY);
-    painter.setPen(QPen(Grey, 0.8, Qt::DashDotLine));
-    painter.drawLine(map({-reach * ux, dims.d - reach * uy}),
-                     map({reach * ux, dims.d + reach * uy}));
-    // The crank circle, thin.
-    painter.setPen(QPen(Grey, 0.5, Qt::DashLine));
-    painter.drawEllipse(map({0, 0}), std::fabs(dims.L1) * scale, std::fabs(dims.L1) * scale);
-
-    painter.setPen(QPen(Black, 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(map({0, 0}), map(pose.P));
-    if (pose.LeverDefined)
-        painter.drawLine(map({dims.a, dims.b}), map(leverEnd));
-    if (pose.Assembled) {
-        painter.drawLine(map(pose.B), map(pose.C));
-        painter.save();
-        painter.translate(map(pose.C));
-        painter.rotate(-dims.Lambda / Degree);
-        painter.setPen(QPen(Black, 1));
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(-9, -5, 18, 10));
-        painter.restore();
-    }
-    // The block on the pin.
-    painter.save();
-    painter.translate(map(pose.P));
-    painter.rotate(-pose.Theta / Degree);
-    painter.setPen(QPen(Black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(-7, -4, 14, 8));
-    painter.restore();
-
-    for (const TPoint2& fixed : {TPoint2{0, 0}, TPoint2{dims.a, dims.b}})
-        DrawGround(painter, map(fixed), 8);
-    for (const TPoint2& joint : {TPoint2{0, 0}, TPoint2{dims.a, dims.b}, pose.P, pose.B})
-        DrawJoint(painter, map(joint), 3);
-    painter.setPen(Black);
-    const auto letter = [&](TPoint2 p, const QString& text) {
-        if (std::isfinite(p.x) && std::isfinite(p.y))
-            painter.drawText(map(p) + QPointF(6, -6), text);
-    };
-    letter({0, 0}, "O");
-    letter({dims.a, dims.b}, "A");
-    letter(pose.P, "P");
-    letter(pose.B, "B");
-    if (pose.Assembled)
-        letter(pose.C, "C");
-    letter({0, dims.d}, "(0, d)");
-    // The crank's direction of turning.
-    painter.drawText(map({0, 0}) + QPointF(-30, 22), QString::fromUtf8("ω₁ ↺"));
-    painter.restore();
-}
-
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges) {
     TSheetPdf pdf(false, QString("Вариант %1").arg(variant.Number));
     QPainter& painter = pdf.Painter();
@@ -231,7 +124,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                      QString("Кулисный механизм. Вариант %1").arg(variant.Number));
     y += 30;
 
-    DrawVariantScheme(painter, QRectF(margin, y, width, 260), variant.Dims);
+    DrawMechanismScheme(painter, QRectF(margin, y, width, 260), variant.Dims,
+                        TSchemeStyle{.TextPixels = 10, .Motion = false});
     y += 270;
 
     const auto text = [&](TVariantDim dim) {
@@ -328,11 +222,22 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
             from = end + 1;
         }
     }
-    const QStringList columns = {"№", "s_min", "s_max",    "φ(s_min), °", "φ(s_max), °",
-                                 "H", "K",     "γ_max, °", "φ(γ_max), °"};
-    const char* const names[] = {"variant",         "s_min",  "s_max",      "phi_s_min",
-                                 "phi_s_max",       "stroke", "time_ratio", "max_pressure_angle",
-                                 "phi_max_pressure"};
+    // The key's figures a task sheet asks for, under their captions.
+    const std::pair<const char*, const char*> shown[] = {{"№", "variant"},
+                                                         {"s_min", "s_min"},
+                                                         {"s_max", "s_max"},
+                                                         {"φ(s_min), °", "phi_s_min"},
+                                                         {"φ(s_max), °", "phi_s_max"},
+                                                         {"H", "stroke"},
+                                                         {"K", "time_ratio"},
+                                                         {"γ_max, °", "max_pressure_angle"},
+                                                         {"φ(γ_max), °", "phi_max_pressure"},
+                                                         {"|Мур|max, Н·м", "max_abs_M_b"},
+                                                         {"φ(|Мур|max), °", "phi_max_abs_M_b"},
+                                                         {"Jм, кг·м²", "J_fw"}};
+    QStringList columns;
+    for (const auto& [caption, name] : shown)
+        columns << caption;
     const double rowHeight = 15;
     const int perPage = int((page.height() - 2 * margin - 40) / rowHeight) - 1;
     for (std::size_t first = 0; first < rows.size(); first += std::size_t(perPage)) {
@@ -346,7 +251,7 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
         std::vector<QStringList> table = {columns};
         for (std::size_t r = first; r < std::min(rows.size(), first + std::size_t(perPage)); ++r) {
             QStringList cells;
-            for (const char* name : names)
+            for (const auto& [caption, name] : shown)
                 cells << Figure(rows[r], header, name);
             table.push_back(cells);
         }
@@ -364,39 +269,141 @@ std::string VariantSheetFileName(int number) {
     return name;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file of a package: what WriteVariantPackage writes, and what it replaces: answers.csv,
+// answers.pdf, variant-NN.richag and variant-NN.pdf.
+bool IsPackageFile(const std::string& name) {
+    if (name == "answers.csv" || name == "answers.pdf")
+        return true;
+    const std::string prefix = "variant-";
+    if (name.size() < prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const std::string rest = name.substr(prefix.size());
+    const bool twoDigits =
+        std::isdigit((unsigned char)rest[0]) && std::isdigit((unsigned char)rest[1]);
+    return twoDigits && (rest.substr(2) == ".richag" || rest.substr(2) == ".pdf");
+}
+
+[[noreturn]] void PackageFailure(const std::string& file, const std::error_code& error,
+                                 const std::string& folder) {
+    throw EVariantPackageError("Не удаётся записать файл " + file + ": " +
+                               FileFailureReason(error) + "; варианты не сохранены, файлы папки " +
+                               folder + " остались прежними.");
+}
+
+// A new empty folder with a name of its own beside others in `parent`.
+fs::path MakeScratchFolder(const fs::path& parent, const std::string& stem, std::error_code& ec) {
+    std::string pattern = (parent / (stem + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) {
+        ec = std::error_code(errno, std::generic_category());
+        return {};
+    }
+    return pattern;
+}
+
+// Moves each name from one folder to another; on a failure moves back what it moved and
+// returns the failure.
+std::error_code MoveAll(const std::vector<std::string>& names, const fs::path& from,
+                        const fs::path& to) {
+    std::error_code ec;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        fs::rename(from / names[i], to / names[i], ec);
+        if (ec) {
+            std::error_code ignored;
+            while (i-- > 0)
+                fs::rename(to / names[i], from / names[i], ignored);
+            return ec;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress) {
-    const int total = 2 * int(variants.size()) + 2;
-    std::vector<std::string> written;
-    const auto removeWritten = [&] {
-        for (const std::string& file : written)
-            QFile::remove(Text(file));
-    };
-    int done = 0;
-    const auto write = [&](const std::string& name, const QByteArray& bytes) {
-        const std::string file = (std::filesystem::path(folder) / name).string();
-        try {
-            WriteFileSafely(file, bytes);
-        } catch (...) {
-            removeWritten();
-            throw;
+    // "pkg/" names the folder pkg.
+    fs::path target(folder);
+    if (!target.has_filename() && target.has_parent_path())
+        target = target.parent_path();
+    std::error_code ec;
+    // A name that is not there is no failure here (the query still sets its code).
+    const fs::file_status status = fs::status(target, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        PackageFailure(folder, ec, folder);
+    const bool exists = fs::is_directory(status);
+    if (!exists && fs::exists(fs::symlink_status(target, ec)))
+        PackageFailure(folder, std::make_error_code(std::errc::not_a_directory), folder);
+    ec.clear();
+    // The new package is made whole in a scratch folder: inside the folder it replaces (the same
+    // disk, the same rights), or beside a folder that is not there yet, which it then becomes.
+    fs::path parent = target.parent_path();
+    if (parent.empty())
+        parent = ".";
+    const fs::path scratch =
+        exists ? MakeScratchFolder(target, ".richag-variants", ec)
+               : MakeScratchFolder(parent, "." + target.filename().string() + ".richag", ec);
+    if (ec)
+        PackageFailure(folder, ec, exists ? folder : parent.string());
+    struct TScratch {
+        fs::path Path;
+        ~TScratch() {
+            std::error_code ignored;
+            fs::remove_all(Path, ignored);
         }
-        written.push_back(file);
-        ++done;
-        if (progress && !progress(done, total)) {
-            removeWritten();
-            return false;
-        }
-        return true;
-    };
+    } cleanup{scratch};
+
+    std::vector<std::string> names;
     for (const TVariant& variant : variants) {
-        if (!write(VariantSetFileName(variant.Number),
-                   FormatDimensionSet(VariantDimensionSet(variant, ranges), '.')) ||
-            !write(VariantSheetFileName(variant.Number), VariantTaskSheetPdf(variant, ranges)))
+        names.push_back(VariantSetFileName(variant.Number));
+        names.push_back(VariantSheetFileName(variant.Number));
+    }
+    names.push_back("answers.csv");
+    names.push_back("answers.pdf");
+    const int total = int(names.size());
+    for (int done = 0; done < total; ++done) {
+        const std::string& name = names[std::size_t(done)];
+        const std::size_t v = std::size_t(done / 2);
+        const QByteArray bytes =
+            name == "answers.csv"   ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
+            : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges)
+            : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
+                            : VariantTaskSheetPdf(variants[v], ranges);
+        if (const std::error_code failure = WriteNewFile((scratch / name).string(), bytes))
+            PackageFailure((target / name).string(), failure, folder);
+        if (progress && !progress(done + 1, total))
             return false;
     }
-    const std::string csv = VariantAnswersCsv(variants, ranges);
-    return write("answers.csv", QByteArray::fromStdString(csv)) &&
-           write("answers.pdf", VariantAnswerSheetPdf(variants, ranges));
+
+    if (!exists) {
+        fs::rename(scratch, target, ec);
+        if (ec)
+            PackageFailure(folder, ec, parent.string());
+        cleanup.Path.clear();
+        return true;
+    }
+    // The old package's files (a larger one's variants too) go into the scratch folder, the new
+    // ones take their places; the scratch folder and the old files then go.
+    std::vector<std::string> old;
+    for (fs::directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec))
+        if (std::error_code kind; IsPackageFile(it->path().filename().string()) &&
+                                  fs::is_regular_file(it->symlink_status(kind)))
+            old.push_back(it->path().filename().string());
+    if (ec)
+        PackageFailure(folder, ec, folder);
+    const fs::path oldFolder = scratch / "old";
+    fs::create_directory(oldFolder, ec);
+    if (ec)
+        PackageFailure(folder, ec, folder);
+    if ((ec = MoveAll(old, target, oldFolder)))
+        PackageFailure(folder, ec, folder);
+    if ((ec = MoveAll(names, scratch, target))) {
+        MoveAll(old, oldFolder, target); // the old files back; the failure told is the first
+        PackageFailure(folder, ec, folder);
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/variants.h"
+#include "core/errors.h"
 
 #include <QByteArray>
 
@@ -14,9 +15,6 @@
 class QPainter;
 class QRectF;
 
-// The linkage of the variant at its initial crank angle, labelled, fitted into the rectangle.
-void DrawVariantScheme(QPainter& painter, const QRectF& target, const TLinkageDims& dims);
-
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges);
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
                                  const TVariantRanges& ranges);
@@ -24,11 +22,19 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
 // "variant-01.pdf" and so on.
 std::string VariantSheetFileName(int number);
 
-// Writes into the folder (which must exist), each through the safe write: variant-NN.richag and
-// variant-NN.pdf for every variant, answers.csv and answers.pdf. `progress` is told each file
-// written and how many there are, and returns false to stop: the files this call wrote are then
-// removed again and it returns false. A file that cannot be written raises its error, after the
-// files written before it are removed.
+// A package that could not be written: the message names the file and the reason in Russian.
+class EVariantPackageError : public Exception {
+    using Exception::Exception;
+};
+
+// Writes the package into the folder: variant-NN.richag and variant-NN.pdf for every variant,
+// answers.csv and answers.pdf. The package is replaced whole or not at all: every file is
+// written first into a scratch folder inside it, and only when all are written do they take
+// the places of the package there before (all of its files, so a smaller package leaves none
+// of a larger one's behind); other files of the folder stay. A folder that is not there yet
+// (its parent must be) is made the same way, whole at the end. `progress` is told each file
+// written and how many there are, and returns false to stop: then nothing changes and it
+// returns false. A failure raises EVariantPackageError, and nothing changes either.
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress = {});

@@ -17,9 +17,11 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -157,7 +159,7 @@ void TDynamicsWindow::Redraw() {
         series->setName(name);
         series->setPen(QPen(colour, 2, style));
         for (const QPointF& p : points) {
-            if (!std::isfinite(p.y()))
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                 continue;
             series->append(p);
             low[i] = std::min(low[i], p.y());
@@ -186,13 +188,25 @@ void TDynamicsWindow::Redraw() {
     for (const TDynamicsRow& r : rows)
         curve.emplace_back(r.Jr, r.DT);
     add(4, "ΔT(Jr)", blue, Qt::SolidLine, curve);
-    // The tangents: T0 + dT = omega^2 / 2 (J_fw + J_r) at the extreme speeds.
-    for (const auto& [omega, name] :
-         {std::pair{s.OmegaMax, "касательная ωmax"}, std::pair{s.OmegaMin, "касательная ωmin"}}) {
+    // The tangents: T0 + dT = omega^2 / 2 (J_fw + J_r) at the extreme speeds, each in its own
+    // colour and line so that the legend tells them apart.
+    const QColor violet(130, 0, 170);
+    for (const auto& [omega, name, colour, style] :
+         {std::tuple{s.OmegaMax, "касательная при ωmax", red, Qt::DashLine},
+          std::tuple{s.OmegaMin, "касательная при ωmin", violet, Qt::DashDotLine}}) {
+        // Drawn over the curve's span of J_r, and only where dT stays within the diagram's
+        // height (the curve's span of dT and as much again either side), so that the lines do
+        // not run out of the plot.
+        const double slope = omega * omega / 2;
+        const double span = s.DTMax - s.DTMin;
+        const auto jAt = [&](double dT) { return (dT + s.T0) / slope - s.Jfw; };
+        const double from = std::max(s.JrMin, jAt(s.DTMin - span));
+        const double to = std::min(s.JrMax, jAt(s.DTMax + span));
         std::vector<QPointF> line;
-        for (const double j : {s.JrMin, s.JrMax})
-            line.emplace_back(j, omega * omega / 2 * (s.Jfw + j) - s.T0);
-        add(4, name, red, Qt::DashLine, line);
+        if (from < to)
+            for (const double j : {from, to})
+                line.emplace_back(j, slope * (s.Jfw + j) - s.T0);
+        add(4, name, colour, style, line);
     }
     add(5, "с маховиком", blue, Qt::SolidLine,
         along([](const TDynamicsRow& r, double) { return r.Omega; }));
@@ -201,6 +215,7 @@ void TDynamicsWindow::Redraw() {
     // The energy-mass diagram's own axes: J_r across, dT up, the tangents within the curve's span.
     plot_[4].AxisX->setRange(s.JrMin, s.JrMax > s.JrMin ? s.JrMax : s.JrMin + 1);
     plot_[4].AxisX->applyNiceNumbers();
+    PlainTickLabels(*plot_[4].AxisX);
     low[4] = std::max(low[4], s.DTMin - (s.DTMax - s.DTMin));
     high[4] = std::min(high[4], s.DTMax + (s.DTMax - s.DTMin));
     for (int i = 0; i < 6; ++i) {

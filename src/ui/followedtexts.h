@@ -1,7 +1,10 @@
 // The window's field texts as an extra window follows them: the dimensions read from the texts
-// last taken, or the message naming a bad field. Taking the same texts again reads nothing.
+// last taken, or the message naming a bad field or saying why the analyses of these dimensions
+// cannot be trusted (the one test every window shares). Taking the same texts again reads
+// nothing.
 #pragma once
 
+#include "analysis/trust.h"
 #include "analysis/turn.h"
 
 #include <array>
@@ -19,6 +22,10 @@ public:
         try {
             dims_ = ReadLinkageDims(texts, decimalSeparator);
             message_.clear();
+            if (const std::optional<std::string> reason = DistrustReason(*dims_)) {
+                dims_.reset();
+                message_ = *reason;
+            }
         } catch (const EAnalysisInput& e) {
             dims_.reset();
             message_ = e.CaptionMessage();

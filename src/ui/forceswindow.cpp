@@ -143,6 +143,8 @@ void TForcesWindow::Recompute() {
         analysis_.emplace(*Followed().Dims(), Given()->Params(), Given()->Rpm(), Given()->Unit());
     else
         analysis_.reset();
+    if (analysis_ && !analysis_->Refusal().empty())
+        SetMessage(QString::fromStdString(analysis_->Refusal()));
     Redraw();
     ShowPosition();
 }
@@ -156,13 +158,14 @@ void TForcesWindow::Redraw() {
     for (int i = 0; i * TurnPlotEvery <= 360; ++i)
         rows.emplace_back(i * TurnPlotEvery, analysis_->At(TurnRadians(i * TurnPlotEvery)));
 
-    // A curve in stretches: no line across a position where the linkage comes apart.
+    // A curve in stretches: no line across a position where the linkage comes apart or a value
+    // that is not a number.
     const auto curve = [&](TTurnPlot& plot, const QString& name, const QColor& colour, auto value,
                            double& low, double& high, Qt::PenStyle style) {
         QLineSeries* stretch = nullptr;
         bool named = false;
         for (const auto& [phi, r] : rows) {
-            if (!r.Assembled) {
+            if (!r.Assembled || !std::isfinite(value(r))) {
                 stretch = nullptr;
                 continue;
             }

@@ -1,9 +1,10 @@
 // "Схема механизма": the linkage drawn from the window's current dimensions at the initial crank
-// angle, its points and dimensions labelled, beside a text that explains every field of the
-// window, the status line and the controls. And the text of "О программе".
+// angle (picture/scheme.h), its points and dimensions labelled, beside a text that explains every
+// field of the window, the status line and the controls. And the text of "О программе".
 #pragma once
 
 #include "analysis/turn.h"
+#include "picture/scheme.h"
 #include "ui/followedtexts.h"
 #include "ui/follower.h"
 
@@ -19,17 +20,6 @@
 class QLabel;
 class QPainter;
 class QTextBrowser;
-
-// One label the scheme placed: its text and where it was drawn.
-struct TSchemeLabel {
-    QString Text;
-    QRectF Box;
-};
-
-// Draws the linkage at crank angle Fi0, scaled to fit the area, with the points O, A, P, B, C
-// and the dimensions a, b, d, λ, φ0, L1, L2, L3, L22 marked. Returns the labels it drew.
-std::vector<TSchemeLabel> DrawMechanismScheme(QPainter& painter, const QRectF& area,
-                                              const TLinkageDims& dims);
 
 // The explanation beside the scheme, as rich text.
 QString MechanismHelpHtml();
@@ -49,8 +39,9 @@ public:
     QString Message() const;
     QWidget* Drawing() const { return drawing_; }
     QTextBrowser* Text() const { return text_; }
-    // The labels of the last painting of the scheme.
-    const std::vector<TSchemeLabel>& Labels() const { return labels_; }
+    // The labels and lines of the last painting of the scheme.
+    const std::vector<TSchemeLabel>& Labels() const { return scheme_.Labels; }
+    const std::vector<TSchemeLine>& Lines() const { return scheme_.Lines; }
 
 private:
     friend class TSchemeCanvas;
@@ -59,5 +50,5 @@ private:
     QWidget* drawing_ = nullptr;
     QTextBrowser* text_ = nullptr;
     TFollowedTexts followed_;
-    std::vector<TSchemeLabel> labels_;
+    TSchemeDrawing scheme_;
 };

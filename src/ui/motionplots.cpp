@@ -8,6 +8,7 @@
 #include "ui/lengthunitbox.h"
 #include "ui/saveas.h"
 #include "ui/sheetoutput.h"
+#include "ui/turnplot.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,20 +68,6 @@ QString Fixed(double value, int decimals, char separator) {
     if (separator != '.')
         text.replace('.', QChar(separator));
     return text;
-}
-
-// The decimals that show every tick of an axis from low to high in `ticks` steps exactly: a
-// step of 0.25 needs two, of 50 none.
-int TickDecimals(double low, double high, int ticks) {
-    const double step = (high - low) / std::max(ticks - 1, 1);
-    if (!(step > 0) || !std::isfinite(step))
-        return 0;
-    for (int decimals = 0; decimals < 8; ++decimals) {
-        const double scaled = step * std::pow(10.0, decimals);
-        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * scaled)
-            return decimals;
-    }
-    return 8;
 }
 
 // The locale the plots print their ticks in: the window's decimal separator, no grouping.
@@ -149,7 +136,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(QWidget* parent) : QWidget(parent, Qt::Wi
         plot.AxisX = new QValueAxis;
         plot.AxisX->setRange(0, 360);
         plot.AxisX->setTickCount(9);
-        plot.AxisX->setLabelFormat("%d");
+        PlainTickLabels(*plot.AxisX);
         plot.AxisX->setTitleText(i == 2 ? "Угол поворота кривошипа φ, °" : "");
         plot.AxisY = new QValueAxis;
         plot.AxisY->setLabelFormat("%.0f");
@@ -300,8 +287,7 @@ void TMotionPlotsWindow::Redraw() {
         plot.AxisY->applyNiceNumbers();
         const char separator = followed_.Separator();
         plot.Chart->setLocale(TickLocale(separator));
-        plot.AxisY->setLabelFormat(QString("%.%1f").arg(
-            TickDecimals(plot.AxisY->min(), plot.AxisY->max(), plot.AxisY->tickCount())));
+        PlainTickLabels(*plot.AxisY);
         const double bottom = plot.AxisY->min();
         const double top = plot.AxisY->max();
 
@@ -332,23 +318,27 @@ void TMotionPlotsWindow::Redraw() {
             }
         }
 
-        // The extreme positions on the plot of s.
+        // The extreme positions on the plot of s, in the plot's unit like the curve, a dot at
+        // every angle where the smallest or the largest s is reached, each with its own label
+        // in plain decimals, kept inside the plot.
         const TTurnFigures& figures = analysis_->Figures;
-        // Each with its own label in plain decimals, kept inside the plot.
         if (i == 0 && figures.HasMotion) {
-            for (const auto& [phi, value] : {std::pair{figures.PhiSMin, figures.SMin},
-                                             std::pair{figures.PhiSMax, figures.SMax}}) {
-                auto* extreme = new QScatterSeries;
-                extreme->setMarkerSize(9);
-                extreme->setColor(QColor(200, 0, 0));
-                extreme->append(phi, value);
-                extreme->setPointLabelsVisible(true);
-                extreme->setPointLabelsClipping(true);
-                extreme->setPointLabelsFormat("φ = " + Fixed(phi, 1, separator) + "°");
-                plot.Chart->addSeries(extreme);
-                extreme->attachAxis(plot.AxisX);
-                extreme->attachAxis(plot.AxisY);
-            }
+            const auto mark = [&](const std::vector<double>& angles, double value) {
+                for (const double phi : angles) {
+                    auto* extreme = new QScatterSeries;
+                    extreme->setMarkerSize(9);
+                    extreme->setColor(QColor(200, 0, 0));
+                    extreme->append(phi, value * MetresPerUnit(unit_));
+                    extreme->setPointLabelsVisible(true);
+                    extreme->setPointLabelsClipping(true);
+                    extreme->setPointLabelsFormat("φ = " + Fixed(phi, 1, separator) + "°");
+                    plot.Chart->addSeries(extreme);
+                    extreme->attachAxis(plot.AxisX);
+                    extreme->attachAxis(plot.AxisY);
+                }
+            };
+            mark(figures.PhiSMinAll, figures.SMin);
+            mark(figures.PhiSMaxAll, figures.SMax);
         }
 
         plot.Cursor = new QLineSeries;
@@ -486,7 +476,9 @@ void TMotionPlotsWindow::SaveSvg() {
 TPageDrawing TMotionPlotsWindow::Page() const {
     TPageDrawing page;
     page.Size = plots_->size();
-    page.Draw = [plots = plots_](QPainter& painter, const QRectF&) { plots->render(&painter); };
+    page.Draw = [plots = plots_](QPainter& painter, const QRectF&) {
+        RenderAsVectors(*plots, painter);
+    };
     return page;
 }
 

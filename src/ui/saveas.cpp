@@ -1,6 +1,7 @@
 #include "ui/saveas.h"
 
 #include "core/errors.h"
+#include "files/fileaccess.h"
 #include "files/safewrite.h"
 #include "ui/apptitle.h"
 #include "ui/dialogs.h"
@@ -16,10 +17,10 @@ std::string CreateFailureReason(const std::string& name) {
         return "папки " + folder.absoluteFilePath().toStdString() + " нет";
     if (!folder.isDir())
         return folder.absoluteFilePath().toStdString() + " не папка";
+    if (const std::string refusal = ReplaceRefusal(name); !refusal.empty())
+        return refusal;
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
         return "Доступ запрещён: папка или файл только для чтения";
-    if (file.isDir())
-        return "это папка";
     return "система не даёт создать файл";
 }
 

@@ -6,8 +6,12 @@
 #include "ui/saveas.h"
 
 #include <QBoxLayout>
+#include <QGraphicsView>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -25,20 +29,37 @@ TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle) {
     plot.Chart->setTitle(title);
     plot.Chart->setAnimationOptions(QChart::NoAnimation);
     plot.AxisX = new QValueAxis;
-    plot.AxisX->setLabelFormat("%.4g");
+    PlainTickLabels(*plot.AxisX);
     if (!angleTitle.isEmpty()) {
         plot.AxisX->setRange(0, 360);
         plot.AxisX->setTickCount(9);
-        plot.AxisX->setLabelFormat("%d");
+        PlainTickLabels(*plot.AxisX);
         plot.AxisX->setTitleText(angleTitle);
     }
     plot.AxisY = new QValueAxis;
-    plot.AxisY->setLabelFormat("%.4g");
+    PlainTickLabels(*plot.AxisY);
     plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
     plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
     plot.View = new QChartView(plot.Chart);
     plot.View->setRenderHint(QPainter::Antialiasing);
     return plot;
+}
+
+int TickDecimals(double low, double high, int ticks) {
+    const double step = (high - low) / std::max(ticks - 1, 1);
+    if (!(step > 0) || !std::isfinite(step))
+        return 0;
+    for (int decimals = 0; decimals < 8; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6 * scaled)
+            return decimals;
+    }
+    return 8;
+}
+
+void PlainTickLabels(QValueAxis& axis) {
+    axis.setLabelFormat(
+        QString("%.%1f").arg(TickDecimals(axis.min(), axis.max(), axis.tickCount())));
 }
 
 void ClearTurnPlot(TTurnPlot& plot) {
@@ -54,6 +75,7 @@ void FitTurnPlot(TTurnPlot& plot, double low, double high) {
     const double pad = high > low ? (high - low) * 0.08 : std::max(1e-6, std::fabs(high) * 0.1);
     plot.AxisY->setRange(low - pad, high + pad);
     plot.AxisY->applyNiceNumbers();
+    PlainTickLabels(*plot.AxisY);
 }
 
 void AddTurnCursor(TTurnPlot& plot) {
@@ -99,10 +121,46 @@ QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TT
                       [&widget](QPainter& painter) { widget.render(&painter); });
 }
 
+void RenderAsVectors(QWidget& widget, QPainter& painter) {
+    // A widget rendered onto a printer goes through a picture of pixels at the printer's
+    // resolution. The charts are drawn from their scenes instead and the labels' texts set
+    // anew, each at its place in the widget, so that lines and text reach any device as such.
+    for (QWidget* child : widget.findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(&widget))
+            continue;
+        bool withinView = false;
+        for (QWidget* up = child->parentWidget(); up && up != &widget; up = up->parentWidget())
+            withinView = withinView || qobject_cast<QGraphicsView*>(up);
+        if (withinView)
+            continue;
+        const QRectF where(child->mapTo(&widget, QPoint(0, 0)), child->size());
+        if (auto* view = qobject_cast<QGraphicsView*>(child)) {
+            view->render(&painter, where, view->viewport()->rect());
+        } else if (auto* label = qobject_cast<QLabel*>(child)) {
+            QTextDocument text;
+            text.setDefaultFont(label->font());
+            QTextOption option(label->alignment());
+            option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+            text.setDefaultTextOption(option);
+            if (Qt::mightBeRichText(label->text()))
+                text.setHtml(label->text());
+            else
+                text.setPlainText(label->text());
+            text.setDocumentMargin(0);
+            text.setTextWidth(where.width());
+            painter.save();
+            painter.translate(where.left(),
+                              where.top() + (where.height() - text.size().height()) / 2);
+            text.drawContents(&painter);
+            painter.restore();
+        }
+    }
+}
+
 TPageDrawing WidgetPage(QWidget& widget) {
     TPageDrawing page;
     page.Size = widget.size();
-    page.Draw = [&widget](QPainter& painter, const QRectF&) { widget.render(&painter); };
+    page.Draw = [&widget](QPainter& painter, const QRectF&) { RenderAsVectors(widget, painter); };
     return page;
 }
 

@@ -16,6 +16,7 @@ class QBoxLayout;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QPainter;
 class QValueAxis;
 class QWidget;
 
@@ -33,6 +34,12 @@ struct TTurnPlot {
 // A chart with its view: the x axis the crank angle from 0 to 360 degrees titled `angleTitle`,
 // or, with an empty `angleTitle`, a plain axis of numbers for the caller to title and range.
 TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle);
+// The decimals that show every tick of an axis from low to high in `ticks` steps exactly: a
+// step of 0.25 needs two, of 50 none.
+int TickDecimals(double low, double high, int ticks);
+// The axis's labels in plain decimals ("%.2f"), never in exponent form, with the decimals its
+// range and ticks need: called after every change of its range.
+void PlainTickLabels(QValueAxis& axis);
 // Every series gone, the cursor with them.
 void ClearTurnPlot(TTurnPlot& plot);
 // The value axis from `low` to `high` with a margin, to round numbers; -1 to 1 when nothing
@@ -49,6 +56,11 @@ double TurnRadians(double degrees);
 // A button at the end of `row` that runs `command` under the program's guard.
 void AddCommandButton(QBoxLayout& row, QWidget& owner, const char* caption,
                       std::function<void()> command);
+
+// Draws the widget's charts and labels on the painter where they stand in the widget, in lines,
+// shapes and text on every device: a printer's painter would otherwise get the widget as one
+// large picture of pixels.
+void RenderAsVectors(QWidget& widget, QPainter& painter);
 
 // The widget as it is drawn, by the extension (".png", ".svg" or ".pdf"): a PNG picture, an SVG
 // titled as the block, or a PDF page with the title block (picture/sheetpage.h).

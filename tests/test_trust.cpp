@@ -1,0 +1,126 @@
+// One test of trust for every window: lengths that span more orders than double precision can
+// keep apart, or that are not finite, are refused with one reason, the same in every window, and
+// nothing that is not a number reaches a chart.
+#include "guitest.h"
+
+#include "analysis/trust.h"
+#include "model/step.h"
+#include "ui/dynamicswindow.h"
+#include "ui/forceswindow.h"
+#include "ui/helpwindow.h"
+#include "ui/motionfigures.h"
+#include "ui/motionplanswindow.h"
+#include "ui/motionplots.h"
+#include "ui/planwindow.h"
+
+#include <QApplication>
+#include <QtCharts/QChartView>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+TRichagTexts With(const std::vector<std::pair<TRichagField, const char*>>& set) {
+    TRichagTexts texts = DefaultRichagTexts();
+    for (const auto& [field, text] : set)
+        texts[static_cast<int>(field)] = text;
+    return texts;
+}
+
+// The reason names the lengths it holds against each other; the linkages a class meets (and
+// the awkward ones the other tests use) are trusted.
+TEST(Trust, OneReasonForLengthsBeyondDoublePrecision) {
+    const struct {
+        const char* Name;
+        std::function<void(TLinkageDims&)> Change;
+        std::vector<std::string> Said; // empty: trusted
+    } cases[] = {
+        {"default", [](TLinkageDims&) {}, {}},
+        {"zero lengths do not count", [](TLinkageDims& d) { d.a = d.b = d.d = d.L1 = 0; }, {}},
+        {"a million apart", [](TLinkageDims& d) { d.L1 = 1e6; }, {}},
+        {"crank of 1e38", [](TLinkageDims& d) { d.L1 = 1e38; }, {"L1 больше b", "ненадёжен"}},
+        {"tiny offset", [](TLinkageDims& d) { d.a = 1e-7; }, {"d больше a"}},
+        {"not finite",
+         [](TLinkageDims& d) { d.L3 = std::numeric_limits<double>::infinity(); },
+         {"L3 не является конечным"}},
+        {"angle not finite", [](TLinkageDims& d) { d.Lambda = NAN; }, {"угол"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLinkageDims dims = DefaultLinkageDims();
+        c.Change(dims);
+        const std::optional<std::string> reason = DistrustReason(dims);
+        ASSERT_EQ(reason.has_value(), !c.Said.empty()) << reason.value_or("");
+        for (const std::string& said : c.Said)
+            EXPECT_NE(reason->find(said), std::string::npos) << *reason;
+    }
+}
+
+// Every window that analyses the linkage says the same reason for a crank of 1e38 (which the
+// field takes) and shows no figure, plot or sheet; Qt Charts is handed no NaN (it warns of one
+// on stderr); the default linkage is shown again.
+QStringList chartWarnings;
+
+void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.contains("nan", Qt::CaseInsensitive))
+        chartWarnings << text;
+}
+
+TEST(Trust, EveryWindowSaysTheSameReason) {
+    TRecordingDialogs dialogs;
+    SetDialogs(&dialogs);
+    const TRichagTexts absurd = With({{TRichagField::CL1, "1e38"}});
+    const std::string reason = *DistrustReason(ReadLinkageDims(absurd, '.'));
+    const struct {
+        const char* Name;
+        std::function<std::unique_ptr<QWidget>()> Make;
+        std::function<QString(QWidget&)> Said;
+    } windows[] = {
+        {"motion plots", [] { return std::make_unique<TMotionPlotsWindow>(); },
+         [](QWidget& w) { return static_cast<TMotionPlotsWindow&>(w).Message(); }},
+        {"figures", [] { return std::make_unique<TMotionFiguresWindow>(); },
+         [](QWidget& w) { return static_cast<TMotionFiguresWindow&>(w).Text(); }},
+        {"forces", [] { return std::make_unique<TForcesWindow>(); },
+         [](QWidget& w) { return static_cast<TForcesWindow&>(w).Message(); }},
+        {"dynamics", [] { return std::make_unique<TDynamicsWindow>(); },
+         [](QWidget& w) { return static_cast<TDynamicsWindow&>(w).Message(); }},
+        {"plan", [] { return std::make_unique<TPlanWindow>(); },
+         [](QWidget& w) { return static_cast<TPlanWindow&>(w).Message(); }},
+        {"plans of velocities", [] { return std::make_unique<TMotionPlansWindow>(); },
+         [](QWidget& w) { return static_cast<TMotionPlansWindow&>(w).Message(); }},
+        {"scheme", [] { return std::make_unique<THelpWindow>(); },
+         [](QWidget& w) { return static_cast<THelpWindow&>(w).Message(); }},
+    };
+    chartWarnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(Record);
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Name);
+        const std::unique_ptr<QWidget> window = w.Make();
+        auto& follower = dynamic_cast<IFollower&>(*window);
+        window->resize(900, 700);
+        window->show();
+        follower.SetTexts(absurd, '.');
+        QApplication::processEvents();
+        EXPECT_TRUE(w.Said(*window).contains(QString::fromStdString(reason)))
+            << w.Said(*window).toStdString();
+        for (QChartView* view : window->findChildren<QChartView*>())
+            EXPECT_TRUE(view->chart()->series().isEmpty());
+
+        follower.SetTexts(DefaultRichagTexts(), '.');
+        QApplication::processEvents();
+        EXPECT_FALSE(w.Said(*window).contains("ненадёжен")) << w.Said(*window).toStdString();
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(chartWarnings.isEmpty()) << chartWarnings.join("\n").toStdString();
+    SetDialogs(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv);
+}
