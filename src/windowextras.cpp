@@ -210,6 +210,10 @@ void TWindowExtras::CloseWindows() {
     for (const TFollowerSlot& slot : followers_)
         if (slot.Window)
             slot.Window->close();
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(synthesis_.get()), static_cast<QDialog*>(variants_.get())})
+        if (dialog)
+            dialog->close();
 }
 
 // The two picture exports follow one rule: before anything is drawn (no step yet, or the
@@ -379,6 +383,11 @@ void TWindowExtras::ShowSynthesis() {
             controls_.Fields[static_cast<int>(field)]->SetText(text);
             FollowFields();
         };
+        synthesis_->SetLengthUnit(input_->Unit());
+        synthesisUnit_ = input_->Observe([this](unsigned changes) {
+            if (changes & UnitChanged)
+                synthesis_->SetLengthUnit(input_->Unit());
+        });
     }
     Raise(*synthesis_);
 }

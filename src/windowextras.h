@@ -84,7 +84,8 @@ public:
         return nullptr;
     }
 
-    // The window has closed: the extra windows close with it, so that the program ends.
+    // The window has closed: the extra windows and the design's dialogs close with it, so that
+    // the program ends and no dialog is left to change the fields of a closed window.
     void CloseWindows();
 
     // A step has solved its scene at the crank angle (radians, Fi0 included): the document takes
@@ -144,5 +145,7 @@ private:
     std::vector<TFollowerSlot> followers_;
     QTimer typing_;
     std::unique_ptr<TSynthesisDialog> synthesis_;
+    // Tells the synthesis dialog the length unit; goes before the dialog.
+    TUserInput::TSubscription synthesisUnit_;
     std::unique_ptr<TVariantsDialog> variants_;
 };

@@ -10,9 +10,13 @@
 #include <QElapsedTimer>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <unistd.h>
 
 #include <deque>
 #include <functional>
@@ -20,8 +24,12 @@
 #include <string>
 #include <vector>
 
-// Records every box and answers questions and the save dialog from a script. While a box is
-// "open", WhileOpen runs (if set), as the box's own event loop would let other events run.
+// The test program's own process, told from a child forked by a test.
+inline const pid_t TestProcess = getpid();
+
+// Records every box and answers questions and the save dialog from a script; the progress goes
+// through the program's real progress box. While a box is "open", WhileOpen runs (if set), as
+// the box's own event loop would let other events run.
 class TRecordingDialogs : public TDialogs {
 public:
     struct TBox {
@@ -125,9 +133,36 @@ public:
         printer.setOutputFileName(QString::fromStdString(*answer));
         return true;
     }
-    bool ShowProgress(const std::string&, int done, int total) override {
+    // The progress goes through the program's own box (a QProgressDialog): each call is
+    // recorded, with the text of the box while it is open, and at CancelAt the box's Cancel button
+    // is clicked, as the user would.
+    std::vector<std::string> ProgressTexts;
+    // Runs after each step of the progress, as the box's event loop lets the user act.
+    std::function<void(int done)> WhileProgress;
+    bool ShowProgress(const std::string& text, int done, int total) override {
         Progress.emplace_back(done, total);
-        return done != CancelAt;
+        // A forked child (the full-disk tests) must not run Qt's event loop: there the progress
+        // is only recorded, cancelled at CancelAt.
+        if (getpid() != TestProcess)
+            return done != CancelAt;
+        bool going = TDialogs::ShowProgress(text, done, total);
+        QProgressDialog* box = LiveProgressBox();
+        if (box)
+            ProgressTexts.push_back(box->labelText().toStdString());
+        if (WhileProgress)
+            WhileProgress(done);
+        if (going && done == CancelAt && box) {
+            box->findChild<QPushButton*>()->click();
+            going = TDialogs::ShowProgress(text, done, total);
+        }
+        return going;
+    }
+    // The progress box of the work in hand, or null.
+    static QProgressDialog* LiveProgressBox() {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* box = qobject_cast<QProgressDialog*>(widget))
+                return box;
+        return nullptr;
     }
 
     std::vector<TBox> OfKind(const std::string& kind) const {

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -98,6 +100,43 @@ TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
     EXPECT_EQ(Fields(), before);
 }
 
+// A result of two solutions (the pivot above or below the crank centre) is the longest the
+// dialog shows: all of it, to the last line, shows at the dialog's size, and H and the lengths
+// carry the fields' unit.
+TEST_F(DesignTest, SynthesisShowsItsWholeResultWithTheLengthUnit) {
+    const std::pair<TRichagField, const char*> classicLever[] = {
+        {TRichagField::Ca, "0"},      {TRichagField::Cb, "5"},   {TRichagField::Cd, "-2"},
+        {TRichagField::Clambda, "0"}, {TRichagField::CL1, "2"},  {TRichagField::CL2, "5"},
+        {TRichagField::CL3, "6"},     {TRichagField::CL22, "6"}, {TRichagField::Mashtab, "20"}};
+    for (const auto& [field, text] : classicLever)
+        form->Field(field)->SetText(text);
+    Extras().SetLengthUnit(TLengthUnit::Millimetre);
+    Extras().Synthesis->trigger();
+    TSynthesisDialog* dialog = Extras().SynthesisDialog();
+    ASSERT_NE(dialog, nullptr);
+    const auto* caption =
+        qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(dialog->layout()->itemAt(0)->layout())
+                                  ->labelForField(dialog->HField()));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Ход ползуна H, мм:");
+
+    dialog->FirstBox()->setCurrentIndex(int(TFreeDim::b));
+    dialog->SecondBox()->setCurrentIndex(int(TFreeDim::L2));
+    dialog->KField()->setText("1.6");
+    dialog->HField()->setText("3");
+    dialog->FindButton()->click();
+    QApplication::processEvents();
+    QLabel* result = dialog->Result();
+    const std::string text = result->text().toStdString();
+    ASSERT_NE(text.find("Найдено решений: "), std::string::npos) << text;
+    EXPECT_NE(text.find(" мм, s min = "), std::string::npos) << text;
+    EXPECT_NE(text.find("угол давления"), std::string::npos) << text;
+    // The label is as tall as its text at its width, and lies whole inside the dialog.
+    EXPECT_GE(result->height(), result->heightForWidth(result->width()));
+    const QRect inDialog(result->mapTo(dialog, QPoint(0, 0)), result->size());
+    EXPECT_TRUE(dialog->rect().contains(inDialog));
+}
+
 TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     QTemporaryDir temp;
     Extras().Variants->trigger();
@@ -109,17 +148,24 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     dialog->findChild<QPushButton*>("folderBrowse")->click();
     EXPECT_EQ(dialog->FolderField()->text(), temp.path());
 
-    // Cancelled while writing: no file stays.
+    // Cancelled with the progress box's button while writing: no file stays, and it says so.
     dialogs.CancelAt = 4;
     EXPECT_FALSE(dialog->Make());
     EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_NE(dialogs.OfKind("message").back().Text.find("отменено"), std::string::npos);
+    EXPECT_EQ(TRecordingDialogs::LiveProgressBox(), nullptr);
 
     dialogs.CancelAt = -1;
     dialogs.Progress.clear();
-    ASSERT_TRUE(dialog->Make());
+    dialogs.ProgressTexts.clear();
+    ASSERT_TRUE(dialog->Make()) << dialogs.OfKind("message").back().Text;
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 3 * 2 + 2);
     ASSERT_FALSE(dialogs.Progress.empty());
     EXPECT_EQ(dialogs.Progress.back(), std::make_pair(8, 8));
+    // The box names each phase while it runs and is gone once the work is done.
+    EXPECT_EQ(dialogs.ProgressTexts.front(), "Подбор вариантов…");
+    EXPECT_EQ(dialogs.ProgressTexts.back(), "Запись вариантов…");
+    EXPECT_EQ(TRecordingDialogs::LiveProgressBox(), nullptr);
     ASSERT_FALSE(dialogs.OfKind("message").empty());
     EXPECT_NE(dialogs.OfKind("message").back().Text.find("Готово"), std::string::npos);
 
@@ -131,6 +177,59 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     dialog->FolderField()->setText(temp.filePath("none"));
     EXPECT_FALSE(dialog->Make());
     EXPECT_NE(dialogs.OfKind("message").back().Text.find("папку"), std::string::npos);
+}
+
+// "Создать" through the real progress box, whose first phase ends before the writing begins:
+// every count writes its sets and sheets, each a fresh box that carries no cancel over.
+TEST_F(DesignTest, VariantsOfEveryCountAreWrittenThroughTheRealProgressBox) {
+    Extras().Variants->trigger();
+    TVariantsDialog* dialog = Extras().VariantsDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const int count : {1, 5}) {
+        QTemporaryDir temp;
+        dialog->CountBox()->setValue(count);
+        dialog->SeedField()->setText("7");
+        dialog->FolderField()->setText(temp.path());
+        ASSERT_TRUE(dialog->Make()) << count << ": " << dialogs.OfKind("message").back().Text;
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), count * 2 + 2) << count;
+        EXPECT_TRUE(QFileInfo(temp.filePath("answers.csv")).size() > 0) << count;
+    }
+}
+
+// Closing the window closes the design's dialogs with it: none is left applying to the fields of
+// a closed window, and no window stays open to keep the program running.
+TEST_F(DesignTest, ClosingTheWindowClosesTheDesignDialogs) {
+    Extras().Synthesis->trigger();
+    Extras().Variants->trigger();
+    ASSERT_TRUE(Extras().SynthesisDialog()->isVisible());
+    ASSERT_TRUE(Extras().VariantsDialog()->isVisible());
+    EXPECT_TRUE(form->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(Extras().SynthesisDialog()->isVisible());
+    EXPECT_FALSE(Extras().VariantsDialog()->isVisible());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
+}
+
+// The window closed while the variants are being written: the dialog goes with it, the work
+// stops as on Cancel, nothing stays in the folder and no box comes after the window has gone.
+TEST_F(DesignTest, ClosingTheWindowWhileTheVariantsAreWrittenLeavesNothing) {
+    QTemporaryDir temp;
+    Extras().Variants->trigger();
+    TVariantsDialog* dialog = Extras().VariantsDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->CountBox()->setValue(3);
+    dialog->FolderField()->setText(temp.path());
+    dialogs.WhileProgress = [&](int done) {
+        if (done == 4 && form->isVisible())
+            form->close();
+    };
+    EXPECT_FALSE(dialog->Make());
+    dialogs.WhileProgress = nullptr;
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(dialogs.OfKind("message").empty());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
 }
 
 // On a full disk the variants are not written: the teacher is told why in Russian, and no file

@@ -15,15 +15,6 @@ namespace {
 double Radians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
-double Cross(TVec2 p, TVec2 q) {
-    return p.x * q.y - p.y * q.x;
-}
-double Dot(TVec2 p, TVec2 q) {
-    return p.x * q.x + p.y * q.y;
-}
-double Length(TVec2 p) {
-    return std::hypot(p.x, p.y);
-}
 
 // A slotted lever above the crank with a level guide below it.
 TLinkageDims LeverAbove() {

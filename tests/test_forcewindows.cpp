@@ -267,6 +267,48 @@ TEST(SteelDisc, WidthAndMassOfTheDisc) {
     EXPECT_NEAR(SteelDensity * std::numbers::pi * 0.8 * 0.8 / 4 * disc.Width, disc.Mass, 1e-9);
 }
 
+// By hand: a steel disc 1 m across and 0.2 m wide weighs 7800 pi / 4 * 0.2 = 1225.22 kg and has
+// J = m D^2 / 8 = 153.153 kg m^2; the course's rule with psi = 0.2 gives that disc back from J.
+// D goes as psi^(-1/5): psi / 32 gives D = 2.
+TEST(SteelDisc, OfTheCourseWidthRatioByHand) {
+    const double j = 7800 * std::numbers::pi * 0.2 / 32;
+    const TDisc disc = SteelDiscOfWidthRatio(j, 0.2);
+    EXPECT_NEAR(disc.Diameter, 1, 1e-12);
+    EXPECT_NEAR(disc.Width, 0.2, 1e-12);
+    EXPECT_NEAR(disc.Mass, 1225.2211349, 1e-6);
+    EXPECT_NEAR(SteelDiscOfWidthRatio(j, 0.2 / 32).Diameter, 2, 1e-12);
+    EXPECT_EQ(SteelDiscOfWidthRatio(0, 0.2).Mass, 0);
+}
+
+// The window offers the disc of psi = 0.2 for the flywheel it finds; a diameter the user types
+// stays (the width follows from J), whatever else changes, until the field is emptied.
+TEST_F(ForceWindows, DynamicsOfferTheDiscOfTheCourseAndKeepTheUsersDiameter) {
+    TDynamicsWindow window;
+    window.show();
+    window.SetTexts(Texts(), '.');
+    ASSERT_TRUE(window.Dynamics());
+    const double jfw = window.Dynamics()->Summary().Jfw;
+    const double offered = std::pow(32 * jfw / (std::numbers::pi * 7800 * 0.2), 0.2);
+    EXPECT_NEAR(window.Disc().Diameter, offered, 1e-9 * offered);
+    EXPECT_NEAR(window.Disc().Width, 0.2 * offered, 1e-9 * offered);
+    EXPECT_NEAR(window.DiameterField()->text().toDouble(), offered, 1e-5 * offered);
+
+    Type(window.DiameterField(), "0.8");
+    EXPECT_EQ(window.Disc().Diameter, 0.8);
+    EXPECT_NEAR(window.Disc().Mass * 0.8 * 0.8 / 8, jfw, 1e-9 * jfw);
+    Type(window.DeltaField(), "0.1");
+    const double looser = window.Dynamics()->Summary().Jfw;
+    EXPECT_EQ(window.DiameterField()->text(), "0.8");
+    EXPECT_NEAR(window.Disc().Mass * 0.8 * 0.8 / 8, looser, 1e-9 * looser);
+    EXPECT_TRUE(window.Results().contains("D задан")) << window.Results().toStdString();
+
+    Type(window.DiameterField(), "");
+    Type(window.RatioField(), "0.1");
+    const double wider = std::pow(32 * looser / (std::numbers::pi * 7800 * 0.1), 0.2);
+    EXPECT_NEAR(window.Disc().Diameter, wider, 1e-9 * wider);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
 TEST_F(ForceWindows, DynamicsFollowAndSayWhyThereIsNoFlywheel) {
     TDynamicsWindow window;
     window.resize(1000, 860);

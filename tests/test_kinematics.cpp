@@ -14,7 +14,6 @@
 namespace {
 
 const std::string AsinReport = "asin: DOMAIN error";
-const std::string SqrtReport = "sqrt: DOMAIN error";
 
 // Degrees to radians as the window's fields convert them.
 float Degrees(Extended degrees) {
@@ -193,7 +192,8 @@ TEST_F(KinematicsTest, ShortRodLeavesTheSliderUnsolved) {
     }
 }
 
-// A zero divisor ends the solution; the lever's latch, made before it, stays.
+// A zero divisor ends the solution; the lever's latch, made before it, stays. A level guide is
+// no divisor (its foot is taken straight below B); a rod of no length is, on any guide.
 struct ZeroDivisorCase {
     const char* name;
     float lambda;
@@ -218,7 +218,7 @@ TEST_P(KinematicsZeroDivisorTest, FaultsAfterLatchingTheLever) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Divisors, KinematicsZeroDivisorTest,
-                         ::testing::Values(ZeroDivisorCase{"GuideTangent", 0, 9},
+                         ::testing::Values(ZeroDivisorCase{"RodLengthOnALevelGuide", 0, 0},
                                            ZeroDivisorCase{"RodLength", 0.959931076f, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -288,14 +288,45 @@ TEST_F(KinematicsTest, LeverLatchOutOfRangeIsRetriedEveryStep) {
     }
 }
 
-TEST_F(KinematicsTest, ZeroOverZeroGuideInterceptReportsSqrtThenAsin) {
+// A level guide takes the foot of B straight below it, even with B on the y axis where the
+// general route would divide zero by zero: no report on the foot. B = A = (0, 1) stands 11
+// above the guide, beyond the rod's 9, so only the rod's arcsine reports.
+TEST_F(KinematicsTest, LevelGuideWithTheJointOnTheAxisReportsOnlyTheRod) {
     params.a = 0.0f;
     params.L2 = 0.0f;
     params.Lambda = 0.0f;
     const TRichagScene scene = SolveAt(Worked[0].fi);
-    EXPECT_EQ(reports, (std::vector<std::string>{SqrtReport, AsinReport}));
+    EXPECT_EQ(reports, (std::vector<std::string>{AsinReport}));
     EXPECT_EQ(scene.B, (TScreenPoint{132, 297}));
     EXPECT_EQ(scene.C, (TScreenPoint{0, 0}));
+
+    params.L3 = 12.0f; // within reach: the slider on the guide sqrt(144 - 121) right of B
+    reports.clear();
+    const TRichagScene reached = SolveAt(Worked[0].fi);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_NEAR(ModelX(reached.C), std::sqrt(23.0L), 1.0 / 30);
+    EXPECT_NEAR(ModelY(reached.C), -10, 1.0 / 30);
+}
+
+// Over several steps of the default linkage on a level guide, F = (Bx, d): the rod reaches
+// the guide at y = d, sqrt(L3^2 - (By - d)^2) right of B, on the picture to within the pixel
+// the truncation takes off.
+TEST_F(KinematicsTest, LevelGuideKeepsTheSliderOnTheLineYEqualsD) {
+    params.L3 = 12.0f;
+    for (const float lambda : {0.0f, -0.0f}) {
+        params.Lambda = lambda;
+        state = {};
+        betweenSteps = 0;
+        for (int k = 1; k <= 5; ++k) {
+            SCOPED_TRACE(testing::Message() << "Lambda " << lambda << " step " << k);
+            const TRichagScene scene = SolveAt(NextPhase());
+            EXPECT_TRUE(reports.empty());
+            const Extended across = Extended(scene.By) - params.d;
+            EXPECT_NEAR(scene.mu, std::asin(across / 12), 1e-6);
+            EXPECT_NEAR(ModelX(scene.C), scene.Bx + std::sqrt(144 - across * across), 1.0 / 30);
+            EXPECT_NEAR(ModelY(scene.C), -10, 1.0 / 30);
+        }
+    }
 }
 
 // The guide at 90 degrees is in effect the vertical line through O; B lies right of it, so the

@@ -17,10 +17,6 @@ double Radians(double degrees) {
     return degrees * Pi / 180;
 }
 
-double Length(TVec2 v) {
-    return std::hypot(v.x, v.y);
-}
-
 // A slotted lever alone: the pivot A at distance D from O in the direction alpha; the rod and
 // guide placed so that the linkage assembles everywhere.
 TLinkageDims SlottedLever(double l1, double distance, double alphaDeg) {

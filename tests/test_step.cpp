@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -233,6 +234,128 @@ TEST_F(StepTest, SliderFromExtendedDifferencesOfStoredValues) {
     EXPECT_EQ(Host.LastScene->C, (TScreenPoint{-257, 126}));
     EXPECT_EQ(Host.LastScene->eps, 2.61030626f);
 }
+
+// Guides at a slope: the third step's scene and status line as the step made them before the
+// level guide got its own foot, so the level case changes nothing else. The tiny and the
+// full-turn angles leave a tangent that is small but not zero; the smallest overflows the
+// intercept and ends the step's solving as it always did.
+struct TGuideCase {
+    const char* Name;
+    std::vector<std::pair<F, const char*>> Fields;
+    const char* Status; // nullptr: nothing solved, the line as it stood
+    TScreenPoint C;
+    float Mu, Eps;
+};
+
+class SlopedGuideTest : public StepTest, public ::testing::WithParamInterface<TGuideCase> {};
+
+TEST_P(SlopedGuideTest, ThirdStepAsBefore) {
+    const TGuideCase& c = GetParam();
+    for (const auto& [field, text] : c.Fields)
+        Host.Field(field) = text;
+    Steps(3);
+    EXPECT_TRUE(Host.Messages.empty());
+    if (c.Status == nullptr) {
+        EXPECT_EQ(Host.Status, "Alpha=");
+        EXPECT_FALSE(Host.LastScene);
+        return;
+    }
+    EXPECT_EQ(Host.Status, c.Status);
+    ASSERT_TRUE(Host.LastScene);
+    const TRichagScene& scene = *Host.LastScene;
+    EXPECT_EQ(scene.B, (TScreenPoint{222, 291}));
+    EXPECT_EQ(scene.Bx, 3.00796556f);
+    EXPECT_EQ(scene.By, 1.1783216f);
+    EXPECT_EQ(scene.C, c.C);
+    EXPECT_EQ(scene.mu, c.Mu);
+    EXPECT_EQ(scene.eps, c.Eps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slopes, SlopedGuideTest,
+    ::testing::Values(
+        TGuideCase{"Default",
+                   {},
+                   "Fi= 2.247 psi0=2.99 eps0.01686 Bx=3.008 By=1.178",
+                   {458, 160},
+                   0.454070032f,
+                   0.505861044f},
+        TGuideCase{"Thirty",
+                   {{F::Clambda, "30"}},
+                   "Fi= 2.247 psi0=2.99 eps-0.02054 Bx=3.008 By=1.178",
+                   {442, 447},
+                   1.13974082f,
+                   -0.616142035f},
+        TGuideCase{"Down40",
+                   {{F::Clambda, "-40"}, {F::Cd, "4"}, {F::CL3, "7"}},
+                   "Fi= 2.247 psi0=2.99 eps-0.02218 Bx=3.008 By=1.178",
+                   {387, 421},
+                   0.0325840861f,
+                   -0.665547609f},
+        TGuideCase{"Half",
+                   {{F::Clambda, "180"}, {F::CL3, "14"}},
+                   "Fi= 2.247 psi0=2.99 eps0.1355 Bx=3.008 By=1.178",
+                   {-30, 627},
+                   0.924718916f,
+                   4.06631184f},
+        TGuideCase{"Full",
+                   {{F::Clambda, "360"}, {F::CL3, "14"}},
+                   "Fi= 2.247 psi0=2.99 eps0.1786 Bx=3.008 By=1.178",
+                   {475, 626},
+                   0.924718797f,
+                   5.35846663f},
+        TGuideCase{"Thousandth",
+                   {{F::Clambda, "1e-3"}, {F::CL3, "14"}},
+                   "Fi= 2.247 psi0=2.99 eps-0.03082 Bx=3.008 By=1.178",
+                   {475, 626},
+                   0.924712658f,
+                   -0.924695194f},
+        TGuideCase{"MinusOne",
+                   {{F::Clambda, "-1"}, {F::CL3, "14"}},
+                   "Fi= 2.247 psi0=2.99 eps-0.03161 Bx=3.008 By=1.178",
+                   {467, 632},
+                   0.930769384f,
+                   -0.948222697f},
+        TGuideCase{"Tiny",
+                   {{F::Clambda, "1e-30"}, {F::CL3, "14"}},
+                   "Fi= 2.247 psi0=2.99 eps-0.002809 Bx=3.008 By=1.178",
+                   {640, 326},
+                   0.0842655152f,
+                   -0.0842655152f},
+        TGuideCase{
+            "InterceptOverflows", {{F::Clambda, "1e-40"}, {F::CL3, "14"}}, nullptr, {}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A level guide, entered as 0 or -0: the foot of B is straight below it on y = d. With the
+// lever of no length B stands on A = (5, 1); the guide 3 below it and a rod of 5 put the slider
+// 4 to the right on the guide, at (9, -2); the rod leans down at -asin(3/5). The scale keeps
+// every pixel off a whole number: B at (132 + 126.25, 327 - 25.25), C at (132 + 227.25,
+// 327 + 50.5).
+class LevelGuideTest : public StepTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelGuideTest, FootStraightBelowTheJoint) {
+    Host.Field(F::Clambda) = GetParam();
+    Host.Field(F::CL2) = "0";
+    Host.Field(F::Cd) = "-2";
+    Host.Field(F::CL3) = "5";
+    Host.Field(F::Mashtab) = "25.25";
+    Host.Step();
+    EXPECT_TRUE(Host.Messages.empty());
+    EXPECT_TRUE(Reports.empty());
+    EXPECT_EQ(Host.Status, "Fi= 1.447 psi0=2.99 eps-0.02549 Bx=5 By=1");
+    ASSERT_TRUE(Host.LastScene);
+    const TRichagScene& scene = *Host.LastScene;
+    EXPECT_EQ(scene.B, (TScreenPoint{258, 301}));
+    EXPECT_EQ(scene.C, (TScreenPoint{359, 377}));
+    EXPECT_EQ(scene.mu, StoreSingle(std::asin(0.6)));
+    EXPECT_EQ(scene.eps, -scene.mu);
+    EXPECT_EQ(Host.Model.State.Eps0, scene.eps);
+    EXPECT_EQ(Host.Presentations, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeros, LevelGuideTest, ::testing::Values("0", "-0"), [](const auto& info) {
+    return std::string(info.param[0] == '-' ? "MinusZero" : "Zero");
+});
 
 TEST_F(StepTest, NegativeStepKeepsTheStripAtZero) {
     Host.Field(F::Speed) = "-24";

@@ -272,6 +272,8 @@ protected:
             return w.dynamics->DeltaField();
         if (box == "disc")
             return w.dynamics->DiameterField();
+        if (box == "ratio")
+            return w.dynamics->RatioField();
         return w.forces->Given()->Field(0); // "m1"
     }
     // What the box's window took.
@@ -283,7 +285,9 @@ protected:
         if (box == "delta")
             return w.dynamics->Delta();
         if (box == "disc")
-            return w.dynamics->Diameter();
+            return w.dynamics->Disc().Diameter;
+        if (box == "ratio")
+            return w.dynamics->Input().DiscWidthRatio();
         return w.forces->Given()->Params().Mass[0];
     }
 };
@@ -309,6 +313,8 @@ TEST_P(NumberBoxes, ReadBothSeparatorsAndRefuseWhatTheyCannotTakeWhole) {
         {"delta", "0.2.", std::nullopt, "δ"},
         {"disc", "0,75", 0.75, nullptr},
         {"disc", "0", std::nullopt, "D, м"},
+        {"ratio", "0,3", 0.3, nullptr},
+        {"ratio", "1", std::nullopt, "ψ = b/D"},
         {"m1", "4,25", 4.25, nullptr},
         {"m1", "4.5", 4.5, nullptr},
         {"m1", "-1", std::nullopt, "m1, кг"},

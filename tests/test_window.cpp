@@ -259,6 +259,41 @@ TEST_F(WindowTest, StepButtonShowsAStep) {
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
+// A level guide typed as 0 or -0: the step draws the linkage and writes its line. The lever of
+// no length puts B on A = (5, 1), 3 above the guide y = -2; the rod of 5 puts the slider 4 to
+// the right on the guide, at (9, -2), which the scale of 25.25 maps to pixel (359, 377).
+class LevelGuideWindowTest : public WindowTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelGuideWindowTest, StepDrawsTheLinkageAndWritesTheLine) {
+    form->Clambda->SetText(GetParam());
+    form->CL2->SetText("0");
+    form->Cd->SetText("-2");
+    form->CL3->SetText("5");
+    form->Mashtab->SetText("25.25");
+    form->NextRichag->Click();
+    EXPECT_TRUE(dialogs.Boxes.empty());
+    EXPECT_EQ(form->Label5->Caption(), "Fi= 1.447 psi0=2.99 eps-0.02549 Bx=5 By=1");
+    const QImage& shown = Im()->Presented();
+    ASSERT_EQ(shown.size(), QSize(665, 654));
+    // The slider's circle of radius 4 about (359, 377), and the rod from B toward it.
+    int blue = 0;
+    for (int y = 377 - 5; y <= 377 + 5; ++y)
+        for (int x = 359 - 5; x <= 359 + 5; ++x)
+            blue += shown.pixel(x, y) == qRgb(0, 0, 255);
+    EXPECT_GT(blue, 0);
+    int rod = 0;
+    for (int y = 339 - 1; y <= 339 + 1; ++y)
+        for (int x = 308 - 1; x <= 308 + 1; ++x)
+            rod += shown.pixel(x, y) != White;
+    EXPECT_GT(rod, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zeros, LevelGuideWindowTest, ::testing::Values("0", "-0"),
+                         [](const auto& info) {
+                             return std::string(info.param[0] == '-' ? "MinusZero" : "Zero");
+                         });
+
 struct TRunCase {
     const char* Name;
     const char* Text;

@@ -4,27 +4,6 @@
 
 namespace {
 
-// The sum, difference and multiple come with TVec2; the negative is the sheet's own.
-TVec2 operator-(TVec2 p) {
-    return {-p.x, -p.y};
-}
-double Dot(TVec2 p, TVec2 q) {
-    return p.x * q.x + p.y * q.y;
-}
-double Cross(TVec2 p, TVec2 q) {
-    return p.x * q.y - p.y * q.x;
-}
-// Turned through 90 degrees counterclockwise.
-TVec2 Turned(TVec2 p) {
-    return {-p.y, p.x};
-}
-double Length(TVec2 p) {
-    return std::hypot(p.x, p.y);
-}
-TVec2 Direction(TVec2 p) {
-    return (1 / Length(p)) * p;
-}
-
 // The moment about the pole of the Zhukovsky lever of a force applied at the image of its point:
 // the plan of velocities turned through 90 degrees counterclockwise.
 double LeverMoment(const TPointMotion& point, TVec2 force) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analysis/turn.h"
+#include "core/planevector.h"
 
 #include <array>
 #include <optional>
@@ -26,20 +27,6 @@ double MetresPerUnit(TLengthUnit unit);                            // 1, 0.1, 0.
 std::optional<TLengthUnit> ParseLengthUnit(std::string_view text); // "m", "dm", "cm", "mm"
 const char* LengthUnitCode(TLengthUnit unit);                      // "m", "dm", "cm", "mm"
 const char* LengthUnitRussian(TLengthUnit unit);                   // "м", "дм", "см", "мм"
-
-struct TVec2 {
-    double x = 0;
-    double y = 0;
-};
-inline TVec2 operator+(TVec2 p, TVec2 q) {
-    return {p.x + q.x, p.y + q.y};
-}
-inline TVec2 operator-(TVec2 p, TVec2 q) {
-    return {p.x - q.x, p.y - q.y};
-}
-inline TVec2 operator*(double k, TVec2 p) {
-    return {k * p.x, k * p.y};
-}
 
 // A point: position (m), velocity (m/s), acceleration (m/s^2).
 struct TPointMotion {

@@ -7,17 +7,6 @@
 
 namespace {
 
-double Dot(TVec2 p, TVec2 q) {
-    return p.x * q.x + p.y * q.y;
-}
-double Cross(TVec2 p, TVec2 q) {
-    return p.x * q.y - p.y * q.x;
-}
-// A quarter turn counterclockwise: the direction of omega x v.
-TVec2 Turned(TVec2 p) {
-    return {-p.y, p.x};
-}
-
 // Where the line through `from` along `along` meets the line through `to` along `across`: the
 // point from + t along = to + r across.
 TVec2 Meet(TVec2 from, TVec2 along, TVec2 to, TVec2 across) {

@@ -291,46 +291,46 @@ int WayPast(const std::vector<char>& assembled, const std::vector<int>& way, std
     return 0;
 }
 
-} // namespace
+// No motion anywhere: every figure NaN, the whole turn unassemblable.
+void NoMotion(TTurnFigures& figures) {
+    figures.HasMotion = false;
+    figures.SMin = figures.SMax = figures.PhiSMin = figures.PhiSMax = figures.Stroke = NaN;
+    figures.ForwardAngle = figures.ReturnAngle = figures.TimeRatio = NaN;
+    figures.MaxPressureAngle = figures.PhiMaxPressure = NaN;
+    figures.Unassemblable = {{0, 360}};
+}
 
-TTurnFigures TurnFigures(const TLinkageDims& dims) {
+// A crank of no length leaves the lever standing; a lever of no length the slider.
+TTurnFigures StandingFigures(const TLinkageDims& dims, const TLeverView& lever,
+                             const TCrankView& crank) {
     TTurnFigures figures;
-    const TLeverView lever(dims);
-    const TCrankView crank(dims);
-    const auto fail = [&figures] {
-        figures.HasMotion = false;
-        figures.SMin = figures.SMax = figures.PhiSMin = figures.PhiSMax = figures.Stroke = NaN;
-        figures.ForwardAngle = figures.ReturnAngle = figures.TimeRatio = NaN;
-        figures.MaxPressureAngle = figures.PhiMaxPressure = NaN;
-        figures.Unassemblable = {{0, 360}};
-    };
-
-    // A crank of no length leaves the lever standing; a lever of no length the slider.
-    if (dims.L1 == 0 || dims.L2 == 0) {
-        const bool leverDefined = dims.L1 != 0 || dims.a != 0 || dims.b != 0;
-        const double theta = leverDefined ? crank.Theta(0) : 0;
-        figures.LeverSwing = !leverDefined    ? NaN
-                             : dims.L1 == 0   ? 0
-                             : crank.Side < 0 ? 360.0
-                             : crank.Side == 0
-                                 ? 180.0
-                                 : ToDegrees(2 * std::asin(crank.R / std::hypot(dims.a, dims.b)));
-        if (!leverDefined || !lever.Assembles(theta)) {
-            fail();
-            return figures;
-        }
-        figures.HasMotion = true;
-        figures.SliderStill = true;
-        figures.SMin = figures.SMax = lever.S(theta);
-        figures.PhiSMin = figures.PhiSMax = 0;
-        figures.Stroke = 0;
-        figures.ForwardAngle = figures.ReturnAngle = figures.TimeRatio = NaN;
-        figures.MaxPressureAngle = ToDegrees(lever.Mu(theta));
-        figures.PhiMaxPressure = 0;
+    const bool leverDefined = dims.L1 != 0 || dims.a != 0 || dims.b != 0;
+    const double theta = leverDefined ? crank.Theta(0) : 0;
+    figures.LeverSwing = !leverDefined    ? NaN
+                         : dims.L1 == 0   ? 0
+                         : crank.Side < 0 ? 360.0
+                         : crank.Side == 0
+                             ? 180.0
+                             : ToDegrees(2 * std::asin(crank.R / std::hypot(dims.a, dims.b)));
+    if (!leverDefined || !lever.Assembles(theta)) {
+        NoMotion(figures);
         return figures;
     }
+    figures.HasMotion = true;
+    figures.SliderStill = true;
+    figures.SMin = figures.SMax = lever.S(theta);
+    figures.PhiSMin = figures.PhiSMax = 0;
+    figures.Stroke = 0;
+    figures.ForwardAngle = figures.ReturnAngle = figures.TimeRatio = NaN;
+    figures.MaxPressureAngle = ToDegrees(lever.Mu(theta));
+    figures.PhiMaxPressure = 0;
+    return figures;
+}
 
-    // Every critical angle, found in closed form from the lever's direction.
+// Every critical angle, found in closed form from the lever's direction, sorted by crank angle;
+// the lever's swing and jump go into the figures on the way.
+std::vector<TCritical> CriticalPoints(const TLinkageDims& dims, const TLeverView& lever,
+                                      const TCrankView& crank, TTurnFigures& figures) {
     std::vector<TCritical> points;
     std::vector<double> angles;
     const auto addAt = [&](double theta, bool edge) {
@@ -372,49 +372,61 @@ TTurnFigures TurnFigures(const TLinkageDims& dims) {
         return !std::isfinite(p.Phi) || !std::isfinite(p.ThetaBefore) ||
                !std::isfinite(p.ThetaAfter);
     });
-    if (points.empty()) {
-        fail();
-        return figures;
-    }
     std::sort(points.begin(), points.end(),
               [](const TCritical& x, const TCritical& y) { return x.Phi < y.Phi; });
+    return points;
+}
 
-    // Between neighbours: assembled or not, and which way the slider goes.
+// The stretches between neighbouring points (stretch i from point i to the next, the last one
+// over 360): whether the linkage is assembled there, and which way the slider goes.
+struct TStretches {
+    std::vector<char> Assembled;
+    std::vector<int> Way;
+};
+
+TStretches Stretches(const std::vector<TCritical>& points, const TLeverView& lever,
+                     const TCrankView& crank) {
     const std::size_t n = points.size();
-    std::vector<char> assembled(n);
-    std::vector<int> way(n);
+    TStretches stretches{std::vector<char>(n), std::vector<int>(n)};
     for (std::size_t i = 0; i < n; ++i) {
         const TCritical& from = points[i];
         const TCritical& to = points[(i + 1) % n];
         double span = to.Phi - from.Phi;
         if (i + 1 == n)
             span += TwoPi;
-        assembled[i] = lever.Assembles(crank.Theta(from.Phi + span / 2));
+        stretches.Assembled[i] = lever.Assembles(crank.Theta(from.Phi + span / 2));
         const double rise = lever.S(to.ThetaBefore) - lever.S(from.ThetaAfter);
-        way[i] = rise > 0 ? 1 : rise < 0 ? -1 : 0;
+        stretches.Way[i] = rise > 0 ? 1 : rise < 0 ? -1 : 0;
     }
+    return stretches;
+}
 
-    // The unassemblable ranges: runs of unassembled stretches.
-    bool anyAssembled = false;
-    for (std::size_t i = 0; i < n; ++i)
-        anyAssembled |= assembled[i] != 0;
-    if (!anyAssembled) {
-        fail();
-        return figures;
-    }
+// The unassemblable ranges: runs of unassembled stretches, in degrees, sorted.
+std::vector<TAngleRange> UnassemblableRanges(const std::vector<TCritical>& points,
+                                             const std::vector<char>& assembled) {
+    const std::size_t n = points.size();
+    std::vector<TAngleRange> ranges;
     for (std::size_t i = 0; i < n; ++i) {
         if (assembled[i] || !assembled[(i + n - 1) % n])
             continue;
         std::size_t k = i;
         while (!assembled[k])
             k = (k + 1) % n;
-        figures.Unassemblable.push_back(
+        ranges.push_back(
             {NormalDegrees(ToDegrees(points[i].Phi)), NormalDegrees(ToDegrees(points[k].Phi))});
     }
-    std::sort(figures.Unassemblable.begin(), figures.Unassemblable.end(),
+    std::sort(ranges.begin(), ranges.end(),
               [](const TAngleRange& x, const TAngleRange& y) { return x.From < y.From; });
+    return ranges;
+}
 
-    // The values at each point from either side, where the side is assembled.
+// The values at each point from either side, where the side is assembled: the extent of s, the
+// largest pressure angle, and the slider's reversals and the ends of assembled stretches.
+void PointValues(const std::vector<TCritical>& points, const TStretches& stretches,
+                 const TLeverView& lever, TTurnFigures& figures) {
+    const std::size_t n = points.size();
+    const std::vector<char>& assembled = stretches.Assembled;
+    const std::vector<int>& way = stretches.Way;
     double sMin = std::numeric_limits<double>::infinity();
     double sMax = -sMin;
     double muMax = -1;
@@ -467,30 +479,37 @@ TTurnFigures TurnFigures(const TLinkageDims& dims) {
     figures.Stroke = sMax - sMin;
     figures.MaxPressureAngle = ToDegrees(muMax);
     figures.PhiMaxPressure = NormalDegrees(ToDegrees(phiMu));
+}
 
-    // Every angle at which each extreme is reached; values equal up to rounding count as one.
+// An arrival at the largest (top) or the smallest s, in the order of the turn.
+struct TReach {
+    double phi;
+    bool top;
+};
+
+// Every angle at which each extreme is reached; values equal up to rounding count as one.
+std::vector<TReach> Arrivals(const TLinkageDims& dims, TTurnFigures& figures) {
     const double tolerance = 1e-12 * (std::fabs(dims.a) + std::fabs(dims.b) + std::fabs(dims.d) +
                                       std::fabs(dims.L1) + std::fabs(dims.L2) + std::fabs(dims.L3));
-    struct TReach {
-        double phi;
-        bool top;
-    };
     std::vector<TReach> reached;
     for (const TSlideExtreme& e : figures.Extremes) {
-        if (e.Largest && e.S >= sMax - tolerance) {
+        if (e.Largest && e.S >= figures.SMax - tolerance) {
             reached.push_back({e.PhiDeg, true});
             figures.PhiSMaxAll.push_back(e.PhiDeg);
-        } else if (!e.Largest && e.S <= sMin + tolerance) {
+        } else if (!e.Largest && e.S <= figures.SMin + tolerance) {
             reached.push_back({e.PhiDeg, false});
             figures.PhiSMinAll.push_back(e.PhiDeg);
         }
     }
     figures.SliderStill = figures.Stroke <= tolerance;
     figures.ReversesMoreThanTwice = figures.Unassemblable.empty() && figures.Extremes.size() > 2;
+    return reached;
+}
 
-    // The strokes. The return stroke runs from the last arrival at the largest s to the next
-    // arrival at the smallest s; the forward stroke is the rest of the turn. When the slider
-    // makes that descent more than once a turn, the first one after phi = 0 that ends counts.
+// The strokes. The return stroke runs from the last arrival at the largest s to the next
+// arrival at the smallest s; the forward stroke is the rest of the turn. When the slider makes
+// that descent more than once a turn, the first one after phi = 0 that ends counts.
+void Strokes(const std::vector<TReach>& reached, TTurnFigures& figures) {
     figures.PhiSMin = figures.PhiSMinAll.empty() ? NaN : figures.PhiSMinAll.front();
     figures.PhiSMax = figures.PhiSMaxAll.empty() ? NaN : figures.PhiSMaxAll.front();
     double descent = NaN;
@@ -520,6 +539,31 @@ TTurnFigures TurnFigures(const TLinkageDims& dims) {
     if (figures.SliderStill) {
         figures.PhiSMin = figures.PhiSMax = 0;
     }
+}
+
+} // namespace
+
+TTurnFigures TurnFigures(const TLinkageDims& dims) {
+    const TLeverView lever(dims);
+    const TCrankView crank(dims);
+    if (dims.L1 == 0 || dims.L2 == 0)
+        return StandingFigures(dims, lever, crank);
+
+    TTurnFigures figures;
+    const std::vector<TCritical> points = CriticalPoints(dims, lever, crank, figures);
+    if (points.empty()) {
+        NoMotion(figures);
+        return figures;
+    }
+    const TStretches stretches = Stretches(points, lever, crank);
+    if (std::none_of(stretches.Assembled.begin(), stretches.Assembled.end(),
+                     [](char assembled) { return assembled != 0; })) {
+        NoMotion(figures);
+        return figures;
+    }
+    figures.Unassemblable = UnassemblableRanges(points, stretches.Assembled);
+    PointValues(points, stretches, lever, figures);
+    Strokes(Arrivals(dims, figures), figures);
     return figures;
 }
 

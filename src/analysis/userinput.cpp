@@ -7,6 +7,7 @@
 
 const TNumberRange FluctuationRange{0, 1, true, true};
 const TNumberRange DiscDiameterRange{0, 1000, true, false};
+const TNumberRange DiscWidthRatioRange{0, 1, true, true};
 const TNumberRange CrankSpeedRange{MinCrankSpeed, MaxCrankSpeed};
 
 struct TUserInput::TObservers {
@@ -197,6 +198,20 @@ void TUserInput::SetDiscDiameter(std::optional<double> metres) {
         return;
     disc_ = metres;
     Changed(FlywheelChanged);
+}
+
+void TUserInput::SetDiscWidthRatio(double psi) {
+    if (!DiscWidthRatioRange.Holds(psi))
+        throw Exception("Неверное значение «ψ = b/D»: " + ShownNumber(psi, separator_) +
+                        " (нужно число " + DiscWidthRatioRange.Described(separator_) + ")");
+    if (psi == discRatio_)
+        return;
+    discRatio_ = psi;
+    Changed(FlywheelChanged);
+}
+
+TDisc TUserInput::FlywheelDisc(double j) const {
+    return disc_ ? SteelDisc(j, *disc_) : SteelDiscOfWidthRatio(j, discRatio_);
 }
 
 void TUserInput::SetStepAngle(double radians) {

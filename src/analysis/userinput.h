@@ -1,11 +1,13 @@
 // The one document of what the user has entered, shared by every extra window: the thirteen
 // field texts and the dimensions read from them (read once, here), the length unit, the crank
 // speed n, the force sheet's given values, the coefficient of fluctuation delta, the flywheel
-// disc's diameter and the crank angle of the last step. A window shows and edits these through
-// the document and keeps no copy; the document tells every observer once after each change,
-// saying what changed. The main window's own step reads its fields as before.
+// disc (its width ratio and the user's diameter) and the crank angle of the last step. A window
+// shows and edits these through the document and keeps no copy; the document tells every
+// observer once after each change, saying what changed. The main window's own step reads its
+// fields as before.
 #pragma once
 
+#include "analysis/flywheeldisc.h"
 #include "analysis/forces.h"
 #include "core/numberread.h"
 
@@ -20,6 +22,8 @@ constexpr double DefaultFluctuation = 0.05;
 extern const TNumberRange FluctuationRange;
 // The flywheel disc's diameter: above 0 up to 1000 m.
 extern const TNumberRange DiscDiameterRange;
+// The disc's width over its diameter, psi = b/D: above 0, below 1.
+extern const TNumberRange DiscWidthRatioRange;
 // The crank speed n's rule (model/limits.h) as a box's range.
 extern const TNumberRange CrankSpeedRange;
 constexpr std::string_view CrankSpeedCaption = "n, об/мин";
@@ -107,9 +111,16 @@ public:
 
     void SetDelta(double delta);
     double Delta() const { return delta_; }
-    // The disc's diameter in metres; nothing until the user gives one (the window's rule).
+    // The disc's diameter in metres as the user gave it; nothing while the disc follows the
+    // course's rule by its width ratio.
     void SetDiscDiameter(std::optional<double> metres);
     const std::optional<double>& DiscDiameter() const { return disc_; }
+    // psi = b/D of the disc the course's rule offers.
+    void SetDiscWidthRatio(double psi);
+    double DiscWidthRatio() const { return discRatio_; }
+    // The steel disc of the flywheel's moment of inertia j (kg m^2): of the user's diameter,
+    // the width following from j, else of the width ratio by the course's rule.
+    TDisc FlywheelDisc(double j) const;
 
     // The crank angle (radians, Fi0 included) of the last solved step. Before the first step
     // the windows show the crank at Fi0 of the dimensions.
@@ -140,5 +151,6 @@ private:
     bool givenTyped_ = false;
     double delta_ = DefaultFluctuation;
     std::optional<double> disc_;
+    double discRatio_ = DefaultDiscWidthRatio;
     std::optional<double> stepAngle_;
 };

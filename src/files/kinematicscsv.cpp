@@ -24,10 +24,6 @@ double Degrees(double radians) {
     return radians * (180 / std::numbers::pi);
 }
 
-double Size(TVec2 v) {
-    return std::hypot(v.x, v.y);
-}
-
 } // namespace
 
 void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
@@ -47,13 +43,27 @@ void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, T
         double lever = std::fmod(Degrees(k.Lever.Angle), 360.0);
         if (lever < 0)
             lever += 360;
-        const double values[] = {k.Omega1,       Size(k.P.Vel),  Size(k.P.Acc),
-                                 lever,          k.Lever.Omega,  k.Lever.Eps,
-                                 k.VRel,         k.ARel,         k.ACor,
-                                 Size(k.B.Vel),  Size(k.B.Acc),  Degrees(k.Rod.Angle),
-                                 k.Rod.Omega,    k.Rod.Eps,      k.VCB,
-                                 k.VC,           k.AC,           Size(k.S3.Vel),
-                                 Size(k.S3.Acc), Size(k.S4.Vel), Size(k.S4.Acc)};
+        const double values[] = {k.Omega1,
+                                 Length(k.P.Vel),
+                                 Length(k.P.Acc),
+                                 lever,
+                                 k.Lever.Omega,
+                                 k.Lever.Eps,
+                                 k.VRel,
+                                 k.ARel,
+                                 k.ACor,
+                                 Length(k.B.Vel),
+                                 Length(k.B.Acc),
+                                 Degrees(k.Rod.Angle),
+                                 k.Rod.Omega,
+                                 k.Rod.Eps,
+                                 k.VCB,
+                                 k.VC,
+                                 k.AC,
+                                 Length(k.S3.Vel),
+                                 Length(k.S3.Acc),
+                                 Length(k.S4.Vel),
+                                 Length(k.S4.Acc)};
         for (const double value : values)
             out << "," << Real(value);
         out << "\n";

@@ -105,11 +105,20 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
                    TruncToInt32(scene.A.y - MathSin(theta) * h)};
     }
 
-    // Foot of the perpendicular from B on the guide.
+    // Foot of the perpendicular from B on the guide. A level guide (Lambda stored as 0 or -0)
+    // is the line y = d, and the foot lies straight below or above B; the general route would
+    // divide by its zero tangent.
     const Extended t = MathTan(lambda);
-    const Single q = StoreSingle(CheckedDivide(bx, t) + by);
-    const Single fx = StoreSingle(t * (q - d) / (t * t + 1));
-    const Single fy = StoreSingle(q - (q - d) / (t * t + 1));
+    Single fx;
+    Single fy;
+    if (t == 0) {
+        fx = scene.Bx;
+        fy = params.d;
+    } else {
+        const Single q = StoreSingle(CheckedDivide(bx, t) + by);
+        fx = StoreSingle(t * (q - d) / (t * t + 1));
+        fy = StoreSingle(q - (q - d) / (t * t + 1));
+    }
 
     // Distance of B from the guide.
     const Single bf = StoreSingle(MathSqrt(Square(fx - bx) + Square(fy - by), reports));

@@ -24,10 +24,6 @@ const QColor InertiaColour(200, 90, 0);
 const QColor ReactionColour(0, 60, 190);
 const QColor LinkColour(40, 40, 40);
 
-double Length(TVec2 v) {
-    return std::hypot(v.x, v.y);
-}
-
 // A named force at a point, in a colour.
 struct TArrow {
     QString Name;
@@ -293,14 +289,6 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
     return placed;
 }
 
-TVec2 Minus(TVec2 a) {
-    return {-a.x, -a.y};
-}
-// Turned through 90 degrees counterclockwise.
-TVec2 Turned(TVec2 v) {
-    return {-v.y, v.x};
-}
-
 // The Zhukovsky lever: the plan of velocities turned through 90 degrees, the given and inertia
 // forces at the images of their points.
 TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f) {
@@ -359,7 +347,7 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - 34, panel.width(), 34),
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                     QString("Mур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
+                     QString("Мур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
                          .arg(QString::number(f.Mb, 'g', 6), QString::number(f.MbZhukovsky, 'g', 6),
                               Newtons(perMm)),
                      &placed.Note);
@@ -416,7 +404,7 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
     layout.Panels.push_back(DrawPolygon(painter, panel(0, 1), "План сил группы 4-5", rod));
 
     // Group 2-3.
-    std::vector<TArrow> lever = {{"R43", k.B.Pos, Minus(f.R34), ReactionColour}};
+    std::vector<TArrow> lever = {{"R43", k.B.Pos, -f.R34, ReactionColour}};
     for (const TArrow& a : given(2, "G3", "Fи3"))
         lever.push_back(a);
     for (const TArrow& a : given(1, "G2", "Fи2"))
@@ -428,12 +416,12 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
     layout.Panels.push_back(DrawPolygon(painter, panel(1, 1), "План сил группы 2-3", lever));
 
     // The crank with the balancing moment.
-    std::vector<TArrow> crank = {{"R21", k.P.Pos, Minus(f.R12), ReactionColour}};
+    std::vector<TArrow> crank = {{"R21", k.P.Pos, -f.R12, ReactionColour}};
     for (const TArrow& a : given(0, "G1", "Fи1"))
         crank.push_back(a);
     crank.push_back({"R01", k.O.Pos, f.R01, ReactionColour});
     layout.Panels.push_back(DrawGroup(painter, panel(2, 0),
-                                      QString("Кривошип, Mур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
+                                      QString("Кривошип, Мур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
                                       {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank));
     layout.Panels.push_back(DrawLever(painter, panel(2, 1), f));
     painter.restore();

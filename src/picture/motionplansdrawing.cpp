@@ -29,10 +29,6 @@ const QColor Grey(120, 120, 120);
 
 constexpr double HalfTurnDeg = 180 / std::numbers::pi;
 
-double Size(TVec2 v) {
-    return std::hypot(v.x, v.y);
-}
-
 QString Number(double value) {
     if (std::fabs(value) < 5e-12)
         value = 0;
@@ -366,8 +362,8 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     // The table of the values, read off the plans.
     const double w3 = v.Omega3;
     const double w4 = v.Omega4;
-    const double ap = Size(plans.P - plans.A);
-    const double bc = Size(plans.C - plans.B);
+    const double ap = Length(plans.P - plans.A);
+    const double bc = Length(plans.C - plans.B);
     double theta = std::fmod(plans.Theta * HalfTurnDeg, 360.0);
     if (theta < 0)
         theta += 360;
@@ -378,30 +374,30 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const std::vector<TRow> rows = {
         {"φ", "", phiDeg, "°"},
         {"ω", "1", plans.Omega1, rad},
-        {"v", "P", Size(v.P1), ms},
+        {"v", "P", Length(v.P1), ms},
         {"θ", "3", theta, "°"},
         {"ω", "3", w3, rad},
-        {"v", "P3", Size(v.P3), ms},
+        {"v", "P3", Length(v.P3), ms},
         {"v", "rel", v.VRel, ms},
-        {"v", "B", Size(v.B), ms},
+        {"v", "B", Length(v.B), ms},
         {"ω", "4", w4, rad},
         {"v", "CB", v.VCB, ms},
         {"v", "C", v.VC, ms},
-        {"v", "S3", Size(v.S3), ms},
-        {"v", "S4", Size(v.S4), ms},
-        {"a", "P", Size(a.P1), ms2},
+        {"v", "S3", Length(v.S3), ms},
+        {"v", "S4", Length(v.S4), ms},
+        {"a", "P", Length(a.P1), ms2},
         {"a", "n3", w3 * w3 * ap, ms2},
-        {"a", "τ3", Size(a.P3 - a.N3), ms2},
+        {"a", "τ3", Length(a.P3 - a.N3), ms2},
         {"ε", "3", a.Eps3, rad2},
         {"a", "cor", a.ACor, ms2},
         {"a", "rel", a.ARel, ms2},
-        {"a", "B", Size(a.B), ms2},
+        {"a", "B", Length(a.B), ms2},
         {"a", "n4", w4 * w4 * bc, ms2},
-        {"a", "τ4", Size(a.C - a.N4), ms2},
+        {"a", "τ4", Length(a.C - a.N4), ms2},
         {"ε", "4", a.Eps4, rad2},
         {"a", "C", a.AC, ms2},
-        {"a", "S3", Size(a.S3), ms2},
-        {"a", "S4", Size(a.S4), ms2},
+        {"a", "S3", Length(a.S3), ms2},
+        {"a", "S4", Length(a.S4), ms2},
     };
     const double rowHeight = 7;
     const double top = 17;

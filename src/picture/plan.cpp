@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,31 +136,57 @@ TPlanLayout PlanPositions(const TLinkageDims& dims, int positions) {
     return layout;
 }
 
-TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                             int positions, TLengthUnit lengthUnit) {
-    TPlanLayout layout = PlanPositions(dims, positions);
-    const TTurnFigures figures = TurnFigures(dims);
+namespace {
 
-    // The poses: the numbered ones, the extremes, and the paths over the whole turn.
-    std::vector<TPose> poses;
-    for (const double phi : layout.PhiDeg)
-        poses.push_back(PoseNear(dims, phi));
-    std::vector<TPose> path;
+// A position drawn in bold over the numbered ones: the slider at its smallest or largest s.
+struct TExtreme {
+    TPose Pose;
+    const char* Name;
+};
+
+// Everything the painting needs, worked out before anything is drawn: the poses, the model's
+// extent, the sizes that follow the target, the drawing's area and the inset, and where model
+// points land in each.
+struct TPlanFrame {
+    TPlanLayout Layout;
+    TTurnFigures Figures;
+    std::vector<TPose> Poses; // the numbered positions
+    std::vector<TPose> Path;  // the whole turn, every half degree
+    std::vector<TExtreme> Extremes;
+    TBox Box;
+    double BoxWidth = 0;
+    double Ux = 1, Uy = 0; // the guide's direction
+
+    double Unit = 1, Thin = 1, Bold = 1;
+    QFont Font, Strong;
+    QFontMetricsF Metrics{QFont()}, StrongMetrics{QFont()};
+    double Line = 0, Margin = 0, Footer = 0, InsetTitle = 0;
+
+    QRectF Area; // the drawing's part of the target, the inset taken off
+    bool WithInset = false;
+    TMapping Map, InsetMap;
+    QPointF PointO, PointA;
+};
+
+// The poses: the numbered ones, the extremes, and the paths over the whole turn.
+void PosePlan(TPlanFrame& frame, const TLinkageDims& dims) {
+    for (const double phi : frame.Layout.PhiDeg)
+        frame.Poses.push_back(PoseNear(dims, phi));
     for (int i = 0; i <= 720; ++i)
-        path.push_back(PoseAt(dims, 2 * std::numbers::pi * i / 720));
-    struct TExtreme {
-        TPose Pose;
-        const char* Name;
-    };
-    std::vector<TExtreme> extremes;
+        frame.Path.push_back(PoseAt(dims, 2 * std::numbers::pi * i / 720));
+    const TTurnFigures& figures = frame.Figures;
     if (figures.HasMotion)
         for (const bool largest : {false, true}) {
             const TPose pose = PoseNear(dims, largest ? figures.PhiSMax : figures.PhiSMin,
                                         largest ? figures.SMax : figures.SMin);
             if (pose.Assembled)
-                extremes.push_back({pose, largest ? "s max" : "s min"});
+                frame.Extremes.push_back({pose, largest ? "s max" : "s min"});
         }
+}
 
+// The model's extent over the turn: O, A, the crank circle, and B, the lever's end and C
+// wherever they are drawn; a point or a vertical line is widened to a square.
+TBox PlanExtent(const TLinkageDims& dims, const std::vector<TPose>& path) {
     TBox box;
     box.Add(0, 0);
     box.Add(dims.a, dims.b);
@@ -177,46 +204,40 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         box.Add(box.MinX - 1, box.MinY - 1);
         box.Add(box.MaxX + 1, box.MaxY + 1);
     }
-    const double boxWidth = box.MaxX - box.MinX;
+    return box;
+}
 
-    // Sizes follow the target, so that a plan looks the same at any size.
-    const double unit = std::max(1.0, std::min(target.width(), target.height()) / 600);
-    const double thin = unit;
-    const double bold = 2.5 * unit;
-    QFont font("Liberation Sans");
-    font.setPixelSize(int(std::lround(11 * unit)));
-    QFont strong = font;
-    strong.setBold(true);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font, painter.device());
-    const QFontMetricsF strongMetrics(strong, painter.device());
-    const double line = metrics.height();
-    const double margin = 4 * line;
-    const double footer = 3 * line;
-
-    // The drawing's area; a short stroke takes a square from it for its inset, at the right of
-    // a wide target and at the bottom of a tall one.
-    QRectF area(target.left() + margin, target.top() + margin, target.width() - 2 * margin,
-                target.height() - 2 * margin - footer);
-    // On a target too small for an inset with a few numbers in it, there is none.
+// The drawing's area; a short stroke takes a square from it for its inset, at the right of a
+// wide target and at the bottom of a tall one. On a target too small for an inset with a few
+// numbers in it, there is none.
+void PlaceInset(TPlanFrame& frame, const QRectF& target) {
+    const TTurnFigures& figures = frame.Figures;
+    frame.Area = QRectF(target.left() + frame.Margin, target.top() + frame.Margin,
+                        target.width() - 2 * frame.Margin,
+                        target.height() - 2 * frame.Margin - frame.Footer);
+    QRectF& area = frame.Area;
     const bool wide = area.width() >= area.height();
     const double insetSide = wide ? std::min(0.32 * area.width(), area.height())
                                   : std::min(0.32 * area.height(), area.width());
-    const bool withInset =
-        figures.HasMotion && !figures.SliderStill && figures.Stroke > 1e-9 * boxWidth &&
-        figures.Stroke < PlanInsetStrokeFraction * boxWidth && insetSide >= 10 * line;
-    if (withInset) {
-        const double gap = margin / 2;
-        if (wide) {
-            layout.Inset = QRectF(area.right() - insetSide, area.top(), insetSide, insetSide);
-            area.setRight(layout.Inset.left() - gap);
-        } else {
-            layout.Inset = QRectF(area.left() + (area.width() - insetSide) / 2,
-                                  area.bottom() - insetSide, insetSide, insetSide);
-            area.setBottom(layout.Inset.top() - gap);
-        }
+    frame.WithInset =
+        figures.HasMotion && !figures.SliderStill && figures.Stroke > 1e-9 * frame.BoxWidth &&
+        figures.Stroke < PlanInsetStrokeFraction * frame.BoxWidth && insetSide >= 10 * frame.Line;
+    if (!frame.WithInset)
+        return;
+    const double gap = frame.Margin / 2;
+    QRectF& inset = frame.Layout.Inset;
+    if (wide) {
+        inset = QRectF(area.right() - insetSide, area.top(), insetSide, insetSide);
+        area.setRight(inset.left() - gap);
+    } else {
+        inset = QRectF(area.left() + (area.width() - insetSide) / 2, area.bottom() - insetSide,
+                       insetSide, insetSide);
+        area.setBottom(inset.top() - gap);
     }
+}
 
+// One scale for both axes, the extent centred in the area.
+TMapping FitPlan(const TBox& box, double boxWidth, const QRectF& area) {
     const double width = std::max(1.0, area.width());
     const double height = std::max(1.0, area.height());
     TMapping map;
@@ -225,185 +246,242 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     map.MaxY = box.MaxY;
     map.Left = area.left() + (width - boxWidth * map.Scale) / 2;
     map.Top = area.top() + (height - (box.MaxY - box.MinY) * map.Scale) / 2;
-    layout.Scale = map.Scale;
+    return map;
+}
+
+// The inset's view: the stroke spans two thirds of the inset across and down at most,
+// enlarged a whole number of times the drawing, its middle in the inset's middle.
+TMapping FitInset(const TPlanFrame& frame, const TLinkageDims& dims) {
+    const TTurnFigures& figures = frame.Figures;
+    const QRectF inner = frame.Layout.Inset.adjusted(frame.Line, frame.Line + frame.InsetTitle,
+                                                     -frame.Line, -frame.Line);
+    const double spanX = std::fabs(frame.Ux) * figures.Stroke;
+    const double spanY = std::fabs(frame.Uy) * figures.Stroke;
+    const double fits = 0.65 * std::min(spanX > 0 ? inner.width() / spanX : INFINITY,
+                                        spanY > 0 ? inner.height() / spanY : INFINITY);
+    const double times = fits / frame.Map.Scale;
+    TMapping insetMap;
+    insetMap.Scale = (times >= 1 ? std::floor(times) : times) * frame.Map.Scale;
+    const double middle = 0.5 * (figures.SMin + figures.SMax);
+    const double mx = middle * frame.Ux;
+    const double my = dims.d + middle * frame.Uy;
+    insetMap.MinX = mx - inner.width() / 2 / insetMap.Scale;
+    insetMap.MaxY = my + inner.height() / 2 / insetMap.Scale;
+    insetMap.Left = inner.left();
+    insetMap.Top = inner.top();
+    return insetMap;
+}
+
+// The layout: poses, extent, sizes that follow the target (so that a plan looks the same at any
+// size), the inset and the mappings. The metrics are those of the device drawn on.
+TPlanFrame LayOutPlan(const QPaintDevice* device, const QRectF& target, const TLinkageDims& dims,
+                      int positions) {
+    const double unit = std::max(1.0, std::min(target.width(), target.height()) / 600);
+    QFont font("Liberation Sans");
+    font.setPixelSize(int(std::lround(11 * unit)));
+    QFont strong = font;
+    strong.setBold(true);
+    TPlanFrame frame;
+    frame.Layout = PlanPositions(dims, positions);
+    frame.Figures = TurnFigures(dims);
+    frame.Unit = unit;
+    frame.Thin = unit;
+    frame.Bold = 2.5 * unit;
+    frame.Font = font;
+    frame.Strong = strong;
+    frame.Metrics = QFontMetricsF(font, device);
+    frame.StrongMetrics = QFontMetricsF(strong, device);
+    PosePlan(frame, dims);
+    frame.Box = PlanExtent(dims, frame.Path);
+    frame.BoxWidth = frame.Box.MaxX - frame.Box.MinX;
+    frame.Ux = std::cos(dims.Lambda);
+    frame.Uy = std::sin(dims.Lambda);
+
+    frame.Line = frame.Metrics.height();
+    frame.Margin = 4 * frame.Line;
+    frame.Footer = 3 * frame.Line;
+    frame.InsetTitle = 1.5 * frame.Line;
+    PlaceInset(frame, target);
+    frame.Map = FitPlan(frame.Box, frame.BoxWidth, frame.Area);
+    frame.Layout.Scale = frame.Map.Scale;
+    if (frame.WithInset) {
+        frame.InsetMap = FitInset(frame, dims);
+        frame.Layout.InsetScale = frame.InsetMap.Scale;
+    }
+    frame.PointO = frame.Map(0, 0);
+    frame.PointA = frame.Map(dims.a, dims.b);
+    return frame;
+}
+
+// The guide, dash-dot, across the drawing and a little beyond it.
+void DrawGuide(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& dims) {
+    const TBox& box = frame.Box;
+    const TMapping& map = frame.Map;
+    const double reach =
+        2 * std::hypot(frame.BoxWidth, box.MaxY - box.MinY) +
+        std::hypot(0.5 * (box.MinX + box.MaxX), 0.5 * (box.MinY + box.MaxY) - dims.d);
+    const QPointF corner = map(box.MinX, box.MaxY);
+    const QRectF drawing(corner, map(box.MaxX, box.MinY));
+    const double margin = frame.Margin;
+    painter.save();
+    painter.setClipRect(drawing.adjusted(-margin / 2, -margin / 2, margin / 2, margin / 2));
+    painter.setPen(QPen(Grey, frame.Thin, Qt::DashDotLine));
+    painter.drawLine(map(-reach * frame.Ux, dims.d - reach * frame.Uy),
+                     map(reach * frame.Ux, dims.d + reach * frame.Uy));
+    painter.restore();
+}
+
+// The paths of B and C over the whole turn, and the crank pin's circle.
+void DrawPaths(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& dims) {
+    painter.setPen(QPen(Grey, frame.Thin, Qt::DashLine));
+    for (const bool ofC : {false, true}) {
+        QPainterPath curve;
+        bool open = false;
+        for (const TPose& pose : frame.Path) {
+            const bool has = ofC ? pose.Assembled : pose.LeverDefined;
+            if (!has) {
+                open = false;
+                continue;
+            }
+            const QPointF at = frame.Map(ofC ? pose.C : pose.B);
+            if (open)
+                curve.lineTo(at);
+            else
+                curve.moveTo(at);
+            open = true;
+        }
+        painter.drawPath(curve);
+    }
+    const QPointF o = frame.Map(0, 0);
+    painter.drawEllipse(o, dims.L1 * frame.Map.Scale, dims.L1 * frame.Map.Scale);
+}
+
+// The slider's block, turned along the guide.
+void DrawSlider(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& dims, QPointF at,
+                double pen) {
+    const double unit = frame.Unit;
+    painter.save();
+    painter.translate(at);
+    painter.rotate(-dims.Lambda * 180 / std::numbers::pi);
+    painter.setPen(QPen(Blue, pen));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(-5 * unit, -3 * unit, 10 * unit, 6 * unit));
+    painter.restore();
+}
+
+// One position: crank, lever, rod and slider, and the moving joints.
+void DrawPose(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& dims,
+              const TPose& pose, double pen) {
+    const TMapping& map = frame.Map;
+    painter.setPen(QPen(Red, pen, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(map(0, 0), map(pose.P));
+    if (pose.LeverDefined) {
+        painter.setPen(QPen(Green, pen, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(map(dims.a, dims.b), map(LeverEnd(dims, pose)));
+    }
+    if (pose.Assembled) {
+        painter.setPen(QPen(Black, pen, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(map(pose.B), map(pose.C));
+        DrawSlider(painter, frame, dims, map(pose.C), pen);
+    }
+    DrawJoint(painter, map(pose.P), 2.5 * frame.Unit, frame.Thin, Black);
+    if (pose.LeverDefined)
+        DrawJoint(painter, map(pose.B), 2.5 * frame.Unit, frame.Thin, Black);
+}
+
+// The numbered positions in thin lines, then the extremes in bold over them, then the fixed
+// joints with their ground.
+void DrawPositions(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& dims) {
+    for (const TPose& pose : frame.Poses)
+        if (pose.Assembled)
+            DrawPose(painter, frame, dims, pose, frame.Thin);
+    for (const TExtreme& extreme : frame.Extremes)
+        DrawPose(painter, frame, dims, extreme.Pose, frame.Bold);
+    for (const QPointF at : {frame.PointO, frame.PointA}) {
+        DrawGround(painter, at, 7 * frame.Unit, frame.Thin);
+        DrawJoint(painter, at, 3.5 * frame.Unit, frame.Thin * 1.5, Black);
+    }
+}
+
+// The inset: the guide about the stroke, enlarged, with the slider in every position and the
+// rods leading off toward their joints; a frame marks the enlarged part on the drawing.
+void DrawInset(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& dims) {
+    const TTurnFigures& figures = frame.Figures;
+    const QRectF& inset = frame.Layout.Inset;
+    const TMapping& map = frame.Map;
+    const TMapping& insetMap = frame.InsetMap;
+    const double unit = frame.Unit;
+    const double ux = frame.Ux;
+    const double uy = frame.Uy;
+    const double middle = 0.5 * (figures.SMin + figures.SMax);
+    const double mx = middle * ux;
+    const double my = dims.d + middle * uy;
+
+    // The enlarged part on the drawing.
+    const double half = 0.5 * figures.Stroke;
+    const QPointF from = map(mx - half * ux, my - half * uy);
+    const QPointF to = map(mx + half * ux, my + half * uy);
+    const QRectF marked =
+        QRectF(from, to).normalized().adjusted(-8 * unit, -8 * unit, 8 * unit, 8 * unit);
+    painter.setPen(QPen(Grey, frame.Thin, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(marked);
 
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setClipRect(target);
-
-    painter.setPen(Black);
-    painter.drawText(QRectF(target.left(), target.top() + line * 0.5, target.width(), line * 1.5),
-                     Qt::AlignHCenter,
-                     QString("План положений механизма, %1 положений").arg(positions));
-
-    const double ux = std::cos(dims.Lambda);
-    const double uy = std::sin(dims.Lambda);
-    // The guide, dash-dot, across the drawing and a little beyond it.
-    {
-        const double reach =
-            2 * std::hypot(boxWidth, box.MaxY - box.MinY) +
-            std::hypot(0.5 * (box.MinX + box.MaxX), 0.5 * (box.MinY + box.MaxY) - dims.d);
-        const QPointF corner = map(box.MinX, box.MaxY);
-        const QRectF drawing(corner, map(box.MaxX, box.MinY));
-        painter.save();
-        painter.setClipRect(drawing.adjusted(-margin / 2, -margin / 2, margin / 2, margin / 2));
-        painter.setPen(QPen(Grey, thin, Qt::DashDotLine));
-        painter.drawLine(map(-reach * ux, dims.d - reach * uy),
-                         map(reach * ux, dims.d + reach * uy));
-        painter.restore();
-    }
-
-    // The paths of B and C over the whole turn.
-    {
-        painter.setPen(QPen(Grey, thin, Qt::DashLine));
-        for (const bool ofC : {false, true}) {
-            QPainterPath curve;
-            bool open = false;
-            for (const TPose& pose : path) {
-                const bool has = ofC ? pose.Assembled : pose.LeverDefined;
-                if (!has) {
-                    open = false;
-                    continue;
-                }
-                const QPointF at = map(ofC ? pose.C : pose.B);
-                if (open)
-                    curve.lineTo(at);
-                else
-                    curve.moveTo(at);
-                open = true;
-            }
-            painter.drawPath(curve);
-        }
-        // The crank pin's circle.
-        const QPointF o = map(0, 0);
-        painter.drawEllipse(o, dims.L1 * map.Scale, dims.L1 * map.Scale);
-    }
-
-    const auto drawSlider = [&](QPointF at, double pen) {
-        painter.save();
-        painter.translate(at);
-        painter.rotate(-dims.Lambda * 180 / std::numbers::pi);
-        painter.setPen(QPen(Blue, pen));
-        painter.setBrush(Qt::white);
-        painter.drawRect(QRectF(-5 * unit, -3 * unit, 10 * unit, 6 * unit));
-        painter.restore();
+    painter.setClipRect(inset);
+    painter.fillRect(inset, Qt::white);
+    // A line far enough to cross the inset, from the inset's view of a point onward.
+    const double across = std::hypot(inset.width(), inset.height());
+    const auto toward = [&](QPointF at, double dx, double dy) {
+        const double length = std::hypot(dx, dy);
+        return length > 0 ? at + QPointF(dx, dy) * (across / length) : at;
     };
-    const auto drawPose = [&](const TPose& pose, double pen) {
-        painter.setPen(QPen(Red, pen, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(map(0, 0), map(pose.P));
-        if (pose.LeverDefined) {
-            painter.setPen(QPen(Green, pen, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(map(dims.a, dims.b), map(LeverEnd(dims, pose)));
-        }
-        if (pose.Assembled) {
-            painter.setPen(QPen(Black, pen, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(map(pose.B), map(pose.C));
-            drawSlider(map(pose.C), pen);
-        }
-        DrawJoint(painter, map(pose.P), 2.5 * unit, thin, Black);
-        if (pose.LeverDefined)
-            DrawJoint(painter, map(pose.B), 2.5 * unit, thin, Black);
+    const QPointF middleAt = insetMap(mx, my);
+    painter.setPen(QPen(Grey, frame.Thin, Qt::DashDotLine));
+    painter.drawLine(toward(middleAt, -ux, uy), toward(middleAt, ux, -uy));
+    const auto drawRod = [&](const TPose& pose, double pen) {
+        const QPointF at = insetMap(pose.C);
+        painter.setPen(QPen(Black, pen, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(at, toward(at, pose.B.x - pose.C.x, pose.C.y - pose.B.y));
+        DrawSlider(painter, frame, dims, at, pen);
     };
-
-    // The numbered positions in thin lines, then the extremes in bold over them.
-    for (const TPose& pose : poses)
+    for (const TPose& pose : frame.Poses)
         if (pose.Assembled)
-            drawPose(pose, thin);
-    for (const TExtreme& extreme : extremes)
-        drawPose(extreme.Pose, bold);
+            drawRod(pose, frame.Thin);
+    for (const TExtreme& extreme : frame.Extremes)
+        drawRod(extreme.Pose, frame.Bold);
+    painter.restore();
+    painter.setPen(QPen(Black, frame.Thin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(inset);
+    painter.drawText(
+        QRectF(inset.left(), inset.top() + frame.Line * 0.25, inset.width(), frame.InsetTitle),
+        Qt::AlignHCenter,
+        QString("Ход ползуна, ×%1").arg(Number(std::round(insetMap.Scale / map.Scale * 10) / 10)));
+}
 
-    // The fixed joints with their ground.
-    const QPointF pointO = map(0, 0);
-    const QPointF pointA = map(dims.a, dims.b);
-    for (const QPointF at : {pointO, pointA}) {
-        DrawGround(painter, at, 7 * unit, thin);
-        DrawJoint(painter, at, 3.5 * unit, thin * 1.5, Black);
-    }
+// A label wanted on the plan: a name, or the numbers of the positions drawn at its point.
+struct TWanted {
+    QPointF Anchor;
+    std::vector<int> Numbers;
+    QString Name;
+    bool InInset = false;
+};
 
-    // The inset: the guide about the stroke, enlarged, with the slider in every position and
-    // the rods leading off toward their joints; a frame marks the enlarged part on the drawing.
-    const double insetTitle = 1.5 * line;
-    TMapping insetMap;
-    if (withInset) {
-        const QRectF inner = layout.Inset.adjusted(line, line + insetTitle, -line, -line);
-        // The stroke spans two thirds of the inset across and down at most, enlarged a whole
-        // number of times the drawing.
-        const double spanX = std::fabs(ux) * figures.Stroke;
-        const double spanY = std::fabs(uy) * figures.Stroke;
-        const double fits = 0.65 * std::min(spanX > 0 ? inner.width() / spanX : INFINITY,
-                                            spanY > 0 ? inner.height() / spanY : INFINITY);
-        const double times = fits / map.Scale;
-        insetMap.Scale = (times >= 1 ? std::floor(times) : times) * map.Scale;
-        const double middle = 0.5 * (figures.SMin + figures.SMax);
-        const double mx = middle * ux;
-        const double my = dims.d + middle * uy;
-        insetMap.MinX = mx - inner.width() / 2 / insetMap.Scale;
-        insetMap.MaxY = my + inner.height() / 2 / insetMap.Scale;
-        insetMap.Left = inner.left();
-        insetMap.Top = inner.top();
-        layout.InsetScale = insetMap.Scale;
-
-        // The enlarged part on the drawing.
-        const double half = 0.5 * figures.Stroke;
-        const QPointF from = map(mx - half * ux, my - half * uy);
-        const QPointF to = map(mx + half * ux, my + half * uy);
-        const QRectF marked =
-            QRectF(from, to).normalized().adjusted(-8 * unit, -8 * unit, 8 * unit, 8 * unit);
-        painter.setPen(QPen(Grey, thin, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(marked);
-
-        painter.save();
-        painter.setClipRect(layout.Inset);
-        painter.fillRect(layout.Inset, Qt::white);
-        // A line far enough to cross the inset, from the inset's view of a point onward.
-        const double across = std::hypot(layout.Inset.width(), layout.Inset.height());
-        const auto toward = [&](QPointF at, double dx, double dy) {
-            const double length = std::hypot(dx, dy);
-            return length > 0 ? at + QPointF(dx, dy) * (across / length) : at;
-        };
-        const QPointF middleAt = insetMap(mx, my);
-        painter.setPen(QPen(Grey, thin, Qt::DashDotLine));
-        painter.drawLine(toward(middleAt, -ux, uy), toward(middleAt, ux, -uy));
-        const auto drawRod = [&](const TPose& pose, double pen) {
-            const QPointF at = insetMap(pose.C);
-            painter.setPen(QPen(Black, pen, Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(at, toward(at, pose.B.x - pose.C.x, pose.C.y - pose.B.y));
-            drawSlider(at, pen);
-        };
-        for (const TPose& pose : poses)
-            if (pose.Assembled)
-                drawRod(pose, thin);
-        for (const TExtreme& extreme : extremes)
-            drawRod(extreme.Pose, bold);
-        painter.restore();
-        painter.setPen(QPen(Black, thin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(layout.Inset);
-        painter.drawText(QRectF(layout.Inset.left(), layout.Inset.top() + line * 0.25,
-                                layout.Inset.width(), insetTitle),
-                         Qt::AlignHCenter,
-                         QString("Ход ползуна, ×%1")
-                             .arg(Number(std::round(insetMap.Scale / map.Scale * 10) / 10)));
-    }
-
-    // The labels: the joints' letters, the extremes, then the position numbers, the crowded
-    // slider first. Points drawn at one spot share one label.
-    struct TWanted {
-        QPointF Anchor;
-        std::vector<int> Numbers;
-        QString Name;
-        bool InInset = false;
-    };
-    std::vector<TWanted> wanted{{pointO, {}, "O"}, {pointA, {}, "A"}};
-    for (const TExtreme& extreme : extremes)
+// The labels wanted: the joints' letters, the extremes, then the position numbers, the crowded
+// slider first. Points drawn at one spot share one label. The second value counts the named ones.
+std::pair<std::vector<TWanted>, std::size_t> WantedLabels(const TPlanFrame& frame) {
+    const bool withInset = frame.WithInset;
+    const TMapping& map = frame.Map;
+    const TMapping& insetMap = frame.InsetMap;
+    std::vector<TWanted> wanted{{frame.PointO, {}, "O"}, {frame.PointA, {}, "A"}};
+    for (const TExtreme& extreme : frame.Extremes)
         wanted.push_back({withInset ? insetMap(extreme.Pose.C) : map(extreme.Pose.C),
                           {},
                           extreme.Name,
                           withInset});
     const std::size_t named = wanted.size();
-    const double together = unit;
+    const double together = frame.Unit;
     const auto number = [&](QPointF at, int i, bool inInset) {
         for (std::size_t k = named; k < wanted.size(); ++k)
             if (wanted[k].InInset == inInset &&
@@ -415,8 +493,8 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         wanted.push_back({at, {i}, {}, inInset});
     };
     for (const int kind : {2, 1, 0})
-        for (std::size_t i = 0; i < poses.size(); ++i) {
-            const TPose& pose = poses[i];
+        for (std::size_t i = 0; i < frame.Poses.size(); ++i) {
+            const TPose& pose = frame.Poses[i];
             if (!pose.Assembled)
                 continue;
             if (kind == 0)
@@ -426,29 +504,43 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
             else
                 number(withInset ? insetMap(pose.C) : map(pose.C), int(i), withInset);
         }
+    return {std::move(wanted), named};
+}
+
+// Places every wanted label clear of the others and of the joints, draws it (with a leader line
+// when it stands away from its point) and returns where it went.
+std::vector<TPlanLabel> DrawLabels(QPainter& painter, const TPlanFrame& frame,
+                                   const QRectF& target) {
+    const auto [wanted, named] = WantedLabels(frame);
+    const double unit = frame.Unit;
+    const double line = frame.Line;
+    const bool withInset = frame.WithInset;
+    const QRectF& inset = frame.Layout.Inset;
 
     TLabelPlacer placer(3 * unit, 0.8 * line, unit);
-    placer.Avoid(Around(pointO, 4 * unit));
-    placer.Avoid(Around(pointA, 4 * unit));
-    for (const TPose& pose : poses) {
+    placer.Avoid(Around(frame.PointO, 4 * unit));
+    placer.Avoid(Around(frame.PointA, 4 * unit));
+    for (const TPose& pose : frame.Poses) {
         if (!pose.Assembled)
             continue;
-        placer.Avoid(Around(map(pose.P), 3 * unit));
-        placer.Avoid(Around(map(pose.B), 3 * unit));
-        placer.Avoid(Around(map(pose.C), 5 * unit));
+        placer.Avoid(Around(frame.Map(pose.P), 3 * unit));
+        placer.Avoid(Around(frame.Map(pose.B), 3 * unit));
+        placer.Avoid(Around(frame.Map(pose.C), 5 * unit));
         if (withInset)
-            placer.Avoid(Around(insetMap(pose.C), 5 * unit));
+            placer.Avoid(Around(frame.InsetMap(pose.C), 5 * unit));
     }
     // Labels keep below the title, above the scale bar, inside the side margins and off the
     // inset.
-    QRectF mainBounds(target.left() + margin / 2, target.top() + 2 * line, target.width() - margin,
-                      target.height() - 3.2 * line - footer);
-    if (withInset && layout.Inset.top() <= area.top())
-        mainBounds.setRight(layout.Inset.left() - line);
+    QRectF mainBounds(target.left() + frame.Margin / 2, target.top() + 2 * line,
+                      target.width() - frame.Margin, target.height() - 3.2 * line - frame.Footer);
+    if (withInset && inset.top() <= frame.Area.top())
+        mainBounds.setRight(inset.left() - line);
     else if (withInset)
-        mainBounds.setBottom(layout.Inset.top() - line);
+        mainBounds.setBottom(inset.top() - line);
     const QRectF insetBounds =
-        layout.Inset.adjusted(unit * 2, insetTitle + unit, -unit * 2, -unit * 2);
+        inset.adjusted(unit * 2, frame.InsetTitle + unit, -unit * 2, -unit * 2);
+
+    std::vector<TPlanLabel> labels;
     for (std::size_t k = 0; k < wanted.size(); ++k) {
         const TWanted& want = wanted[k];
         const bool isExtreme = k >= 2 && k < named;
@@ -456,7 +548,7 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         label.Text = want.Name.isEmpty() ? Numbers(want.Numbers) : want.Name;
         label.Anchor = want.Anchor;
         label.InInset = want.InInset;
-        const QFontMetricsF& sizes = isExtreme ? strongMetrics : metrics;
+        const QFontMetricsF& sizes = isExtreme ? frame.StrongMetrics : frame.Metrics;
         const QSizeF size(sizes.horizontalAdvance(label.Text) + unit, sizes.height());
         const TLabelPlacer::TSpot spot =
             placer.Place(want.Anchor, size, want.InInset ? insetBounds : mainBounds);
@@ -465,43 +557,74 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
         if (label.Leader) {
             const QPointF near(std::clamp(label.Anchor.x(), label.Rect.left(), label.Rect.right()),
                                std::clamp(label.Anchor.y(), label.Rect.top(), label.Rect.bottom()));
-            painter.setPen(QPen(Grey, thin * 0.75));
+            painter.setPen(QPen(Grey, frame.Thin * 0.75));
             painter.drawLine(label.Anchor, near);
         }
-        painter.setFont(isExtreme ? strong : font);
+        painter.setFont(isExtreme ? frame.Strong : frame.Font);
         painter.setPen(Black);
         painter.drawText(label.Rect, Qt::AlignCenter, label.Text);
-        layout.Labels.push_back(label);
+        labels.push_back(label);
     }
-    painter.setFont(font);
+    painter.setFont(frame.Font);
+    return labels;
+}
 
-    // The scale bar, at the bottom left.
-    {
-        const double length = ScaleBarLength(boxWidth);
-        const double y = target.bottom() - footer - line * 0.5;
-        const double x = target.left() + margin;
-        const double pixels = length * map.Scale;
-        painter.setPen(QPen(Black, thin * 1.5));
-        painter.drawLine(QPointF(x, y), QPointF(x + pixels, y));
-        painter.drawLine(QPointF(x, y - 4 * unit), QPointF(x, y + 4 * unit));
-        painter.drawLine(QPointF(x + pixels, y - 4 * unit), QPointF(x + pixels, y + 4 * unit));
-        painter.drawText(QPointF(x + pixels + 6 * unit, y + metrics.ascent() / 2),
-                         Number(length) + " " + QString::fromUtf8(LengthUnitRussian(lengthUnit)));
-    }
+// The scale bar, at the bottom left, in the length unit.
+void DrawScaleBar(QPainter& painter, const TPlanFrame& frame, const QRectF& target,
+                  TLengthUnit lengthUnit) {
+    const double unit = frame.Unit;
+    const double length = ScaleBarLength(frame.BoxWidth);
+    const double y = target.bottom() - frame.Footer - frame.Line * 0.5;
+    const double x = target.left() + frame.Margin;
+    const double pixels = length * frame.Map.Scale;
+    painter.setPen(QPen(Black, frame.Thin * 1.5));
+    painter.drawLine(QPointF(x, y), QPointF(x + pixels, y));
+    painter.drawLine(QPointF(x, y - 4 * unit), QPointF(x, y + 4 * unit));
+    painter.drawLine(QPointF(x + pixels, y - 4 * unit), QPointF(x + pixels, y + 4 * unit));
+    painter.drawText(QPointF(x + pixels + 6 * unit, y + frame.Metrics.ascent() / 2),
+                     Number(length) + " " + QString::fromUtf8(LengthUnitRussian(lengthUnit)));
+}
 
-    // What could not be drawn.
-    if (!layout.Skipped.empty()) {
-        QStringList numbers;
-        for (const int i : layout.Skipped)
-            numbers << QString::number(i);
-        painter.setPen(Black);
-        painter.drawText(QRectF(target.left() + margin, target.bottom() - footer + line * 0.5,
-                                target.width() - 2 * margin, line * 2),
-                         Qt::AlignLeft | Qt::TextWordWrap,
-                         "Механизм не собирается в положениях: " + numbers.join(", "));
-    }
+// What could not be drawn, under the drawing.
+void DrawSkipped(QPainter& painter, const TPlanFrame& frame, const QRectF& target) {
+    if (frame.Layout.Skipped.empty())
+        return;
+    QStringList numbers;
+    for (const int i : frame.Layout.Skipped)
+        numbers << QString::number(i);
+    painter.setPen(Black);
+    painter.drawText(QRectF(target.left() + frame.Margin,
+                            target.bottom() - frame.Footer + frame.Line * 0.5,
+                            target.width() - 2 * frame.Margin, frame.Line * 2),
+                     Qt::AlignLeft | Qt::TextWordWrap,
+                     "Механизм не собирается в положениях: " + numbers.join(", "));
+}
+
+} // namespace
+
+TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
+                             int positions, TLengthUnit lengthUnit) {
+    TPlanFrame frame = LayOutPlan(painter.device(), target, dims, positions);
+    painter.setFont(frame.Font);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setClipRect(target);
+    painter.setPen(Black);
+    painter.drawText(
+        QRectF(target.left(), target.top() + frame.Line * 0.5, target.width(), frame.Line * 1.5),
+        Qt::AlignHCenter, QString("План положений механизма, %1 положений").arg(positions));
+    DrawGuide(painter, frame, dims);
+    DrawPaths(painter, frame, dims);
+    DrawPositions(painter, frame, dims);
+    if (frame.WithInset)
+        DrawInset(painter, frame, dims);
+    frame.Layout.Labels = DrawLabels(painter, frame, target);
+    DrawScaleBar(painter, frame, target, lengthUnit);
+    DrawSkipped(painter, frame, target);
     painter.restore();
-    return layout;
+    return frame.Layout;
 }
 
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height, TLengthUnit unit) {

@@ -133,7 +133,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     };
     const QString unit = UnitRussian(ranges.Unit);
     std::vector<QStringList> dims = {
-        {"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22", "n, мин⁻¹", "F, Н", "δ"},
+        {"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22", "n, об/мин", "F, Н", "δ"},
         {text(TVariantDim::a), text(TVariantDim::b), text(TVariantDim::d),
          text(TVariantDim::Lambda), text(TVariantDim::Fi0), text(TVariantDim::L1),
          text(TVariantDim::L2), text(TVariantDim::L3), text(TVariantDim::L22),
@@ -147,7 +147,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
         const TForceParams params = DefaultForceParams(variant.Dims, lengthUnit);
         const auto number = [](double value) { return QString::number(value, 'g', 4); };
         const std::vector<QStringList> masses = {{"m1, кг", "m2, кг", "m3, кг", "m4, кг", "m5, кг",
-                                                  "J_S1, кг·м²", "J_S3, кг·м²", "J_S4, кг·м²"},
+                                                  "JS1, кг·м²", "JS3, кг·м²", "JS4, кг·м²"},
                                                  {number(params.Mass[0]), number(params.Mass[1]),
                                                   number(params.Mass[2]), number(params.Mass[3]),
                                                   number(params.Mass[4]), number(params.J1),
@@ -173,9 +173,9 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                 "изменения скорости K.\n"
                 "2. Построить планы скоростей и ускорений; найти наибольший угол давления.\n"
                 "3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, "
-                "приложенной к ползуну на рабочем ходу; найти уравновешивающий момент M_b на "
+                "приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на "
                 "кривошипе и его наибольшую величину.\n"
-                "4. Определить момент инерции маховика J_м при коэффициенте неравномерности "
+                "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
                 "δ = %4.")
             .arg(Text(variant.RpmText), QString::number(variant.Number), Text(variant.ForceText),
                  QString::number(ranges.Delta));
@@ -193,8 +193,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
         {"s_max, " + unit, "", "φ при s_max, °", ""},
         {"Ход H, " + unit, "", "K", ""},
         {"Наибольший угол давления, °", "", "φ при нём, °", ""},
-        {"Наибольший |M_b|, Н·м", "", "φ при нём, °", ""},
-        {"J_м, кг·м²", "", "", ""}};
+        {"Наибольший |Мур|, Н·м", "", "φ при нём, °", ""},
+        {"Jм, кг·м²", "", "", ""}};
     DrawTable(painter, QPointF(margin, y), {width * 0.32, width * 0.18, width * 0.32, width * 0.18},
               24, answers);
     y += 24 * double(answers.size()) + 16;

@@ -451,20 +451,42 @@ std::optional<TGifChoice> TDialogs::AskGifOptions(const TGifChoice& offered, int
     return TGifChoice{frames->value(), crop->isChecked()};
 }
 
+namespace {
+
+// The progress box of the work in hand, or null between works.
+QPointer<QProgressDialog> progressBox;
+
+} // namespace
+
 bool TDialogs::ShowProgress(const std::string& text, int done, int total) {
-    static QPointer<QProgressDialog> box;
-    if (!box) {
-        box = new QProgressDialog(FromStd(text), "Отмена", 0, total, QApplication::activeWindow());
-        box->setWindowTitle(FromStd(ApplicationTitle()));
-        box->setWindowModality(Qt::WindowModal);
-        box->setMinimumDuration(300);
-        box->setAttribute(Qt::WA_DeleteOnClose);
+    if (!progressBox) {
+        progressBox =
+            new QProgressDialog(FromStd(text), "Отмена", 0, total, QApplication::activeWindow());
+        progressBox->setObjectName("progress");
+        progressBox->setWindowTitle(FromStd(ApplicationTitle()));
+        progressBox->setWindowModality(Qt::WindowModal);
+        progressBox->setMinimumDuration(300);
+        // The box ends when the work says so, not when the bar is full: a box that reset itself
+        // at the last step would show the next phase's first steps from nothing.
+        progressBox->setAutoReset(false);
+        progressBox->setAutoClose(false);
+        progressBox->setAttribute(Qt::WA_DeleteOnClose);
     }
-    box->setMaximum(total);
-    box->setValue(done);
+    if (progressBox->labelText() != FromStd(text))
+        progressBox->setLabelText(FromStd(text));
+    progressBox->setMaximum(total);
+    progressBox->setValue(done);
     QApplication::processEvents();
-    const bool cancelled = box->wasCanceled();
+    // The user's Cancel and the user's closing the box both cancel; the box is read before it
+    // can go (a box closed by the user deletes itself once the loop runs again).
+    const bool cancelled = !progressBox || progressBox->wasCanceled();
     if (cancelled || done >= total)
-        box->close();
+        EndProgress();
     return !cancelled;
+}
+
+void TDialogs::EndProgress() {
+    // Deleted, not closed: a QProgressDialog takes its close for the user's cancel, and a box
+    // kept for the next phase would answer that phase's first call with that cancel.
+    delete progressBox.data();
 }

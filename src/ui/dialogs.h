@@ -58,9 +58,15 @@ public:
     // The GIF export's box: frames per turn (from `least` to `most`) and the crop, opened with
     // the offered choice; nothing when cancelled.
     virtual std::optional<TGifChoice> AskGifOptions(const TGifChoice& offered, int least, int most);
-    // A long piece of work: the progress box shows done of total with a Cancel button, from the
-    // first call until done reaches total. Returns false once the user has cancelled.
+    // A long piece of work: the progress box shows the text and done of total with a Cancel
+    // button, from the first call until done reaches total (or the user cancels). Returns false
+    // once the user has cancelled. A work of several phases calls it for each in turn: the
+    // next phase opens a fresh box, which knows nothing of the last one's end.
     virtual bool ShowProgress(const std::string& text, int done, int total);
+    // Puts the progress box away, if one is open, without cancelling: for a work that ends
+    // before done reaches total (a failure), so that its box neither stays on the screen nor
+    // carries over into the next work.
+    virtual void EndProgress();
     // The print dialog for the printer, set up with the page the drawing wants; the user may
     // choose the printer, the paper and the rest there. True when the user chose to print.
     virtual bool ExecutePrint(QPrinter& printer);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -33,14 +34,6 @@ QString Number(double value) {
 
 } // namespace
 
-TDisc SteelDisc(double j, double diameter) {
-    // J = m D^2 / 8, m = rho pi D^2 b / 4.
-    TDisc disc;
-    disc.Mass = 8 * j / (diameter * diameter);
-    disc.Width = disc.Mass / (SteelDensity * std::numbers::pi * diameter * diameter / 4);
-    return disc;
-}
-
 TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : TForceGivenWindow("Динамика и маховик", std::move(input), parent) {
     QHBoxLayout* controls = &Controls();
@@ -48,9 +41,17 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
     deltaField_ = new QLineEdit;
     deltaField_->setMaximumWidth(80);
     controls->addWidget(deltaField_);
-    controls->addWidget(new QLabel("Диаметр стального диска D, м:"));
+    controls->addWidget(new QLabel("Стальной диск: ψ = b/D"));
+    ratioField_ = new QLineEdit;
+    ratioField_->setMaximumWidth(60);
+    ratioField_->setToolTip("Ширина диска b в долях диаметра D (обычно 0,1…0,3)");
+    controls->addWidget(ratioField_);
+    controls->addWidget(new QLabel("D, м:"));
     diameterField_ = new QLineEdit;
     diameterField_->setMaximumWidth(80);
+    diameterField_->setPlaceholderText("по ψ");
+    diameterField_->setToolTip("Диаметр по правилу курса для ψ; введите свой — ширина найдётся "
+                               "по Jм; пустое поле — снова по ψ");
     controls->addWidget(diameterField_);
     controls->addStretch();
     AddSaveButtons("Напечатать графики с основной надписью");
@@ -76,12 +77,17 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
         plot_[i].View->setMinimumSize(320, 220);
         grid->addWidget(plot_[i].View, i / 2, i % 2);
     }
-    Layout().addWidget(plots_, 1);
+    // The plots keep a readable size; where the screen is too small for all six, they scroll.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(plots_);
+    Layout().addWidget(scroll, 1);
 
-    for (QLineEdit* field : {deltaField_, diameterField_})
+    for (QLineEdit* field : {deltaField_, ratioField_, diameterField_})
         connect(field, &QLineEdit::editingFinished, this,
                 [this] { Guarded([this] { ReadOwn(); }); });
-    resize(1100, 950);
+    resize(1100, 680); // fits a 1366 x 768 screen
     Follow();
 }
 
@@ -89,23 +95,47 @@ QString TDynamicsWindow::Results() const {
     return results_->text();
 }
 
+TDisc TDynamicsWindow::Disc() const {
+    return Followed().FlywheelDisc(dynamics_ ? dynamics_->Summary().Jfw : 0);
+}
+
+void TDynamicsWindow::ShowOwn() {
+    const char separator = Followed().Separator();
+    ShowNumber(*deltaField_, Delta(), separator);
+    ShowNumber(*ratioField_, Followed().DiscWidthRatio(), separator);
+    // The diameter offered by the rule, or the user's; empty while there is no disc.
+    const double diameter = Disc().Diameter;
+    if (diameter > 0)
+        ShowNumber(*diameterField_, diameter, separator);
+    else
+        diameterField_->clear();
+}
+
 void TDynamicsWindow::ReadOwn() {
-    // Both read before either changes: a bad one leaves the two as they were.
+    // All read before any changes: a bad one leaves them as they were.
     const char separator = Followed().Separator();
     try {
         const double delta = ShowsNumber(*deltaField_, Delta(), separator)
                                  ? Delta()
                                  : ReadNumberBox(*deltaField_, "δ", FluctuationRange, separator);
-        const std::optional<double> diameter =
-            ShowsNumber(*diameterField_, Diameter(), separator)
-                ? Followed().DiscDiameter()
-                : ReadNumberBox(*diameterField_, "D, м", DiscDiameterRange, separator);
+        const double ratio = Followed().DiscWidthRatio();
+        const double newRatio =
+            ShowsNumber(*ratioField_, ratio, separator)
+                ? ratio
+                : ReadNumberBox(*ratioField_, "ψ = b/D", DiscWidthRatioRange, separator);
+        // The field shows the offered diameter until the user types another; emptied, the disc
+        // follows the rule again.
+        std::optional<double> diameter = Followed().DiscDiameter();
+        if (diameterField_->text().trimmed().isEmpty())
+            diameter.reset();
+        else if (!ShowsNumber(*diameterField_, Disc().Diameter, separator))
+            diameter = ReadNumberBox(*diameterField_, "D, м", DiscDiameterRange, separator);
         const TUserInput::TBatch batch(Input());
         Input().SetDelta(delta);
+        Input().SetDiscWidthRatio(newRatio);
         Input().SetDiscDiameter(diameter);
     } catch (...) {
-        ShowNumber(*deltaField_, Delta(), separator);
-        ShowNumber(*diameterField_, Diameter(), separator);
+        ShowOwn();
         throw;
     }
 }
@@ -119,8 +149,6 @@ void TDynamicsWindow::FollowCrankAngle() {
 }
 
 void TDynamicsWindow::Recompute() {
-    ShowNumber(*deltaField_, Delta(), Followed().Separator());
-    ShowNumber(*diameterField_, Diameter(), Followed().Separator());
     dynamics_.reset();
     QString message = QString::fromStdString(Followed().Message());
     if (Followed().Dims()) {
@@ -133,6 +161,7 @@ void TDynamicsWindow::Recompute() {
         }
     }
     SetMessage(message);
+    ShowOwn();
     Redraw();
     ShowResults();
 }
@@ -236,15 +265,18 @@ void TDynamicsWindow::ShowResults() {
         return;
     }
     const TDynamicsSummary& s = dynamics_->Summary();
-    const TDisc disc = SteelDisc(s.Jfw, Diameter());
-    results_->setText(QString("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
-                              "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
-                              "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
-                              "Стальной диск D = %10 м: ширина %11 м, масса %12 кг")
-                          .arg(Number(s.Md), Number(s.DTMin), Number(s.DTMax), Number(s.JrMin),
-                               Number(s.JrMax), Number(s.Jfw), Number(s.OmegaMin),
-                               Number(s.OmegaMax), Number(s.JfwApprox))
-                          .arg(Number(Diameter()), Number(disc.Width), Number(disc.Mass)));
+    const TDisc disc = Disc();
+    results_->setText(
+        QString("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
+                "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
+                "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
+                "Стальной диск (%10 кг/м³) D = %11 м: ширина b = %12 м, масса %13 кг%14")
+            .arg(Number(s.Md), Number(s.DTMin), Number(s.DTMax), Number(s.JrMin), Number(s.JrMax),
+                 Number(s.Jfw), Number(s.OmegaMin), Number(s.OmegaMax), Number(s.JfwApprox))
+            .arg(Number(SteelDensity), Number(disc.Diameter), Number(disc.Width), Number(disc.Mass),
+                 Followed().DiscDiameter()
+                     ? QString(" (D задан, ψ = %1)").arg(Number(disc.Width / disc.Diameter))
+                     : QString(" (D по ψ = %1)").arg(Number(Followed().DiscWidthRatio()))));
 }
 
 namespace {

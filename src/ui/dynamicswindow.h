@@ -1,7 +1,8 @@
 // "Динамика и маховик": the dynamics sheet for the window's dimensions. The given values (delta,
 // n and the force sheet's), plots of M_r and M_d, the work of each, dT, J_r, the energy-mass
 // diagram (dT against J_r) with its tangents, omega(phi) with and without the flywheel, and the
-// results: J_fw exactly, the course's approximation, and a solid steel disc of a given diameter.
+// results: J_fw exactly, the course's approximation, and a solid steel disc: of the width ratio
+// psi by the course's rule, or of a diameter the user types (the width then follows from J_fw).
 // Follows the window's fields and its animation (a cursor at the crank angle); saves the plots as
 // PNG, SVG or PDF and the turn's table as CSV.
 #pragma once
@@ -18,16 +19,6 @@
 class QLabel;
 class QLineEdit;
 
-// The density of steel for the flywheel disc, kg/m^3.
-constexpr double SteelDensity = 7850;
-
-// A solid disc of diameter d (m) with the moment of inertia j (kg m^2): its width and mass.
-struct TDisc {
-    double Width = 0; // m
-    double Mass = 0;  // kg
-};
-TDisc SteelDisc(double j, double diameter);
-
 class TDynamicsWindow : public TForceGivenWindow {
 public:
     // The window shows and edits `input`, or a document of its own when it is null. The
@@ -37,11 +28,15 @@ public:
 
     const std::optional<TDynamics>& Dynamics() const { return dynamics_; }
     double Delta() const { return Followed().Delta(); }
-    // The disc's diameter, m: as given, else the window's default.
-    double Diameter() const { return Followed().DiscDiameter().value_or(1); }
+    // The disc shown: of the width ratio, or of the user's diameter once one is typed; all zero
+    // without a flywheel.
+    TDisc Disc() const;
     double CursorDegrees() const { return cursorDeg_; }
     QString Results() const;
     QLineEdit* DeltaField() const { return deltaField_; }
+    QLineEdit* RatioField() const { return ratioField_; }
+    // Shows the offered diameter; a diameter typed there is the user's until the field is
+    // emptied.
     QLineEdit* DiameterField() const { return diameterField_; }
     QWidget* Plots() const { return plots_; }
 
@@ -59,8 +54,10 @@ private:
     void Redraw();
     void ShowResults();
     void MoveCursor();
+    void ShowOwn();
 
     QLineEdit* deltaField_ = nullptr;
+    QLineEdit* ratioField_ = nullptr;
     QLineEdit* diameterField_ = nullptr;
     QLabel* results_ = nullptr;
     QWidget* plots_ = nullptr;

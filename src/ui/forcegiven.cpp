@@ -52,6 +52,7 @@ TForceGivenBox::TForceGivenBox(std::shared_ptr<TUserInput> input, QWidget* paren
             });
         });
     }
+    grid->setColumnStretch(9, 1); // room to spare goes right of the fields, not between them
     Show();
     subscription_ = input_->Observe([this](unsigned) { Show(); });
     connect(rpmField_, &QLineEdit::editingFinished, this, [this] {

@@ -86,7 +86,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     plots_ = new QWidget;
     auto* plotsLayout = new QVBoxLayout(plots_);
     plotsLayout->setContentsMargins(0, 0, 0, 0);
-    const char* const titles[2] = {"Уравновешивающий момент Mур, Н·м",
+    const char* const titles[2] = {"Уравновешивающий момент Мур, Н·м",
                                    "Реакции в кинематических парах, Н"};
     for (int i = 0; i < 2; ++i) {
         plot_[i] = NewTurnPlot(titles[i], "Угол поворота кривошипа φ, °");
@@ -115,7 +115,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             }
         });
     });
-    resize(1100, 820);
+    resize(1100, 680); // fits a 1366 x 768 screen
     Follow();
 }
 
@@ -193,10 +193,10 @@ void TForcesWindow::Redraw() {
     };
     double low = INFINITY, high = -INFINITY;
     curve(
-        plot_[0], "Mур (группы)", QColor(0, 70, 160), [](const TForceResult& r) { return r.Mb; },
+        plot_[0], "Мур (группы)", QColor(0, 70, 160), [](const TForceResult& r) { return r.Mb; },
         low, high, Qt::SolidLine);
     curve(
-        plot_[0], "Mур (рычаг Жуковского)", QColor(220, 0, 0),
+        plot_[0], "Мур (рычаг Жуковского)", QColor(220, 0, 0),
         [](const TForceResult& r) { return r.MbZhukovsky; }, low, high, Qt::DashLine);
     FitTurnPlot(plot_[0], low, high);
     low = 0;
@@ -242,8 +242,8 @@ void TForcesWindow::ShowPosition() {
     };
     for (const auto& [name, value] : values)
         row(name, QString::number(value, 'g', 6), "Н");
-    row("Mур (группы)", QString::number(r->Mb, 'g', 8), "Н·м");
-    row("Mур (рычаг Жуковского)", QString::number(r->MbZhukovsky, 'g', 8), "Н·м");
+    row("Мур (группы)", QString::number(r->Mb, 'g', 8), "Н·м");
+    row("Мур (рычаг Жуковского)", QString::number(r->MbZhukovsky, 'g', 8), "Н·м");
     table_->resizeColumnsToContents();
 }
 

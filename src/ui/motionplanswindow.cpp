@@ -117,7 +117,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
-    resize(1100, 800);
+    resize(1100, 680); // fits a 1366 x 768 screen
     ShowBoxes();
     Changed();
     ObserveInput([this](unsigned changes) {

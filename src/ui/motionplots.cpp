@@ -178,7 +178,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
-    resize(720, 720);
+    resize(720, 680); // fits a 1366 x 768 screen
     Changed(~0u);
     ObserveInput([this](unsigned changes) { Changed(changes); });
 }

@@ -77,7 +77,7 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
-    resize(900, 700);
+    resize(900, 680); // fits a 1366 x 768 screen
 
     const auto show = [this] {
         message_->setText(QString::fromStdString(Followed().Message()));

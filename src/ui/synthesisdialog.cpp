@@ -50,7 +50,8 @@ TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
     pair->addWidget(second_);
     auto* form = new QFormLayout;
     form->addRow("Коэффициент изменения скорости K:", k_);
-    form->addRow("Ход ползуна H:", h_);
+    hCaption_ = new QLabel(this);
+    form->addRow(hCaption_, h_);
     form->addRow("Подбираемые размеры:", pair);
 
     result_ = new QLabel(this);
@@ -78,8 +79,24 @@ TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(result_);
+    layout->addWidget(result_, 1);
     layout->addWidget(buttons);
+    SetLengthUnit(unit_);
+}
+
+void TSynthesisDialog::SetLengthUnit(TLengthUnit unit) {
+    unit_ = unit;
+    hCaption_->setText(QString("Ход ползуна H, %1:").arg(LengthUnitRussian(unit)));
+}
+
+void TSynthesisDialog::ShowResult(const QString& text) {
+    result_->setText(text);
+    // A window's minimum size leaves out a wrapped text's height for its width: the dialog
+    // grows (never shrinks) until the whole text shows at its width.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void TSynthesisDialog::Find() {
@@ -89,7 +106,7 @@ void TSynthesisDialog::Find() {
         // "," and "." both read as the decimal sign, as in every number box.
         const std::optional<double> value = ReadTypedNumber(field->text().toStdString());
         if (!value)
-            result_->setText(QString("Неверное значение %1: «%2»").arg(name, field->text()));
+            ShowResult(QString("Неверное значение %1: «%2»").arg(name, field->text()));
         return value;
     };
     const auto k = number(k_, "K");
@@ -100,7 +117,7 @@ void TSynthesisDialog::Find() {
     try {
         request.Dims = ReadLinkageDims(Texts(), DecimalSeparator);
     } catch (const Exception& e) {
-        result_->setText(QString::fromStdString(e.Message()));
+        ShowResult(QString::fromStdString(e.Message()));
         return;
     }
     request.K = *k;
@@ -109,7 +126,7 @@ void TSynthesisDialog::Find() {
                     static_cast<TFreeDim>(second_->currentIndex())};
     const TSynthesisResult result = SynthesizeFromKH(request);
     if (!result.Found) {
-        result_->setText(QString::fromStdString(result.Message));
+        ShowResult(QString::fromStdString(result.Message));
         return;
     }
     const TTurnFigures& f = result.Figures;
@@ -119,13 +136,14 @@ void TSynthesisDialog::Find() {
                     .arg(FreeDimName(request.Free[i]),
                          QString::fromStdString(
                              WithSeparator(SingleText(result.Values[i]), DecimalSeparator)));
-    text += QString("\nПо анализу оборота: K = %1, H = %2, s min = %3, s max = %4, размах кулисы "
-                    "%5°, наибольший угол давления %6°.")
+    const QString unit = LengthUnitRussian(unit_);
+    text += QString("\nПо анализу оборота: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, размах "
+                    "кулисы %5°, наибольший угол давления %6°.")
                 .arg(Number(f.TimeRatio), Number(f.Stroke), Number(f.SMin), Number(f.SMax),
-                     Number(f.LeverSwing), Number(f.MaxPressureAngle));
+                     Number(f.LeverSwing), Number(f.MaxPressureAngle), unit);
     if (!result.Message.empty())
         text += "\n" + QString::fromStdString(result.Message);
-    result_->setText(text);
+    ShowResult(text);
     found_ = result;
     pair_ = request.Free;
     apply_->setEnabled(true);

@@ -1,9 +1,11 @@
 // "Синтез по K и H…": the target time ratio and stroke and the free pair; "Найти" designs the
 // linkage from the window's current fields and shows the found values with the figures of the
-// turn analysis; "Применить" puts the two values into the window's fields (the fields only: the
-// step takes them at its next step, as always).
+// turn analysis, the dialog growing to show the whole of it; "Применить" puts the two values into
+// the window's fields (the fields only: the step takes them at its next step, as always). H is in
+// the length unit of the window's fields.
 #pragma once
 
+#include "analysis/linkmotion.h"
 #include "analysis/synthesis.h"
 #include "model/step.h"
 
@@ -27,6 +29,9 @@ public:
     // Puts a field's new text into the window.
     std::function<void(TRichagField, const std::string&)> SetField;
 
+    // The length unit of the window's fields: H and the found lengths are in it.
+    void SetLengthUnit(TLengthUnit unit);
+
     // "Найти": reads K and H and the window's fields, designs, shows the outcome. Failures show
     // in the result text; Apply stays off without a solution.
     void Find();
@@ -43,8 +48,12 @@ public:
     QPushButton* ApplyButton() const { return apply_; }
 
 private:
+    void ShowResult(const QString& text);
+
     QLineEdit* k_ = nullptr;
     QLineEdit* h_ = nullptr;
+    QLabel* hCaption_ = nullptr;
+    TLengthUnit unit_ = TLengthUnit::Metre;
     QComboBox* first_ = nullptr;
     QComboBox* second_ = nullptr;
     QLabel* result_ = nullptr;

@@ -57,12 +57,18 @@ TVariantsDialog::TVariantsDialog(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QDialogButtonBox(this);
     make_ = buttons->addButton("Создать", QDialogButtonBox::AcceptRole);
+    make_->setDefault(true); // Enter in a field creates
     buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
     connect(make_, &QPushButton::clicked, this, [this] { Make(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+}
+
+void TVariantsDialog::closeEvent(QCloseEvent* event) {
+    closed_ = true;
+    QDialog::closeEvent(event);
 }
 
 bool TVariantsDialog::Make() {
@@ -84,18 +90,27 @@ bool TVariantsDialog::Make() {
         !Dialogs().AskYesNo("Варианты для группы", "В папке уже есть варианты. Заменить их?"))
         return false;
     try {
+        // A failure part-way leaves no progress box behind its message.
+        struct TProgressEnd {
+            ~TProgressEnd() { Dialogs().EndProgress(); }
+        } progressEnd;
         const TVariantRanges ranges = ranges_->text().trimmed().isEmpty()
                                           ? TVariantRanges{}
                                           : ReadVariantRangesFile(ranges_->text().toStdString());
-        const auto variants = MakeVariants(ranges, count, seed, [count](int done) {
-            return Dialogs().ShowProgress("Подбор вариантов…", done, count);
+        closed_ = false;
+        const auto variants = MakeVariants(ranges, count, seed, [this, count](int done) {
+            return Dialogs().ShowProgress("Подбор вариантов…", done, count) && !closed_;
         });
-        if (!variants)
+        if (!variants || !WriteVariantPackage(
+                             folder.toStdString(), *variants, ranges, [this](int done, int total) {
+                                 return Dialogs().ShowProgress("Запись вариантов…", done, total) &&
+                                        !closed_;
+                             })) {
+            // A dialog closed with its window says nothing after the window has gone.
+            if (!closed_)
+                Dialogs().ShowMessage("Создание вариантов отменено; в папке ничего не записано.");
             return false;
-        if (!WriteVariantPackage(folder.toStdString(), *variants, ranges, [](int done, int total) {
-                return Dialogs().ShowProgress("Запись вариантов…", done, total);
-            }))
-            return false;
+        }
     } catch (const EVariantError& e) {
         Dialogs().ShowMessage(e.what());
         return false;

@@ -1,6 +1,7 @@
 // "Варианты для группы…": how many variants, the seed, a ranges file (the defaults without one)
 // and the folder; "Создать" draws the variants and writes their dimension sets, task sheets and
-// answer key into the folder, with a progress box that can cancel (then nothing is left behind).
+// answer key into the folder, with a progress box that can cancel (then nothing is left behind);
+// closing the dialog while it works cancels too.
 #pragma once
 
 #include <QDialog>
@@ -25,7 +26,12 @@ public:
     QLineEdit* FolderField() const { return folder_; }
     QPushButton* MakeButton() const { return make_; }
 
+protected:
+    // Closed while it works (the main window's close closes it): the work stops as on Cancel.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool closed_ = false; // since the work began
     QSpinBox* count_ = nullptr;
     QLineEdit* seed_ = nullptr;
     QLineEdit* ranges_ = nullptr;

@@ -12,7 +12,9 @@ every millisecond into a step whose box is up, clicks "Остановить" on 
 and sees no box come after it, and in a second run sends the window a close request behind the
 box and sees the program end. Then a tick's box over the PNG export's save dialog: the box
 takes Enter, the dialog Escape, and Stop ends the ticks; and the window's close request with
-the plots and the scheme open ends the program. Every wait polls with a timeout. On a mismatch the window's
+the plots and the scheme open ends the program. Last, three variants are written from the
+dialog "Варианты для группы…" opened through the menu, and the close request with that dialog
+and "Синтез по K и H…" open ends the program. Every wait polls with a timeout. On a mismatch the window's
 picture and a difference image are left in the work folder.
 
 The tool's first frame is checked against the golden picture of the first step, so a change
@@ -478,10 +480,10 @@ def CloseNew(before):
     Poll("the new windows to close", lambda: not (VisibleWindows() - before))
 
 
-def MenuItem(window, x, down):
+def MenuItem(window, x, down, key="Down"):
     """Clicks the menu bar at x and, when no dialog opens (a menu's popup has no name, so it is
-    not seen), activates item number `down` (from 1) by the keyboard; returns the window that
-    opens, or None."""
+    not seen), activates item number `down` (from 1; with key "Up", counted from the bottom) by
+    the keyboard; returns the window that opens, or None."""
     before = VisibleWindows()
     window.ClickMenu(x)
     if MaybeNewWindow(before, 0.7) is not None:
@@ -489,7 +491,7 @@ def MenuItem(window, x, down):
         CloseNew(before)
         return None
     for _ in range(down):
-        Run("xdotool", "key", "Down")
+        Run("xdotool", "key", key)
     Run("xdotool", "key", "Return")
     opened = MaybeNewWindow(before, 3.0)
     if opened is None:
@@ -531,6 +533,69 @@ def OpenAnalysisWindows(window, titles):
             CloseNew(before)
         else:
             raise Failure(f"no item of \"Анализ\" opened the window \"{wanted}\"")
+
+
+def OpenSetsDialog(window, title, up):
+    """Opens a dialog of the menu "Размеры" through the real menu: its last commands are
+    "Синтез по K и H…" and "Варианты для группы…", chosen by the keyboard from the menu's bottom
+    (`up` 1 for the last); the menu is found by clicking along the menu bar."""
+    before = VisibleWindows()
+    for x in range(80, window.width, 10):
+        opened = MenuItem(window, x, up, key="Up")
+        if opened is None:
+            continue
+        if Run("xdotool", "getwindowname", str(opened)).strip() == title:
+            return opened
+        CloseNew(before)
+    raise Failure(f"no menu of the menu bar opened the dialog \"{title}\"")
+
+
+def VariantsFromTheDialog(program, home, work):
+    """"Размеры" -> "Варианты для группы…" in the real window: three variants typed into the
+    dialog are written into a new folder, through the real progress box, and the outcome is told
+    in a box. Then, with that dialog and "Синтез по K и H…" open, the window's close request ends
+    the program."""
+    folder = os.path.join(work, "variants")
+    os.makedirs(folder)
+    window = Window(program, home)
+    try:
+        dialog = OpenSetsDialog(window, "Варианты для группы", 1)
+        Focus(dialog)
+        # The count has the focus; then the seed, the ranges file (left empty) and the folder;
+        # Return is "Создать".
+        Run("xdotool", "key", "ctrl+a")
+        Run("xdotool", "type", "3")
+        Run("xdotool", "key", "Tab", "ctrl+a")
+        Run("xdotool", "type", "5")
+        Run("xdotool", "key", "Tab", "Tab", "ctrl+a")
+        Run("xdotool", "type", "--delay", "20", folder)
+        before = VisibleWindows()
+        Run("xdotool", "key", "Return")
+        expected = {f"variant-{k:02d}.{kind}" for k in (1, 2, 3) for kind in ("richag", "pdf")}
+        expected |= {"answers.csv", "answers.pdf"}
+        Poll("the variants in the folder", lambda: set(os.listdir(folder)) == expected)
+        empty = [name for name in expected if os.path.getsize(os.path.join(folder, name)) == 0]
+        if empty:
+            raise Failure(f"the variants dialog wrote empty files: {sorted(empty)}")
+        # The outcome's box (the progress box has gone by then): Return closes it.
+        box = NewWindow(before, "the box with the outcome")
+        Focus(box)
+        Run("xdotool", "key", "Return")
+        Poll("the outcome's box to close", lambda: not (VisibleWindows() - before))
+        if set(os.listdir(folder)) != expected:
+            raise Failure(f"the folder holds {sorted(os.listdir(folder))} after the box")
+
+        OpenSetsDialog(window, "Синтез по K и H", 2)
+        RequestClose(window.id)
+        try:
+            status = window.process.wait(10)
+        except subprocess.TimeoutExpired:
+            raise Failure("with the design's dialogs open the program did not end within 10 s "
+                          "of the window's close request")
+        if status != 0:
+            raise Failure(f"after the window's close request the program ended with {status}")
+    finally:
+        window.Close()
 
 
 def Main():
@@ -648,9 +713,11 @@ def Main():
 
     BoxOverASaveDialog(program, home, os.path.abspath(args.examples + "/short-rod.richag"))
     CloseWithExtraWindows(program, home)
+    VariantsFromTheDialog(program, home, work)
     print("real window: four steps, the message box, the saved picture, the plans, force and "
           "dynamics windows, Stop and the close request behind a tick's box, a tick's box over a "
-          "save dialog and the close with the extra windows open as expected")
+          "save dialog, the close with the extra windows open, and the variants written from "
+          "their dialog as expected")
 
 
 if __name__ == "__main__":
