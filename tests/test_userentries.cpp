@@ -33,6 +33,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -341,6 +342,66 @@ TEST_P(NumberBoxes, ReadBothSeparatorsAndRefuseWhatTheyCannotTakeWhole) {
             EXPECT_EQ(Taken(c.Box), before);
         }
     }
+}
+
+// A window taken down while shown, a number half typed in the box that has the focus: Qt closes
+// such a window only once the window's own parts are gone, and the box losing its focus then
+// must reach nothing. The shared document keeps what it had, and no message is shown.
+TEST(WindowTakenDown, TakesNothingFromTheBoxInFocus) {
+    TRecordingDialogs dialogs;
+    SetDialogs(&dialogs);
+    struct TCase {
+        const char* Name;
+        std::function<std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::shared_ptr<TUserInput>)>
+            Make;
+        const char* Typed;
+    };
+    const auto plots = [](std::shared_ptr<TUserInput> input) {
+        auto window = std::make_unique<TMotionPlotsWindow>(std::move(input));
+        QLineEdit* box = window->RpmField();
+        return std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::move(window), box);
+    };
+    const auto plans = [](std::shared_ptr<TUserInput> input) {
+        auto window = std::make_unique<TMotionPlansWindow>(std::move(input));
+        QLineEdit* box = window->RpmBox();
+        return std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::move(window), box);
+    };
+    const auto delta = [](std::shared_ptr<TUserInput> input) {
+        auto window = std::make_unique<TDynamicsWindow>(std::move(input));
+        QLineEdit* box = window->DeltaField();
+        return std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::move(window), box);
+    };
+    const auto ratio = [](std::shared_ptr<TUserInput> input) {
+        auto window = std::make_unique<TDynamicsWindow>(std::move(input));
+        QLineEdit* box = window->RatioField();
+        return std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::move(window), box);
+    };
+    const std::vector<TCase> cases = {
+        {"plots, n", plots, "77"},
+        {"plans, n", plans, "77"},
+        {"dynamics, delta", delta, "0.2"},
+        {"dynamics, psi", ratio, "0.3"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto input = std::make_shared<TUserInput>();
+        input->SetTexts(DefaultRichagTexts(), '.');
+        const double rpm = input->Rpm(), fluctuation = input->Delta();
+        const double psi = input->DiscWidthRatio();
+        auto [window, box] = c.Make(input);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        box->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        box->setText(c.Typed);
+        window.reset();
+        EXPECT_EQ(input->Rpm(), rpm);
+        EXPECT_EQ(input->Delta(), fluctuation);
+        EXPECT_EQ(input->DiscWidthRatio(), psi);
+        EXPECT_TRUE(dialogs.Boxes.empty());
+    }
+    SetDialogs(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberBoxes, ::testing::Values("C", "ru_RU.UTF-8"),

@@ -24,6 +24,10 @@ TForceGivenWindow::TForceGivenWindow(const QString& title, std::shared_ptr<TUser
     layout_->addWidget(message_);
 }
 
+TForceGivenWindow::~TForceGivenWindow() {
+    Unplug(*this);
+}
+
 void TForceGivenWindow::Follow() {
     Recompute();
     FollowCrankAngle();

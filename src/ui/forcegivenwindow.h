@@ -21,6 +21,7 @@ class TForceGivenBox;
 
 class TForceGivenWindow : public QWidget, public TInputView {
 public:
+    ~TForceGivenWindow() override;
     QString Message() const;
     TForceGivenBox* Given() const { return given_; }
 

@@ -161,6 +161,10 @@ THelpWindow::THelpWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     });
 }
 
+THelpWindow::~THelpWindow() {
+    Unplug(*this);
+}
+
 QString THelpWindow::Message() const {
     return message_->text();
 }

@@ -30,6 +30,7 @@ void ShowAbout();
 
 class THelpWindow : public QWidget, public TInputView {
 public:
+    ~THelpWindow() override;
     explicit THelpWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
 
     // A bad field shows its message instead of the scheme.

@@ -6,6 +6,8 @@
 
 #include "analysis/userinput.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
@@ -33,6 +35,14 @@ protected:
     // as long as it lives.
     void ObserveInput(std::function<void(unsigned changes)> changed) {
         subscription_ = input_->Observe(std::move(changed));
+    }
+
+    // Each window's destructor calls this first. Qt closes a window that is still shown only
+    // after the window's own parts and this view are gone, and a box losing its focus then
+    // would hand its text to them; so the children's signals to the window are cut before.
+    static void Unplug(QObject& window) {
+        for (QObject* child : window.findChildren<QObject*>())
+            QObject::disconnect(child, nullptr, &window, nullptr);
     }
 
 private:

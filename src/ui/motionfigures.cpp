@@ -138,6 +138,10 @@ TMotionFiguresWindow::TMotionFiguresWindow(std::shared_ptr<TUserInput> input, QW
     });
 }
 
+TMotionFiguresWindow::~TMotionFiguresWindow() {
+    Unplug(*this);
+}
+
 void TMotionFiguresWindow::Show() {
     ShowLengthUnit(*unitBox_, Followed().Unit());
     const auto& dims = Followed().Dims();

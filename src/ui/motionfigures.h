@@ -22,6 +22,7 @@ std::string FiguresText(const TTurnFigures& figures, char decimalSeparator,
 
 class TMotionFiguresWindow : public QWidget, public TInputView {
 public:
+    ~TMotionFiguresWindow() override;
     explicit TMotionFiguresWindow(std::shared_ptr<TUserInput> input = nullptr,
                                   QWidget* parent = nullptr);
 

@@ -129,6 +129,10 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     });
 }
 
+TMotionPlansWindow::~TMotionPlansWindow() {
+    Unplug(*this);
+}
+
 void TMotionPlansWindow::ShowBoxes() {
     const char separator = Followed().Separator();
     ShowNumber(*angle_, angleDeg_, separator);

@@ -23,6 +23,7 @@ enum class TPlansPositionSource { Window, Angle, PlanPosition };
 
 class TMotionPlansWindow : public QWidget, public TInputView {
 public:
+    ~TMotionPlansWindow() override;
     explicit TMotionPlansWindow(std::shared_ptr<TUserInput> input = nullptr,
                                 QWidget* parent = nullptr);
 

@@ -183,6 +183,10 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     ObserveInput([this](unsigned changes) { Changed(changes); });
 }
 
+TMotionPlotsWindow::~TMotionPlotsWindow() {
+    Unplug(*this);
+}
+
 void TMotionPlotsWindow::Changed(unsigned changes) {
     if (changes & (TextsChanged | RpmChanged))
         ShowNumber(*rpmField_, Followed().Rpm(), Followed().Separator());

@@ -24,6 +24,7 @@ class QValueAxis;
 
 class TMotionPlotsWindow : public QWidget, public TInputView {
 public:
+    ~TMotionPlotsWindow() override;
     explicit TMotionPlotsWindow(std::shared_ptr<TUserInput> input = nullptr,
                                 QWidget* parent = nullptr);
 

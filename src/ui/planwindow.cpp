@@ -91,6 +91,10 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     });
 }
 
+TPlanWindow::~TPlanWindow() {
+    Unplug(*this);
+}
+
 int TPlanWindow::Positions() const {
     return positions_->currentData().toInt();
 }

@@ -17,6 +17,7 @@ class QLabel;
 
 class TPlanWindow : public QWidget, public TInputView {
 public:
+    ~TPlanWindow() override;
     explicit TPlanWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
 
     // A bad field shows its message instead of the plan.
