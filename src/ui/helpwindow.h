@@ -30,8 +30,8 @@ void ShowAbout();
 
 class THelpWindow : public QWidget, public TInputView {
 public:
-    ~THelpWindow() override;
     explicit THelpWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
+    ~THelpWindow() override;
 
     // A bad field shows its message instead of the scheme.
     const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }

@@ -22,9 +22,9 @@ std::string FiguresText(const TTurnFigures& figures, char decimalSeparator,
 
 class TMotionFiguresWindow : public QWidget, public TInputView {
 public:
-    ~TMotionFiguresWindow() override;
     explicit TMotionFiguresWindow(std::shared_ptr<TUserInput> input = nullptr,
                                   QWidget* parent = nullptr);
+    ~TMotionFiguresWindow() override;
 
     // The figures are found again when the texts or the unit change.
     QString Text() const;

@@ -23,9 +23,9 @@ enum class TPlansPositionSource { Window, Angle, PlanPosition };
 
 class TMotionPlansWindow : public QWidget, public TInputView {
 public:
-    ~TMotionPlansWindow() override;
     explicit TMotionPlansWindow(std::shared_ptr<TUserInput> input = nullptr,
                                 QWidget* parent = nullptr);
+    ~TMotionPlansWindow() override;
 
     // A bad field shows its message instead of the sheet. While the position is the window's,
     // the sheet follows the crank angle of the last solved step (Fi0 before the first).

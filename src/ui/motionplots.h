@@ -24,9 +24,9 @@ class QValueAxis;
 
 class TMotionPlotsWindow : public QWidget, public TInputView {
 public:
-    ~TMotionPlotsWindow() override;
     explicit TMotionPlotsWindow(std::shared_ptr<TUserInput> input = nullptr,
                                 QWidget* parent = nullptr);
+    ~TMotionPlotsWindow() override;
 
     // The plots are made again when the texts or n change; a bad field shows its message and
     // clears the plots. They show metres for the chosen length unit; the cursor stands at the

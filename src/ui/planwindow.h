@@ -17,8 +17,8 @@ class QLabel;
 
 class TPlanWindow : public QWidget, public TInputView {
 public:
-    ~TPlanWindow() override;
     explicit TPlanWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
+    ~TPlanWindow() override;
 
     // A bad field shows its message instead of the plan.
     const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
