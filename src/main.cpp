@@ -1,6 +1,6 @@
 // The program's entry point: the application, the one window, the event loop; exit status 0 on
 // every path that opens the window. The command line names at most a dimension set to open.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 #include "ui/resources.h"

@@ -1,7 +1,7 @@
 // The step and the animation in the real window on Qt's offscreen platform: stepping by hand,
 // the strip moved by the user, ticks that come while a step waits in a real modal box, run and
 // stop, and an interval of 0.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include "core/fpu.h"
 #include "model/headlesshost.h"

@@ -1,13 +1,13 @@
 // The design's dialogs in the real window on Qt's offscreen platform: the synthesis from K and H
 // puts its pair into the fields only on "Применить", and the class's variants are written into a
 // folder with a progress box that can cancel.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include "analysis/turn.h"
 #include "filesizelimit.h"
 #include "guitest.h"
-#include "ui/synthesisdialog.h"
-#include "ui/variantsdialog.h"
+#include "windows/synthesisdialog.h"
+#include "windows/variantsdialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // Saving the picture from the window: the menu command with its dialog, the name it writes
 // under, the question before replacing, its failures, and what the file holds.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include "files/bmp.h"
 #include "model/params.h"

@@ -5,9 +5,9 @@
 #include "analysis/dynamics.h"
 #include "core/errors.h"
 #include "model/step.h"
-#include "ui/dynamicswindow.h"
 #include "ui/forcegiven.h"
-#include "ui/forceswindow.h"
+#include "windows/dynamicswindow.h"
+#include "windows/forceswindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -17,7 +17,7 @@
 #include "picture/motionplansdrawing.h"
 #include "picture/plan.h"
 #include "picture/variantsheets.h"
-#include "ui/dynamicswindow.h"
+#include "windows/dynamicswindow.h"
 
 #include <gtest/gtest.h>
 

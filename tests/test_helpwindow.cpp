@@ -2,11 +2,11 @@
 // the texts, explains every caption of the main window; "О программе" goes through the dialogs.
 #include "guitest.h"
 
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 #include "model/step.h"
 #include "picture/labelplacer.h"
-#include "ui/helpwindow.h"
 #include "ui/resources.h"
+#include "windows/helpwindow.h"
 
 #include <QApplication>
 #include <QImage>

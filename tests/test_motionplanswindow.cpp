@@ -8,7 +8,7 @@
 #include "picture/labelplacer.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/plan.h"
-#include "ui/motionplanswindow.h"
+#include "windows/motionplanswindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "guitest.h"
 
 #include "model/step.h"
-#include "ui/motionfigures.h"
-#include "ui/motionplots.h"
+#include "windows/motionfigures.h"
+#include "windows/motionplots.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 
 #include "model/step.h"
 #include "picture/plan.h"
-#include "ui/planwindow.h"
+#include "windows/planwindow.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // What the program keeps between runs in its settings: the folder the open and save dialogs
 // start in, and the recent dimension sets under "Размеры". The settings live in a folder of the
 // test run's own (guitest.h).
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include "guitest.h"
 #include "ui/dialogs.h"

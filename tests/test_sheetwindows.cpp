@@ -6,11 +6,11 @@
 
 #include "model/step.h"
 #include "pdfpages.h"
-#include "ui/dynamicswindow.h"
-#include "ui/forceswindow.h"
-#include "ui/motionplanswindow.h"
-#include "ui/motionplots.h"
-#include "ui/planwindow.h"
+#include "windows/dynamicswindow.h"
+#include "windows/forceswindow.h"
+#include "windows/motionplanswindow.h"
+#include "windows/motionplots.h"
+#include "windows/planwindow.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,8 +1,8 @@
 // The table tool and the window run one step: the same inputs give the same status lines,
 // phases, strip, messages and pictures in both.
-#include "Unit1.h"
 #include "core/fpu.h"
 #include "guitest.h"
+#include "mainwindow/Unit1.h"
 #include "table.h"
 #include "ui/apperror.h"
 

@@ -5,13 +5,13 @@
 
 #include "analysis/trust.h"
 #include "model/step.h"
-#include "ui/dynamicswindow.h"
-#include "ui/forceswindow.h"
-#include "ui/helpwindow.h"
-#include "ui/motionfigures.h"
-#include "ui/motionplanswindow.h"
-#include "ui/motionplots.h"
-#include "ui/planwindow.h"
+#include "windows/dynamicswindow.h"
+#include "windows/forceswindow.h"
+#include "windows/helpwindow.h"
+#include "windows/motionfigures.h"
+#include "windows/motionplanswindow.h"
+#include "windows/motionplots.h"
+#include "windows/planwindow.h"
 
 #include <QApplication>
 #include <QtCharts/QChartView>

@@ -3,20 +3,20 @@
 // every window takes or refuses the same n alike; every number box reads "," and "." alike and
 // refuses, naming its caption and range, what it cannot take whole. Through the real window and
 // the windows its menus make, on Qt's offscreen platform.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include "analysis/dynamics.h"
 #include "core/numberread.h"
 #include "files/dimensionset.h"
 #include "guitest.h"
 #include "model/limits.h"
-#include "ui/dynamicswindow.h"
 #include "ui/forcegiven.h"
-#include "ui/forceswindow.h"
-#include "ui/motionfigures.h"
-#include "ui/motionplanswindow.h"
-#include "ui/motionplots.h"
-#include "ui/planwindow.h"
+#include "windows/dynamicswindow.h"
+#include "windows/forceswindow.h"
+#include "windows/motionfigures.h"
+#include "windows/motionplanswindow.h"
+#include "windows/motionplots.h"
+#include "windows/planwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The main window on Qt's offscreen platform: its state at start, its layout, the picture
 // area's anchors, the run and stop commands, the error box and the save command's question.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include "model/headlesshost.h"
 

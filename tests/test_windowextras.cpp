@@ -1,7 +1,7 @@
 // The menus after "Сохранить картинку" in the real window on Qt's offscreen platform: the
 // analysis windows follow the fields and the animation, the exports write what the window shows
 // and leave its model alone, dimension sets fill the fields, the help opens.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include "analysis/dynamics.h"
 #include "analysis/turn.h"
@@ -13,14 +13,14 @@
 #include "guitest.h"
 #include "picture/turngif.h"
 #include "picture/variantsheets.h"
-#include "ui/dynamicswindow.h"
 #include "ui/forcegiven.h"
-#include "ui/forceswindow.h"
-#include "ui/helpwindow.h"
-#include "ui/motionfigures.h"
-#include "ui/motionplanswindow.h"
-#include "ui/motionplots.h"
-#include "ui/planwindow.h"
+#include "windows/dynamicswindow.h"
+#include "windows/forceswindow.h"
+#include "windows/helpwindow.h"
+#include "windows/motionfigures.h"
+#include "windows/motionplanswindow.h"
+#include "windows/motionplots.h"
+#include "windows/planwindow.h"
 
 #include <QApplication>
 #include <QBuffer>

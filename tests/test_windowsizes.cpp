@@ -1,7 +1,7 @@
 // Every extra window and dialog, opened through the real window's menu commands on Qt's offscreen
 // platform, opens and can be made small enough for a classroom's screen: a projector or a
 // student's laptop of 1366 x 768 pixels, less the task bar.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 
 #include "guitest.h"
 #include "ui/dialogs.h"

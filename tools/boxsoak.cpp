@@ -6,7 +6,7 @@
 //   richag-boxsoak [--boxes N] [--warmup N] [--hold MS] [--domain] [--extras]
 // --domain: a rod too short to reach the guide (the domain error's box) instead of the scale;
 // --extras opens the analysis, plan and help windows first, as they follow every step.
-#include "Unit1.h"
+#include "mainwindow/Unit1.h"
 #include "ui/dialogs.h"
 
 #include <QAction>

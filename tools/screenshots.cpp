@@ -1,14 +1,14 @@
 // Makes the guides' pictures: the main window after a few steps, and each extra window fed with
 // the main window's texts, written as PNG files into the folder given (docs/images by default).
 // Run it on a real display server (scripts/screenshots runs it under a virtual one).
-#include "Unit1.h"
-#include "ui/dynamicswindow.h"
-#include "ui/forceswindow.h"
-#include "ui/helpwindow.h"
-#include "ui/motionfigures.h"
-#include "ui/motionplanswindow.h"
-#include "ui/motionplots.h"
-#include "ui/planwindow.h"
+#include "mainwindow/Unit1.h"
+#include "windows/dynamicswindow.h"
+#include "windows/forceswindow.h"
+#include "windows/helpwindow.h"
+#include "windows/motionfigures.h"
+#include "windows/motionplanswindow.h"
+#include "windows/motionplots.h"
+#include "windows/planwindow.h"
 
 #include <QApplication>
 #include <QDir>

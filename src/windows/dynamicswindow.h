@@ -8,8 +8,8 @@
 #pragma once
 
 #include "analysis/dynamics.h"
-#include "ui/forcegivenwindow.h"
 #include "ui/turnplot.h"
+#include "windows/forcegivenwindow.h"
 
 #include <array>
 #include <memory>

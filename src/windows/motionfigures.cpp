@@ -1,4 +1,4 @@
-#include "ui/motionfigures.h"
+#include "windows/motionfigures.h"
 
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"

@@ -1,4 +1,4 @@
-#include "ui/planwindow.h"
+#include "windows/planwindow.h"
 
 #include "picture/plan.h"
 #include "ui/apperror.h"

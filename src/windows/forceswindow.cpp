@@ -1,4 +1,4 @@
-#include "ui/forceswindow.h"
+#include "windows/forceswindow.h"
 
 #include "files/forcescsv.h"
 #include "picture/forcesheet.h"

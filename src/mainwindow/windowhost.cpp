@@ -1,4 +1,4 @@
-#include "windowhost.h"
+#include "mainwindow/windowhost.h"
 
 #include "picture/picture.h"
 #include "ui/apptitle.h"

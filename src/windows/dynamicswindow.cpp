@@ -1,4 +1,4 @@
-#include "ui/dynamicswindow.h"
+#include "windows/dynamicswindow.h"
 
 #include "files/forcescsv.h"
 #include "ui/apperror.h"

@@ -1,4 +1,4 @@
-#include "ui/variantsdialog.h"
+#include "windows/variantsdialog.h"
 
 #include "core/errors.h"
 #include "files/variantfiles.h"

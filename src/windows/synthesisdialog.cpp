@@ -1,4 +1,4 @@
-#include "ui/synthesisdialog.h"
+#include "windows/synthesisdialog.h"
 
 #include "core/convert.h"
 #include "core/errors.h"

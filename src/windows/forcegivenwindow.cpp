@@ -1,4 +1,4 @@
-#include "ui/forcegivenwindow.h"
+#include "windows/forcegivenwindow.h"
 
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"

@@ -1,4 +1,4 @@
-#include "ui/helpwindow.h"
+#include "windows/helpwindow.h"
 
 #include "ui/dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "ui/motionplots.h"
+#include "windows/motionplots.h"
 
 #include "core/convert.h"
 #include "files/analysiscsv.h"

@@ -1,4 +1,4 @@
-#include "ui/motionplanswindow.h"
+#include "windows/motionplanswindow.h"
 
 #include "analysis/linkmotion.h"
 #include "picture/motionplansdrawing.h"

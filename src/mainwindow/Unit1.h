@@ -3,11 +3,11 @@
 // is given the controls and the picture, and the extras are given the controls they read.
 #pragma once
 
+#include "mainwindow/windowextras.h"
+#include "mainwindow/windowhost.h"
 #include "model/step.h"
 #include "picture/picture.h"
 #include "ui/widgets.h"
-#include "windowextras.h"
-#include "windowhost.h"
 
 #include <QMainWindow>
 

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "analysis/forces.h"
-#include "ui/forcegivenwindow.h"
 #include "ui/turnplot.h"
+#include "windows/forcegivenwindow.h"
 
 #include <array>
 #include <memory>
