@@ -9,6 +9,7 @@
 #include "picture/turngif.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
+#include "ui/language.h"
 #include "ui/recentsets.h"
 #include "ui/resources.h"
 #include "ui/saveas.h"
@@ -138,6 +139,7 @@ TWindowExtras::TWindowExtras(QObject* parent, const TExtrasControls& controls)
     QMenu* help = bar->addMenu("С&правка");
     Scheme = AddFollower<THelpWindow>(help, "&Схема механизма", "F1",
                                       "Схема механизма с размерами и пояснения к полям окна");
+    AddLanguageMenu(*help);
     About = AddCommand(help, "&О программе", &TWindowExtras::ShowAboutBox);
 
     FollowFields();
