@@ -180,9 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         // L2 and L3 leave the lever's swing, and so K, as a, b and L1 set it.
         TTarget{"SwingFixedByTheCrank", DefaultLinkageDims(), 3, 0.6, TFreeDim::L2, TFreeDim::L3,
                 "нужен размах 90°, а у этого кривошипа он 46.1869°"},
-        // K beyond what the free pair reaches over the whole grid: the reason gives the reach.
-        TTarget{"KAboveItsReach", DefaultLinkageDims(), 3, 0.6, TFreeDim::d, TFreeDim::L3,
-                "коэффициент K = 3 недостижим — в просмотренной области (d от "},
+        // K beyond what a free pair that moves the swing reaches over the whole grid: the reason
+        // gives the grid and the reach.
+        TTarget{"KAboveItsReach", DefaultLinkageDims(), 30, 0.6, TFreeDim::a, TFreeDim::L2,
+                "коэффициент K = 30 недостижим — в просмотренной области (a от -200 до 200, L2 "
+                "от 0.01 до 200) он лежит от 1.0"},
         // A stroke this long needs a lever the rod cannot follow.
         TTarget{"RodTooShort", DefaultLinkageDims(), 1.5, 40, TFreeDim::a, TFreeDim::L2,
                 "шатун L3 слишком короток"},
