@@ -3,12 +3,15 @@
 #include "toolrun.h"
 
 #include "analysis/dynamics.h"
+#include "analysis/givenvalues.h"
+#include "core/numberformat.h"
 #include "files/dimensionset.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -304,7 +307,8 @@ TEST(ForcesTable, BadValuesNameTheirOption) {
 
 namespace {
 
-// A set's force section stands in for the options it holds, and an option still wins over it.
+// A set's force section and crank speed stand in for the options they hold, and an option still
+// wins over them.
 TEST(ForcesTable, TheSetsForceSectionIsUsedWhenTheOptionsAreAbsent) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("f.richag").toStdString();
@@ -318,11 +322,12 @@ TEST(ForcesTable, TheSetsForceSectionIsUsedWhenTheOptionsAreAbsent) {
     forces.Gravity = false;
     forces.Working = TWorkingStroke::Increasing;
     set.Forces = forces;
+    set.Rpm = 90;
     WriteDimensionSetFile(set, file, '.');
     const std::vector<std::string> given = {"--mass",      "1,2,3,4,5",    "--inertia",
                                             "0.1,0.3,0.4", "--no-gravity", "--resistance",
                                             "700",         "--working",    "increasing"};
-    std::vector<std::string> byOptions = {"--forces", "--every", "30"};
+    std::vector<std::string> byOptions = {"--forces", "--every", "30", "--rpm", "90"};
     byOptions.insert(byOptions.end(), given.begin(), given.end());
     const TToolRun fromOptions = RunTool(byOptions);
     const TToolRun fromSet = RunTool({"--forces", "--every", "30", "--params", file});
@@ -334,6 +339,38 @@ TEST(ForcesTable, TheSetsForceSectionIsUsedWhenTheOptionsAreAbsent) {
         RunTool({"--resistance", "900", "--forces", "--every", "30", "--params", file});
     byOptions[byOptions.size() - 3] = "900";
     EXPECT_EQ(overridden.out, RunTool(byOptions).out);
+    byOptions[4] = "45";
+    EXPECT_EQ(RunTool({"--forces", "--rpm", "45", "--every", "30", "--params", file, "--resistance",
+                       "900"})
+                  .out,
+              RunTool(byOptions).out);
+}
+
+// Every given value of the table reaches the sheets through the option its row names, at its
+// place in that option's list; the other values keep their defaults.
+TEST(ForcesTable, EveryGivenValueHasItsOptionAndPlace) {
+    const TTableOptions defaults = ParseTableOptions({"--forces"});
+    const TLinkageDims dims = AnalysisDims(defaults);
+    const TForceParams before = ForceParamsOf(defaults, dims);
+    for (int row = 0; row < GivenValueCount; ++row) {
+        const TGivenValueInfo& info = GivenValues[row];
+        SCOPED_TRACE(std::string(info.Name) + " " + std::string(info.Option));
+        const auto option =
+            std::find_if(TableOptions().begin(), TableOptions().end(),
+                         [&](const TTableOption& o) { return o.Name == info.Option; });
+        ASSERT_NE(option, TableOptions().end());
+        EXPECT_TRUE(option->Modes & ModeBit(TModeId::Forces));
+        EXPECT_TRUE(option->Modes & ModeBit(TModeId::Dynamics));
+        std::string list;
+        for (const int place : GivenValueOptionList(info.Option))
+            list += (list.empty() ? "" : ",") +
+                    (place == row ? std::string("7.25") : FormatNumber(GivenValue(before, place)));
+        TForceParams expected = before;
+        SetGivenValue(expected, row, 7.25);
+        const TTableOptions options =
+            ParseTableOptions({"--forces", std::string(info.Option), list});
+        EXPECT_TRUE(ForceParamsOf(options, dims) == expected);
+    }
 }
 
 } // namespace
