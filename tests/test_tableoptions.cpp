@@ -77,6 +77,9 @@ TEST(TableOptions, EveryNumberIsReadByOneRule) {
         {{"--synthesize", "0x1.8p0,0.8"}, "--synthesize: «0x1.8p0» — не число"},
         {{"--variants", "1e1", "--out", "d"}, ""},
         {{"--variants", "+3", "--out", "d"}, "--variants: «+3» — не число"},
+        {{"--variants", "99", "--out", "d"}, ""},
+        {{"--variants", "100", "--out", "d"},
+         "--variants: «100» — вне диапазона (целое число от 1 до 99)"},
         {{"--variants", "2", "--out", "d", "--seed", "18446744073709551615"}, ""},
         {{"--variants", "2", "--out", "d", "--seed", "18446744073709551616"},
          "--seed: «18446744073709551616» — вне диапазона (целое число от 0 до "

@@ -673,7 +673,7 @@ std::vector<std::string> CsvCells(const std::string& line) {
 // answer key's figures.
 TEST_F(ExtrasTest, AVariantsSetGivesTheAnswerKeysFigures) {
     TVariantRanges ranges;
-    ranges.Unit = "cm";
+    ranges.Unit = TLengthUnit::Centimetre;
     const auto variants = MakeVariants(ranges, 2, 11);
     ASSERT_TRUE(variants);
     ASSERT_TRUE(WriteVariantPackage(dir.path().toStdString(), *variants, ranges));

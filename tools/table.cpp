@@ -72,15 +72,24 @@ std::string OptionsUsage() {
     return lines;
 }
 
+// "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (below)": the options of
+// the table of given values, then gravity's and the working stroke's.
+std::string ForcesLine() {
+    std::string line = "  FORCES:";
+    for (int row = 0; row < GivenValueCount; ++row)
+        if (GivenValueOptionList(GivenValues[row].Option).front() == row)
+            line += " " + std::string(GivenValues[row].Option) + ",";
+    return line + Translate("RichagTable", " --no-gravity, --working (ниже)\n");
+}
+
 } // namespace
 
 std::string TableUsage() {
     return Translate("RichagTable",
                      "использование: richag-table [--help | --version] [--lang LANG]\n") +
-           ModesUsage() + FieldNamesLine() +
+           ModesUsage() + FieldNamesLine() + ForcesLine() +
            Translate(
                "RichagTable",
-               "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (ниже)\n"
                "  --params SET читает набор размеров в любом режиме, кроме --variants; параметры\n"
                "  командной строки главнее него, где бы ни стояли. Один режим за запуск; "
                "параметр,\n"
@@ -119,9 +128,8 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
 
 // "1.5 ГиБ": a count of bytes in binary gigabytes.
 std::string Gibibytes(double bytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g", bytes / double(PictureMemoryBudget));
-    return FillText(Translate("RichagTable", "%1 ГиБ"), {text});
+    return FillText(Translate("RichagTable", "%1 ГиБ"),
+                    {PlainReal(bytes / double(PictureMemoryBudget), 3)});
 }
 
 // A picture of the run: at least a pixel either way, and its pixels within the budget. `what`
@@ -287,24 +295,16 @@ TPlanSize PlanSize(const TTableOptions& options) {
 std::string TableReal(float value) {
     if (std::isnan(value))
         return "nan";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
+    return PlainReal(static_cast<double>(value));
 }
 
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
     const TForceOptions& given = options.Forces;
     // The defaults for the dimensions, the set's force section over them, the options over both.
     TForceParams params = options.SetForces.value_or(DefaultForceParams(dims, options.Unit));
-    if (given.Mass)
-        params.Mass = *given.Mass;
-    if (given.Inertia) {
-        params.J1 = (*given.Inertia)[0];
-        params.J3 = (*given.Inertia)[1];
-        params.J4 = (*given.Inertia)[2];
-    }
-    if (given.Resistance)
-        params.Resistance = *given.Resistance;
+    for (int row = 0; row < GivenValueCount; ++row)
+        if (given.Given[row])
+            SetGivenValue(params, row, *given.Given[row]);
     if (given.NoGravity)
         params.Gravity = false;
     if (given.Working)

@@ -3,6 +3,7 @@
 #include "analysis/synthesis.h"
 #include "core/convert.h"
 #include "core/language.h"
+#include "core/numberformat.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
 #include "model/limits.h"
@@ -18,14 +19,10 @@
 
 namespace {
 
-// A number of a range's text: whole numbers in full ("1000000"), others as "%g" prints them.
+// A number of a range's text: whole numbers in full ("1000000"), others with their shortest
+// digits ("0.001").
 std::string RangeNumber(double value) {
-    char text[40];
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        std::snprintf(text, sizeof text, "%.0f", value);
-    else
-        std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    return FormatNumber(value);
 }
 
 // Whether the text is written by the one rule: -?digits[.digits][(e|E)[+|-]digits], with at
@@ -187,10 +184,18 @@ long long WholePart(const std::string& option, const std::string& text, long lon
                                {value.Name, value.Text, TableText(form)}));
 }
 
-// A list of N numbers from 0 to MaxGivenValue, separated by commas; `what` (a marked text) says
-// what the list is.
-template <std::size_t N>
-std::array<double, N> GivenList(const TOptionValue& value, const char* what) {
+// A given value's range as an option's.
+constexpr TOptionRange GivenRange = Reals(0, MaxGivenValue);
+
+// An option of the force sheet's given values: the rows of GivenValues whose option it is, in
+// their places, take its number (a Real option, read already) or its list of numbers separated
+// by commas (`what` names the list in a refusal), each from 0 to MaxGivenValue.
+void SetGivenValues(TTableOptions& options, const TOptionValue& value, const char* what) {
+    const std::vector<int> rows = GivenValueOptionList(value.Name);
+    if (rows.size() == 1) {
+        options.Forces.Given[rows[0]] = value.Real;
+        return;
+    }
     std::vector<std::string> items(1);
     for (const char c : value.Text) {
         if (c == ',')
@@ -198,12 +203,22 @@ std::array<double, N> GivenList(const TOptionValue& value, const char* what) {
         else
             items.back() += c;
     }
-    if (items.size() != N)
+    if (items.size() != rows.size())
         RefuseForm(value, what);
-    std::array<double, N> list{};
-    for (std::size_t i = 0; i < N; ++i)
-        list[i] = ReadNumber(value.Name, items[i], TOptionKind::Real, Reals(0, MaxGivenValue)).Real;
-    return list;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        options.Forces.Given[rows[i]] =
+            ReadNumber(value.Name, items[i], TOptionKind::Real, GivenRange).Real;
+}
+
+// The codes of the working strokes, joined: "slow|increasing|decreasing".
+std::string WorkingCodes(const std::string& between, const std::string& beforeLast) {
+    std::string text;
+    for (std::size_t i = 0; i < WorkingStrokes.size(); ++i)
+        text += (i == 0                           ? ""
+                 : i + 1 == WorkingStrokes.size() ? beforeLast
+                                                  : between) +
+                std::string(WorkingStrokes[i].Code);
+    return text;
 }
 
 // "X,Y": two texts around one comma.
@@ -227,6 +242,7 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetClear = set.Trail;
     options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
     options.SetUnit = set.Unit;
+    options.SetRpm = set.Rpm;
     options.SetForces = set.Forces;
     options.ParamsFile = value.Text;
 }
@@ -289,16 +305,11 @@ void SetPositions(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetWorking(TTableOptions& options, const TOptionValue& value) {
-    const std::pair<const char*, TWorkingStroke> strokes[] = {
-        {"slow", TWorkingStroke::Slow},
-        {"increasing", TWorkingStroke::Increasing},
-        {"decreasing", TWorkingStroke::Decreasing}};
-    for (const auto& [name, stroke] : strokes)
-        if (value.Text == name) {
-            options.Forces.Working = stroke;
-            return;
-        }
-    RefuseForm(value, MarkText("RichagTable", "slow, increasing или decreasing"));
+    options.Forces.Working = ParseWorkingStroke(value.Text);
+    if (!options.Forces.Working)
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: «%2» — не %3"),
+            {value.Name, value.Text, WorkingCodes(", ", Translate("RichagTable", " или "))}));
 }
 
 void SetLanguage(TTableOptions&, const TOptionValue& value) {
@@ -323,6 +334,7 @@ void SetFree(TTableOptions& options, const TOptionValue& value) {
 
 const std::vector<TTableOption>& TableOptions() {
     using enum TOptionKind;
+    static const std::string workingCodes = WorkingCodes("|", "|");
     static const std::vector<TTableOption> rows = {
         {"--params",
          File,
@@ -398,7 +410,10 @@ const std::vector<TTableOption>& TableOptions() {
          }},
         {"--rpm", Real, Reals(MinCrankSpeed, MaxCrankSpeed), SpeedModes, "N",
          MarkText("RichagTable", "частота вращения кривошипа, об/мин, в сторону роста phi"),
-         [](TTableOptions& o, const TOptionValue& v) { o.Rpm = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Rpm = v.Real;
+             o.RpmGiven = true;
+         }},
         {"--unit",
          Text,
          {},
@@ -436,7 +451,7 @@ const std::vector<TTableOption>& TableOptions() {
          "m1,m2,m3,m4,m5",
          MarkText("RichagTable", "массы звеньев, кг, каждая — число от 0 до 1000000000"),
          [](TTableOptions& o, const TOptionValue& v) {
-             o.Forces.Mass = GivenList<5>(v, MarkText("RichagTable", "m1,m2,m3,m4,m5 в кг"));
+             SetGivenValues(o, v, MarkText("RichagTable", "m1,m2,m3,m4,m5 в кг"));
          }},
         {"--inertia",
          Text,
@@ -446,11 +461,11 @@ const std::vector<TTableOption>& TableOptions() {
          MarkText("RichagTable",
                   "моменты инерции звеньев, кг·м², каждый — число от 0 до 1000000000"),
          [](TTableOptions& o, const TOptionValue& v) {
-             o.Forces.Inertia = GivenList<3>(v, MarkText("RichagTable", "J1,J3,J4 в кг·м²"));
+             SetGivenValues(o, v, MarkText("RichagTable", "J1,J3,J4 в кг·м²"));
          }},
-        {"--resistance", Real, Reals(0, MaxGivenValue), ForceModes, "F",
+        {"--resistance", Real, GivenRange, ForceModes, "F",
          MarkText("RichagTable", "сила сопротивления на ползуне, Н"),
-         [](TTableOptions& o, const TOptionValue& v) { o.Forces.Resistance = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) { SetGivenValues(o, v, ""); }},
         {"--no-gravity",
          Flag,
          {},
@@ -462,7 +477,7 @@ const std::vector<TTableOption>& TableOptions() {
          Text,
          {},
          ForceModes,
-         "slow|increasing|decreasing",
+         workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking},
         {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
@@ -679,8 +694,8 @@ void CountSteps(TTableOptions& options) {
 }
 
 // The dimension set's values under the options: its texts first, so that every field option
-// overrides them, with the separator the run reads with; its trail, delay and unit where no
-// option gave them.
+// overrides them, with the separator the run reads with; its trail, delay, unit and crank speed
+// where no option gave them.
 void PutSetUnderOptions(TTableOptions& options) {
     std::vector<std::pair<TRichagField, std::string>> fields = options.SetFields;
     for (auto& [field, text] : fields)
@@ -694,6 +709,8 @@ void PutSetUnderOptions(TTableOptions& options) {
         options.DelayCs = *options.SetDelayCs;
     if (options.SetUnit && !options.UnitGiven)
         options.Unit = *options.SetUnit;
+    if (options.SetRpm && !options.RpmGiven)
+        options.Rpm = *options.SetRpm;
 }
 
 } // namespace

@@ -16,23 +16,6 @@
 </translation>
     </message>
     <message>
-        <source>  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (ниже)
-  --params SET читает набор размеров в любом режиме, кроме --variants; параметры
-  командной строки главнее него, где бы ни стояли. Один режим за запуск; параметр,
-  которого режим не принимает, отвергается. GIF, серия --frames или план PNG,
-  пикселям которых нужно больше 1 ГиБ памяти, отвергаются до начала: 8 байт на
-  пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра, хранимых до записи
-  файла
-</source>
-        <translation>  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (below)
-  --params SET reads a dimension set in any mode but --variants; options on the command
-  line override it anywhere. One mode a run; an option its mode does not take is refused.
-  a GIF, a --frames series or a PNG plan whose pixels would need more than 1 GiB of memory
-  is refused before it starts: 8 bytes a pixel of the picture, and for a GIF 3 more a
-  pixel of every frame, kept until the file is written
-</translation>
-    </message>
-    <message>
         <source>%1 ГиБ</source>
         <translation>%1 GiB</translation>
     </message>
@@ -290,10 +273,6 @@
         <translation>8, 12, 24 or 36</translation>
     </message>
     <message>
-        <source>slow, increasing или decreasing</source>
-        <translation>slow, increasing or decreasing</translation>
-    </message>
-    <message>
         <source>%1: «%2» — не язык программы (%3)</source>
         <translation>%1: &apos;%2&apos; is not a language of the program (%3)</translation>
     </message>
@@ -488,6 +467,31 @@
     <message>
         <source>%1: нельзя писать в «%2»: %3</source>
         <translation>%1: cannot write into &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source> --no-gravity, --working (ниже)
+</source>
+        <translation> --no-gravity, --working (below)
+</translation>
+    </message>
+    <message>
+        <source>  --params SET читает набор размеров в любом режиме, кроме --variants; параметры
+  командной строки главнее него, где бы ни стояли. Один режим за запуск; параметр,
+  которого режим не принимает, отвергается. GIF, серия --frames или план PNG,
+  пикселям которых нужно больше 1 ГиБ памяти, отвергаются до начала: 8 байт на
+  пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра, хранимых до записи
+  файла
+</source>
+        <translation>  --params SET reads a dimension set in any mode but --variants; options on the command
+  line override it anywhere. One mode a run; an option its mode does not take is refused.
+  a GIF, a --frames series or a PNG plan whose pixels would need more than 1 GiB of memory
+  is refused before it starts: 8 bytes a pixel of the picture, and for a GIF 3 more a
+  pixel of every frame, kept until the file is written
+</translation>
+    </message>
+    <message>
+        <source> или </source>
+        <translation> or </translation>
     </message>
 </context>
 </TS>

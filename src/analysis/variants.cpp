@@ -1,11 +1,14 @@
 #include "analysis/variants.h"
 
 #include "analysis/forces.h"
+#include "analysis/givenvalues.h"
 #include "analysis/turn.h"
 #include "core/errors.h"
+#include "core/numberformat.h"
 #include "model/fields.h"
 #include "model/limits.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -51,9 +54,7 @@ std::uint64_t Steps(const TRange& range) {
 }
 
 std::string Num(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    return FormatNumber(value);
 }
 
 // A drawn range (withStep) gives its min alone only when its max is the min.
@@ -79,11 +80,12 @@ void CheckBounds(const TRange& range, const std::string& name, double low, doubl
 }
 
 // Why the force sheet's given values of a drawn variant would be refused by a set, or empty.
-std::string GivenValuesProblem(const TLinkageDims& dims, const std::string& unit) {
-    const TForceParams params = DefaultForceParams(dims, *ParseLengthUnit(unit));
-    double largest = std::max({params.J1, params.J3, params.J4});
-    for (const double mass : params.Mass)
-        largest = std::max(largest, mass);
+std::string GivenValuesProblem(const TLinkageDims& dims, TLengthUnit unit) {
+    TForceParams params = DefaultForceParams(dims, unit);
+    params.Resistance = 0; // the variant draws its own
+    double largest = 0;
+    for (int row = 0; row < GivenValueCount; ++row)
+        largest = std::max(largest, GivenValue(params, row));
     if (!(largest <= MaxGivenValue))
         return "массы и моменты инерции по умолчанию для таких размеров больше " +
                Num(MaxGivenValue) + " (уменьшите длины или возьмите единицу длины поменьше)";
@@ -130,9 +132,12 @@ std::string RangeText(const TRange& range, std::uint64_t k) {
     double value = range.Min + static_cast<double>(k) * range.Step;
     if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0; // never "-0.0"
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    // As "%.*f" writes it in the C locale, whatever the process's locale: the field texts read
+    // with ".".
+    char text[400];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, written.ptr);
 }
 
 void CheckVariantRanges(const TVariantRanges& ranges) {
@@ -166,8 +171,6 @@ void CheckVariantRanges(const TVariantRanges& ranges) {
         throw EVariantError("Наибольший угол давления должен лежать в (0, 90] градусов");
     if (!(ranges.Delta > 0 && ranges.Delta < 1))
         throw EVariantError("Коэффициент неравномерности delta должен лежать в (0, 1)");
-    if (!ParseLengthUnit(ranges.Unit))
-        throw EVariantError("Единица длины «" + ranges.Unit + "» не одна из m, dm, cm, mm");
 }
 
 std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, int count,
