@@ -6,6 +6,7 @@
 #include "picture/scheme.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -48,8 +49,10 @@ QString Figure(const std::string& csvRow, const std::string& header, const std::
     return {};
 }
 
-QString UnitRussian(const std::string& unit) {
-    return unit == "m" ? "м" : unit == "dm" ? "дм" : unit == "cm" ? "см" : "мм";
+// The ranges' length unit as the sheets name it, in the run's language.
+QString UnitName(const std::string& unit) {
+    return QString::fromStdString(
+        LengthUnitName(ParseLengthUnit(unit).value_or(TLengthUnit::Metre)));
 }
 
 QFont SheetFont(double points, bool bold = false) {
@@ -111,7 +114,8 @@ void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths,
 } // namespace
 
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges) {
-    TSheetPdf pdf(false, QString("Вариант %1").arg(variant.Number));
+    TSheetPdf pdf(false,
+                  QCoreApplication::translate("VariantSheets", "Вариант %1").arg(variant.Number));
     QPainter& painter = pdf.Painter();
     const QRectF page = pdf.Page();
     const double margin = 50;
@@ -121,7 +125,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     painter.setPen(Black);
     painter.setFont(SheetFont(14, true));
     painter.drawText(QRectF(margin, y, width, 22), Qt::AlignHCenter,
-                     QString("Кулисный механизм. Вариант %1").arg(variant.Number));
+                     QCoreApplication::translate("VariantSheets", "Кулисный механизм. Вариант %1")
+                         .arg(variant.Number));
     y += 30;
 
     DrawMechanismScheme(painter, QRectF(margin, y, width, 260), variant.Dims,
@@ -131,9 +136,11 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const auto text = [&](TVariantDim dim) {
         return Text(variant.Texts[int(VariantDimField(dim))]);
     };
-    const QString unit = UnitRussian(ranges.Unit);
+    const QString unit = UnitName(ranges.Unit);
     std::vector<QStringList> dims = {
-        {"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22", "n, об/мин", "F, Н", "δ"},
+        {"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22",
+         QCoreApplication::translate("VariantSheets", "n, об/мин"),
+         QCoreApplication::translate("VariantSheets", "F, Н"), "δ"},
         {text(TVariantDim::a), text(TVariantDim::b), text(TVariantDim::d),
          text(TVariantDim::Lambda), text(TVariantDim::Fi0), text(TVariantDim::L1),
          text(TVariantDim::L2), text(TVariantDim::L3), text(TVariantDim::L22),
@@ -146,37 +153,47 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
         const TLengthUnit lengthUnit = ParseLengthUnit(ranges.Unit).value_or(TLengthUnit::Metre);
         const TForceParams params = DefaultForceParams(variant.Dims, lengthUnit);
         const auto number = [](double value) { return QString::number(value, 'g', 4); };
-        const std::vector<QStringList> masses = {{"m1, кг", "m2, кг", "m3, кг", "m4, кг", "m5, кг",
-                                                  "JS1, кг·м²", "JS3, кг·м²", "JS4, кг·м²"},
-                                                 {number(params.Mass[0]), number(params.Mass[1]),
-                                                  number(params.Mass[2]), number(params.Mass[3]),
-                                                  number(params.Mass[4]), number(params.J1),
-                                                  number(params.J3), number(params.J4)}};
+        const std::vector<QStringList> masses = {
+            {QCoreApplication::translate("VariantSheets", "m1, кг"),
+             QCoreApplication::translate("VariantSheets", "m2, кг"),
+             QCoreApplication::translate("VariantSheets", "m3, кг"),
+             QCoreApplication::translate("VariantSheets", "m4, кг"),
+             QCoreApplication::translate("VariantSheets", "m5, кг"),
+             QCoreApplication::translate("VariantSheets", "JS1, кг·м²"),
+             QCoreApplication::translate("VariantSheets", "JS3, кг·м²"),
+             QCoreApplication::translate("VariantSheets", "JS4, кг·м²")},
+            {number(params.Mass[0]), number(params.Mass[1]), number(params.Mass[2]),
+             number(params.Mass[3]), number(params.Mass[4]), number(params.J1), number(params.J3),
+             number(params.J4)}};
         DrawTable(painter, QPointF(margin, y), std::vector<double>(8, width / 8), 18, masses);
         y += 2 * 18 + 6;
     }
     painter.setFont(SheetFont(9));
-    painter.drawText(
-        QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
-        "Длины a, b, d, L1, L2, L3, L22 — в " + unit +
-            "; A = (a, b) относительно O; направляющая проходит через (0, d) "
-            "под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
-            "ускорение свободного падения 9,81 м/с².");
+    painter.drawText(QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
+                     QCoreApplication::translate(
+                         "VariantSheets",
+                         "Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно "
+                         "O; направляющая проходит через (0, d) под углом Λ к оси x; "
+                         "L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
+                         "ускорение свободного падения 9,81 м/с².")
+                         .arg(unit));
     y += 34;
 
     painter.setFont(SheetFont(10));
     const QString task =
-        QString("Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой "
-                "n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:\n"
-                "1. Построить план положений (12 положений) и найти крайние положения ползуна C "
-                "(s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент "
-                "изменения скорости K.\n"
-                "2. Построить планы скоростей и ускорений; найти наибольший угол давления.\n"
-                "3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, "
-                "приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на "
-                "кривошипе и его наибольшую величину.\n"
-                "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
-                "δ = %4.")
+        QCoreApplication::translate(
+            "VariantSheets",
+            "Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой "
+            "n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:\n"
+            "1. Построить план положений (12 положений) и найти крайние положения ползуна C "
+            "(s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент "
+            "изменения скорости K.\n"
+            "2. Построить планы скоростей и ускорений; найти наибольший угол давления.\n"
+            "3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, "
+            "приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на "
+            "кривошипе и его наибольшую величину.\n"
+            "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
+            "δ = %4.")
             .arg(Text(variant.RpmText), QString::number(variant.Number), Text(variant.ForceText),
                  QString::number(ranges.Delta));
     const QRectF taskBox(margin, y, width, 150);
@@ -185,28 +202,36 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     y += used.height() + 14;
 
     painter.setFont(SheetFont(11, true));
-    painter.drawText(QRectF(margin, y, width, 16), Qt::AlignLeft, "Ответы");
+    painter.drawText(QRectF(margin, y, width, 16), Qt::AlignLeft,
+                     QCoreApplication::translate("VariantSheets", "Ответы"));
     y += 20;
+    const QString quantity = QCoreApplication::translate("VariantSheets", "Величина");
+    const QString answer = QCoreApplication::translate("VariantSheets", "Ответ");
     const std::vector<QStringList> answers = {
-        {"Величина", "Ответ", "Величина", "Ответ"},
-        {"s_min, " + unit, "", "φ при s_min, °", ""},
-        {"s_max, " + unit, "", "φ при s_max, °", ""},
-        {"Ход H, " + unit, "", "K", ""},
-        {"Наибольший угол давления, °", "", "φ при нём, °", ""},
-        {"Наибольший |Мур|, Н·м", "", "φ при нём, °", ""},
-        {"Jм, кг·м²", "", "", ""}};
+        {quantity, answer, quantity, answer},
+        {"s_min, " + unit, "", QCoreApplication::translate("VariantSheets", "φ при s_min, °"), ""},
+        {"s_max, " + unit, "", QCoreApplication::translate("VariantSheets", "φ при s_max, °"), ""},
+        {QCoreApplication::translate("VariantSheets", "Ход H, %1").arg(unit), "", "K", ""},
+        {QCoreApplication::translate("VariantSheets", "Наибольший угол давления, °"), "",
+         QCoreApplication::translate("VariantSheets", "φ при нём, °"), ""},
+        {QCoreApplication::translate("VariantSheets", "Наибольший |Мур|, Н·м"), "",
+         QCoreApplication::translate("VariantSheets", "φ при нём, °"), ""},
+        {QCoreApplication::translate("VariantSheets", "Jм, кг·м²"), "", "", ""}};
     DrawTable(painter, QPointF(margin, y), {width * 0.32, width * 0.18, width * 0.32, width * 0.18},
               24, answers);
     y += 24 * double(answers.size()) + 16;
     painter.setFont(SheetFont(10));
-    painter.drawText(QRectF(margin, y, width, 16), Qt::AlignLeft,
-                     "Студент: ______________________   Группа: __________   Дата: __________");
+    painter.drawText(
+        QRectF(margin, y, width, 16), Qt::AlignLeft,
+        QCoreApplication::translate(
+            "VariantSheets",
+            "Студент: ______________________   Группа: __________   Дата: __________"));
     return pdf.Finish();
 }
 
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
                                  const TVariantRanges& ranges) {
-    TSheetPdf pdf(true, "Ответы к вариантам");
+    TSheetPdf pdf(true, QCoreApplication::translate("VariantSheets", "Ответы к вариантам"));
     QPainter& painter = pdf.Painter();
     const QRectF page = pdf.Page();
     const double margin = 36;
@@ -223,21 +248,22 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
         }
     }
     // The key's figures a task sheet asks for, under their captions.
-    const std::pair<const char*, const char*> shown[] = {{"№", "variant"},
-                                                         {"s_min", "s_min"},
-                                                         {"s_max", "s_max"},
-                                                         {"φ(s_min), °", "phi_s_min"},
-                                                         {"φ(s_max), °", "phi_s_max"},
-                                                         {"H", "stroke"},
-                                                         {"K", "time_ratio"},
-                                                         {"γ_max, °", "max_pressure_angle"},
-                                                         {"φ(γ_max), °", "phi_max_pressure"},
-                                                         {"|Мур|max, Н·м", "max_abs_M_b"},
-                                                         {"φ(|Мур|max), °", "phi_max_abs_M_b"},
-                                                         {"Jм, кг·м²", "J_fw"}};
+    const std::pair<const char*, const char*> shown[] = {
+        {"№", "variant"},
+        {"s_min", "s_min"},
+        {"s_max", "s_max"},
+        {"φ(s_min), °", "phi_s_min"},
+        {"φ(s_max), °", "phi_s_max"},
+        {"H", "stroke"},
+        {"K", "time_ratio"},
+        {"γ_max, °", "max_pressure_angle"},
+        {"φ(γ_max), °", "phi_max_pressure"},
+        {QT_TRANSLATE_NOOP("VariantSheets", "|Мур|max, Н·м"), "max_abs_M_b"},
+        {QT_TRANSLATE_NOOP("VariantSheets", "φ(|Мур|max), °"), "phi_max_abs_M_b"},
+        {QT_TRANSLATE_NOOP("VariantSheets", "Jм, кг·м²"), "J_fw"}};
     QStringList columns;
     for (const auto& [caption, name] : shown)
-        columns << caption;
+        columns << QCoreApplication::translate("VariantSheets", caption);
     const double rowHeight = 15;
     const int perPage = int((page.height() - 2 * margin - 40) / rowHeight) - 1;
     for (std::size_t first = 0; first < rows.size(); first += std::size_t(perPage)) {
@@ -246,8 +272,9 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
         painter.setPen(Black);
         painter.setFont(SheetFont(13, true));
         painter.drawText(QRectF(margin, margin, width, 20), Qt::AlignLeft,
-                         QString("Ответы к вариантам (единица длины: %1, δ = %2)")
-                             .arg(UnitRussian(ranges.Unit), QString::number(ranges.Delta)));
+                         QCoreApplication::translate(
+                             "VariantSheets", "Ответы к вариантам (единица длины: %1, δ = %2)")
+                             .arg(UnitName(ranges.Unit), QString::number(ranges.Delta)));
         std::vector<QStringList> table = {columns};
         for (std::size_t r = first; r < std::min(rows.size(), first + std::size_t(perPage)); ++r) {
             QStringList cells;
@@ -289,9 +316,11 @@ bool IsPackageFile(const std::string& name) {
 
 [[noreturn]] void PackageFailure(const std::string& file, const std::error_code& error,
                                  const std::string& folder) {
-    throw EVariantPackageError("Не удаётся записать файл " + file + ": " +
-                               FileFailureReason(error) + "; варианты не сохранены, файлы папки " +
-                               folder + " остались прежними.");
+    throw EVariantPackageError(
+        QCoreApplication::translate("VariantSheets", "Не удаётся записать файл %1: %2; варианты не "
+                                                     "сохранены, файлы папки %3 остались прежними.")
+            .arg(Text(file), Text(FileFailureReason(error)), Text(folder))
+            .toStdString());
 }
 
 // A new empty folder with a name of its own beside others in `parent`.
