@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     form->show();
     if (!options.positionalArguments().isEmpty()) {
         const std::string file = options.positionalArguments().front().toStdString();
-        Guarded([&] { form->Extras->OpenDimensionSet(file); });
+        Guarded([&] { form->Extras->Sets().OpenDimensionSet(file); });
     }
     Guarded([&] { QApplication::exec(); });
     // The loop has ended: FormDestroy runs as the window goes, and no step after it.

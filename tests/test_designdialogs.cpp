@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
-    Extras().Synthesis->trigger();
-    TSynthesisDialog* dialog = Extras().SynthesisDialog();
+    Extras().Windows().Synthesis->trigger();
+    TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
     EXPECT_EQ(dialog->FirstBox()->currentText(), "a");
     EXPECT_EQ(dialog->SecondBox()->currentText(), "L2");
@@ -82,8 +82,8 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
 }
 
 TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
-    Extras().Synthesis->trigger();
-    TSynthesisDialog* dialog = Extras().SynthesisDialog();
+    Extras().Windows().Synthesis->trigger();
+    TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
     dialog->FirstBox()->setCurrentIndex(int(TFreeDim::L2));
     dialog->SecondBox()->setCurrentIndex(int(TFreeDim::L3));
     dialog->KField()->setText("3");
@@ -110,9 +110,9 @@ TEST_F(DesignTest, SynthesisShowsItsWholeResultWithTheLengthUnit) {
         {TRichagField::CL3, "6"},     {TRichagField::CL22, "6"}, {TRichagField::Mashtab, "20"}};
     for (const auto& [field, text] : classicLever)
         form->Field(field)->SetText(text);
-    Extras().SetLengthUnit(TLengthUnit::Millimetre);
-    Extras().Synthesis->trigger();
-    TSynthesisDialog* dialog = Extras().SynthesisDialog();
+    Extras().Input().SetUnit(TLengthUnit::Millimetre);
+    Extras().Windows().Synthesis->trigger();
+    TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
     ASSERT_NE(dialog, nullptr);
     const auto* caption =
         qobject_cast<QLabel*>(qobject_cast<QFormLayout*>(dialog->layout()->itemAt(0)->layout())
@@ -139,8 +139,8 @@ TEST_F(DesignTest, SynthesisShowsItsWholeResultWithTheLengthUnit) {
 
 TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     QTemporaryDir temp;
-    Extras().Variants->trigger();
-    TVariantsDialog* dialog = Extras().VariantsDialog();
+    Extras().Windows().Variants->trigger();
+    TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
     dialog->CountBox()->setValue(3);
     dialog->SeedField()->setText("5");
@@ -182,8 +182,8 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
 // "Создать" through the real progress box, whose first phase ends before the writing begins:
 // every count writes its sets and sheets, each a fresh box that carries no cancel over.
 TEST_F(DesignTest, VariantsOfEveryCountAreWrittenThroughTheRealProgressBox) {
-    Extras().Variants->trigger();
-    TVariantsDialog* dialog = Extras().VariantsDialog();
+    Extras().Windows().Variants->trigger();
+    TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
     ASSERT_NE(dialog, nullptr);
     for (const int count : {1, 5}) {
         QTemporaryDir temp;
@@ -199,14 +199,14 @@ TEST_F(DesignTest, VariantsOfEveryCountAreWrittenThroughTheRealProgressBox) {
 // Closing the window closes the design's dialogs with it: none is left applying to the fields of
 // a closed window, and no window stays open to keep the program running.
 TEST_F(DesignTest, ClosingTheWindowClosesTheDesignDialogs) {
-    Extras().Synthesis->trigger();
-    Extras().Variants->trigger();
-    ASSERT_TRUE(Extras().SynthesisDialog()->isVisible());
-    ASSERT_TRUE(Extras().VariantsDialog()->isVisible());
+    Extras().Windows().Synthesis->trigger();
+    Extras().Windows().Variants->trigger();
+    ASSERT_TRUE(Extras().Windows().SynthesisDialog()->isVisible());
+    ASSERT_TRUE(Extras().Windows().VariantsDialog()->isVisible());
     EXPECT_TRUE(form->close());
     QApplication::processEvents();
-    EXPECT_FALSE(Extras().SynthesisDialog()->isVisible());
-    EXPECT_FALSE(Extras().VariantsDialog()->isVisible());
+    EXPECT_FALSE(Extras().Windows().SynthesisDialog()->isVisible());
+    EXPECT_FALSE(Extras().Windows().VariantsDialog()->isVisible());
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
 }
@@ -215,8 +215,8 @@ TEST_F(DesignTest, ClosingTheWindowClosesTheDesignDialogs) {
 // stops as on Cancel, nothing stays in the folder and no box comes after the window has gone.
 TEST_F(DesignTest, ClosingTheWindowWhileTheVariantsAreWrittenLeavesNothing) {
     QTemporaryDir temp;
-    Extras().Variants->trigger();
-    TVariantsDialog* dialog = Extras().VariantsDialog();
+    Extras().Windows().Variants->trigger();
+    TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->CountBox()->setValue(3);
     dialog->FolderField()->setText(temp.path());
@@ -236,8 +236,8 @@ TEST_F(DesignTest, ClosingTheWindowWhileTheVariantsAreWrittenLeavesNothing) {
 // stays in the folder. The disk fills in a forked child.
 TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
     QTemporaryDir temp;
-    Extras().Variants->trigger();
-    TVariantsDialog* dialog = Extras().VariantsDialog();
+    Extras().Windows().Variants->trigger();
+    TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->CountBox()->setValue(2);
     dialog->FolderField()->setText(temp.path());

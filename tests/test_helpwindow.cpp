@@ -7,12 +7,14 @@
 #include "picture/labelplacer.h"
 #include "ui/resources.h"
 #include "windows/helpwindow.h"
+#include "windows/windowregistry.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextBrowser>
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -223,10 +225,12 @@ TEST_F(HelpWindow, ExplainsEveryCaptionAndTheStatusLine) {
 TEST_F(HelpWindow, EveryWindowHasTheProgramsIcon) {
     InstallProgramIcon();
     EXPECT_FALSE(QApplication::windowIcon().pixmap(64, 64).isNull());
-    THelpWindow window;
     TForm1 form;
-    EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull());
     EXPECT_FALSE(form.windowIcon().pixmap(32, 32).isNull());
+    for (const TWindowEntry& entry : AnalysisWindows()) {
+        const std::unique_ptr<QWidget> window = entry.Make(nullptr);
+        EXPECT_FALSE(window->windowIcon().pixmap(32, 32).isNull()) << entry.Caption;
+    }
 }
 
 TEST_F(HelpWindow, AboutGoesThroughTheDialogs) {

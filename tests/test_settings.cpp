@@ -91,13 +91,13 @@ protected:
     TWindowExtras& Extras() { return *form->Extras; }
     QStringList MenuTexts() const {
         QStringList texts;
-        for (QAction* action : form->Extras->RecentSetsMenu->actions())
+        for (QAction* action : form->Extras->Sets().RecentSetsMenu->actions())
             if (action->isVisible())
                 texts << action->text();
         return texts;
     }
     QAction* MenuEntry(const QString& fileName) const {
-        for (QAction* action : form->Extras->RecentSetsMenu->actions())
+        for (QAction* action : form->Extras->Sets().RecentSetsMenu->actions())
             if (action->isVisible() && action->text().endsWith(" " + fileName))
                 return action;
         return nullptr;
@@ -106,7 +106,7 @@ protected:
         form->CL3->SetText(l3);
         const std::string file = dir.filePath(name).toStdString();
         dialogs.SaveAnswers.push_back(TSaveAnswer{file, 1});
-        Extras().SaveSet->trigger();
+        Extras().Sets().SaveSet->trigger();
         return file + ".richag";
     }
 
@@ -116,10 +116,10 @@ protected:
 };
 
 TEST_F(RecentSetsTest, MostRecentFirstAtMostEightKeptBetweenRuns) {
-    EXPECT_FALSE(Extras().RecentSetsMenu->isEnabled());
+    EXPECT_FALSE(Extras().Sets().RecentSetsMenu->isEnabled());
     for (int i = 1; i <= 9; ++i)
         Save(qPrintable(QString("set%1").arg(i)), qPrintable(QString::number(4 + i)));
-    EXPECT_TRUE(Extras().RecentSetsMenu->isEnabled());
+    EXPECT_TRUE(Extras().Sets().RecentSetsMenu->isEnabled());
     EXPECT_EQ(MenuTexts(), QStringList({"&1 set9.richag", "&2 set8.richag", "&3 set7.richag",
                                         "&4 set6.richag", "&5 set5.richag", "&6 set4.richag",
                                         "&7 set3.richag", "&8 set2.richag"}));
@@ -127,7 +127,7 @@ TEST_F(RecentSetsTest, MostRecentFirstAtMostEightKeptBetweenRuns) {
 
     // Opened through the open dialog: first again, the fields filled from it.
     dialogs.OpenAnswers.push_back(dir.filePath("set4.richag").toStdString());
-    Extras().OpenSet->trigger();
+    Extras().Sets().OpenSet->trigger();
     EXPECT_EQ(form->CL3->Text(), "8");
     EXPECT_EQ(MenuTexts().front(), "&1 set4.richag");
     EXPECT_EQ(MenuTexts().size(), RecentSetsMax);

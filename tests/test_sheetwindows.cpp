@@ -11,6 +11,7 @@
 #include "windows/motionplanswindow.h"
 #include "windows/motionplots.h"
 #include "windows/planwindow.h"
+#include "windows/windowregistry.h"
 
 #include <QApplication>
 #include <QDate>
@@ -21,6 +22,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <typeindex>
 
 namespace {
 
@@ -40,8 +43,7 @@ struct TSheetCase {
     const char* Drawing; // a text of the drawing itself
     const char* Paper;   // as pdfinfo names it
     bool Landscape;
-    bool Rpm;                              // the block says n
-    std::function<void(QWidget&)> SavePdf; // nothing where the window saves no PDF
+    bool Rpm; // the block says n
 };
 
 template <class TWindow> std::unique_ptr<QWidget> Make(int width, int height) {
@@ -55,14 +57,13 @@ template <class TWindow> std::unique_ptr<QWidget> Make(int width, int height) {
 
 const TSheetCase Cases[] = {
     {"plan", [] { return Make<TPlanWindow>(900, 600); }, "План положений", "s max", "A4", true,
-     false, [](QWidget& w) { static_cast<TPlanWindow&>(w).SavePdf(); }},
+     false},
     {"motion plots", [] { return Make<TMotionPlotsWindow>(1200, 700); }, "Графики движения",
-     "Перемещение ползуна", "A4", true, true, nullptr},
+     "Перемещение ползуна", "A4", true, true},
     {"plans of velocities and accelerations", [] { return Make<TMotionPlansWindow>(1100, 800); },
-     "Планы скоростей и ускорений", "Масштаб", "A3", true, true,
-     [](QWidget& w) { static_cast<TMotionPlansWindow&>(w).SavePdf(); }},
+     "Планы скоростей и ускорений", "Масштаб", "A3", true, true},
     {"force sheet", [] { return Make<TForcesWindow>(1000, 760); }, "Силовой расчёт", "Кривошип",
-     "A4", true, true, [](QWidget& w) { static_cast<TForcesWindow&>(w).SaveSheet(".pdf"); }},
+     "A4", true, true},
     {"force plots",
      [] {
          auto window = Make<TForcesWindow>(1000, 760);
@@ -71,11 +72,9 @@ const TSheetCase Cases[] = {
          QApplication::processEvents();
          return window;
      },
-     "Силовой расчёт: графики", "Реакции в кинематических парах", "A4", true, true,
-     [](QWidget& w) { static_cast<TForcesWindow&>(w).SavePlots(".pdf"); }},
+     "Силовой расчёт: графики", "Реакции в кинематических парах", "A4", true, true},
     {"dynamics", [] { return Make<TDynamicsWindow>(1100, 800); }, "Динамика и маховик",
-     "Приведённый момент инерции", "A4", true, true,
-     [](QWidget& w) { static_cast<TDynamicsWindow&>(w).SavePlots(".pdf"); }},
+     "Приведённый момент инерции", "A4", true, true},
 };
 
 void ExpectPage(const TSheetCase& c, const QString& path) {
@@ -135,14 +134,66 @@ TEST_F(SheetWindows, PrintButtonPrintsThePageAndThePdfIsTheSamePage) {
         dialogs.PrintPages.clear();
         QFile::remove(printed);
 
-        if (c.SavePdf) {
-            const QString saved = dir.filePath("saved.pdf");
-            dialogs.SaveAnswers.push_back(TSaveAnswer{saved.toStdString(), 1});
-            c.SavePdf(*window);
-            ExpectPage(c, saved);
-            QFile::remove(saved);
+        // Saved as PDF through the interface of a window that draws: what the tab shows.
+        auto* drawing = dynamic_cast<IDrawingWindow*>(window.get());
+        ASSERT_NE(drawing, nullptr);
+        const QString saved = dir.filePath("saved.pdf");
+        dialogs.SaveAnswers.push_back(TSaveAnswer{saved.toStdString(), 1});
+        drawing->SavePdf();
+        ExpectPage(c, saved);
+        QFile::remove(saved);
+    }
+}
+
+// Every window of the registry that draws saves through the one interface: each format asks for
+// a name ending in its extension and writes a file of that kind, and a window with a table saves
+// it as CSV.
+TEST_F(SheetWindows, EveryDrawingWindowSavesEachFormat) {
+    const std::set<std::type_index> drawing = {typeid(TPlanWindow), typeid(TMotionPlotsWindow),
+                                               typeid(TMotionPlansWindow), typeid(TForcesWindow),
+                                               typeid(TDynamicsWindow)};
+    const std::set<std::type_index> withTable = {typeid(TMotionPlotsWindow), typeid(TForcesWindow),
+                                                 typeid(TDynamicsWindow)};
+    struct TFormat {
+        void (IDrawingWindow::*Save)();
+        const char* Extension;
+        QByteArray Start; // what the file's bytes begin with
+    };
+    const TFormat formats[] = {{&IDrawingWindow::SavePng, ".png", "\x89PNG"},
+                               {&IDrawingWindow::SaveSvg, ".svg", "<?xml"},
+                               {&IDrawingWindow::SavePdf, ".pdf", "%PDF"},
+                               {&IDrawingWindow::SaveTable, ".csv", ""}};
+    for (const TWindowEntry& entry : AnalysisWindows()) {
+        SCOPED_TRACE(entry.Caption);
+        auto input = std::make_shared<TUserInput>();
+        input->SetTexts(DefaultRichagTexts(), '.');
+        const std::unique_ptr<QWidget> window = entry.Make(input);
+        window->resize(1000, 760);
+        window->show();
+        QApplication::processEvents();
+        auto* windowThatDraws = dynamic_cast<IDrawingWindow*>(window.get());
+        ASSERT_EQ(windowThatDraws != nullptr, drawing.contains(entry.Type));
+        if (!windowThatDraws)
+            continue;
+        EXPECT_EQ(windowThatDraws->HasTable(), withTable.contains(entry.Type));
+        for (const TFormat& format : formats) {
+            if (format.Save == &IDrawingWindow::SaveTable && !windowThatDraws->HasTable())
+                continue;
+            SCOPED_TRACE(format.Extension);
+            const QString path = dir.filePath(QString("saved") + format.Extension);
+            dialogs.SaveRequests.clear();
+            dialogs.SaveAnswers.push_back(TSaveAnswer{path.toStdString(), 1});
+            (windowThatDraws->*format.Save)();
+            ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
+            EXPECT_TRUE(QString::fromStdString(dialogs.SaveRequests[0].FileName)
+                            .endsWith(format.Extension));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(file.readAll().startsWith(format.Start));
+            file.remove();
         }
     }
+    EXPECT_TRUE(dialogs.Boxes.empty()) << dialogs.Boxes.front().Text;
 }
 
 // Nothing drawn, nothing printed: the dialog does not open and the message says why.

@@ -57,17 +57,15 @@ struct TOpenWindows {
         SetDialogs(&dialogs);
         form = std::make_unique<TForm1>();
         form->show();
-        for (QAction* command :
-             {Extras().Plots, Extras().Figures, Extras().MotionPlans, Extras().Forces,
-              Extras().Dynamics, Extras().Plan, Extras().Scheme})
-            command->trigger();
+        for (const TWindowEntry& entry : AnalysisWindows())
+            Extras().Windows().Command(entry)->trigger();
         QApplication::processEvents();
-        plots = Extras().Window<TMotionPlotsWindow>();
-        figures = Extras().Window<TMotionFiguresWindow>();
-        plans = Extras().Window<TMotionPlansWindow>();
-        forces = Extras().Window<TForcesWindow>();
-        dynamics = Extras().Window<TDynamicsWindow>();
-        plan = Extras().Window<TPlanWindow>();
+        plots = Extras().Windows().Window<TMotionPlotsWindow>();
+        figures = Extras().Windows().Window<TMotionFiguresWindow>();
+        plans = Extras().Windows().Window<TMotionPlansWindow>();
+        forces = Extras().Windows().Window<TForcesWindow>();
+        dynamics = Extras().Windows().Window<TDynamicsWindow>();
+        plan = Extras().Windows().Window<TPlanWindow>();
         ASSERT_TRUE(plots && figures && plans && forces && dynamics && plan);
     }
 
@@ -96,7 +94,7 @@ struct TOpenWindows {
     }
 
     void ExpectUnitEverywhere(TLengthUnit unit) {
-        EXPECT_EQ(Extras().LengthUnit(), unit);
+        EXPECT_EQ(Extras().Input().Unit(), unit);
         EXPECT_EQ(plots->LengthUnit(), unit);
         EXPECT_EQ(figures->LengthUnit(), unit);
         EXPECT_EQ(plans->Unit(), unit);
@@ -142,7 +140,7 @@ TEST_F(UserEntries, WhatIsTypedInOneWindowIsEveryWindowsAndTheSets) {
     QTemporaryDir dir;
     const std::string saved = dir.filePath("entries.richag").toStdString();
     dialogs.SaveAnswers.push_back(TSaveAnswer{saved, 1});
-    Extras().SaveSet->trigger();
+    Extras().Sets().SaveSet->trigger();
     const TDimensionSet set = ReadDimensionSetFile(saved, '.');
     EXPECT_EQ(set.Rpm, 45);
     EXPECT_EQ(set.Unit, TLengthUnit::Centimetre);
@@ -153,7 +151,7 @@ TEST_F(UserEntries, WhatIsTypedInOneWindowIsEveryWindowsAndTheSets) {
 
     Open();
     dialogs.OpenAnswers.push_back(saved);
-    Extras().OpenSet->trigger();
+    Extras().Sets().OpenSet->trigger();
     ExpectRpmEverywhere(45, "45");
     ExpectUnitEverywhere(TLengthUnit::Centimetre);
     EXPECT_EQ(plots->RpmField()->text(), "45");

@@ -42,6 +42,10 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <tuple>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,8 +93,8 @@ protected:
 
 TEST_F(ExtrasTest, PlotsOpenFromTheMenuAndFollowTheAnimation) {
     Steps(1);
-    Extras().Plots->trigger();
-    TMotionPlotsWindow* plots = Extras().Window<TMotionPlotsWindow>();
+    Extras().Windows().Command<TMotionPlotsWindow>()->trigger();
+    TMotionPlotsWindow* plots = Extras().Windows().Window<TMotionPlotsWindow>();
     ASSERT_NE(plots, nullptr);
     EXPECT_TRUE(plots->isVisible());
     ASSERT_TRUE(plots->Analysis());
@@ -107,13 +111,13 @@ TEST_F(ExtrasTest, PlotsOpenFromTheMenuAndFollowTheAnimation) {
     EXPECT_NEAR(plots->CursorDegrees(), expected, 1e-3);
 
     // A changed field is taken up by the next step; the figures window follows too.
-    Extras().Figures->trigger();
-    ASSERT_NE(Extras().Window<TMotionFiguresWindow>(), nullptr);
+    Extras().Windows().Command<TMotionFiguresWindow>()->trigger();
+    ASSERT_NE(Extras().Windows().Window<TMotionFiguresWindow>(), nullptr);
     const double before = plots->Analysis()->Figures.Stroke;
     form->CL2->SetText("2.5");
     form->NextRichag->Click();
     EXPECT_NE(plots->Analysis()->Figures.Stroke, before);
-    EXPECT_TRUE(Extras().Window<TMotionFiguresWindow>()->Text().contains("Ход ползуна"));
+    EXPECT_TRUE(Extras().Windows().Window<TMotionFiguresWindow>()->Text().contains("Ход ползуна"));
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
@@ -128,13 +132,13 @@ TEST_P(PictureExportTest, BothAreThePictureTheWindowShows) {
     Steps(6);
     const QImage shown = form->Picture()->Copy(form->Im->Width(), form->Im->Height());
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("step").toStdString(), 1});
-    Extras().PicturePng->trigger();
+    Extras().Exports().PicturePng->trigger();
     const QImage png(dir.filePath("step.png"));
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), shown);
 
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("step.svg").toStdString(), 1});
-    Extras().PictureSvg->trigger();
+    Extras().Exports().PictureSvg->trigger();
     QSvgRenderer svg(dir.filePath("step.svg"));
     ASSERT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), QRect(0, 0, shown.width(), shown.height()));
@@ -177,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Cb1, PictureExportTest, ::testing::Values(false, true),
 
 // Before any step both say that there is no picture yet, and no save dialog opens.
 TEST_F(ExtrasTest, PictureExportsBeforeAnyStepSayThereIsNoPicture) {
-    Extras().PicturePng->trigger();
-    Extras().PictureSvg->trigger();
+    Extras().Exports().PicturePng->trigger();
+    Extras().Exports().PictureSvg->trigger();
     EXPECT_TRUE(dialogs.SaveRequests.empty());
     const std::vector<std::string> expected(2, "Картинки ещё нет: сделайте шаг.");
     EXPECT_EQ(ErrorTexts(), expected);
@@ -187,15 +191,16 @@ TEST_F(ExtrasTest, PictureExportsBeforeAnyStepSayThereIsNoPicture) {
 // Closing the window closes every extra window with it: no window is left open, so the
 // program's loop ends.
 TEST_F(ExtrasTest, ClosingTheWindowClosesTheExtraWindows) {
-    Extras().Plots->trigger();
-    Extras().Figures->trigger();
-    Extras().Plan->trigger();
-    Extras().Scheme->trigger();
+    Extras().Windows().Command<TMotionPlotsWindow>()->trigger();
+    Extras().Windows().Command<TMotionFiguresWindow>()->trigger();
+    Extras().Windows().Command<TPlanWindow>()->trigger();
+    Extras().Windows().Command<THelpWindow>()->trigger();
     EXPECT_TRUE(form->close());
     QApplication::processEvents();
     for (QWidget* window : std::initializer_list<QWidget*>{
-             Extras().Window<TMotionPlotsWindow>(), Extras().Window<TMotionFiguresWindow>(),
-             Extras().Window<TPlanWindow>(), Extras().Window<THelpWindow>()}) {
+             Extras().Windows().Window<TMotionPlotsWindow>(),
+             Extras().Windows().Window<TMotionFiguresWindow>(),
+             Extras().Windows().Window<TPlanWindow>(), Extras().Windows().Window<THelpWindow>()}) {
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
     }
@@ -208,20 +213,22 @@ TEST_F(ExtrasTest, ClosingTheWindowClosesTheExtraWindows) {
 TEST_F(ExtrasTest, FailuresNameCaptionsAndReasons) {
     struct TCase {
         std::function<void()> Arrange;
-        QAction* TWindowExtras::*Command;
+        std::function<QAction*(TWindowExtras&)> Command;
         std::string Expected;
     };
     const std::string missing = dir.filePath("no-such-folder/set").toStdString();
     const std::vector<TCase> cases = {
-        {[&] { form->CL3->SetText("x"); }, &TWindowExtras::SaveSet,
+        {[&] { form->CL3->SetText("x"); },
+         [](TWindowExtras& extras) { return extras.Sets().SaveSet; },
          "Неверное значение в поле «L3»: «x»."},
-        {[&] { form->Edit1->SetText("x"); }, &TWindowExtras::TurnGif,
+        {[&] { form->Edit1->SetText("x"); },
+         [](TWindowExtras& extras) { return extras.Exports().TurnGif; },
          "Неверное значение в поле «Частота( в миллисекундах)»: «x» — нужно число миллисекунд, "
          "например 300."},
         {[&] {
              dialogs.SaveAnswers.push_back(TSaveAnswer{missing, 1});
          },
-         &TWindowExtras::SaveSet,
+         [](TWindowExtras& extras) { return extras.Sets().SaveSet; },
          "Не удаётся создать файл " + missing + ".richag: папки " +
              dir.filePath("no-such-folder").toStdString() + " нет; файл не сохранён."},
     };
@@ -230,7 +237,7 @@ TEST_F(ExtrasTest, FailuresNameCaptionsAndReasons) {
         form->CL3->SetText("9");
         form->Edit1->SetText("300");
         c.Arrange();
-        (Extras().*c.Command)->trigger();
+        c.Command(Extras())->trigger();
         EXPECT_EQ(ErrorTexts(), std::vector<std::string>{c.Expected});
     }
 }
@@ -257,14 +264,20 @@ struct TSaveCase {
 const std::vector<TSaveCase>& SaveCases() {
     static const std::vector<TSaveCase> cases = {
         {"dimension set", [](TWindowExtras&) {},
-         [](TWindowExtras& extras) { extras.SaveSet->trigger(); }, ".richag"},
-        {"plan PNG", [](TWindowExtras& extras) { extras.Plan->trigger(); },
-         [](TWindowExtras& extras) { Click(extras.Window<TPlanWindow>(), "Сохранить PNG…"); },
+         [](TWindowExtras& extras) { extras.Sets().SaveSet->trigger(); }, ".richag"},
+        {"plan PNG",
+         [](TWindowExtras& extras) { extras.Windows().Command<TPlanWindow>()->trigger(); },
+         [](TWindowExtras& extras) {
+             Click(extras.Windows().Window<TPlanWindow>(), "Сохранить PNG…");
+         },
          ".png"},
         {"turn GIF", [](TWindowExtras&) {},
-         [](TWindowExtras& extras) { extras.TurnGif->trigger(); }, ".gif"},
-        {"force table CSV", [](TWindowExtras& extras) { extras.Forces->trigger(); },
-         [](TWindowExtras& extras) { Click(extras.Window<TForcesWindow>(), "Таблица CSV…"); },
+         [](TWindowExtras& extras) { extras.Exports().TurnGif->trigger(); }, ".gif"},
+        {"force table CSV",
+         [](TWindowExtras& extras) { extras.Windows().Command<TForcesWindow>()->trigger(); },
+         [](TWindowExtras& extras) {
+             Click(extras.Windows().Window<TForcesWindow>(), "Таблица CSV…");
+         },
          ".csv"},
     };
     return cases;
@@ -342,8 +355,8 @@ TEST_F(ExtrasTest, SavesThroughAFileSayItIsNoFolder) {
 // read; the main window's status waits for a step.
 TEST_F(ExtrasTest, WindowsFollowTheFieldsAsTyped) {
     Steps(1);
-    Extras().Plots->trigger();
-    TMotionPlotsWindow* plots = Extras().Window<TMotionPlotsWindow>();
+    Extras().Windows().Command<TMotionPlotsWindow>()->trigger();
+    TMotionPlotsWindow* plots = Extras().Windows().Window<TMotionPlotsWindow>();
     ASSERT_NE(plots, nullptr);
     ASSERT_TRUE(plots->Analysis());
     const double before = plots->Analysis()->Figures.Stroke;
@@ -371,7 +384,7 @@ TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
     const auto before = Window();
     dialogs.GifAnswers.push_back(TGifChoice{60, false});
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn").toStdString(), 1});
-    Extras().TurnGif->trigger();
+    Extras().Exports().TurnGif->trigger();
     EXPECT_EQ(Window(), before);
     ASSERT_EQ(dialogs.Progress.size(), 60u);
     EXPECT_EQ(dialogs.Progress.back(), std::make_pair(60, 60));
@@ -394,7 +407,7 @@ TEST_F(ExtrasTest, GifOfATurnLeavesTheWindowAlone) {
     dialogs.GifAnswers.push_back(TGifChoice{60, false});
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn.gif").toStdString(), 1});
     dialogs.YesNoAnswers.push_back(true);
-    Extras().TurnGif->trigger();
+    Extras().Exports().TurnGif->trigger();
     QFile file(dir.filePath("turn.gif"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
@@ -410,7 +423,7 @@ TEST_F(ExtrasTest, GifBoxChoosesFramesAndCrop) {
     QSettings().clear();
     dialogs.GifAnswers.push_back(TGifChoice{24, true});
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("turn.gif").toStdString(), 1});
-    Extras().TurnGif->trigger();
+    Extras().Exports().TurnGif->trigger();
     ASSERT_EQ(dialogs.GifOffers.size(), 1u);
     EXPECT_EQ(dialogs.GifOffers[0], (TGifChoice{60, true}));
     EXPECT_EQ(dialogs.Progress.back(), std::make_pair(24, 24));
@@ -430,7 +443,7 @@ TEST_F(ExtrasTest, GifBoxChoosesFramesAndCrop) {
     EXPECT_LT(reader.size().width(), request.Width);
 
     dialogs.GifAnswers.push_back(std::nullopt);
-    Extras().TurnGif->trigger();
+    Extras().Exports().TurnGif->trigger();
     ASSERT_EQ(dialogs.GifOffers.size(), 2u);
     EXPECT_EQ(dialogs.GifOffers[1], (TGifChoice{24, true}));
     EXPECT_EQ(dialogs.SaveRequests.size(), 1u);
@@ -439,28 +452,28 @@ TEST_F(ExtrasTest, GifBoxChoosesFramesAndCrop) {
     // The next run offers the last choice again, uncropped frames included.
     dialogs.GifAnswers.push_back(TGifChoice{90, false});
     dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath("whole.gif").toStdString(), 1});
-    Extras().TurnGif->trigger();
+    Extras().Exports().TurnGif->trigger();
     EXPECT_EQ(QImageReader(dir.filePath("whole.gif")).size(),
               QSize(form->Im->Width(), form->Im->Height()));
     form = std::make_unique<TForm1>();
     dialogs.GifAnswers.push_back(std::nullopt);
-    Extras().TurnGif->trigger();
+    Extras().Exports().TurnGif->trigger();
     ASSERT_EQ(dialogs.GifOffers.size(), 4u);
     EXPECT_EQ(dialogs.GifOffers[3], (TGifChoice{90, false}));
 }
 
 TEST_F(ExtrasTest, PlanOpensWithTheFieldsTexts) {
     form->CL3->SetText("3.8");
-    Extras().Plan->trigger();
-    ASSERT_NE(Extras().Window<TPlanWindow>(), nullptr);
-    ASSERT_TRUE(Extras().Window<TPlanWindow>()->Dims());
-    EXPECT_EQ(Extras().Window<TPlanWindow>()->Dims()->L3, static_cast<double>(3.8f));
+    Extras().Windows().Command<TPlanWindow>()->trigger();
+    ASSERT_NE(Extras().Windows().Window<TPlanWindow>(), nullptr);
+    ASSERT_TRUE(Extras().Windows().Window<TPlanWindow>()->Dims());
+    EXPECT_EQ(Extras().Windows().Window<TPlanWindow>()->Dims()->L3, static_cast<double>(3.8f));
 }
 
 TEST_F(ExtrasTest, MotionPlansFollowTheFieldsAndTheAnimation) {
     Steps(1);
-    Extras().MotionPlans->trigger();
-    TMotionPlansWindow* plans = Extras().Window<TMotionPlansWindow>();
+    Extras().Windows().Command<TMotionPlansWindow>()->trigger();
+    TMotionPlansWindow* plans = Extras().Windows().Window<TMotionPlansWindow>();
     ASSERT_NE(plans, nullptr);
     EXPECT_TRUE(plans->isVisible());
     ASSERT_TRUE(plans->Dims());
@@ -482,23 +495,24 @@ TEST_F(ExtrasTest, MotionPlansFollowTheFieldsAndTheAnimation) {
 // One length unit for every analysis window: picked in one, taken by all; lengths in metres.
 TEST_F(ExtrasTest, LengthUnitIsOneForEveryAnalysisWindow) {
     Steps(1);
-    Extras().Figures->trigger();
-    const QString metres = Extras().Window<TMotionFiguresWindow>()->Text();
+    Extras().Windows().Command<TMotionFiguresWindow>()->trigger();
+    const QString metres = Extras().Windows().Window<TMotionFiguresWindow>()->Text();
     EXPECT_TRUE(metres.contains("Ход ползуна H = ")) << metres.toStdString();
-    Extras().Plots->trigger();
-    Extras().MotionPlans->trigger();
-    Extras().Forces->trigger();
-    TMotionPlansWindow* plans = Extras().Window<TMotionPlansWindow>();
-    TForcesWindow* forces = Extras().Window<TForcesWindow>();
+    Extras().Windows().Command<TMotionPlotsWindow>()->trigger();
+    Extras().Windows().Command<TMotionPlansWindow>()->trigger();
+    Extras().Windows().Command<TForcesWindow>()->trigger();
+    TMotionPlansWindow* plans = Extras().Windows().Window<TMotionPlansWindow>();
+    TForcesWindow* forces = Extras().Windows().Window<TForcesWindow>();
     forces->Given()->UnitBox()->setCurrentIndex(1); // picked in the force sheet: every window
     EXPECT_EQ(plans->Unit(), TLengthUnit::Decimetre);
     plans->UnitBox()->setCurrentIndex(2); // as the user picks "см"
-    EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
+    EXPECT_EQ(Extras().Input().Unit(), TLengthUnit::Centimetre);
     EXPECT_EQ(forces->Given()->Unit(), TLengthUnit::Centimetre);
     EXPECT_EQ(plans->Unit(), TLengthUnit::Centimetre);
-    EXPECT_EQ(Extras().Window<TMotionPlotsWindow>()->LengthUnit(), TLengthUnit::Centimetre);
+    EXPECT_EQ(Extras().Windows().Window<TMotionPlotsWindow>()->LengthUnit(),
+              TLengthUnit::Centimetre);
     // One model unit a centimetre: the stroke in metres is a hundredth of what it was.
-    const QString centimetres = Extras().Window<TMotionFiguresWindow>()->Text();
+    const QString centimetres = Extras().Windows().Window<TMotionFiguresWindow>()->Text();
     const auto stroke = [](const QString& text) {
         const int at = text.indexOf("Ход ползуна H = ") + 16;
         return text.mid(at, text.indexOf(' ', at) - at).replace(',', '.').toDouble();
@@ -507,12 +521,12 @@ TEST_F(ExtrasTest, LengthUnitIsOneForEveryAnalysisWindow) {
     // A dimension set keeps the unit.
     const std::string file = dir.filePath("in-cm.richag").toStdString();
     dialogs.SaveAnswers.push_back(TSaveAnswer{file, 1});
-    Extras().SaveSet->trigger();
-    Extras().SetLengthUnit(TLengthUnit::Metre);
+    Extras().Sets().SaveSet->trigger();
+    Extras().Input().SetUnit(TLengthUnit::Metre);
     EXPECT_EQ(plans->Unit(), TLengthUnit::Metre);
     dialogs.OpenAnswers.push_back(file);
-    Extras().OpenSet->trigger();
-    EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
+    Extras().Sets().OpenSet->trigger();
+    EXPECT_EQ(Extras().Input().Unit(), TLengthUnit::Centimetre);
     EXPECT_EQ(plans->Unit(), TLengthUnit::Centimetre);
     EXPECT_EQ(forces->Given()->Unit(), TLengthUnit::Centimetre);
     EXPECT_TRUE(dialogs.Boxes.empty());
@@ -521,12 +535,12 @@ TEST_F(ExtrasTest, LengthUnitIsOneForEveryAnalysisWindow) {
 TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
     // The examples menu lists the shipped sets by their titles.
     QStringList titles;
-    for (QAction* example : Extras().Examples->actions())
+    for (QAction* example : Extras().Sets().Examples->actions())
         titles << example->text();
     EXPECT_EQ(titles.size(), 4);
     EXPECT_TRUE(titles.contains("Кулисный механизм с заметным быстрым обратным ходом"));
 
-    for (QAction* example : Extras().Examples->actions())
+    for (QAction* example : Extras().Sets().Examples->actions())
         if (example->text().startsWith("Центральный"))
             example->trigger();
     EXPECT_EQ(form->Ca->Text(), "0");
@@ -540,11 +554,11 @@ TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
     form->CB1->SetChecked(false);
     const std::string file = dir.filePath("variant").toStdString();
     dialogs.SaveAnswers.push_back(TSaveAnswer{file, 1});
-    Extras().SaveSet->trigger();
+    Extras().Sets().SaveSet->trigger();
     form->CL3->SetText("9");
     form->CB1->SetChecked(true);
     dialogs.OpenAnswers.push_back(file + ".richag");
-    Extras().OpenSet->trigger();
+    Extras().Sets().OpenSet->trigger();
     EXPECT_EQ(form->CL3->Text(), "4.75");
     EXPECT_FALSE(form->CB1->Checked());
 
@@ -555,14 +569,14 @@ TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
         bad.write("{\"version\": 1}");
     }
     dialogs.OpenAnswers.push_back(dir.filePath("bad.richag").toStdString());
-    Extras().OpenSet->trigger();
+    Extras().Sets().OpenSet->trigger();
     ASSERT_EQ(ErrorTexts().size(), 1u);
     EXPECT_NE(ErrorTexts()[0].find("bad.richag"), std::string::npos);
     EXPECT_EQ(form->CL3->Text(), "4.75");
 
     // A field that is no number is named before any dialog opens.
     form->Cb->SetText("один");
-    Extras().SaveSet->trigger();
+    Extras().Sets().SaveSet->trigger();
     ASSERT_EQ(ErrorTexts().size(), 2u);
     EXPECT_NE(ErrorTexts()[1].find("«b»: «один»"), std::string::npos) << ErrorTexts()[1];
     EXPECT_TRUE(dialogs.SaveAnswers.empty());
@@ -592,18 +606,18 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
     set.Forces.reset();
     const std::string without = write("plain.richag", FormatDimensionSet(set, '.'));
 
-    Extras().Forces->trigger();
-    TForcesWindow* forces = Extras().Window<TForcesWindow>();
+    Extras().Windows().Command<TForcesWindow>()->trigger();
+    TForcesWindow* forces = Extras().Windows().Window<TForcesWindow>();
     ASSERT_TRUE(forces && forces->Analysis());
     const double before = forces->Result()->Mb;
     dialogs.OpenAnswers.push_back(withForces);
-    Extras().OpenSet->trigger();
+    Extras().Sets().OpenSet->trigger();
     EXPECT_TRUE(forces->Analysis()->Params() == section);
     EXPECT_EQ(forces->Given()->Field(8)->text(), "2500");
     EXPECT_FALSE(forces->Given()->GravityBox()->isChecked());
     EXPECT_NE(forces->Result()->Mb, before);
-    Extras().Dynamics->trigger();
-    TDynamicsWindow* dynamics = Extras().Window<TDynamicsWindow>();
+    Extras().Windows().Command<TDynamicsWindow>()->trigger();
+    TDynamicsWindow* dynamics = Extras().Windows().Window<TDynamicsWindow>();
     ASSERT_TRUE(dynamics && dynamics->Dynamics());
     EXPECT_TRUE(dynamics->Given()->Params() == section);
     EXPECT_EQ(dynamics->Given()->Field(2)->text(), "6");
@@ -621,26 +635,26 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
     forces->close();
     const std::string saved = dir.filePath("saved.richag").toStdString();
     dialogs.SaveAnswers.push_back(TSaveAnswer{saved, 1});
-    Extras().SaveSet->trigger();
+    Extras().Sets().SaveSet->trigger();
     form.reset();
     form = std::make_unique<TForm1>();
     form->show();
     dialogs.OpenAnswers.push_back(saved);
-    Extras().OpenSet->trigger();
+    Extras().Sets().OpenSet->trigger();
     EXPECT_TRUE(Extras().Input().Given() == edited);
-    Extras().Forces->trigger();
-    EXPECT_TRUE(Extras().Window<TForcesWindow>()->Analysis()->Params() == edited);
+    Extras().Windows().Command<TForcesWindow>()->trigger();
+    EXPECT_TRUE(Extras().Windows().Window<TForcesWindow>()->Analysis()->Params() == edited);
 
     // A set without the section: the defaults for its dimensions and unit.
     dialogs.OpenAnswers.push_back(without);
-    Extras().OpenSet->trigger();
-    EXPECT_TRUE(Extras().Window<TForcesWindow>()->Analysis()->Params() ==
+    Extras().Sets().OpenSet->trigger();
+    EXPECT_TRUE(Extras().Windows().Window<TForcesWindow>()->Analysis()->Params() ==
                 DefaultForceParams(dims, TLengthUnit::Metre));
     EXPECT_FALSE(Extras().Input().KeptGiven());
     // The defaults are not pinned to the set: saved again, the set stays without the section.
     const std::string again = dir.filePath("again.richag").toStdString();
     dialogs.SaveAnswers.push_back(TSaveAnswer{again, 1});
-    Extras().SaveSet->trigger();
+    Extras().Sets().SaveSet->trigger();
     EXPECT_FALSE(ReadDimensionSetFile(again, '.').Forces);
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
@@ -666,10 +680,10 @@ TEST_F(ExtrasTest, AVariantsSetGivesTheAnswerKeysFigures) {
     QFile answers(dir.filePath("answers.csv"));
     ASSERT_TRUE(answers.open(QIODevice::ReadOnly));
     const std::vector<std::string> header = CsvCells(answers.readLine().trimmed().toStdString());
-    Extras().Forces->trigger();
-    Extras().Dynamics->trigger();
-    TForcesWindow* forces = Extras().Window<TForcesWindow>();
-    TDynamicsWindow* dynamics = Extras().Window<TDynamicsWindow>();
+    Extras().Windows().Command<TForcesWindow>()->trigger();
+    Extras().Windows().Command<TDynamicsWindow>()->trigger();
+    TForcesWindow* forces = Extras().Windows().Window<TForcesWindow>();
+    TDynamicsWindow* dynamics = Extras().Windows().Window<TDynamicsWindow>();
     ASSERT_TRUE(forces && dynamics);
     for (const TVariant& variant : *variants) {
         SCOPED_TRACE(variant.Number);
@@ -682,8 +696,8 @@ TEST_F(ExtrasTest, AVariantsSetGivesTheAnswerKeysFigures) {
 
         dialogs.OpenAnswers.push_back(
             dir.filePath(QString::fromStdString(VariantSetFileName(variant.Number))).toStdString());
-        Extras().OpenSet->trigger();
-        EXPECT_EQ(Extras().LengthUnit(), TLengthUnit::Centimetre);
+        Extras().Sets().OpenSet->trigger();
+        EXPECT_EQ(Extras().Input().Unit(), TLengthUnit::Centimetre);
         Type(forces->Given()->RpmField(), QString::fromStdString(key["n"]));
         ASSERT_TRUE(forces->Analysis() && dynamics->Dynamics());
         EXPECT_EQ(forces->Analysis()->Params().Resistance, std::stod(key["F"]));
@@ -717,13 +731,82 @@ TEST_F(ExtrasTest, AVariantsSetGivesTheAnswerKeysFigures) {
 }
 
 TEST_F(ExtrasTest, HelpShowsTheSchemeAndTheAboutBox) {
-    Extras().Scheme->trigger();
-    ASSERT_NE(Extras().Window<THelpWindow>(), nullptr);
-    EXPECT_TRUE(Extras().Window<THelpWindow>()->isVisible());
-    ASSERT_TRUE(Extras().Window<THelpWindow>()->Dims());
-    Extras().About->trigger();
+    Extras().Windows().Command<THelpWindow>()->trigger();
+    ASSERT_NE(Extras().Windows().Window<THelpWindow>(), nullptr);
+    EXPECT_TRUE(Extras().Windows().Window<THelpWindow>()->isVisible());
+    ASSERT_TRUE(Extras().Windows().Window<THelpWindow>()->Dims());
+    Extras().Windows().About->trigger();
     ASSERT_EQ(dialogs.OfKind("about").size(), 1u);
     EXPECT_NE(dialogs.OfKind("about")[0].Text.find("1.0.0"), std::string::npos);
+}
+
+// The menus after "Сохранить картинку" as they stand: their titles, and in each its commands in
+// order with their shortcuts and tips (a submenu by its title, a separator as "-").
+TEST_F(ExtrasTest, MenusKeepTheirCommandsInOrder) {
+    using TItem = std::tuple<std::string, std::string, std::string>;
+    using TMenu = std::pair<std::string, std::vector<TItem>>;
+    const std::vector<TMenu> expected = {
+        {"Сохранить картинку", {}},
+        {"&Анализ",
+         {{"&Графики движения", "Ctrl+G", "s, v и a ползуна за оборот кривошипа"},
+          {"&Характеристики", "Ctrl+K",
+           "Ход ползуна, углы рабочего и холостого хода, углы давления"},
+          {"&Планы скоростей и ускорений", "Ctrl+Shift+K",
+           "Планы скоростей и ускорений в выбранном положении, с таблицей величин"},
+          {"&Силовой расчёт", "Ctrl+Shift+F", "Реакции в парах и уравновешивающий момент"},
+          {"&Динамика и маховик", "Ctrl+Shift+D",
+           "Приведённые величины, энергия оборота и маховик"}}},
+        {"&Экспорт",
+         {{"&План положений…", "Ctrl+L", "План положений механизма: PNG, SVG, PDF"},
+          {"Картинка &PNG…", "Ctrl+Shift+P", "Картинка окна, точка в точку"},
+          {"Картинка &SVG…", "Ctrl+Shift+V", "Картинка окна в векторном виде"},
+          {"Анимация &GIF…", "Ctrl+Shift+G", "Один оборот кривошипа анимацией GIF"}}},
+        {"&Размеры",
+         {{"&Открыть…", "Ctrl+O", "Заполнить поля окна из файла набора размеров (.richag)"},
+          {"&Сохранить как…", "Ctrl+Shift+S",
+           "Сохранить поля окна в файл набора размеров (.richag)"},
+          {"&Недавние наборы", "", ""},
+          {"&Примеры", "", ""},
+          {"-", "", ""},
+          {"Си&нтез по K и H…", "", "Подобрать два размера по коэффициенту K и ходу H"},
+          {"&Варианты для группы…", "", "Индивидуальные задания с ответами для группы"}}},
+        {"С&правка",
+         {{"&Схема механизма", "F1", "Схема механизма с размерами и пояснения к полям окна"},
+          {"&О программе", "", ""}}},
+    };
+    std::vector<TMenu> shown;
+    for (QAction* title : form->MainMenu1->actions()) {
+        std::vector<TItem> items;
+        if (QMenu* menu = title->menu())
+            for (QAction* item : menu->actions())
+                items.emplace_back(item->isSeparator() ? "-" : item->text().toStdString(),
+                                   item->shortcut().toString().toStdString(),
+                                   item->statusTip().toStdString());
+        shown.emplace_back(title->text().toStdString(), items);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+// Each window of the registry opens from its command as a window of its row's class, once: a
+// second use raises the same window.
+TEST_F(ExtrasTest, EveryRegistryWindowOpensFromItsCommand) {
+    const auto shownOfType = [](std::type_index type) {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && std::type_index(typeid(*window)) == type)
+                ++count;
+        return count;
+    };
+    for (const TWindowEntry& entry : AnalysisWindows()) {
+        SCOPED_TRACE(entry.Caption);
+        QAction* command = Extras().Windows().Command(entry);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->text(), WindowCaption(entry));
+        command->trigger();
+        command->trigger();
+        EXPECT_EQ(shownOfType(entry.Type), 1);
+    }
+    EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,9 +52,12 @@ TEST(WindowSizes, EveryExtraWindowAndDialogFitsAClassroomScreen) {
         form.show();
         QApplication::processEvents();
         TWindowExtras& extras = *form.Extras;
-        for (QAction* command :
-             {extras.Plots, extras.Figures, extras.MotionPlans, extras.Forces, extras.Dynamics,
-              extras.Plan, extras.Scheme, extras.Synthesis, extras.Variants}) {
+        std::vector<QAction*> commands;
+        for (const TWindowEntry& entry : AnalysisWindows())
+            commands.push_back(extras.Windows().Command(entry));
+        commands.push_back(extras.Windows().Synthesis);
+        commands.push_back(extras.Windows().Variants);
+        for (QAction* command : commands) {
             const std::set<QWidget*> open = VisibleWindows();
             command->trigger();
             QApplication::processEvents();

@@ -8,6 +8,10 @@
 // --extras opens the analysis, plan and help windows first, as they follow every step.
 #include "mainwindow/Unit1.h"
 #include "ui/dialogs.h"
+#include "windows/helpwindow.h"
+#include "windows/motionfigures.h"
+#include "windows/motionplots.h"
+#include "windows/planwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,8 +101,10 @@ int main(int argc, char* argv[]) {
     auto form = std::make_unique<TForm1>();
     form->show();
     if (extras) {
+        const TExtraWindows& windows = form->Extras->Windows();
         for (QAction* command :
-             {form->Extras->Plots, form->Extras->Figures, form->Extras->Plan, form->Extras->Scheme})
+             {windows.Command<TMotionPlotsWindow>(), windows.Command<TMotionFiguresWindow>(),
+              windows.Command<TPlanWindow>(), windows.Command<THelpWindow>()})
             command->trigger();
     }
     TBoxCloser closer;

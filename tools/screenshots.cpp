@@ -1,14 +1,9 @@
-// Makes the guides' pictures: the main window after a few steps, and each extra window fed with
-// the main window's texts, written as PNG files into the folder given (docs/images by default).
+// Makes the guides' pictures: the main window after a few steps, and each window of the registry
+// of analysis windows fed with the main window's texts, posed as the registry says, written as PNG
+// files into the folder given (docs/images by default).
 // Run it on a real display server (scripts/screenshots runs it under a virtual one).
 #include "mainwindow/Unit1.h"
-#include "windows/dynamicswindow.h"
-#include "windows/forceswindow.h"
-#include "windows/helpwindow.h"
-#include "windows/motionfigures.h"
-#include "windows/motionplanswindow.h"
-#include "windows/motionplots.h"
-#include "windows/planwindow.h"
+#include "windows/windowregistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +13,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -73,60 +69,22 @@ int main(int argc, char* argv[]) {
     const TRichagModel& model = form.Model();
     const double crank = static_cast<double>(Extended(model.State.Fi) + model.Params.Fi0);
 
-    TMotionPlotsWindow plots;
-    plots.SetTexts(texts, separator);
-    plots.SetCrankAngle(crank);
-    plots.resize(900, 700);
-    plots.show();
-    ok = Save(plots, dir, "motion-plots.png") && ok;
-    plots.hide();
-
-    TMotionFiguresWindow figures;
-    figures.SetTexts(texts, separator);
-    figures.resize(560, 420);
-    figures.show();
-    ok = Save(figures, dir, "motion-figures.png") && ok;
-    figures.hide();
-
-    TPlanWindow plan;
-    plan.SetTexts(texts, separator);
-    plan.resize(820, 640);
-    plan.show();
-    ok = Save(plan, dir, "plan.png") && ok;
-    plan.hide();
-
-    TMotionPlansWindow motionPlans;
-    motionPlans.SetTexts(texts, separator);
-    motionPlans.SetAngleDegrees(100);
-    motionPlans.SetUnit(TLengthUnit::Centimetre);
-    motionPlans.resize(1180, 900);
-    motionPlans.show();
-    ok = Save(motionPlans, dir, "motion-plans.png") && ok;
-    motionPlans.hide();
-    TForcesWindow forces;
-    forces.SetTexts(texts, separator);
-    forces.SetCrankAngle(crank);
-    forces.resize(1100, 820);
-    forces.show();
-    ok = Save(forces, dir, "forces-sheet.png") && ok;
-    forces.Tabs()->setCurrentIndex(1);
-    ok = Save(forces, dir, "forces-plots.png") && ok;
-    forces.hide();
-
-    TDynamicsWindow dynamics;
-    dynamics.SetTexts(texts, separator);
-    dynamics.SetCrankAngle(crank);
-    dynamics.resize(1100, 950);
-    dynamics.show();
-    ok = Save(dynamics, dir, "dynamics.png") && ok;
-    dynamics.hide();
-
-    THelpWindow help;
-    help.SetTexts(texts, separator);
-    help.resize(1100, 680);
-    help.show();
-    ok = Save(help, dir, "scheme.png") && ok;
-    help.hide();
+    // Every window of the registry, each on a document of its own with the main window's texts
+    // and the crank angle of its last step, posed for each of its pictures.
+    for (const TWindowEntry& entry : AnalysisWindows()) {
+        auto input = std::make_shared<TUserInput>();
+        input->SetTexts(texts, separator);
+        input->SetStepAngle(crank);
+        const std::unique_ptr<QWidget> window = entry.Make(input);
+        for (const TGuidePicture& picture : entry.Pictures) {
+            if (picture.Pose)
+                picture.Pose(*window);
+            window->resize(picture.Size);
+            window->show();
+            ok = Save(*window, dir, picture.File) && ok;
+        }
+        window->hide();
+    }
 
     return ok ? 0 : 1;
 }

@@ -37,6 +37,8 @@ TForm1::TForm1() : decimalSeparator_(LocaleDecimalSeparator()) {
 TForm1::~TForm1() {
     if (!destroyed_)
         Guarded([this] { FormDestroy(this); });
+    // The extras go before what they see of the window.
+    Extras.reset();
     delete Timer1;
     delete SPD2;
     if (Form1 == this)
@@ -161,14 +163,14 @@ void TForm1::Build() {
     Poloska->OnChange = [this] { Guarded([this] { PoloskaChange(Poloska); }); };
     N1->OnClick = [this] { Guarded([this] { N1Click(N1); }); };
     TExtrasControls extras;
-    extras.MenuBar = MainMenu1;
     extras.Fields = fields_;
     extras.Interval = Edit1;
     extras.Trail = CB1;
     extras.PictureArea = Im;
     extras.Picture = [this]() -> const TOffscreenPicture* { return picture_.get(); };
     extras.DecimalSeparator = decimalSeparator_;
-    Extras = new TWindowExtras(this, extras);
+    extrasHost_ = std::make_unique<TExtrasHost>(extras);
+    Extras = std::make_unique<TWindowExtras>(*MainMenu1, *extrasHost_);
 
     // The window opens where it was laid out, its client area at the laid-out size.
     move(263, 128);
@@ -276,10 +278,10 @@ void TForm1::RenderScene(const TRichagScene& scene) {
         ::RenderScene(*picture_, scene, CB1->Checked());
 }
 
-void TForm1::StepSolved(const TRichagScene& scene) {
+void TForm1::StepSolved(const TRichagScene& /*scene*/) {
     // While the step solves, its phase holds Fi0.
     if (Extras)
-        Extras->StepSolved(scene, static_cast<double>(model_.State.Fi));
+        Extras->StepSolved(static_cast<double>(model_.State.Fi));
 }
 
 void TForm1::PresentPicture() {

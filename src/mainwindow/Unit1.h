@@ -1,8 +1,10 @@
 // The main window: the controls through which the linkage is set up and driven, and its nine
 // handlers. It owns the program's one model; the step sees the window through TWindowHost, which
-// is given the controls and the picture, and the extras are given the controls they read.
+// is given the controls and the picture, and the extras through TExtrasHost, given the controls
+// they read and fill.
 #pragma once
 
+#include "mainwindow/extrashost.h"
 #include "mainwindow/windowextras.h"
 #include "mainwindow/windowhost.h"
 #include "model/step.h"
@@ -99,7 +101,7 @@ public:
     void StepSolved(const TRichagScene& scene) override;
 
     // The menus after "Сохранить картинку" and the windows they open; owned by the window.
-    TWindowExtras* Extras = nullptr;
+    std::unique_ptr<TWindowExtras> Extras;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +116,7 @@ private:
     char decimalSeparator_;
     TRichagModel model_;
     std::unique_ptr<TWindowHost> host_; // made once the controls are
+    std::unique_ptr<TExtrasHost> extrasHost_;
     std::unique_ptr<TOffscreenPicture> picture_;
     bool destroyed_ = false;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "picture/sheetpage.h"
+#include "ui/drawingwindow.h"
 #include "ui/inputview.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ class QLabel;
 class QVBoxLayout;
 class TForceGivenBox;
 
-class TForceGivenWindow : public QWidget, public TInputView {
+class TForceGivenWindow : public QWidget, public TInputView, public IDrawingWindow {
 public:
     ~TForceGivenWindow() override;
     QString Message() const;
@@ -28,9 +29,11 @@ public:
     // The buttons' commands: a name asked through the program's dialogs, a safe write. The
     // extension is ".png", ".svg" or ".pdf".
     virtual void SavePlots(const std::string& extension) = 0;
-    virtual void SaveTable() = 0;
-    // Prints the window's drawing on a page with the title block (the print dialog asks where).
-    virtual void Print() = 0;
+    // The drawing as a window that draws saves it: the plots.
+    void SavePng() override { SavePlots(".png"); }
+    void SaveSvg() override { SavePlots(".svg"); }
+    void SavePdf() override { SavePlots(".pdf"); }
+    bool HasTable() const override { return true; }
 
 protected:
     // Shows and edits `input`, or a document of its own when it is null. The subclass calls

@@ -306,6 +306,13 @@ void TForcesWindow::SavePlots(const std::string& extension) {
     });
 }
 
+void TForcesWindow::SaveShown(const std::string& extension) {
+    if (tabs_->currentWidget() == plots_)
+        SavePlots(extension);
+    else
+        SaveSheet(extension);
+}
+
 void TForcesWindow::SaveTable() {
     NeedAnalysis(analysis_);
     SaveAs("Таблица CSV", ".csv", "forces.csv",

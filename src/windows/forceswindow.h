@@ -51,7 +51,10 @@ public:
     void SaveSheet(const std::string& extension);
     void SavePlots(const std::string& extension) override;
     void SaveTable() override;
-    // Prints what the tab shows: the plots on their tab, the sheet otherwise.
+    // Saves and prints what the tab shows: the plots on their tab, the sheet otherwise.
+    void SavePng() override { SaveShown(".png"); }
+    void SaveSvg() override { SaveShown(".svg"); }
+    void SavePdf() override { SaveShown(".pdf"); }
     void Print() override;
 
 private:
@@ -61,6 +64,7 @@ private:
     void Redraw();
     void ShowPosition();
     void MoveCursor();
+    void SaveShown(const std::string& extension);
 
     QLineEdit* positionField_ = nullptr;
     QTabWidget* tabs_ = nullptr;

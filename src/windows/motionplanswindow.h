@@ -7,6 +7,7 @@
 
 #include "analysis/linkmotion.h"
 #include "picture/sheetpage.h"
+#include "ui/drawingwindow.h"
 #include "ui/inputview.h"
 
 #include <QWidget>
@@ -21,7 +22,7 @@ class QLineEdit;
 // Where the sheet's crank position comes from.
 enum class TPlansPositionSource { Window, Angle, PlanPosition };
 
-class TMotionPlansWindow : public QWidget, public TInputView {
+class TMotionPlansWindow : public QWidget, public TInputView, public IDrawingWindow {
 public:
     explicit TMotionPlansWindow(std::shared_ptr<TUserInput> input = nullptr,
                                 QWidget* parent = nullptr);
@@ -52,10 +53,10 @@ public:
     QLineEdit* RpmBox() const { return rpm_; }
 
     // Saving asks for a name through the program's dialogs and writes the sheet safely.
-    void SavePng();
-    void SaveSvg();
-    void SavePdf();
-    void Print();
+    void SavePng() override;
+    void SaveSvg() override;
+    void SavePdf() override;
+    void Print() override;
     TPageDrawing Page() const;
     TTitleBlock TitleBlock() const;
 

@@ -100,17 +100,23 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     controls->addStretch();
     auto* savePng = new QPushButton("Сохранить PNG…");
     auto* saveSvg = new QPushButton("Сохранить SVG…");
+    auto* savePdf =
+        new QPushButton(QCoreApplication::translate("TMotionPlotsWindow", "Сохранить PDF…"));
     auto* print = NewPrintButton("Напечатать три графика на листе с основной надписью");
     auto* copy = new QPushButton("Копировать таблицу");
     auto* saveTable = new QPushButton("Сохранить таблицу…");
     savePng->setToolTip("Сохранить три графика рисунком PNG");
     saveSvg->setToolTip("Сохранить три графика рисунком SVG");
+    savePdf->setToolTip(QCoreApplication::translate(
+        "TMotionPlotsWindow",
+        "Сохранить три графика листом PDF с основной надписью, как при печати"));
     copy->setToolTip("Таблица, строка на каждый градус, в буфер обмена в формате CSV: "
                      "десятичная точка, столбцы через запятую, заголовки как у richag-table");
     saveTable->setToolTip("Таблица, строка на каждый градус, в файл CSV: десятичная точка, "
                           "столбцы через запятую, заголовки по-русски с английскими именами");
     controls->addWidget(savePng);
     controls->addWidget(saveSvg);
+    controls->addWidget(savePdf);
     controls->addWidget(print);
     controls->addWidget(copy);
     controls->addWidget(saveTable);
@@ -175,6 +181,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
             [this] { Guarded([this] { ReadRpm(); }); });
     connect(savePng, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
     connect(saveSvg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
+    connect(savePdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
@@ -482,9 +489,22 @@ TTitleBlock TMotionPlotsWindow::TitleBlock() const {
                             Followed().Rpm());
 }
 
+namespace {
+
+void NeedAnalysis(const std::optional<TTurnAnalysis>& analysis, const TUserInput& input) {
+    if (!analysis)
+        throw Exception("Графиков нет: " + input.Message());
+}
+
+} // namespace
+
+void TMotionPlotsWindow::SavePdf() {
+    NeedAnalysis(analysis_, Followed());
+    SaveSheetPdf("graphs.pdf", Page(), TitleBlock());
+}
+
 void TMotionPlotsWindow::Print() {
-    if (!analysis_)
-        throw Exception("Графиков нет: " + Followed().Message());
+    NeedAnalysis(analysis_, Followed());
     PrintSheet(Page(), TitleBlock());
 }
 

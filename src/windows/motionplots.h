@@ -5,6 +5,7 @@
 
 #include "analysis/turn.h"
 #include "picture/sheetpage.h"
+#include "ui/drawingwindow.h"
 #include "ui/inputview.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ class QLineSeries;
 class QPushButton;
 class QValueAxis;
 
-class TMotionPlotsWindow : public QWidget, public TInputView {
+class TMotionPlotsWindow : public QWidget, public TInputView, public IDrawingWindow {
 public:
     explicit TMotionPlotsWindow(std::shared_ptr<TUserInput> input = nullptr,
                                 QWidget* parent = nullptr);
@@ -60,14 +61,16 @@ public:
 
     // The buttons' commands; saving asks for a name through the program's dialogs and writes
     // safely, replacing an existing file only after asking.
-    void SavePng();
-    void SaveSvg();
-    // Prints the three plots on a page with the title block (the print dialog asks where).
-    void Print();
+    void SavePng() override;
+    void SaveSvg() override;
+    // The three plots on a page with the title block, printed or saved as PDF.
+    void SavePdf() override;
+    void Print() override;
     TPageDrawing Page() const;
     TTitleBlock TitleBlock() const;
     void CopyTable();
-    void SaveTable();
+    bool HasTable() const override { return true; }
+    void SaveTable() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

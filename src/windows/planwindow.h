@@ -4,6 +4,7 @@
 #pragma once
 
 #include "picture/sheetpage.h"
+#include "ui/drawingwindow.h"
 #include "ui/inputview.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@
 class QComboBox;
 class QLabel;
 
-class TPlanWindow : public QWidget, public TInputView {
+class TPlanWindow : public QWidget, public TInputView, public IDrawingWindow {
 public:
     explicit TPlanWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
     ~TPlanWindow() override;
@@ -29,10 +30,10 @@ public:
 
     // Saving asks for a name through the program's dialogs; the pictures have the canvas's size,
     // the PDF is a page with the title block, as printed.
-    void SavePng();
-    void SaveSvg();
-    void SavePdf();
-    void Print();
+    void SavePng() override;
+    void SaveSvg() override;
+    void SavePdf() override;
+    void Print() override;
     // The page printed and saved as PDF: the plan at the canvas's size, and its title block.
     TPageDrawing Page() const;
     TTitleBlock TitleBlock() const;

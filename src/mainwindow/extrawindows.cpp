@@ -1,0 +1,104 @@
+#include "mainwindow/extrawindows.h"
+
+#include "mainwindow/extrashost.h"
+#include "mainwindow/menucommand.h"
+#include "windows/helpwindow.h"
+#include "windows/synthesisdialog.h"
+#include "windows/variantsdialog.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+QString Text(const char* text) {
+    return QCoreApplication::translate("TExtraWindows", text);
+}
+
+void Raise(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+TExtraWindows::TExtraWindows(QObject* parent, IExtrasHost& host, std::shared_ptr<TUserInput> input)
+    : QObject(parent), host_(host), input_(std::move(input)) {
+    for (const TWindowEntry& entry : AnalysisWindows())
+        slots_.push_back(TSlot{&entry, nullptr, nullptr});
+}
+
+TExtraWindows::~TExtraWindows() = default;
+
+void TExtraWindows::AddWindows(QMenu& menu, TWindowMenu which) {
+    for (TSlot& slot : slots_)
+        if (slot.Entry->Menu == which)
+            slot.Command =
+                AddMenuCommand(menu, WindowCaption(*slot.Entry), slot.Entry->Shortcut,
+                               WindowTip(*slot.Entry), *this, [this, &slot] { Show(slot); });
+}
+
+void TExtraWindows::AddDesignDialogs(QMenu& menu) {
+    Synthesis = AddMenuCommand(menu, Text("Си&нтез по K и H…"), nullptr,
+                               Text("Подобрать два размера по коэффициенту K и ходу H"), *this,
+                               [this] { ShowSynthesis(); });
+    Variants = AddMenuCommand(menu, Text("&Варианты для группы…"), nullptr,
+                              Text("Индивидуальные задания с ответами для группы"), *this,
+                              [this] { ShowVariants(); });
+}
+
+void TExtraWindows::AddAbout(QMenu& menu) {
+    About =
+        AddMenuCommand(menu, Text("&О программе"), nullptr, QString(), *this, [] { ShowAbout(); });
+}
+
+QAction* TExtraWindows::Command(const TWindowEntry& entry) const {
+    for (const TSlot& slot : slots_)
+        if (slot.Entry == &entry)
+            return slot.Command;
+    return nullptr;
+}
+
+void TExtraWindows::Show(TSlot& slot) {
+    FollowFields(host_, *input_);
+    if (!slot.Window)
+        slot.Window = slot.Entry->Make(input_);
+    Raise(*slot.Window);
+}
+
+void TExtraWindows::CloseWindows() {
+    for (const TSlot& slot : slots_)
+        if (slot.Window)
+            slot.Window->close();
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(synthesis_.get()), static_cast<QDialog*>(variants_.get())})
+        if (dialog)
+            dialog->close();
+}
+
+void TExtraWindows::ShowSynthesis() {
+    if (!synthesis_) {
+        synthesis_ = std::make_unique<TSynthesisDialog>();
+        synthesis_->Texts = [this] { return FieldTexts(host_); };
+        synthesis_->DecimalSeparator = host_.DecimalSeparator();
+        synthesis_->SetField = [this](TRichagField field, const std::string& text) {
+            host_.SetFieldText(field, text);
+            FollowFields(host_, *input_);
+        };
+        synthesis_->SetLengthUnit(input_->Unit());
+        synthesisUnit_ = input_->Observe([this](unsigned changes) {
+            if (changes & UnitChanged)
+                synthesis_->SetLengthUnit(input_->Unit());
+        });
+    }
+    Raise(*synthesis_);
+}
+
+void TExtraWindows::ShowVariants() {
+    if (!variants_)
+        variants_ = std::make_unique<TVariantsDialog>();
+    Raise(*variants_);
+}

@@ -1,0 +1,165 @@
+#include "mainwindow/setcommands.h"
+
+#include "analysis/userinput.h"
+#include "files/dimensionset.h"
+#include "mainwindow/extrashost.h"
+#include "mainwindow/menucommand.h"
+#include "ui/apperror.h"
+#include "ui/dialogs.h"
+#include "ui/recentsets.h"
+#include "ui/resources.h"
+#include "ui/saveas.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+QString Text(const char* text) {
+    return QCoreApplication::translate("TSetCommands", text);
+}
+
+std::vector<TFileFilter> SetFilters() {
+    return {{Text("Набор размеров (*.richag)").toStdString(), "*.richag"}};
+}
+
+// The menu title of an example: its Russian description up to the first colon.
+QString ExampleTitle(const TDimensionSet& set, const QString& fileName) {
+    const QString description = QString::fromStdString(set.DescriptionRu);
+    const QString title = description.section(':', 0, 0).trimmed();
+    return title.isEmpty() ? fileName : title;
+}
+
+} // namespace
+
+TSetCommands::TSetCommands(QObject* parent, IExtrasHost& host, TUserInput& input)
+    : QObject(parent), host_(host), input_(input) {}
+
+void TSetCommands::AddTo(QMenu& menu) {
+    OpenSet = AddMenuCommand(menu, Text("&Открыть…"), "Ctrl+O",
+                             Text("Заполнить поля окна из файла набора размеров (.richag)"), *this,
+                             [this] { OpenDimensionSet(); });
+    SaveSet = AddMenuCommand(menu, Text("&Сохранить как…"), "Ctrl+Shift+S",
+                             Text("Сохранить поля окна в файл набора размеров (.richag)"), *this,
+                             [this] { SaveDimensionSet(); });
+    RecentSetsMenu = menu.addMenu(Text("&Недавние наборы"));
+    RecentSetsMenu->setToolTipsVisible(true);
+    ShowRecentSets();
+    Examples = menu.addMenu(Text("&Примеры"));
+    AddExamples();
+    Examples->setToolTipsVisible(true);
+}
+
+void TSetCommands::AddExamples() {
+    const QString examples = ExamplesDirectory();
+    QDir folder(examples);
+    const QStringList names = examples.isEmpty()
+                                  ? QStringList()
+                                  : folder.entryList({"*.richag"}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const std::string path = folder.filePath(name).toStdString();
+        try {
+            const TDimensionSet set = ReadDimensionSetFile(path, host_.DecimalSeparator());
+            QAction* example = Examples->addAction(ExampleTitle(set, name));
+            example->setToolTip(QString::fromStdString(set.DescriptionRu));
+            example->setStatusTip(QString::fromStdString(set.DescriptionRu));
+            connect(example, &QAction::triggered, this,
+                    [this, path] { Guarded([this, path] { OpenDimensionSet(path); }); });
+        } catch (const Exception&) {
+            // A damaged example is left out of the menu rather than stopping the program.
+        }
+    }
+}
+
+void TSetCommands::OpenDimensionSet() {
+    const std::optional<std::string> file = Dialogs().ExecuteOpen(SetFilters());
+    if (file)
+        OpenDimensionSet(*file);
+}
+
+void TSetCommands::OpenDimensionSet(const std::string& fileName) {
+    // Read whole before anything changes: a bad file leaves every field as it was.
+    const TDimensionSet set = ReadDimensionSetFile(fileName, host_.DecimalSeparator());
+    for (int i = 0; i < RichagFieldCount; ++i)
+        host_.SetFieldText(static_cast<TRichagField>(i), set.Fields[i]);
+    host_.SetIntervalText(set.Interval);
+    host_.SetTrail(set.Trail);
+    {
+        const TUserInput::TBatch batch(input_);
+        FollowFields(host_, input_);
+        input_.SetUnit(set.Unit);
+        input_.LoadGiven(set.Forces);
+        input_.SetRpm(set.Rpm);
+        input_.SetDelta(set.Delta);
+        input_.SetDiscDiameter(set.DiscDiameter);
+    }
+    RememberSet(fileName);
+}
+
+void TSetCommands::RememberSet(const std::string& fileName) {
+    AddRecentSet(QString::fromStdString(fileName));
+    ShowRecentSets();
+}
+
+void TSetCommands::ShowRecentSets() {
+    // The menu's commands are made once and filled here: an entry may fill the list anew from
+    // its own command, which must not delete it.
+    if (RecentSetsMenu->actions().isEmpty())
+        for (int i = 0; i < RecentSetsMax; ++i) {
+            QAction* action = RecentSetsMenu->addAction(QString());
+            connect(action, &QAction::triggered, this, [this, action] {
+                const std::string path = action->data().toString().toStdString();
+                Guarded([this, &path] { OpenRecentSet(path); });
+            });
+        }
+    const QStringList files = RecentSets();
+    const QList<QAction*> actions = RecentSetsMenu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction* action = actions[i];
+        const QString path = i < files.size() ? files[i] : QString();
+        action->setVisible(!path.isEmpty());
+        action->setData(path);
+        action->setText(
+            QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+    }
+    RecentSetsMenu->setEnabled(!files.isEmpty());
+}
+
+void TSetCommands::OpenRecentSet(const std::string& fileName) {
+    if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
+        RemoveRecentSet(QString::fromStdString(fileName));
+        ShowRecentSets();
+        throw Exception(Text("Файла набора размеров %1 больше нет (он удалён или перенесён); он "
+                             "убран из списка недавних")
+                            .arg(QString::fromStdString(fileName))
+                            .toStdString());
+    }
+    OpenDimensionSet(fileName);
+}
+
+void TSetCommands::SaveDimensionSet() {
+    // The fields are checked first, each named by the caption the student sees.
+    FollowFields(host_, input_);
+    if (!input_.Dims())
+        throw Exception(input_.Message());
+    IntervalValue(host_);
+    TDimensionSet set;
+    set.Fields = FieldTexts(host_);
+    set.Interval = host_.IntervalText();
+    set.Trail = host_.Trail();
+    set.Unit = input_.Unit();
+    set.Forces = input_.KeptGiven();
+    set.Rpm = input_.Rpm();
+    set.Delta = input_.Delta();
+    set.DiscDiameter = input_.DiscDiameter();
+    // Checked before the dialog opens: a field that is no number is named at once.
+    const QByteArray bytes = FormatDimensionSet(set, host_.DecimalSeparator());
+    const std::string saved = SaveAs(Text("Набор размеров").toStdString(), ".richag",
+                                     "variant.richag", [&bytes] { return bytes; });
+    if (!saved.empty())
+        RememberSet(saved);
+}
