@@ -1,33 +1,83 @@
 // The program's entry point: the application, the one window, the event loop; exit status 0 on
-// every path that opens the window. The command line names at most a dimension set to open.
+// every path that opens the window. The command line names at most a dimension set to open, and
+// the language the run speaks.
+#include "files/translations.h"
 #include "mainwindow/Unit1.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
+#include "ui/language.h"
 #include "ui/resources.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace {
 
+const char* const LanguageOption = "lang";
+
 void DescribeOptions(QCommandLineParser& options) {
-    options.setApplicationDescription("Анимация и анализ кулисного механизма с ползуном.");
+    options.setApplicationDescription(
+        QCoreApplication::translate("main", "Анимация и анализ кулисного механизма с ползуном."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addPositionalArgument("FILE", "Набор размеров (.richag), открываемый при запуске.",
-                                  "[FILE]");
+    options.addOption({LanguageOption,
+                       QCoreApplication::translate(
+                           "main", "Язык программы: ru (русский) или en (английский). Без "
+                                   "него — язык, выбранный в меню «Справка», иначе русский."),
+                       "LANG"});
+    options.addPositionalArgument(
+        "FILE",
+        QCoreApplication::translate("main", "Набор размеров (.richag), открываемый при запуске."),
+        "[FILE]");
 }
 
-// --help and --version are answered before any window exists: with no display they print and
-// end the program as anywhere else. Everything else waits for the window's application, which
-// takes its own options (-platform and the like) out of the command line first.
-void AnswerHelpAndVersion(int argc, char* argv[]) {
-    QCoreApplication core(argc, argv);
+void NameApplication() {
     QCoreApplication::setApplicationName("richag");
+    // Where the settings live (the dialogs' folder, the recent sets, the language): set here.
+    QCoreApplication::setOrganizationName("richag");
     QCoreApplication::setApplicationVersion(RICHAG_VERSION);
+}
+
+// The run's language before anything is said: the one --lang names, else the one chosen in the
+// menu, else Russian. A --lang the program does not speak ends the program, as a bad option
+// does, with the message in the language it would have spoken without it.
+void ChooseLanguage() {
+    QCommandLineParser options;
+    DescribeOptions(options);
+    // Any other fault of the command line is told later, in the language chosen here.
+    options.parse(QCoreApplication::arguments());
+    std::optional<QString> code;
+    if (options.isSet(LanguageOption))
+        code = options.value(LanguageOption);
+    if (const TLanguage* language = WindowLanguage(code)) {
+        UseWindowLanguage(*language);
+        return;
+    }
+    UseWindowLanguage(*WindowLanguage(std::nullopt));
+    InstallTranslationsInApplication();
+    const QString message =
+        QCoreApplication::translate("main", "--lang: «%1» — не язык программы (%2)")
+            .arg(*code, QString::fromStdString(LanguageCodes()));
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(message));
+    std::exit(EXIT_FAILURE);
+}
+
+// The language is chosen and --help and --version are answered before any window exists: with
+// no display they print and end the program as anywhere else. Everything else waits for the
+// window's application, which takes its own options (-platform and the like) out of the command
+// line first.
+void ChooseLanguageAndAnswerHelp(int argc, char* argv[]) {
+    QCoreApplication core(argc, argv);
+    NameApplication();
+    ChooseLanguage();
+    InstallTranslationsInApplication();
     QCommandLineParser options;
     DescribeOptions(options);
     options.parse(QCoreApplication::arguments());
@@ -40,14 +90,11 @@ void AnswerHelpAndVersion(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    AnswerHelpAndVersion(argc, argv);
+    ChooseLanguageAndAnswerHelp(argc, argv);
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName("richag");
-    // Where the settings live (the dialogs' folder, the recent sets): set once, here.
-    QApplication::setOrganizationName("richag");
-    QApplication::setApplicationVersion(RICHAG_VERSION);
-    LoadQtTranslations();
+    NameApplication();
+    InstallTranslationsInApplication();
     InstallProgramIcon();
 
     QCommandLineParser options;

@@ -1,46 +1,31 @@
-// The sheets' English catalog for a test: while a TEnglishSheets lives, Translate in the Qt-free
-// rooms and QCoreApplication::translate in the drawings both answer in English; without one
-// every text stays as written, in Russian.
+// The sheets in English for a test: while a TEnglishSheets lives, the run speaks English with the
+// sheets' catalog built into the program, so that Translate in the Qt-free rooms and
+// QCoreApplication::translate in the drawings both answer in English; without one every text
+// stays as written, in Russian.
 #pragma once
 
-#include "core/translate.h"
+#include "core/language.h"
+#include "files/translations.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QString>
-#include <QTranslator>
-
-#include <string>
 
 class TEnglishSheets {
 public:
     TEnglishSheets() {
-        Loaded = Catalog().load(QStringLiteral(RICHAG_SHEETS_QM));
-        EXPECT_TRUE(Loaded) << "cannot load " << RICHAG_SHEETS_QM;
+        const TLanguage* english = FindLanguage("en");
+        EXPECT_NE(english, nullptr);
+        if (english == nullptr)
+            return;
+        UseLanguage(*english, {SheetsCatalog}, false);
         if (QCoreApplication::instance() != nullptr)
-            QCoreApplication::installTranslator(&Catalog());
-        SetTranslateHook(Hook);
+            InstallTranslationsInApplication();
     }
-    ~TEnglishSheets() {
-        SetTranslateHook(nullptr);
-        if (QCoreApplication::instance() != nullptr)
-            QCoreApplication::removeTranslator(&Catalog());
-    }
+    ~TEnglishSheets() { UseLanguage(SourceLanguage(), {}, false); }
     TEnglishSheets(const TEnglishSheets&) = delete;
     TEnglishSheets& operator=(const TEnglishSheets&) = delete;
-
-    bool Loaded = false;
-
-private:
-    static QTranslator& Catalog() {
-        static QTranslator catalog;
-        return catalog;
-    }
-    static std::string Hook(const char* context, const char* source) {
-        const QString text = Catalog().translate(context, source);
-        return text.isEmpty() ? std::string(source) : text.toStdString();
-    }
 };
 
 // True when the text holds a Cyrillic letter.

@@ -100,7 +100,8 @@ TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
     EXPECT_EQ(Fields(), before);
 }
 
-// A result of two solutions (the pivot above or below the crank centre) is the longest the
+// A result of three solutions (the pivot above or below the crank centre, or within the crank's
+// circle with the lever turning round) is the longest the
 // dialog shows: all of it, to the last line, shows at the dialog's size, and H and the lengths
 // carry the fields' unit.
 TEST_F(DesignTest, SynthesisShowsItsWholeResultWithTheLengthUnit) {

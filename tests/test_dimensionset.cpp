@@ -2,6 +2,7 @@
 // a table of files that are not sets.
 #include "files/dimensionset.h"
 
+#include "analysis/givenvalues.h"
 #include "core/convert.h"
 #include "model/headlesshost.h"
 #include "model/step.h"
@@ -337,14 +338,16 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         const char* to;
         const char* says;
     } bad[] = {
-        {"\"working\": \"decreasing\"", "\"working\": \"fast\"", "\"working\""},
+        {"\"working\": \"decreasing\"", "\"working\": \"fast\"",
+         "\"working\" должно быть \"slow\", \"increasing\" или \"decreasing\""},
         {"\"F\": 5000", "\"F\": -1", "\"F\""},
-        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\""},
+        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\" должно быть числом от 0 до 1e9"},
         {"\"gravity\": false", "\"gravity\": 0", "\"gravity\""},
         {"\"F\": 5000", "\"F\": 5000, \"G\": 1", "\"G\""},
         {"1.5,", "-1.5,", "\"m\""},
         {"40,", "\"40\",", "\"J\""},
-        {"12\n", "12, 13\n", "\"m\""},
+        {"12\n", "12, 13\n", "\"m\" должно быть списком из 5 чисел"},
+        {"40,", "40, 41,", "\"J\" должно быть списком из 3 чисел"},
         {"\"F\": 5000,", "", "\"F\""},
     };
     for (const auto& item : bad) {
@@ -358,5 +361,77 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
             EXPECT_NE(std::string(e.what()).find(item.says), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("forces"), std::string::npos) << e.what();
         }
+    }
+}
+
+// A set written before the section was read through the table of given values: every value
+// reaches its row, and the set is written again byte for byte; a section that is no object
+// names every list the table holds.
+TEST(DimensionSet, ForceSectionOfAnEarlierFileReadsAndWritesAsBefore) {
+    const QByteArray earlier = R"({
+    "CB1": true,
+    "CFi0": "60",
+    "CL1": "1.8",
+    "CL2": "2.3",
+    "CL22": "8.0",
+    "CL3": "8.0",
+    "Ca": "5.7",
+    "Cb": "0.3",
+    "Cd": "-11.0",
+    "Clambda": "59",
+    "Edit1": "300",
+    "KolvoPeriodov": "3",
+    "Mashtab": "30",
+    "NPeriod": "60",
+    "Speed": "24",
+    "description": {
+        "en": "Variant 1",
+        "ru": "Вариант 1"
+    },
+    "forces": {
+        "F": 1200,
+        "J": [
+            0.009719999227523828,
+            0.8533333333333335,
+            0.8533333333333335
+        ],
+        "gravity": true,
+        "m": [
+            3.599999904632569,
+            1.7999999523162844,
+            16,
+            16,
+            16
+        ],
+        "working": "increasing"
+    },
+    "unit": "dm",
+    "version": 1
+}
+)";
+    const TDimensionSet set = ParseDimensionSet(earlier, "v.richag", '.');
+    ASSERT_TRUE(set.Forces);
+    const double values[GivenValueCount] = {
+        3.599999904632569,  1.7999999523162844, 16,  16, 16, 0.009719999227523828,
+        0.8533333333333335, 0.8533333333333335, 1200};
+    for (int row = 0; row < GivenValueCount; ++row) {
+        SCOPED_TRACE(std::string(GivenValues[row].Name));
+        EXPECT_EQ(GivenValue(*set.Forces, row), values[row]);
+    }
+    EXPECT_TRUE(set.Forces->Gravity);
+    EXPECT_EQ(set.Forces->Working, TWorkingStroke::Increasing);
+    EXPECT_EQ(FormatDimensionSet(set, '.'), earlier);
+
+    QByteArray notAnObject = earlier;
+    notAnObject.replace(notAnObject.indexOf("\"forces\": {"),
+                        notAnObject.indexOf("\"unit\"") - notAnObject.indexOf("\"forces\": {"),
+                        "\"forces\": 5,\n    ");
+    try {
+        ParseDimensionSet(notAnObject, "v.richag", '.');
+        ADD_FAILURE() << "accepted";
+    } catch (const EDimensionSetError& e) {
+        EXPECT_STREQ(e.what(), "Файл v.richag не является набором размеров: раздел сил "
+                               "(\"forces\"): должен быть объектом с ключами m, J, F, gravity "
+                               "и working");
     }
 }

@@ -94,6 +94,35 @@ TEST(Dynamics, KinkedMomentByHand) {
         EXPECT_NEAR(dynamics.At(Radians(deg)).DT, closed(Radians(deg)), 1e-10 * m0);
 }
 
+// No work done (M_r = 0, so M_d = 0 and dT = 0) and J_r = J0 + J1 cos 2 phi. The approximation's
+// dT_I = -J_r omega1^2 / 2 spans J1 omega1^2, so J_fw_approx = J1 / delta. Exactly, T stays T0 and
+// omega^2 = 2 T0 / (J_fw + J_r): omega_max / omega_min = (2 + delta) / (2 - delta) = r for the
+// fluctuation delta about the mean omega1, and (J_fw + J0 + J1) / (J_fw + J0 - J1) = r^2 gives
+// J_fw + J0 = J1 (r^2 + 1) / (r^2 - 1) = J1 (1 / delta + delta / 4).
+TEST(Dynamics, VaryingReducedInertiaAloneByHand) {
+    const double j0 = 5, j1 = 2, omega = 12;
+    for (const double delta : {0.02, 0.05, 0.2}) {
+        SCOPED_TRACE("delta " + std::to_string(delta));
+        TReducedTurn turn;
+        turn.At = [=](double phi) {
+            return TReducedPoint{j0 + j1 * std::cos(2 * phi), -2 * j1 * std::sin(2 * phi), 0};
+        };
+        const TDynamics dynamics(turn, omega, delta);
+        const TDynamicsSummary& s = dynamics.Summary();
+        EXPECT_NEAR(s.Md, 0, 1e-12);
+        EXPECT_NEAR(s.JrMin, j0 - j1, 1e-10);
+        EXPECT_NEAR(s.JrMax, j0 + j1, 1e-10);
+        EXPECT_NEAR(s.JfwApprox, j1 / delta, 1e-9 * j1 / delta);
+        const double exact = j1 * (1 / delta + delta / 4) - j0;
+        EXPECT_NEAR(s.Jfw, exact, 1e-9 * exact);
+        EXPECT_NEAR(s.OmegaMax - s.OmegaMin, delta * omega, 1e-9 * omega);
+        EXPECT_NEAR(s.OmegaMax + s.OmegaMin, 2 * omega, 1e-9 * omega);
+        // The speed is highest where J_r is least.
+        EXPECT_NEAR(dynamics.At(Pi / 2).Omega, s.OmegaMax, 1e-9 * omega);
+        EXPECT_NEAR(dynamics.At(Pi).Omega, s.OmegaMin, 1e-9 * omega);
+    }
+}
+
 TForceParams Loaded(const TLinkageDims& dims) {
     TForceParams params = DefaultForceParams(dims, TLengthUnit::Metre);
     params.Resistance = 20000;

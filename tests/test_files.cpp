@@ -1,9 +1,12 @@
 // The program's files as a hostile or unlucky user meets them: readers given what is not a
 // regular file, the safe write given a FIFO or a folder, ranges files that would give packages
 // the program then refuses, and a class's package written over another on a disk that fills up.
+#include "analysis/givenvalues.h"
 #include "analysis/variants.h"
 #include "core/errors.h"
 #include "files/dimensionset.h"
+#include "files/forcescsv.h"
+#include "files/kinematicscsv.h"
 #include "files/safewrite.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
@@ -21,6 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -143,6 +147,8 @@ TEST(Files, RangesReaderRefusals) {
         {R"({"F": {"min": -1000, "max": -1000, "step": 0}})", "«F»"},
         {R"({"n": {"min": 60, "max": 1e9, "step": 1e8}})", "«n»"},
         {R"({"F": {"min": 0, "max": 1e30, "step": 1}})", "Слишком мелкий шаг диапазона «F»"},
+        {R"({"unit": "inch"})", "Единица длины «inch» не одна из m, dm, cm, mm"},
+        {"{\"unit\": \"m\\u0001\"}", "Единица длины «m\\u0001»"},
     };
     for (const auto& [text, says] : cases) {
         SCOPED_TRACE(text);
@@ -322,6 +328,67 @@ TEST_F(VariantPackage, AnswerSheetHoldsTheKeysFigures) {
                 << text.toStdString();
         }
     }
+}
+
+// A variant's task sheet lists every given value of the table with the value its set holds: the
+// resistance drawn for it among its loads, the others to four digits; and its set carries the
+// crank speed and delta the sheet gives.
+TEST_F(VariantPackage, TaskSheetListsEveryGivenValueItsSetHolds) {
+    TVariantRanges ranges;
+    ranges.Unit = TLengthUnit::Centimetre;
+    ranges.Delta = 0.0125;
+    const TVariant& variant = Two[1];
+    const QString path = temp.filePath("task.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(VariantTaskSheetPdf(variant, ranges));
+    file.close();
+    const QString text = ReadPdfPage(path).Text;
+    const TDimensionSet set = VariantDimensionSet(variant, ranges);
+    ASSERT_TRUE(set.Forces);
+    for (int row = 0; row < GivenValueCount; ++row) {
+        const QString caption = QString::fromUtf8(GivenValues[row].Caption.data(),
+                                                  qsizetype(GivenValues[row].Caption.size()));
+        const QString value = QString::number(GivenValue(*set.Forces, row), 'g', 4);
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(" " + value + " ")) << value.toStdString();
+    }
+    EXPECT_EQ(set.Forces->Resistance, std::stod(variant.ForceText));
+    EXPECT_EQ(set.Rpm, std::stod(variant.RpmText));
+    EXPECT_EQ(set.Delta, 0.0125);
+    EXPECT_EQ(set.Unit, TLengthUnit::Centimetre);
+    EXPECT_TRUE(text.contains("δ = 0.0125")) << text.toStdString();
+    EXPECT_TRUE(text.contains("в см;")) << text.toStdString();
+}
+
+// The variants, their answer key and sets and the sheets' CSV rows are the same whatever the
+// process's locale (which a Qt application takes from the user's environment): a separator that
+// is a comma neither enters a number written nor cuts one read.
+TEST(Files, VariantsAndSheetRowsAreTheSameInEveryLocale) {
+    TVariantRanges ranges;
+    ranges.Rpm = {60.5, 70.5, 0.5};
+    ranges.Resistance = {500.5, 600.5, 0.5};
+    ranges.Delta = 0.025;
+    const auto everything = [&] {
+        const std::vector<TVariant> variants = *MakeVariants(ranges, 3, 7);
+        std::string text = VariantAnswersCsv(variants, ranges);
+        text += FormatDimensionSet(VariantDimensionSet(variants[0], ranges), '.').toStdString();
+        const TLinkageDims dims = ReadLinkageDims(DefaultRichagTexts(), '.');
+        std::ostringstream rows;
+        WriteForcesCsv(TForceAnalysis(dims, DefaultForceParams(dims, TLengthUnit::Metre), 60,
+                                      TLengthUnit::Metre),
+                       30, rows);
+        WriteKinematicsCsv(dims, 30, 60, TLengthUnit::Metre, rows);
+        return text + rows.str();
+    };
+    const std::string plain = everything();
+    EXPECT_NE(plain.find(",dm,0.025,"), std::string::npos) << plain;
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr)
+        << "the Russian locale is missing";
+    const std::string russian = everything();
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(russian, plain);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -243,6 +246,55 @@ TEST_F(ForceWindows, PlotsInPlainNumbersAndTangentsToldApart) {
     EXPECT_NE(tangents[0]->pen().style(), tangents[1]->pen().style());
     for (QLineSeries* tangent : tangents)
         EXPECT_TRUE(diagram->legend()->markers(tangent).front()->isVisible());
+}
+
+// Every text of the dynamics plots is read whole. A chart too short for its title, legend, labels
+// and axis title shortens them to "..." (the energy-mass diagram's J_r labels and axis title did,
+// with a desktop font of 10 points or more, or with the golden pictures' fonts). Checked with the
+// window shown before its sheet is figured, at its own size and filling a classroom's 1366 x 768
+// screen, in metres and in millimetres (the longest labels), in the usual font and in a larger one.
+TEST_F(ForceWindows, DynamicsPlotsShowEveryLabelWhole) {
+    const QFont usual = QApplication::font();
+    for (const int points : {usual.pointSize(), 11}) {
+        QFont font = usual;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        TDynamicsWindow dynamics;
+        const QSize own = dynamics.size();
+        dynamics.show();
+        QApplication::processEvents();
+        dynamics.SetTexts(Texts(), '.');
+        for (const int unit : {0, 3}) {
+            dynamics.Given()->UnitBox()->setCurrentIndex(unit);
+            for (const QSize size : {own, QSize(1366, 768) - QSize(16, 86)}) {
+                SCOPED_TRACE(std::to_string(points) + " pt, " + std::to_string(size.width()) +
+                             " x " + std::to_string(size.height()) + ", unit " +
+                             std::to_string(unit));
+                dynamics.resize(size);
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                int texts = 0;
+                for (QChartView* view : dynamics.Plots()->findChildren<QChartView*>()) {
+                    for (QGraphicsItem* item : view->scene()->items()) {
+                        QString text;
+                        if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+                            text = rich->toPlainText();
+                        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                            text = simple->text();
+                        if (text.isEmpty() || !item->isVisible())
+                            continue;
+                        ++texts;
+                        EXPECT_FALSE(text.contains("...") || text.contains(QChar(0x2026)))
+                            << "\"" << text.toStdString() << "\" in "
+                            << view->chart()->title().toStdString() << ", " << view->width()
+                            << " x " << view->height();
+                    }
+                }
+                EXPECT_GT(texts, 60);
+            }
+        }
+    }
+    QApplication::setFont(usual);
 }
 
 // J = m D^2 / 8 and m = rho pi D^2 b / 4.

@@ -156,8 +156,10 @@ TEST(Synthesis, OfSeveralSolutionsTakesTheNearestAndSaysSo) {
     const TSynthesisResult result = SynthesizeFromKH(request);
     ASSERT_TRUE(result.Found) << result.Message;
     EXPECT_GT(result.Values[0], 0);
-    EXPECT_GT(result.Solutions, 1);
-    EXPECT_NE(result.Message.find("ближайшее"), std::string::npos) << result.Message;
+    // Three: the pivot above the crank centre or as far below it, the lever swinging, and the
+    // pivot within the crank's circle (b near 0.557), the lever turning round.
+    EXPECT_EQ(result.Solutions, 3);
+    EXPECT_EQ(result.Message, "Найдено решений: 3; взято ближайшее к текущим значениям.");
 }
 
 class SynthesisRefuses : public testing::TestWithParam<TTarget> {};
@@ -178,6 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         // L2 and L3 leave the lever's swing, and so K, as a, b and L1 set it.
         TTarget{"SwingFixedByTheCrank", DefaultLinkageDims(), 3, 0.6, TFreeDim::L2, TFreeDim::L3,
                 "нужен размах 90°, а у этого кривошипа он 46.1869°"},
+        // K beyond what a free pair that moves the swing reaches over the whole grid: the reason
+        // gives the grid and the reach.
+        TTarget{"KAboveItsReach", DefaultLinkageDims(), 30, 0.6, TFreeDim::a, TFreeDim::L2,
+                "коэффициент K = 30 недостижим — в просмотренной области (a от -200 до 200, L2 "
+                "от 0.01 до 200) он лежит от 1.0"},
         // A stroke this long needs a lever the rod cannot follow.
         TTarget{"RodTooShort", DefaultLinkageDims(), 1.5, 40, TFreeDim::a, TFreeDim::L2,
                 "шатун L3 слишком короток"},

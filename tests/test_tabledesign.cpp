@@ -146,8 +146,8 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
         EXPECT_EQ(cells[0], std::to_string(rows));
         EXPECT_EQ(summary.at("unassemblable"), "");
 
-        // The set carries the variant's unit and resistance: its force and dynamics sheets,
-        // given only the speed, are the key's.
+        // The set carries the variant's unit, crank speed, delta and resistance: its force and
+        // dynamics sheets, given nothing more, are the key's.
         const auto column = [&](const char* name) {
             return cells[std::size_t(std::find(header.begin(), header.end(), name) -
                                      header.begin())];
@@ -155,7 +155,9 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
         EXPECT_EQ(dims.Unit, ParseLengthUnit(column("unit")));
         ASSERT_TRUE(dims.Forces);
         EXPECT_EQ(dims.Forces->Resistance, std::stod(column("F")));
-        const std::vector<std::string> loads = {"--params", set, "--rpm", column("n")};
+        EXPECT_EQ(dims.Rpm, std::stod(column("n")));
+        EXPECT_EQ(dims.Delta, std::stod(column("delta")));
+        const std::vector<std::string> loads = {"--params", set};
         std::vector<std::string> forcesArgs = {"--forces", "--every", "1"};
         forcesArgs.insert(forcesArgs.end(), loads.begin(), loads.end());
         const TToolRun forces = RunTool(forcesArgs);

@@ -74,6 +74,9 @@ TEST(TableOptions, EveryNumberIsReadByOneRule) {
         {{"--synthesize", "0x1.8p0,0.8"}, "--synthesize: '0x1.8p0' is not a number"},
         {{"--variants", "1e1", "--out", "d"}, ""},
         {{"--variants", "+3", "--out", "d"}, "--variants: '+3' is not a number"},
+        {{"--variants", "99", "--out", "d"}, ""},
+        {{"--variants", "100", "--out", "d"},
+         "--variants: '100' is beyond the range (an integer from 1 to 99)"},
         {{"--variants", "2", "--out", "d", "--seed", "18446744073709551615"}, ""},
         {{"--variants", "2", "--out", "d", "--seed", "18446744073709551616"},
          "--seed: '18446744073709551616' is beyond the range (an integer from 0 to "

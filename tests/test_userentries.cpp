@@ -1,8 +1,9 @@
 // What the user enters in one window is what every window shows: the crank speed n, the length
-// unit and the given values typed in any open window reach the others and a set saved after;
-// every window takes or refuses the same n alike; every number box reads "," and "." alike and
-// refuses, naming its caption and range, what it cannot take whole. Through the real window and
-// the windows its menus make, on Qt's offscreen platform.
+// unit and the given values typed in any open window reach the others and a set saved after
+// (which the table tool then computes with alike); every window and every mode of the table tool
+// takes or refuses the same n alike; every number box reads "," and "." alike and refuses, naming
+// its caption and range, what it cannot take whole. Through the real window and the windows its
+// menus make, on Qt's offscreen platform.
 #include "mainwindow/Unit1.h"
 
 #include "analysis/dynamics.h"
@@ -18,6 +19,8 @@
 #include "windows/motionplots.h"
 #include "windows/planwindow.h"
 
+#include "table.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -32,6 +36,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +165,33 @@ TEST_F(UserEntries, WhatIsTypedInOneWindowIsEveryWindowsAndTheSets) {
     EXPECT_EQ(dynamics->DiameterField()->text(), "0.8");
     EXPECT_DOUBLE_EQ(dynamics->Dynamics()->Summary().Jfw, Flywheel(45, 0.1));
     EXPECT_TRUE(dialogs.OfKind("error").empty());
+
+    // The table tool given the saved set computes with its n, unit and mass: the window's
+    // flywheel, as "%.9g" prints it.
+    std::ostringstream out, err;
+    ASSERT_EQ(RichagTableMain({"--dynamics", "--delta", "0.1", "--params", saved}, out, err), 0)
+        << err.str();
+    const std::string rows = out.str();
+    const auto at = rows.find("\nJ_fw,");
+    ASSERT_NE(at, std::string::npos) << rows;
+    const double jfw = std::stod(rows.substr(at + 6));
+    EXPECT_NEAR(jfw, dynamics->Dynamics()->Summary().Jfw, 1e-8 * jfw);
+}
+
+// The figures window shows lengths in metres to four decimals of the model unit, in whichever
+// unit is chosen: the default stroke of 0.606068 model units.
+TEST_F(UserEntries, FiguresShowFourDecimalsOfTheChosenUnit) {
+    const std::pair<TLengthUnit, const char*> cases[] = {
+        {TLengthUnit::Metre, "0.6061"},
+        {TLengthUnit::Decimetre, "0.06061"},
+        {TLengthUnit::Centimetre, "0.006061"},
+        {TLengthUnit::Millimetre, "0.0006061"},
+    };
+    for (const auto& [unit, stroke] : cases) {
+        forces->Given()->UnitBox()->setCurrentIndex(static_cast<int>(unit));
+        EXPECT_TRUE(figures->Text().contains(QString("Ход ползуна H = ") + stroke + " м"))
+            << figures->Text().toStdString();
+    }
 }
 
 // Before the first step every window shows the crank at Fi0 of the fields, not at 0.
@@ -179,6 +211,9 @@ TEST_F(UserEntries, BeforeTheFirstStepTheWindowsShowTheCrankAtFi0) {
 struct TRpmCase {
     const char* Text;
     std::optional<double> Taken; // nothing: refused
+    // The table tool reads a number plain decimal only, with a point: a comma, a letter or an
+    // empty text is no number there, whatever the value.
+    bool PlainDecimal = true;
 };
 
 class CrankSpeedInEveryWindow : public UserEntries,
@@ -211,16 +246,57 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
             ExpectRpmEverywhere(60, "60");
         }
     }
+
+    // Every mode of the table tool that takes n: the same n taken, the same refused for its
+    // range; a text that is no plain decimal is refused as no number.
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("plans.png").toStdString();
+    const TTableOption& rpm =
+        *std::find_if(TableOptions().begin(), TableOptions().end(),
+                      [](const TTableOption& o) { return o.Name == "--rpm"; });
+    int modes = 0;
+    for (const TTableMode& mode : TableModes()) {
+        if (!(rpm.Modes & ModeBit(mode.Id)))
+            continue;
+        ++modes;
+        std::vector<std::string> args = {std::string(mode.Option.Name)};
+        if (mode.Option.Kind == TOptionKind::File)
+            args.push_back(file);
+        if (mode.Id == TModeId::Plans)
+            args.insert(args.end(), {"--phi", "10"});
+        if (mode.Id == TModeId::Dynamics)
+            args.insert(args.end(), {"--delta", "0.05"});
+        args.insert(args.end(), {"--every", "90", "--rpm", c.Text});
+        if (mode.Id == TModeId::Plans)
+            args.erase(args.end() - 4, args.end() - 2); // the plans take no --every
+        SCOPED_TRACE(mode.Option.Name);
+        std::ostringstream out, err;
+        const int status = RichagTableMain(args, out, err);
+        if (c.Taken && c.PlainDecimal) {
+            EXPECT_EQ(status, 0) << err.str();
+            EXPECT_EQ(ParseTableOptions(args).Rpm, *c.Taken);
+        } else {
+            EXPECT_EQ(status, 2);
+            EXPECT_EQ(err.str().rfind(std::string("richag-table: --rpm: '") + c.Text + "' is " +
+                                          (c.PlainDecimal ? "beyond the range" : "not a number"),
+                                      0),
+                      0u)
+                << err.str();
+        }
+    }
+    EXPECT_EQ(modes, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CrankSpeedInEveryWindow,
     ::testing::Values(TRpmCase{"0", std::nullopt}, TRpmCase{"-60", std::nullopt},
-                      TRpmCase{"0,005", std::nullopt}, TRpmCase{"0,01", 0.01},
-                      TRpmCase{"1000000", 1e6}, TRpmCase{"1000001", std::nullopt},
+                      TRpmCase{"-30", std::nullopt}, TRpmCase{"0.005", std::nullopt},
+                      TRpmCase{"0,005", std::nullopt, false}, TRpmCase{"0.01", 0.01},
+                      TRpmCase{"0,01", 0.01, false}, TRpmCase{"1000000", 1e6}, TRpmCase{"1e6", 1e6},
+                      TRpmCase{"1000001", std::nullopt}, TRpmCase{"1.1e6", std::nullopt},
                       TRpmCase{"1e9", std::nullopt}, TRpmCase{"250.5", 250.5},
-                      TRpmCase{"1,5e3", 1500}, TRpmCase{"быстро", std::nullopt},
-                      TRpmCase{"", std::nullopt}),
+                      TRpmCase{"1,5", 1.5, false}, TRpmCase{"1,5e3", 1500, false},
+                      TRpmCase{"быстро", std::nullopt, false}, TRpmCase{"", std::nullopt, false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The user's locale for as long as it lives: the window takes its separator from it when made.

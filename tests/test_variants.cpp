@@ -93,9 +93,6 @@ TEST(Variants, StopsWhenToldAndRefusesRangesWithoutALinkage) {
     bad = {};
     bad.Delta = 1;
     EXPECT_THROW(CheckVariantRanges(bad), EVariantError);
-    bad = {};
-    bad.Unit = "inch";
-    EXPECT_THROW(CheckVariantRanges(bad), EVariantError);
     EXPECT_THROW(MakeVariants(TVariantRanges{}, 0, 1), EVariantError);
     EXPECT_THROW(MakeVariants(TVariantRanges{}, 100, 1), EVariantError);
 }
@@ -184,12 +181,12 @@ TEST(Variants, NoVariantWhoseGivenValuesASetWouldRefuse) {
             &range != &metres.Dims[int(TVariantDim::Fi0)])
             range = {range.Min * 150, range.Max * 150, range.Step * 150};
     metres.H = {metres.H.Min * 150, metres.H.Max * 150, 0};
-    metres.Unit = "m";
+    metres.Unit = TLengthUnit::Metre;
     try {
         MakeVariants(metres, 2, 5);
         ADD_FAILURE() << "variants made";
     } catch (const EVariantError& e) {
-        EXPECT_NE(std::string(e.what()).find("1e+09"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("1000000000"), std::string::npos) << e.what();
     }
 }
 

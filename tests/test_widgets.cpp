@@ -26,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
-#include <QTranslator>
 
 #include <climits>
 #include <memory>
@@ -605,19 +604,6 @@ TEST(SaveDialogPreview, ShowsPicturesScaledToThePaneAndNothingElse) {
         else
             EXPECT_EQ(preview->pixmap().size(), c.Shown);
     }
-}
-
-// Qt's own texts come in the user's language.
-TEST(QtTranslations, StandardButtonsSpeakTheUsersLanguage) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QTranslator* translator = LoadQtTranslations();
-    QLocale::setDefault(before);
-    ASSERT_NE(translator, nullptr);
-    QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString("Отмена"));
-    QCoreApplication::removeTranslator(translator);
-    delete translator;
 }
 
 // --- The application's title and the error guard ---

@@ -673,7 +673,7 @@ std::vector<std::string> CsvCells(const std::string& line) {
 // answer key's figures.
 TEST_F(ExtrasTest, AVariantsSetGivesTheAnswerKeysFigures) {
     TVariantRanges ranges;
-    ranges.Unit = "cm";
+    ranges.Unit = TLengthUnit::Centimetre;
     const auto variants = MakeVariants(ranges, 2, 11);
     ASSERT_TRUE(variants);
     ASSERT_TRUE(WriteVariantPackage(dir.path().toStdString(), *variants, ranges));
@@ -772,6 +772,7 @@ TEST_F(ExtrasTest, MenusKeepTheirCommandsInOrder) {
           {"&Варианты для группы…", "", "Индивидуальные задания с ответами для группы"}}},
         {"С&правка",
          {{"&Схема механизма", "F1", "Схема механизма с размерами и пояснения к полям окна"},
+          {"Язык / Language", "", ""},
           {"&О программе", "", ""}}},
     };
     std::vector<TMenu> shown;

@@ -70,11 +70,20 @@ std::string OptionsUsage() {
     return lines;
 }
 
+// "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (below)": the options of
+// the table of given values, then gravity's and the working stroke's.
+std::string ForcesLine() {
+    std::string line = "  FORCES:";
+    for (int row = 0; row < GivenValueCount; ++row)
+        if (GivenValueOptionList(GivenValues[row].Option).front() == row)
+            line += " " + std::string(GivenValues[row].Option) + ",";
+    return line + " --no-gravity, --working (below)\n";
+}
+
 } // namespace
 
 const std::string TableUsage =
-    "usage: richag-table [--help | --version]\n" + ModesUsage() + FieldNamesLine() +
-    "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (below)\n"
+    "usage: richag-table [--help | --version]\n" + ModesUsage() + FieldNamesLine() + ForcesLine() +
     "  --params SET reads a dimension set in any mode but --variants; options on the command\n"
     "  line override it anywhere. One mode a run; an option its mode does not take is refused.\n"
     "  a GIF, a --frames series or a PNG plan whose pixels would need more than 1 GiB of memory\n"
@@ -110,9 +119,7 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
 
 // "1.5 GiB": a count of bytes in binary gigabytes.
 std::string Gibibytes(double bytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g GiB", bytes / double(PictureMemoryBudget));
-    return text;
+    return PlainReal(bytes / double(PictureMemoryBudget), 3) + " GiB";
 }
 
 // A picture of the run: at least a pixel either way, and its pixels within the budget. `bytes`
@@ -269,24 +276,16 @@ TPlanSize PlanSize(const TTableOptions& options) {
 std::string TableReal(float value) {
     if (std::isnan(value))
         return "nan";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    return text;
+    return PlainReal(static_cast<double>(value));
 }
 
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
     const TForceOptions& given = options.Forces;
     // The defaults for the dimensions, the set's force section over them, the options over both.
     TForceParams params = options.SetForces.value_or(DefaultForceParams(dims, options.Unit));
-    if (given.Mass)
-        params.Mass = *given.Mass;
-    if (given.Inertia) {
-        params.J1 = (*given.Inertia)[0];
-        params.J3 = (*given.Inertia)[1];
-        params.J4 = (*given.Inertia)[2];
-    }
-    if (given.Resistance)
-        params.Resistance = *given.Resistance;
+    for (int row = 0; row < GivenValueCount; ++row)
+        if (given.Given[row])
+            SetGivenValue(params, row, *given.Given[row]);
     if (given.NoGravity)
         params.Gravity = false;
     if (given.Working)

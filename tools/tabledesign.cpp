@@ -17,9 +17,7 @@
 namespace {
 
 std::string Real(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    return PlainReal(value);
 }
 
 // The texts the run starts from: the window's defaults, then the options' texts over them.

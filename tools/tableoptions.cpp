@@ -2,6 +2,7 @@
 
 #include "analysis/synthesis.h"
 #include "core/convert.h"
+#include "core/numberformat.h"
 #include "files/dimensionset.h"
 #include "model/limits.h"
 #include "picture/plan.h"
@@ -16,14 +17,10 @@
 
 namespace {
 
-// A number of a range's text: whole numbers in full ("1000000"), others as "%g" prints them.
+// A number of a range's text: whole numbers in full ("1000000"), others with their shortest
+// digits ("0.001").
 std::string RangeNumber(double value) {
-    char text[40];
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        std::snprintf(text, sizeof text, "%.0f", value);
-    else
-        std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    return FormatNumber(value);
 }
 
 // Whether the text is written by the one rule: -?digits[.digits][(e|E)[+|-]digits], with at
@@ -160,9 +157,18 @@ long long WholePart(const std::string& option, const std::string& text, long lon
         .Whole;
 }
 
-// A list of N numbers from 0 to MaxGivenValue, separated by commas.
-template <std::size_t N>
-std::array<double, N> GivenList(const TOptionValue& value, const char* what) {
+// A given value's range as an option's.
+constexpr TOptionRange GivenRange = Reals(0, MaxGivenValue);
+
+// An option of the force sheet's given values: the rows of GivenValues whose option it is, in
+// their places, take its number (a Real option, read already) or its list of numbers separated
+// by commas (`what` names the list in a refusal), each from 0 to MaxGivenValue.
+void SetGivenValues(TTableOptions& options, const TOptionValue& value, const char* what) {
+    const std::vector<int> rows = GivenValueOptionList(value.Name);
+    if (rows.size() == 1) {
+        options.Forces.Given[rows[0]] = value.Real;
+        return;
+    }
     std::vector<std::string> items(1);
     for (const char c : value.Text) {
         if (c == ',')
@@ -170,12 +176,22 @@ std::array<double, N> GivenList(const TOptionValue& value, const char* what) {
         else
             items.back() += c;
     }
-    if (items.size() != N)
+    if (items.size() != rows.size())
         throw TUsageError(value.Name + ": '" + value.Text + "' is not " + what);
-    std::array<double, N> list{};
-    for (std::size_t i = 0; i < N; ++i)
-        list[i] = ReadNumber(value.Name, items[i], TOptionKind::Real, Reals(0, MaxGivenValue)).Real;
-    return list;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        options.Forces.Given[rows[i]] =
+            ReadNumber(value.Name, items[i], TOptionKind::Real, GivenRange).Real;
+}
+
+// The codes of the working strokes, joined: "slow|increasing|decreasing".
+std::string WorkingCodes(const std::string& between, const std::string& beforeLast) {
+    std::string text;
+    for (std::size_t i = 0; i < WorkingStrokes.size(); ++i)
+        text += (i == 0                           ? ""
+                 : i + 1 == WorkingStrokes.size() ? beforeLast
+                                                  : between) +
+                std::string(WorkingStrokes[i].Code);
+    return text;
 }
 
 // "X,Y": two texts around one comma.
@@ -199,6 +215,7 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetClear = set.Trail;
     options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
     options.SetUnit = set.Unit;
+    options.SetRpm = set.Rpm;
     options.SetForces = set.Forces;
     options.ParamsFile = value.Text;
 }
@@ -259,16 +276,10 @@ void SetPositions(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetWorking(TTableOptions& options, const TOptionValue& value) {
-    const std::pair<const char*, TWorkingStroke> strokes[] = {
-        {"slow", TWorkingStroke::Slow},
-        {"increasing", TWorkingStroke::Increasing},
-        {"decreasing", TWorkingStroke::Decreasing}};
-    for (const auto& [name, stroke] : strokes)
-        if (value.Text == name) {
-            options.Forces.Working = stroke;
-            return;
-        }
-    throw TUsageError(value.Name + ": '" + value.Text + "' is not slow, increasing or decreasing");
+    options.Forces.Working = ParseWorkingStroke(value.Text);
+    if (!options.Forces.Working)
+        throw TUsageError(value.Name + ": '" + value.Text + "' is not " +
+                          WorkingCodes(", ", " or "));
 }
 
 void SetFree(TTableOptions& options, const TOptionValue& value) {
@@ -286,6 +297,7 @@ void SetFree(TTableOptions& options, const TOptionValue& value) {
 
 const std::vector<TTableOption>& TableOptions() {
     using enum TOptionKind;
+    static const std::string workingCodes = WorkingCodes("|", "|");
     static const std::vector<TTableOption> rows = {
         {"--params",
          File,
@@ -349,7 +361,10 @@ const std::vector<TTableOption>& TableOptions() {
          }},
         {"--rpm", Real, Reals(MinCrankSpeed, MaxCrankSpeed), SpeedModes, "N",
          "the crank's speed, revolutions per minute, toward growing phi",
-         [](TTableOptions& o, const TOptionValue& v) { o.Rpm = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Rpm = v.Real;
+             o.RpmGiven = true;
+         }},
         {"--unit", Text, {}, UnitModes, "U", "one model unit: m, dm, cm or mm", SetUnit},
         {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG", "the crank angle of the plans",
          [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }},
@@ -380,7 +395,7 @@ const std::vector<TTableOption>& TableOptions() {
          "m1,m2,m3,m4,m5",
          "the links' masses, kg, each a number from 0 to 1000000000",
          [](TTableOptions& o, const TOptionValue& v) {
-             o.Forces.Mass = GivenList<5>(v, "m1,m2,m3,m4,m5 in kg");
+             SetGivenValues(o, v, "m1,m2,m3,m4,m5 in kg");
          }},
         {"--inertia",
          Text,
@@ -389,11 +404,10 @@ const std::vector<TTableOption>& TableOptions() {
          "J1,J3,J4",
          "the links' moments of inertia, kg m^2, each a number from 0 to 1000000000",
          [](TTableOptions& o, const TOptionValue& v) {
-             o.Forces.Inertia = GivenList<3>(v, "J1,J3,J4 in kg m^2");
+             SetGivenValues(o, v, "J1,J3,J4 in kg m^2");
          }},
-        {"--resistance", Real, Reals(0, MaxGivenValue), ForceModes, "F",
-         "the resistance on the slider, N",
-         [](TTableOptions& o, const TOptionValue& v) { o.Forces.Resistance = v.Real; }},
+        {"--resistance", Real, GivenRange, ForceModes, "F", "the resistance on the slider, N",
+         [](TTableOptions& o, const TOptionValue& v) { SetGivenValues(o, v, ""); }},
         {"--no-gravity",
          Flag,
          {},
@@ -401,13 +415,7 @@ const std::vector<TTableOption>& TableOptions() {
          "",
          "leaves out the links' weights",
          [](TTableOptions& o, const TOptionValue&) { o.Forces.NoGravity = true; }},
-        {"--working",
-         Text,
-         {},
-         ForceModes,
-         "slow|increasing|decreasing",
-         "the working stroke",
-         SetWorking},
+        {"--working", Text, {}, ForceModes, workingCodes, "the working stroke", SetWorking},
         {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
          "the coefficient of fluctuation of the crank's speed",
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
@@ -582,8 +590,8 @@ void CountSteps(TTableOptions& options) {
 }
 
 // The dimension set's values under the options: its texts first, so that every field option
-// overrides them, with the separator the run reads with; its trail, delay and unit where no
-// option gave them.
+// overrides them, with the separator the run reads with; its trail, delay, unit and crank speed
+// where no option gave them.
 void PutSetUnderOptions(TTableOptions& options) {
     std::vector<std::pair<TRichagField, std::string>> fields = options.SetFields;
     for (auto& [field, text] : fields)
@@ -597,6 +605,8 @@ void PutSetUnderOptions(TTableOptions& options) {
         options.DelayCs = *options.SetDelayCs;
     if (options.SetUnit && !options.UnitGiven)
         options.Unit = *options.SetUnit;
+    if (options.SetRpm && !options.RpmGiven)
+        options.Rpm = *options.SetRpm;
 }
 
 } // namespace

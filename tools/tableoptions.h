@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/forces.h"
+#include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
 #include "model/step.h"
 #include "tabledesign.h"
@@ -152,9 +153,8 @@ const std::vector<TTableMode>& TableModes();
 // The force and dynamics sheets' given values from the command line; what is absent comes from
 // the dimension set's force section or the defaults for the dimensions.
 struct TForceOptions {
-    std::optional<std::array<double, 5>> Mass;
-    std::optional<std::array<double, 3>> Inertia; // J1, J3, J4
-    std::optional<double> Resistance;
+    // By the rows of the table of given values (GivenValues): those an option named.
+    std::array<std::optional<double>, GivenValueCount> Given;
     bool NoGravity = false;
     std::optional<TWorkingStroke> Working;
     std::optional<double> Delta;
@@ -176,6 +176,7 @@ struct TTableOptions {
     bool HeightGiven = false; // --height named: the plan takes it too
     bool StepsGiven = false;  // --steps named
     bool UnitGiven = false;   // --unit named: the dimension set's unit does not count
+    bool RpmGiven = false;    // --rpm named: the dimension set's crank speed does not count
     bool ClearGiven = false;  // --no-clear named: the dimension set's trail does not count
     bool DelayGiven = false;  // --delay named: the dimension set's interval does not count
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
@@ -189,11 +190,13 @@ struct TTableOptions {
     bool Clear = true;
     std::string ParamsFile; // the last --params
     // What the last --params gave beside its force section: its texts (with "." in them), trail,
-    // frame delay and unit. An option given on the command line wins over them whatever the order.
+    // frame delay, unit and crank speed. An option given on the command line wins over them
+    // whatever the order.
     std::vector<std::pair<TRichagField, std::string>> SetFields;
     std::optional<bool> SetClear;
     std::optional<int> SetDelayCs;
     std::optional<TLengthUnit> SetUnit;
+    std::optional<double> SetRpm;
     TDesignOptions Design;
     bool Help = false;
     bool Version = false;

@@ -60,10 +60,6 @@
         <translation>the forces section (&quot;forces&quot;): %1</translation>
     </message>
     <message>
-        <source>должен быть объектом с ключами m, J, F, gravity и working</source>
-        <translation>must be an object with the keys m, J, F, gravity and working</translation>
-    </message>
-    <message>
         <source>неизвестный ключ &quot;%1&quot;</source>
         <translation>unknown key &quot;%1&quot;</translation>
     </message>
@@ -78,10 +74,6 @@
     <message>
         <source>&quot;gravity&quot; должно быть true или false</source>
         <translation>&quot;gravity&quot; must be true or false</translation>
-    </message>
-    <message>
-        <source>&quot;working&quot; должно быть &quot;slow&quot;, &quot;increasing&quot; или &quot;decreasing&quot;</source>
-        <translation>&quot;working&quot; must be &quot;slow&quot;, &quot;increasing&quot; or &quot;decreasing&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; должно быть числом %2</source>
@@ -142,6 +134,18 @@
     <message>
         <source>нет ключа &quot;%1&quot;</source>
         <translation>the key &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source> или </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>должен быть объектом с ключами %1gravity и working</source>
+        <translation>must be an object with the keys %1gravity and working</translation>
+    </message>
+    <message>
+        <source>&quot;working&quot; должно быть %1</source>
+        <translation>&quot;working&quot; must be %1</translation>
     </message>
 </context>
 <context>
@@ -720,6 +724,10 @@
         <source>файл слишком велик</source>
         <translation>the file is too large</translation>
     </message>
+    <message>
+        <source>Единица длины «%1» не одна из m, dm, cm, mm</source>
+        <translation>The length unit “%1” is not one of m, dm, cm, mm</translation>
+    </message>
 </context>
 <context>
     <name>VariantSheets</name>
@@ -734,42 +742,6 @@
     <message>
         <source>n, об/мин</source>
         <translation>n, rpm</translation>
-    </message>
-    <message>
-        <source>F, Н</source>
-        <translation>F, N</translation>
-    </message>
-    <message>
-        <source>m1, кг</source>
-        <translation>m1, kg</translation>
-    </message>
-    <message>
-        <source>m2, кг</source>
-        <translation>m2, kg</translation>
-    </message>
-    <message>
-        <source>m3, кг</source>
-        <translation>m3, kg</translation>
-    </message>
-    <message>
-        <source>m4, кг</source>
-        <translation>m4, kg</translation>
-    </message>
-    <message>
-        <source>m5, кг</source>
-        <translation>m5, kg</translation>
-    </message>
-    <message>
-        <source>JS1, кг·м²</source>
-        <translation>JS1, kg·m²</translation>
-    </message>
-    <message>
-        <source>JS3, кг·м²</source>
-        <translation>JS3, kg·m²</translation>
-    </message>
-    <message>
-        <source>JS4, кг·м²</source>
-        <translation>JS4, kg·m²</translation>
     </message>
     <message>
         <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения 9,81 м/с².</source>
@@ -897,10 +869,6 @@
     <message>
         <source>Коэффициент неравномерности delta должен лежать в (0, 1)</source>
         <translation>The coefficient of speed fluctuation delta must lie in (0, 1)</translation>
-    </message>
-    <message>
-        <source>Единица длины «%1» не одна из m, dm, cm, mm</source>
-        <translation>The length unit “%1” is not one of m, dm, cm, mm</translation>
     </message>
     <message>
         <source>Число вариантов должно быть от 1 до 99</source>

@@ -3,6 +3,8 @@
 #include "core/translate.h"
 #include "model/limits.h"
 
+#include <algorithm>
+
 const std::array<TGivenValueInfo, GivenValueCount> GivenValues = {{
     {"m1", MarkText("GivenValues", "m1, кг"), MarkText("GivenValues", "кг"),
      MarkText("GivenValues", "20 кг на метр длины кривошипа L1"), "m", 0, "--mass",
@@ -39,6 +41,38 @@ double GivenValue(const TForceParams& params, int row) {
 
 void SetGivenValue(TForceParams& params, int row, double value) {
     GivenValues[row].Value(params) = value;
+}
+
+namespace {
+
+// The rows whose column `list` is `name`, by their places.
+std::vector<int> ListRows(std::string_view TGivenValueInfo::*list, std::string_view name) {
+    std::vector<int> rows;
+    for (int row = 0; row < GivenValueCount; ++row)
+        if (GivenValues[row].*list == name)
+            rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [](int a, int b) {
+        return GivenValues[a].SetIndex < GivenValues[b].SetIndex;
+    });
+    return rows;
+}
+
+} // namespace
+
+std::vector<int> GivenValueSetList(std::string_view setKey) {
+    return ListRows(&TGivenValueInfo::SetKey, setKey);
+}
+
+std::vector<int> GivenValueOptionList(std::string_view option) {
+    return ListRows(&TGivenValueInfo::Option, option);
+}
+
+std::vector<std::string_view> GivenValueSetKeys() {
+    std::vector<std::string_view> keys;
+    for (const TGivenValueInfo& row : GivenValues)
+        if (std::find(keys.begin(), keys.end(), row.SetKey) == keys.end())
+            keys.push_back(row.SetKey);
+    return keys;
 }
 
 const std::array<TWorkingStrokeInfo, 3> WorkingStrokes = {{

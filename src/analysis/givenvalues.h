@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The captions, units and rules below are in Russian, marked for translation in the context
 // "GivenValues": their readers show them through Translate("GivenValues", ...).
@@ -35,6 +36,15 @@ extern const TNumberRange GivenValueRange;
 
 double GivenValue(const TForceParams& params, int row);
 void SetGivenValue(TForceParams& params, int row, double value);
+
+// The rows a list holds, in their places' order: the rows of one list of the set's section
+// "forces" (GivenValueSetList("m"): m1..m5), or of one option of the table tool
+// (GivenValueOptionList("--inertia"): JS1, JS3, JS4).
+std::vector<int> GivenValueSetList(std::string_view setKey);
+std::vector<int> GivenValueOptionList(std::string_view option);
+// The lists of the set's section "forces", in the order of their first rows: "m", "J", "F". A
+// list of one value is kept as a number, a longer one as a JSON array.
+std::vector<std::string_view> GivenValueSetKeys();
 
 struct TWorkingStrokeInfo {
     TWorkingStroke Stroke;

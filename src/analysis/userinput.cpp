@@ -1,5 +1,6 @@
 #include "analysis/userinput.h"
 
+#include "analysis/givenvalues.h"
 #include "analysis/trust.h"
 #include "core/errors.h"
 #include "core/translate.h"
@@ -81,11 +82,8 @@ void TUserInput::TakeDefaults() {
     if (givenTyped_ || !dims_)
         return;
     const TForceParams defaults = DefaultForceParams(*dims_, unit_);
-    given_.Mass = defaults.Mass;
-    given_.J1 = defaults.J1;
-    given_.J3 = defaults.J3;
-    given_.J4 = defaults.J4;
-    given_.Resistance = defaults.Resistance;
+    for (int row = 0; row < GivenValueCount; ++row)
+        SetGivenValue(given_, row, GivenValue(defaults, row));
 }
 
 void TUserInput::SetTexts(const TRichagTexts& texts, char decimalSeparator) {

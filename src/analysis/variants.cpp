@@ -1,12 +1,15 @@
 #include "analysis/variants.h"
 
 #include "analysis/forces.h"
+#include "analysis/givenvalues.h"
 #include "analysis/turn.h"
 #include "core/errors.h"
+#include "core/numberformat.h"
 #include "core/translate.h"
 #include "model/fields.h"
 #include "model/limits.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -52,9 +55,7 @@ std::uint64_t Steps(const TRange& range) {
 }
 
 std::string Num(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    return FormatNumber(value);
 }
 
 // A drawn range (withStep) gives its min alone only when its max is the min.
@@ -84,11 +85,12 @@ void CheckBounds(const TRange& range, const std::string& name, double low, doubl
 }
 
 // Why the force sheet's given values of a drawn variant would be refused by a set, or empty.
-std::string GivenValuesProblem(const TLinkageDims& dims, const std::string& unit) {
-    const TForceParams params = DefaultForceParams(dims, *ParseLengthUnit(unit));
-    double largest = std::max({params.J1, params.J3, params.J4});
-    for (const double mass : params.Mass)
-        largest = std::max(largest, mass);
+std::string GivenValuesProblem(const TLinkageDims& dims, TLengthUnit unit) {
+    TForceParams params = DefaultForceParams(dims, unit);
+    params.Resistance = 0; // the variant draws its own
+    double largest = 0;
+    for (int row = 0; row < GivenValueCount; ++row)
+        largest = std::max(largest, GivenValue(params, row));
     if (!(largest <= MaxGivenValue))
         return FillText(Translate("Variants", "массы и моменты инерции по умолчанию для таких "
                                               "размеров больше %1 (уменьшите длины или возьмите "
@@ -137,9 +139,12 @@ std::string RangeText(const TRange& range, std::uint64_t k) {
     double value = range.Min + static_cast<double>(k) * range.Step;
     if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0; // never "-0.0"
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    // As "%.*f" writes it in the C locale, whatever the process's locale: the field texts read
+    // with ".".
+    char text[400];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, written.ptr);
 }
 
 void CheckVariantRanges(const TVariantRanges& ranges) {
@@ -176,9 +181,6 @@ void CheckVariantRanges(const TVariantRanges& ranges) {
     if (!(ranges.Delta > 0 && ranges.Delta < 1))
         throw EVariantError(
             Translate("Variants", "Коэффициент неравномерности delta должен лежать в (0, 1)"));
-    if (!ParseLengthUnit(ranges.Unit))
-        throw EVariantError(FillText(
-            Translate("Variants", "Единица длины «%1» не одна из m, dm, cm, mm"), {ranges.Unit}));
 }
 
 std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, int count,

@@ -7,6 +7,7 @@
 // machine.
 #pragma once
 
+#include "analysis/linkmotion.h"
 #include "analysis/turn.h"
 #include "model/step.h"
 
@@ -62,12 +63,11 @@ struct TVariantRanges {
     TRange H = {0.4, 1.2, 0};
     double MaxPressureAngle = 45; // degrees, the largest a variant may reach
     // The loads of the force and flywheel sheets: the crank speed, the resistance on the slider
-    // and the coefficient of fluctuation the flywheel is made for; the length unit of a model
-    // unit ("m", "dm", "cm", "mm").
+    // and the coefficient of fluctuation the flywheel is made for; what one model unit is.
     TRange Rpm = {60, 120, 10};
     TRange Resistance = {500, 1500, 100};
     double Delta = 0.05;
-    std::string Unit = "dm";
+    TLengthUnit Unit = TLengthUnit::Decimetre;
 };
 
 // The text of a whole multiple of the range's step: with as many decimals as the step has.

@@ -1,5 +1,6 @@
 #include "files/dimensionset.h"
 
+#include "analysis/givenvalues.h"
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/numberformat.h"
@@ -227,8 +228,19 @@ TSetKey UnitKeyRow() {
     return key;
 }
 
-// The force sheet's given values, every one of them: masses, moments of inertia and the
-// resistance from 0 to MaxForceGiven.
+// "\"slow\", \"increasing\" или \"decreasing\"": the codes of the working strokes, quoted.
+std::string WorkingCodes() {
+    std::string text;
+    for (std::size_t i = 0; i < WorkingStrokes.size(); ++i)
+        text += (i == 0                           ? std::string()
+                 : i + 1 == WorkingStrokes.size() ? Translate("DimensionSet", " или ")
+                                                  : std::string(", ")) +
+                "\"" + std::string(WorkingStrokes[i].Code) + "\"";
+    return text;
+}
+
+// The force sheet's given values, every one of them, in the lists of the table of given values
+// (GivenValues: "m", "J", "F"), each from 0 to MaxGivenValue; gravity and the working stroke.
 TSetKey ForcesKeyRow() {
     TSetKey key;
     key.Name = "forces";
@@ -238,71 +250,74 @@ TSetKey ForcesKeyRow() {
             Bad(reading.FileName,
                 FillText(Translate("DimensionSet", "раздел сил (\"forces\"): %1"), {what}));
         };
-        if (!value.isObject())
-            bad(Translate("DimensionSet",
-                          "должен быть объектом с ключами m, J, F, gravity и working"));
+        const std::vector<std::string_view> lists = GivenValueSetKeys();
+        if (!value.isObject()) {
+            std::string keys;
+            for (const std::string_view list : lists)
+                keys += std::string(list) + ", ";
+            bad(FillText(
+                Translate("DimensionSet", "должен быть объектом с ключами %1gravity и working"),
+                {keys}));
+        }
         const QJsonObject forces = value.toObject();
         for (auto it = forces.begin(); it != forces.end(); ++it) {
-            const QString name = it.key();
-            if (name != "m" && name != "J" && name != "F" && name != "gravity" && name != "working")
+            const std::string name = it.key().toStdString();
+            if (std::find(lists.begin(), lists.end(), name) == lists.end() && name != "gravity" &&
+                name != "working")
                 bad(FillText(Translate("DimensionSet", "неизвестный ключ \"%1\""),
-                             {EscapedText(name.toStdString())}));
+                             {EscapedText(name)}));
         }
         const auto amount = [&](const QJsonValue& number, const std::string& name) {
-            if (!number.isDouble() || !(number.toDouble() >= 0) ||
-                !(number.toDouble() <= MaxForceGiven))
+            if (!number.isDouble() || !GivenValueRange.Holds(number.toDouble()))
                 bad(FillText(Translate("DimensionSet", "\"%1\" должно быть числом от 0 до 1e9"),
                              {name}));
             return number.toDouble();
         };
-        const auto list = [&](const char* name, std::size_t count) {
-            const QJsonValue items = forces.value(name);
-            if (!items.isArray() || static_cast<std::size_t>(items.toArray().size()) != count)
-                bad(FillText(Translate("DimensionSet", "\"%1\" должно быть списком из %2 чисел"),
-                             {name, std::to_string(count)}));
-            std::vector<double> numbers;
-            for (const QJsonValue& item : items.toArray())
-                numbers.push_back(amount(item, name));
-            return numbers;
-        };
         TForceParams params;
-        const std::vector<double> mass = list("m", 5);
-        std::copy(mass.begin(), mass.end(), params.Mass.begin());
-        const std::vector<double> inertia = list("J", 3);
-        params.J1 = inertia[0];
-        params.J3 = inertia[1];
-        params.J4 = inertia[2];
-        params.Resistance = amount(forces.value("F"), "F");
+        for (const std::string_view list : lists) {
+            const std::string name(list);
+            const std::vector<int> rows = GivenValueSetList(list);
+            const QJsonValue items = forces.value(QString::fromStdString(name));
+            if (rows.size() == 1) {
+                SetGivenValue(params, rows[0], amount(items, name));
+                continue;
+            }
+            if (!items.isArray() || static_cast<std::size_t>(items.toArray().size()) != rows.size())
+                bad(FillText(Translate("DimensionSet", "\"%1\" должно быть списком из %2 чисел"),
+                             {name, std::to_string(rows.size())}));
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                SetGivenValue(params, rows[i], amount(items.toArray().at(qsizetype(i)), name));
+        }
         if (!forces.value("gravity").isBool())
             bad(Translate("DimensionSet", "\"gravity\" должно быть true или false"));
         params.Gravity = forces.value("gravity").toBool();
-        const QString working = forces.value("working").toString();
-        if (working == "slow")
-            params.Working = TWorkingStroke::Slow;
-        else if (working == "increasing")
-            params.Working = TWorkingStroke::Increasing;
-        else if (working == "decreasing")
-            params.Working = TWorkingStroke::Decreasing;
-        else
-            bad(Translate("DimensionSet",
-                          "\"working\" должно быть \"slow\", \"increasing\" или \"decreasing\""));
+        const auto working = ParseWorkingStroke(forces.value("working").toString().toStdString());
+        if (!working)
+            bad(FillText(Translate("DimensionSet", "\"working\" должно быть %1"),
+                         {WorkingCodes()}));
+        params.Working = *working;
         set.Forces = params;
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
         if (!set.Forces)
             return;
         const TForceParams params = ForceParamsAsStored(*set.Forces);
-        QJsonArray mass;
-        for (const double m : params.Mass)
-            mass.append(m);
         QJsonObject forces;
-        forces.insert("m", mass);
-        forces.insert("J", QJsonArray{params.J1, params.J3, params.J4});
-        forces.insert("F", params.Resistance);
+        for (const std::string_view list : GivenValueSetKeys()) {
+            const std::vector<int> rows = GivenValueSetList(list);
+            const QString name = QString::fromStdString(std::string(list));
+            if (rows.size() == 1) {
+                forces.insert(name, GivenValue(params, rows[0]));
+                continue;
+            }
+            QJsonArray values;
+            for (const int row : rows)
+                values.append(GivenValue(params, row));
+            forces.insert(name, values);
+        }
         forces.insert("gravity", params.Gravity);
-        forces.insert("working", params.Working == TWorkingStroke::Slow         ? "slow"
-                                 : params.Working == TWorkingStroke::Increasing ? "increasing"
-                                                                                : "decreasing");
+        forces.insert("working",
+                      QString::fromStdString(std::string(WorkingStrokeInfo(params.Working).Code)));
         object.insert("forces", forces);
     };
     return key;
@@ -385,9 +400,8 @@ std::string Described(const QJsonValue& value) {
         return Translate("DimensionSet", "массив");
     if (value.isObject())
         return Translate("DimensionSet", "объект");
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value.toDouble());
-    return FillText(Translate("DimensionSet", "дробное число %1"), {text});
+    return FillText(Translate("DimensionSet", "дробное число %1"),
+                    {FormatNumber(value.toDouble())});
 }
 
 // The file's version: a whole number the program reads.
@@ -406,7 +420,7 @@ int VersionOf(const QJsonObject& object, const std::string& fileName) {
     if (number < 1 || number > DimensionSetVersion)
         Bad(fileName,
             FillText(Translate("DimensionSet", "версия %1 не поддерживается этой программой"),
-                     {QString::number(number, 'g', 17).toStdString()}));
+                     {FormatNumber(number)}));
     return static_cast<int>(number);
 }
 
@@ -469,10 +483,11 @@ TForceParams ForceParamsAsStored(TForceParams params) {
         value = ShortestValue(value, double(float(value)) == value ? TNumberPrecision::Single
                                                                    : TNumberPrecision::Double);
     };
-    for (double& m : params.Mass)
-        shortest(m);
-    for (double* value : {&params.J1, &params.J3, &params.J4, &params.Resistance})
-        shortest(*value);
+    for (int row = 0; row < GivenValueCount; ++row) {
+        double value = GivenValue(params, row);
+        shortest(value);
+        SetGivenValue(params, row, value);
+    }
     return params;
 }
 

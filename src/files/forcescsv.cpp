@@ -1,5 +1,6 @@
 #include "files/forcescsv.h"
 
+#include "core/convert.h"
 #include "core/errors.h"
 
 #include <cmath>
@@ -16,9 +17,8 @@ namespace {
 std::string Real(double value) {
     if (std::isnan(value))
         return "";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    // "%.9g" in the C locale whatever the process's locale: "." inside a number.
+    return PlainReal(value);
 }
 
 // The crank angles of the rows, in degrees: 0, every, 2 every, ... below 360.

@@ -1,5 +1,7 @@
 #include "files/kinematicscsv.h"
 
+#include "core/convert.h"
+
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -15,9 +17,8 @@ namespace {
 std::string Real(double value) {
     if (std::isnan(value))
         return "";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
-    return text;
+    // "%.9g" in the C locale whatever the process's locale: "." inside a number.
+    return PlainReal(value);
 }
 
 double Degrees(double radians) {

@@ -2,6 +2,8 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
+#include "core/numberformat.h"
+#include "core/numberread.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
 #include "files/fileaccess.h"
@@ -15,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -61,11 +64,17 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv) {
     return rows;
 }
 
+// A number the program wrote itself (a drawn value's text, a cell of a sheet's rows), read with
+// "." whatever the locale's separator; NaN for "nan" or an empty cell.
+double WrittenNumber(const std::string& text) {
+    return ReadTypedNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
 // The force sheet's given values of a variant: the defaults for its dimensions in the unit, its
 // resistance, as its set stores them.
 TForceParams VariantForceParams(const TVariant& variant, TLengthUnit unit) {
     TForceParams params = DefaultForceParams(variant.Dims, unit);
-    params.Resistance = std::stod(variant.ForceText);
+    params.Resistance = WrittenNumber(variant.ForceText);
     // The key is figured with the values its set holds.
     return ForceParamsAsStored(params);
 }
@@ -75,9 +84,9 @@ TForceParams VariantForceParams(const TVariant& variant, TLengthUnit unit) {
 std::array<std::string, 3> ForceFigures(const TVariant& variant, const TVariantRanges& ranges) {
     std::array<std::string, 3> figures;
     try {
-        const TLengthUnit unit = *ParseLengthUnit(ranges.Unit);
+        const TLengthUnit unit = ranges.Unit;
         const TForceParams params = VariantForceParams(variant, unit);
-        const double rpm = std::stod(variant.RpmText);
+        const double rpm = WrittenNumber(variant.RpmText);
         std::ostringstream forces;
         WriteForcesCsv(TForceAnalysis(variant.Dims, params, rpm, unit), 1, forces);
         const std::string header = ForcesHeader;
@@ -88,7 +97,7 @@ std::array<std::string, 3> ForceFigures(const TVariant& variant, const TVariantR
         for (const auto& row : CsvRows(forces.str())) {
             if (row.size() <= mb || row[mb].empty())
                 continue;
-            const double value = std::fabs(std::stod(row[mb]));
+            const double value = std::fabs(WrittenNumber(row[mb]));
             if (value > largest) {
                 largest = value;
                 figures[0] = row[mb][0] == '-' ? row[mb].substr(1) : row[mb];
@@ -181,7 +190,13 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
     if (!unit.isUndefined()) {
         if (!unit.isString())
             Bad(fileName, Translate("VariantFiles", "«unit» должно быть строкой"));
-        ranges.Unit = unit.toString().toStdString();
+        const std::string text = unit.toString().toStdString();
+        const std::optional<TLengthUnit> parsed = ParseLengthUnit(text);
+        if (!parsed)
+            Bad(fileName,
+                FillText(Translate("VariantFiles", "Единица длины «%1» не одна из m, dm, cm, mm"),
+                         {EscapedText(text)}));
+        ranges.Unit = *parsed;
     }
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.count(it.key().toStdString()))
@@ -216,7 +231,7 @@ QByteArray FormatVariantRanges(const TVariantRanges& ranges) {
     object.insert("n", RangeObject(ranges.Rpm, true));
     object.insert("F", RangeObject(ranges.Resistance, true));
     object.insert("delta", ranges.Delta);
-    object.insert("unit", QString::fromStdString(ranges.Unit));
+    object.insert("unit", LengthUnitCode(ranges.Unit));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -229,23 +244,25 @@ std::string VariantSetFileName(int number) {
 TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges& ranges) {
     TDimensionSet set;
     set.Fields = variant.Texts;
-    set.Unit = *ParseLengthUnit(ranges.Unit);
+    set.Unit = ranges.Unit;
     set.Forces = VariantForceParams(variant, set.Unit);
+    set.Rpm = WrittenNumber(variant.RpmText);
+    set.Delta = ranges.Delta;
     set.DescriptionRu = "Вариант " + std::to_string(variant.Number);
     set.DescriptionEn = "Variant " + std::to_string(variant.Number);
     return set;
 }
 
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges) {
-    char delta[32];
-    std::snprintf(delta, sizeof delta, "%g", ranges.Delta);
+    const std::string delta = FormatNumber(ranges.Delta);
     std::string csv = std::string(VariantAnswersHeader) + "\n";
     for (const TVariant& variant : variants) {
         csv += std::to_string(variant.Number);
         for (int i = 0; i < VariantDimCount; ++i)
             csv +=
                 "," + variant.Texts[static_cast<int>(VariantDimField(static_cast<TVariantDim>(i)))];
-        csv += "," + variant.RpmText + "," + variant.ForceText + "," + ranges.Unit + "," + delta;
+        csv += "," + variant.RpmText + "," + variant.ForceText + "," + LengthUnitCode(ranges.Unit) +
+               "," + delta;
         // The figures as the turn's summary prints them for the variant's dimensions.
         std::ostringstream summary;
         WriteSummaryCsv(variant.Dims, summary);

@@ -38,9 +38,9 @@ QByteArray FormatVariantRanges(const TVariantRanges& ranges);
 // "variant-01.richag" and so on.
 std::string VariantSetFileName(int number);
 // The variant's dimension set: its texts, the window's interval and trail, its number, the unit
-// of the ranges and the force sheet's given values the answer key was figured with (the defaults
-// for its dimensions in that unit, its resistance F), so that the set opened in the window
-// computes what the key says once the crank speed n is typed.
+// of the ranges, its crank speed n, the ranges' delta and the force sheet's given values the
+// answer key was figured with (the defaults for its dimensions in that unit, its resistance F),
+// so that the set opened in the window, or given to the table tool, computes what the key says.
 TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges& ranges);
 
 extern const char* const VariantAnswersHeader;

@@ -2,6 +2,7 @@
 
 #include "core/convert.h"
 #include "core/fpu.h"
+#include "core/language.h"
 #include "files/bmp.h"
 #include "ui/apperror.h"
 #include "ui/apptitle.h"
@@ -28,7 +29,7 @@ constexpr int ImHeight = 654;
 
 } // namespace
 
-TForm1::TForm1() : decimalSeparator_(LocaleDecimalSeparator()) {
+TForm1::TForm1() : decimalSeparator_(RunDecimalSeparator()) {
     Form1 = this;
     Build();
     Guarded([this] { FormCreate(this); });

@@ -5,6 +5,7 @@
 #include "mainwindow/extrawindows.h"
 #include "mainwindow/setcommands.h"
 #include "ui/apperror.h"
+#include "ui/language.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -49,6 +50,7 @@ TWindowExtras::TWindowExtras(QMenuBar& bar, IExtrasHost& host)
 
     QMenu* help = bar.addMenu(Text("С&правка"));
     windows_->AddWindows(*help, TWindowMenu::Help);
+    AddLanguageMenu(*help);
     windows_->AddAbout(*help);
 
     FollowFields(host_, *input_);

@@ -1,6 +1,9 @@
 #include "picture/variantsheets.h"
 
 #include "analysis/forces.h"
+#include "analysis/givenvalues.h"
+#include "core/numberformat.h"
+#include "core/translate.h"
 #include "files/fileaccess.h"
 #include "files/variantfiles.h"
 #include "picture/scheme.h"
@@ -47,12 +50,6 @@ QString Figure(const std::string& csvRow, const std::string& header, const std::
         if (names[i] == name)
             return Text(values[i]);
     return {};
-}
-
-// The ranges' length unit as the sheets name it, in the run's language.
-QString UnitName(const std::string& unit) {
-    return QString::fromStdString(
-        LengthUnitName(ParseLengthUnit(unit).value_or(TLengthUnit::Metre)));
 }
 
 QFont SheetFont(double points, bool bold = false) {
@@ -136,38 +133,39 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const auto text = [&](TVariantDim dim) {
         return Text(variant.Texts[int(VariantDimField(dim))]);
     };
-    const QString unit = UnitName(ranges.Unit);
-    std::vector<QStringList> dims = {
-        {"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22",
-         QCoreApplication::translate("VariantSheets", "n, об/мин"),
-         QCoreApplication::translate("VariantSheets", "F, Н"), "δ"},
-        {text(TVariantDim::a), text(TVariantDim::b), text(TVariantDim::d),
-         text(TVariantDim::Lambda), text(TVariantDim::Fi0), text(TVariantDim::L1),
-         text(TVariantDim::L2), text(TVariantDim::L3), text(TVariantDim::L22),
-         Text(variant.RpmText), Text(variant.ForceText), QString::number(ranges.Delta)}};
-    const double cell = width / 12;
-    DrawTable(painter, QPointF(margin, y), std::vector<double>(12, cell), 18, dims);
-    y += 2 * 18 + 6;
-    // The masses and moments of inertia the force sheet takes for these dimensions.
-    {
-        const TLengthUnit lengthUnit = ParseLengthUnit(ranges.Unit).value_or(TLengthUnit::Metre);
-        const TForceParams params = DefaultForceParams(variant.Dims, lengthUnit);
-        const auto number = [](double value) { return QString::number(value, 'g', 4); };
-        const std::vector<QStringList> masses = {
-            {QCoreApplication::translate("VariantSheets", "m1, кг"),
-             QCoreApplication::translate("VariantSheets", "m2, кг"),
-             QCoreApplication::translate("VariantSheets", "m3, кг"),
-             QCoreApplication::translate("VariantSheets", "m4, кг"),
-             QCoreApplication::translate("VariantSheets", "m5, кг"),
-             QCoreApplication::translate("VariantSheets", "JS1, кг·м²"),
-             QCoreApplication::translate("VariantSheets", "JS3, кг·м²"),
-             QCoreApplication::translate("VariantSheets", "JS4, кг·м²")},
-            {number(params.Mass[0]), number(params.Mass[1]), number(params.Mass[2]),
-             number(params.Mass[3]), number(params.Mass[4]), number(params.J1), number(params.J3),
-             number(params.J4)}};
-        DrawTable(painter, QPointF(margin, y), std::vector<double>(8, width / 8), 18, masses);
-        y += 2 * 18 + 6;
+    const QString unit = Text(LengthUnitName(ranges.Unit));
+    const QString delta = Text(FormatNumber(ranges.Delta));
+    // The force sheet's given values as the variant's set holds them: the resistance F, drawn
+    // for the variant, among its loads; every other row of the table of given values (the
+    // masses and moments of inertia for these dimensions) in a table of its own, to four digits.
+    TForceParams params = *VariantDimensionSet(variant, ranges).Forces;
+    const auto drawn = [&](int row) {
+        return &GivenValues[row].Value(params) == &params.Resistance;
+    };
+    std::vector<QStringList> dims = {{"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22",
+                                      QCoreApplication::translate("VariantSheets", "n, об/мин")},
+                                     {text(TVariantDim::a), text(TVariantDim::b),
+                                      text(TVariantDim::d), text(TVariantDim::Lambda),
+                                      text(TVariantDim::Fi0), text(TVariantDim::L1),
+                                      text(TVariantDim::L2), text(TVariantDim::L3),
+                                      text(TVariantDim::L22), Text(variant.RpmText)}};
+    QStringList masses[2];
+    for (int row = 0; row < GivenValueCount; ++row) {
+        QStringList* into = drawn(row) ? dims.data() : masses;
+        into[0] << Text(Translate("GivenValues", std::string(GivenValues[row].Caption).c_str()));
+        into[1] << (drawn(row) ? Text(variant.ForceText)
+                               : QString::number(GivenValue(params, row), 'g', 4));
     }
+    dims[0] << "δ";
+    dims[1] << delta;
+    const double cell = width / double(dims[0].size());
+    DrawTable(painter, QPointF(margin, y), std::vector<double>(std::size_t(dims[0].size()), cell),
+              18, dims);
+    y += 2 * 18 + 6;
+    DrawTable(painter, QPointF(margin, y),
+              std::vector<double>(std::size_t(masses[0].size()), width / double(masses[0].size())),
+              18, {masses[0], masses[1]});
+    y += 2 * 18 + 6;
     painter.setFont(SheetFont(9));
     painter.drawText(QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
                      QCoreApplication::translate(
@@ -195,7 +193,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
             "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
             "δ = %4.")
             .arg(Text(variant.RpmText), QString::number(variant.Number), Text(variant.ForceText),
-                 QString::number(ranges.Delta));
+                 delta);
     const QRectF taskBox(margin, y, width, 150);
     QRectF used;
     painter.drawText(taskBox, Qt::AlignLeft | Qt::TextWordWrap, task, &used);
@@ -271,10 +269,11 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
             pdf.NewPage();
         painter.setPen(Black);
         painter.setFont(SheetFont(13, true));
-        painter.drawText(QRectF(margin, margin, width, 20), Qt::AlignLeft,
-                         QCoreApplication::translate(
-                             "VariantSheets", "Ответы к вариантам (единица длины: %1, δ = %2)")
-                             .arg(UnitName(ranges.Unit), QString::number(ranges.Delta)));
+        painter.drawText(
+            QRectF(margin, margin, width, 20), Qt::AlignLeft,
+            QCoreApplication::translate("VariantSheets",
+                                        "Ответы к вариантам (единица длины: %1, δ = %2)")
+                .arg(Text(LengthUnitName(ranges.Unit)), Text(FormatNumber(ranges.Delta))));
         std::vector<QStringList> table = {columns};
         for (std::size_t r = first; r < std::min(rows.size(), first + std::size_t(perPage)); ++r) {
             QStringList cells;

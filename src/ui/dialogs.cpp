@@ -18,8 +18,6 @@
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -29,7 +27,6 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QTranslator>
 
 #include <algorithm>
 #include <map>
@@ -344,17 +341,6 @@ std::optional<TSaveAnswer> TDialogs::ExecuteSave(const TSaveRequest& request) {
     if (answer.FilterIndex < 1)
         answer.FilterIndex = request.FilterIndex;
     return answer;
-}
-
-QTranslator* LoadQtTranslations() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(), "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
 }
 
 std::string RememberedFolder() {

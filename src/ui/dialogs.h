@@ -83,7 +83,6 @@ void RememberGifChoice(const TGifChoice& choice);
 
 class QWidget;
 class QMessageBox;
-class QTranslator;
 class QFileDialog;
 
 // The side of the square preview pane of the save dialog, in pixels.
@@ -94,11 +93,6 @@ inline constexpr int SavePreviewSize = 200;
 // "preview") beside the file list that shows the picture file selected there, scaled down to
 // fit, and nothing for folders and other files.
 QFileDialog* MakeSaveDialog(const TSaveRequest& request, QWidget* parent = nullptr);
-
-// Installs Qt's own texts (the standard buttons of the boxes, the file dialog's captions) in the
-// user's language, from Qt's translations folder. Returns the translator, owned by the
-// application, or nullptr when Qt has no texts for that language.
-QTranslator* LoadQtTranslations();
 
 // The boxes a step opens, for as long as the step runs. The step waits in each box, and the
 // other controls stay blocked while it is open, but two ways out stay open behind it, so that

@@ -74,7 +74,10 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
         plot_[i] = NewTurnPlot(titles[i], i != 4 ? "φ, °" : "");
         if (i == 4)
             plot_[i].AxisX->setTitleText("Jr, кг·м²");
-        plot_[i].View->setMinimumSize(320, 220);
+        // Room for the title, the legend, the plot, the labels and the axis title in the
+        // window's font: a chart too short for them shortens its labels to "...".
+        const int line = plot_[i].View->fontMetrics().lineSpacing();
+        plot_[i].View->setMinimumSize(320, 17 * line);
         grid->addWidget(plot_[i].View, i / 2, i % 2);
     }
     // The plots keep a readable size; where the screen is too small for all six, they scroll.

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,9 +22,11 @@ namespace {
 std::string Fixed(double value, int decimals, char separator) {
     if (std::isnan(value))
         return "—";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result = text;
+    // to_chars, unlike printf, writes "." whatever the process's locale.
+    char text[400];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    std::string result(text, written.ptr);
     for (char& c : result)
         if (c == '.')
             c = separator;
@@ -35,11 +37,9 @@ std::string Fixed(double value, int decimals, char separator) {
 
 std::string FiguresText(const TTurnFigures& f, char sep, TLengthUnit unit) {
     const double metres = MetresPerUnit(unit);
-    // Lengths in metres: four decimals of the model unit, whatever the unit.
-    const int decimals = unit == TLengthUnit::Metre        ? 4
-                         : unit == TLengthUnit::Decimetre  ? 5
-                         : unit == TLengthUnit::Centimetre ? 6
-                                                           : 7;
+    // Lengths in metres: four decimals of the model unit, whatever the unit (4 in metres, 7 in
+    // millimetres).
+    const int decimals = 4 + static_cast<int>(std::lround(-std::log10(metres)));
     const auto len = [sep, metres, decimals](double v) { return Fixed(v * metres, decimals, sep); };
     const auto deg = [sep](double v) { return Fixed(v, 2, sep) + "°"; };
     const auto angles = [&deg](const std::vector<double>& all) {

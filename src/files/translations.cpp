@@ -1,0 +1,82 @@
+// The loaded translations live as long as the process, beside whichever application object is
+// running: the table tool makes one only while it draws, and the window's start makes two. They
+// are never destroyed at exit, when Qt's own state may already be gone.
+#include "files/translations.h"
+
+#include "core/translate.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<QTranslator*>& Catalogs() {
+    static auto* catalogs = new std::vector<QTranslator*>;
+    return *catalogs;
+}
+
+QTranslator*& QtOwn() {
+    static QTranslator* qtOwn = nullptr;
+    return qtOwn;
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The first catalog that has the text; the text as written when none has.
+std::string TranslateFromCatalogs(const char* context, const char* source) {
+    for (const QTranslator* catalog : Catalogs()) {
+        const QString text = catalog->translate(context, source);
+        if (!text.isEmpty())
+            return text.toStdString();
+    }
+    return source;
+}
+
+} // namespace
+
+void UseLanguage(const TLanguage& language, std::initializer_list<std::string_view> catalogs,
+                 bool qtOwn) {
+    SetTranslateHook(nullptr);
+    for (QTranslator* catalog : Catalogs()) {
+        QCoreApplication::removeTranslator(catalog);
+        delete catalog;
+    }
+    Catalogs().clear();
+    if (QtOwn())
+        QCoreApplication::removeTranslator(QtOwn());
+    delete QtOwn();
+    QtOwn() = nullptr;
+
+    SetRunLanguage(language);
+    const QString code = FromView(language.Code);
+    if (&language != &SourceLanguage()) {
+        for (const std::string_view name : catalogs) {
+            auto catalog = std::make_unique<QTranslator>();
+            if (catalog->load(QStringLiteral(":/i18n/%1_%2.qm").arg(FromView(name), code)))
+                Catalogs().push_back(catalog.release());
+        }
+    }
+    if (qtOwn) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("qtbase_") + code,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QtOwn() = translator.release();
+    }
+    if (!Catalogs().empty())
+        SetTranslateHook(TranslateFromCatalogs);
+}
+
+void InstallTranslationsInApplication() {
+    if (QtOwn())
+        QCoreApplication::installTranslator(QtOwn());
+    for (QTranslator* catalog : Catalogs())
+        QCoreApplication::installTranslator(catalog);
+}
