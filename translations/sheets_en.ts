@@ -1,4 +1,890 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>DimensionSet</name>
+    <message>
+        <source>Файл %1 не является набором размеров: %2</source>
+        <translation>File %1 is not a dimension set: %2</translation>
+    </message>
+    <message>
+        <source>угол слишком велик: окно хранит его в радианах с одинарной точностью (не больше 3,4e38)</source>
+        <translation>the angle is too large: the window keeps it in radians in single precision (at most 3.4e38)</translation>
+    </message>
+    <message>
+        <source>число слишком велико: окно хранит его с одинарной точностью (не больше 3,4e38)</source>
+        <translation>the number is too large: the window keeps it in single precision (at most 3.4e38)</translation>
+    </message>
+    <message>
+        <source>не является целым числом</source>
+        <translation>is not a whole number</translation>
+    </message>
+    <message>
+        <source>не является числом</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>значение &quot;%1&quot; должно быть строкой</source>
+        <translation>the value &quot;%1&quot; must be a string</translation>
+    </message>
+    <message>
+        <source>значение &quot;%1&quot; (&quot;%2&quot;, поле «%3») %4</source>
+        <translation>the value &quot;%1&quot; (&quot;%2&quot;, field “%3”) %4</translation>
+    </message>
+    <message>
+        <source>Поле %1 («%2», &quot;%3&quot;) %4; набор размеров не сохранён</source>
+        <translation>Field %1 (“%2”, &quot;%3&quot;) %4; the dimension set was not saved</translation>
+    </message>
+    <message>
+        <source>должно быть от 0 до 2147483647 миллисекунд</source>
+        <translation>must be from 0 to 2147483647 milliseconds</translation>
+    </message>
+    <message>
+        <source>значение &quot;CB1&quot; должно быть true или false</source>
+        <translation>the value &quot;CB1&quot; must be true or false</translation>
+    </message>
+    <message>
+        <source>описание (&quot;description&quot;) должно быть объектом с ключами ru и en</source>
+        <translation>the description (&quot;description&quot;) must be an object with the keys ru and en</translation>
+    </message>
+    <message>
+        <source>описание (&quot;description&quot;) должно содержать строки ru и en</source>
+        <translation>the description (&quot;description&quot;) must hold the strings ru and en</translation>
+    </message>
+    <message>
+        <source>единица длины (&quot;unit&quot;) должна быть &quot;m&quot;, &quot;dm&quot;, &quot;cm&quot; или &quot;mm&quot;</source>
+        <translation>the length unit (&quot;unit&quot;) must be &quot;m&quot;, &quot;dm&quot;, &quot;cm&quot; or &quot;mm&quot;</translation>
+    </message>
+    <message>
+        <source>раздел сил (&quot;forces&quot;): %1</source>
+        <translation>the forces section (&quot;forces&quot;): %1</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ &quot;%1&quot;</source>
+        <translation>unknown key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть числом от 0 до 1e9</source>
+        <translation>&quot;%1&quot; must be a number from 0 to 1e9</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть списком из %2 чисел</source>
+        <translation>&quot;%1&quot; must be a list of %2 numbers</translation>
+    </message>
+    <message>
+        <source>&quot;gravity&quot; должно быть true или false</source>
+        <translation>&quot;gravity&quot; must be true or false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть числом %2</source>
+        <translation>&quot;%1&quot; must be a number %2</translation>
+    </message>
+    <message>
+        <source>текст &quot;%1&quot;</source>
+        <translation>the text &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>логическое значение true</source>
+        <translation>the logical value true</translation>
+    </message>
+    <message>
+        <source>логическое значение false</source>
+        <translation>the logical value false</translation>
+    </message>
+    <message>
+        <source>массив</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>объект</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>дробное число %1</source>
+        <translation>the fractional number %1</translation>
+    </message>
+    <message>
+        <source>нет номера версии (&quot;version&quot;)</source>
+        <translation>there is no version number (&quot;version&quot;)</translation>
+    </message>
+    <message>
+        <source>номер версии (&quot;version&quot;) должен быть целым числом, а в файле %1</source>
+        <translation>the version number (&quot;version&quot;) must be a whole number, but the file holds %1</translation>
+    </message>
+    <message>
+        <source>версия %1 не поддерживается этой программой</source>
+        <translation>version %1 is not supported by this program</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>это не JSON (%1, позиция %2)</source>
+        <translation>it is not JSON (%1, position %2)</translation>
+    </message>
+    <message>
+        <source>в нём нет объекта JSON</source>
+        <translation>it holds no JSON object</translation>
+    </message>
+    <message>
+        <source>ключ &quot;%1&quot; встречается дважды</source>
+        <translation>the key &quot;%1&quot; appears twice</translation>
+    </message>
+    <message>
+        <source>нет ключа &quot;%1&quot;</source>
+        <translation>the key &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source> или </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>должен быть объектом с ключами %1gravity и working</source>
+        <translation>must be an object with the keys %1gravity and working</translation>
+    </message>
+    <message>
+        <source>&quot;working&quot; должно быть %1</source>
+        <translation>&quot;working&quot; must be %1</translation>
+    </message>
+</context>
+<context>
+    <name>Dynamics</name>
+    <message>
+        <source>Коэффициент неравномерности delta должен быть больше 0 и меньше 1</source>
+        <translation>The coefficient of speed fluctuation delta must be greater than 0 and less than 1</translation>
+    </message>
+    <message>
+        <source>Расчёт динамики не выполнен: величины вышли за пределы вычислимого (скорость кривошипа, массы или размеры слишком велики или слишком малы)</source>
+        <translation>The dynamics were not computed: the quantities left the computable range (the crank speed, the masses or the dimensions are too large or too small)</translation>
+    </message>
+    <message>
+        <source>Кривошип не может сделать полный оборот: механизм не собирается на части оборота, а маховик рассчитывается на полный оборот</source>
+        <translation>The crank cannot make a full turn: the linkage cannot be assembled over part of the turn, and the flywheel is computed for a full turn</translation>
+    </message>
+    <message>
+        <source>Скорость кривошипа должна быть больше 0</source>
+        <translation>The crank speed must be greater than 0</translation>
+    </message>
+    <message>
+        <source>Скорость кривошипа слишком мала для расчёта динамики: её куб меньше наименьшего числа, которое хранит машина</source>
+        <translation>The crank speed is too small for the dynamics: its cube is below the smallest number the machine holds</translation>
+    </message>
+    <message>
+        <source>Маховик для такого коэффициента неравномерности не найден</source>
+        <translation>No flywheel was found for this coefficient of speed fluctuation</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>Не удаётся открыть файл %1: %2</source>
+        <translation>Cannot open file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (устройство, канал или сокет), его нельзя заменить файлом</source>
+        <translation>%1 (a device, a pipe or a socket); it cannot be replaced by a file</translation>
+    </message>
+</context>
+<context>
+    <name>FileReasons</name>
+    <message>
+        <source>нет места на диске</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>файл слишком велик для диска</source>
+        <translation>the file is too large for the disk</translation>
+    </message>
+    <message>
+        <source>доступ запрещён</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>диск только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>такого файла или папки нет</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>часть пути не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>петля символических ссылок</source>
+        <translation>too many symbolic links (a loop)</translation>
+    </message>
+    <message>
+        <source>такой файл уже есть</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>папка не пуста</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода диска</source>
+        <translation>a disk input/output error</translation>
+    </message>
+    <message>
+        <source>папки на разных дисках</source>
+        <translation>the folders are on different disks</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>ошибка системы %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>ForceSheet</name>
+    <message>
+        <source>Fи%1</source>
+        <translation>Fin%1</translation>
+    </message>
+    <message>
+        <source>Fпс</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>μF = %1 Н/мм</source>
+        <translation>μF = %1 N/mm</translation>
+    </message>
+    <message>
+        <source>Рычаг Жуковского</source>
+        <translation>Zhukovsky&apos;s lever</translation>
+    </message>
+    <message>
+        <source>Мур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм</source>
+        <translation>M_b = %1 N·m (groups), %2 N·m (lever); μF = %3 N/mm</translation>
+    </message>
+    <message>
+        <source>Механизм в этом положении не собирается</source>
+        <translation>The linkage cannot be assembled in this position</translation>
+    </message>
+    <message>
+        <source>Группа 4-5 (шатун и ползун)</source>
+        <translation>Group 4-5 (rod and slider)</translation>
+    </message>
+    <message>
+        <source>План сил группы 4-5</source>
+        <translation>Force polygon of group 4-5</translation>
+    </message>
+    <message>
+        <source>Группа 2-3 (камень и кулиса)</source>
+        <translation>Group 2-3 (block and lever)</translation>
+    </message>
+    <message>
+        <source>План сил группы 2-3</source>
+        <translation>Force polygon of group 2-3</translation>
+    </message>
+    <message>
+        <source>Кривошип, Мур = %1 Н·м</source>
+        <translation>Crank, M_b = %1 N·m</translation>
+    </message>
+</context>
+<context>
+    <name>Forces</name>
+    <message>
+        <source>Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° скачком, её угловая скорость и ускорение, а с ними и силы там бесконечны; силовой расчёт и расчёт маховика для такого механизма не выполняются</source>
+        <translation>The crank pin passes through the lever pivot A: the lever turns through 180° in a jump, and its angular velocity and acceleration, and with them the forces, are infinite there; the force analysis and the flywheel are not computed for such a linkage</translation>
+    </message>
+</context>
+<context>
+    <name>GivenValues</name>
+    <message>
+        <source>m1, кг</source>
+        <translation>m1, kg</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>20 кг на метр длины кривошипа L1</source>
+        <translation>20 kg per metre of the crank length L1</translation>
+    </message>
+    <message>
+        <source>m2, кг</source>
+        <translation>m2, kg</translation>
+    </message>
+    <message>
+        <source>половина m1</source>
+        <translation>half of m1</translation>
+    </message>
+    <message>
+        <source>m3, кг</source>
+        <translation>m3, kg</translation>
+    </message>
+    <message>
+        <source>20 кг на метр длины кулисы L22</source>
+        <translation>20 kg per metre of the lever length L22</translation>
+    </message>
+    <message>
+        <source>m4, кг</source>
+        <translation>m4, kg</translation>
+    </message>
+    <message>
+        <source>20 кг на метр длины шатуна L3</source>
+        <translation>20 kg per metre of the rod length L3</translation>
+    </message>
+    <message>
+        <source>m5, кг</source>
+        <translation>m5, kg</translation>
+    </message>
+    <message>
+        <source>как m4</source>
+        <translation>as m4</translation>
+    </message>
+    <message>
+        <source>JS1, кг·м²</source>
+        <translation>JS1, kg·m²</translation>
+    </message>
+    <message>
+        <source>кг·м²</source>
+        <translation>kg·m²</translation>
+    </message>
+    <message>
+        <source>JS3, кг·м²</source>
+        <translation>JS3, kg·m²</translation>
+    </message>
+    <message>
+        <source>JS4, кг·м²</source>
+        <translation>JS4, kg·m²</translation>
+    </message>
+    <message>
+        <source>F, Н</source>
+        <translation>F, N</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>десять весов ползуна: 10 g m5</source>
+        <translation>ten weights of the slider: 10 g m5</translation>
+    </message>
+    <message>
+        <source>Рабочий ход: медленный</source>
+        <translation>Working stroke: the slow one</translation>
+    </message>
+    <message>
+        <source>Рабочий ход: s растёт</source>
+        <translation>Working stroke: s increasing</translation>
+    </message>
+    <message>
+        <source>Рабочий ход: s убывает</source>
+        <translation>Working stroke: s decreasing</translation>
+    </message>
+</context>
+<context>
+    <name>LengthUnits</name>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>дм</source>
+        <translation>dm</translation>
+    </message>
+    <message>
+        <source>см</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPlansDrawing</name>
+    <message>
+        <source>Планы скоростей и ускорений: φ = %1°, n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4</source>
+        <translation>Velocity and acceleration diagrams: φ = %1°, n = %2 rpm, ω₁ = %3 rad/s, length unit: %4</translation>
+    </message>
+    <message>
+        <source>Механизм в этом положении не собирается: планов нет</source>
+        <translation>The linkage cannot be assembled in this position: no diagrams</translation>
+    </message>
+    <message>
+        <source>План скоростей (полюс p)</source>
+        <translation>Velocity diagram (pole p)</translation>
+    </message>
+    <message>
+        <source>(м/с)/мм</source>
+        <translation>(m/s)/mm</translation>
+    </message>
+    <message>
+        <source>План ускорений (полюс π)</source>
+        <translation>Acceleration diagram (pole π)</translation>
+    </message>
+    <message>
+        <source>(м/с²)/мм</source>
+        <translation>(m/s²)/mm</translation>
+    </message>
+    <message>
+        <source>Масштабы — на чертеже 297 × 210 мм в натуральную величину. Чёрные — абсолютные векторы из полюса, синие — относительные, зелёные — нормальные, красный p₃k — ускорение Кориолиса. Углы и вращения против часовой стрелки положительны.</source>
+        <translation>The scales hold on a 297 × 210 mm drawing at full size. Black: absolute vectors from the pole; blue: relative; green: normal; red p₃k: the Coriolis acceleration. Angles and rotations counterclockwise are positive.</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>м/с²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>рад/с²</source>
+        <translation>rad/s²</translation>
+    </message>
+    <message>
+        <source>Планы скоростей и ускорений</source>
+        <translation>Velocity and acceleration diagrams</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRange</name>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>не меньше %1 и меньше %2</source>
+        <translation>at least %1 and less than %2</translation>
+    </message>
+    <message>
+        <source>больше %1 и не больше %2</source>
+        <translation>greater than %1 and at most %2</translation>
+    </message>
+    <message>
+        <source>больше %1 и меньше %2</source>
+        <translation>greater than %1 and less than %2</translation>
+    </message>
+    <message>
+        <source>целое %1</source>
+        <translation>a whole number %1</translation>
+    </message>
+    <message>
+        <source>Неверное значение «%1»: «%2» (нужно %3)</source>
+        <translation>Invalid value “%1”: “%2” (needed: %3)</translation>
+    </message>
+    <message>
+        <source>Неверное значение «%1»: «%2» (нужно число %3)</source>
+        <translation>Invalid value “%1”: “%2” (needed: a number %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>Ход ползуна, ×%1</source>
+        <translation>Slider stroke, ×%1</translation>
+    </message>
+    <message>
+        <source>Механизм не собирается в положениях: %1</source>
+        <translation>The linkage cannot be assembled in positions: %1</translation>
+    </message>
+    <message>
+        <source>План положений механизма, %1 положений</source>
+        <translation>Position diagram of the linkage, %1 positions</translation>
+    </message>
+    <message>
+        <source>План положений</source>
+        <translation>Position diagram</translation>
+    </message>
+</context>
+<context>
+    <name>RichagFields</name>
+    <message>
+        <source>Число точек за период 2 Пи</source>
+        <translation>Points per period 2 Pi</translation>
+    </message>
+    <message>
+        <source>Количество периодов в полоске</source>
+        <translation>Periods in the strip</translation>
+    </message>
+    <message>
+        <source>Скорость(точек за шаг)</source>
+        <translation>Speed (points a step)</translation>
+    </message>
+    <message>
+        <source>Lambda град</source>
+        <translation>Lambda deg</translation>
+    </message>
+    <message>
+        <source>Fi 0 град</source>
+        <translation>Fi 0 deg</translation>
+    </message>
+    <message>
+        <source>Длина палки L2</source>
+        <translation>Lever length L2</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Частота( в миллисекундах)</source>
+        <translation>Interval (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>Scheme</name>
+    <message>
+        <source>Шатун L3 не достаёт до направляющей: ползуна нет</source>
+        <translation>The rod L3 does not reach the guide: no slider</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPage</name>
+    <message>
+        <source>n = %1 об/мин</source>
+        <translation>n = %1 rpm</translation>
+    </message>
+</context>
+<context>
+    <name>Step</name>
+    <message>
+        <source> Вы не правильно ввели количество точек, количество периодов или скорость точек. Они должны быть целые и больше нуля</source>
+        <translation> You entered the number of points, the number of periods or the speed of the points incorrectly. They must be whole numbers greater than zero</translation>
+    </message>
+</context>
+<context>
+    <name>Synthesis</name>
+    <message>
+        <source>%1 и %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Коэффициент изменения скорости K должен быть больше 1 (задано %1).</source>
+        <translation>The time ratio K must be greater than 1 (given %1).</translation>
+    </message>
+    <message>
+        <source>Ход ползуна H должен быть больше 0 (задано %1).</source>
+        <translation>The slider stroke H must be greater than 0 (given %1).</translation>
+    </message>
+    <message>
+        <source>Свободными должны быть два разных размера.</source>
+        <translation>The two free dimensions must be different.</translation>
+    </message>
+    <message>
+        <source>Найдено решений: %1; взято ближайшее к текущим значениям.</source>
+        <translation>Solutions found: %1; the one nearest the current values is taken.</translation>
+    </message>
+    <message>
+        <source>%1 от %2 до %3, %4 от %5 до %6</source>
+        <translation>%1 from %2 to %3, %4 from %5 to %6</translation>
+    </message>
+    <message>
+        <source>K = %1 и H = %2</source>
+        <translation>K = %1 and H = %2</translation>
+    </message>
+    <message>
+        <source>Решения нет: ни при каких %1 в просмотренной области (%2) механизм не собирается на всём обороте — шатун L3 не достаёт до направляющей.</source>
+        <translation>No solution: for no %1 in the region searched (%2) can the linkage be assembled over the whole turn; the rod L3 does not reach the guide.</translation>
+    </message>
+    <message>
+        <source> K задаётся прежде всего размахом кулисы, а его определяют a, b и L1: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров a, b, L1.</source>
+        <translation> K is set first of all by the lever swing, which a, b and L1 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions a, b, L1.</translation>
+    </message>
+    <message>
+        <source>Решения нет: при свободных %1 коэффициент K = %2 недостижим — в просмотренной области (%3) он лежит от %4 до %5.</source>
+        <translation>No solution: with %1 free the time ratio K = %2 cannot be reached; in the region searched (%3) it lies from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>Решения нет: при свободных %1 ход H = %2 недостижим — в просмотренной области (%3) при сборке на всём обороте он лежит от %4 до %5.</source>
+        <translation>No solution: with %1 free the stroke H = %2 cannot be reached; in the region searched (%3), assembled over the whole turn, it lies from %4 to %5.</translation>
+    </message>
+    <message>
+        <source> Для большего хода шатун L3 слишком короток.</source>
+        <translation> The rod L3 is too short for a larger stroke.</translation>
+    </message>
+    <message>
+        <source>Решения нет: каждое из значений K и H по отдельности достижимо, но никакие %1 в просмотренной области (%2) не дают вместе %3 при сборке механизма на всём обороте.</source>
+        <translation>No solution: K and H can each be reached alone, but no %1 in the region searched (%2) give %3 together with the linkage assembled over the whole turn.</translation>
+    </message>
+</context>
+<context>
+    <name>Trust</name>
+    <message>
+        <source>Расчёт по этим размерам ненадёжен: %1</source>
+        <translation>The computation with these dimensions cannot be trusted: %1</translation>
+    </message>
+    <message>
+        <source>размер %1 не является конечным числом.</source>
+        <translation>the dimension %1 is not a finite number.</translation>
+    </message>
+    <message>
+        <source>угол не является конечным числом.</source>
+        <translation>an angle is not a finite number.</translation>
+    </message>
+    <message>
+        <source>%1 больше %2 более чем в миллион раз, и двойной точности не хватает, чтобы учесть %2 рядом с %1.</source>
+        <translation>%1 is more than a million times %2, and double precision cannot hold %2 beside %1.</translation>
+    </message>
+    <message>
+        <source>положение ползуна не умещается в числе двойной точности.</source>
+        <translation>the slider position does not fit in a double-precision number.</translation>
+    </message>
+</context>
+<context>
+    <name>Turn</name>
+    <message>
+        <source>Неверное значение в поле «%1» (%2): «%3»</source>
+        <translation>Invalid value in the field “%1” (%2): “%3”</translation>
+    </message>
+    <message>
+        <source>Неверное значение в поле «%1»: «%2»</source>
+        <translation>Invalid value in the field “%1”: “%2”</translation>
+    </message>
+</context>
+<context>
+    <name>UserInput</name>
+    <message>
+        <source>Неверное значение «%1»: %2 (нужно число %3)</source>
+        <translation>Invalid value “%1”: %2 (needed: a number %3)</translation>
+    </message>
+    <message>
+        <source>D, м</source>
+        <translation>D, m</translation>
+    </message>
+    <message>
+        <source>n, об/мин</source>
+        <translation>n, rpm</translation>
+    </message>
+</context>
+<context>
+    <name>VariantFiles</name>
+    <message>
+        <source>Файл %1 не является файлом диапазонов: %2</source>
+        <translation>File %1 is not a ranges file: %2</translation>
+    </message>
+    <message>
+        <source>это не JSON (%1, позиция %2)</source>
+        <translation>it is not JSON (%1, position %2)</translation>
+    </message>
+    <message>
+        <source>в нём нет объекта JSON</source>
+        <translation>it holds no JSON object</translation>
+    </message>
+    <message>
+        <source>ключ &quot;%1&quot; встречается дважды</source>
+        <translation>the key &quot;%1&quot; appears twice</translation>
+    </message>
+    <message>
+        <source>версия должна быть 1</source>
+        <translation>the version must be 1</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть числом</source>
+        <translation>“%1” must be a number</translation>
+    </message>
+    <message>
+        <source>«%1» должно быть объектом с min и max</source>
+        <translation>“%1” must be an object with min and max</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1» в «%2»</source>
+        <translation>unknown key “%1” in “%2”</translation>
+    </message>
+    <message>
+        <source>в «%1» нет «%2»</source>
+        <translation>“%1” has no “%2”</translation>
+    </message>
+    <message>
+        <source>«unit» должно быть строкой</source>
+        <translation>“unit” must be a string</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown key “%1”</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>Единица длины «%1» не одна из m, dm, cm, mm</source>
+        <translation>The length unit “%1” is not one of m, dm, cm, mm</translation>
+    </message>
+</context>
+<context>
+    <name>VariantSheets</name>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Кулисный механизм. Вариант %1</source>
+        <translation>Slotted-lever linkage. Variant %1</translation>
+    </message>
+    <message>
+        <source>n, об/мин</source>
+        <translation>n, rpm</translation>
+    </message>
+    <message>
+        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения 9,81 м/с².</source>
+        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration 9.81 m/s².</translation>
+    </message>
+    <message>
+        <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
+1. Построить план положений (12 положений) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
+2. Построить планы скоростей и ускорений; найти наибольший угол давления.
+3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на кривошипе и его наибольшую величину.
+4. Определить момент инерции маховика Jм при коэффициенте неравномерности δ = %4.</source>
+        <translation>Task. The crank OP turns counterclockwise at a constant speed n = %1 rpm; φ is the crank angle from the x axis. For the linkage of variant %2:
+1. Draw the position diagram (12 positions) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
+2. Draw the velocity and acceleration diagrams; find the largest pressure angle.
+3. Make the force analysis with the useful resistance F = %3 N acting on the slider during the working stroke; find the balancing moment M_b on the crank and its largest magnitude.
+4. Find the flywheel moment of inertia J_fl for the coefficient of speed fluctuation δ = %4.</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>φ при s_min, °</source>
+        <translation>φ at s_min, °</translation>
+    </message>
+    <message>
+        <source>φ при s_max, °</source>
+        <translation>φ at s_max, °</translation>
+    </message>
+    <message>
+        <source>Ход H, %1</source>
+        <translation>Stroke H, %1</translation>
+    </message>
+    <message>
+        <source>Наибольший угол давления, °</source>
+        <translation>Largest pressure angle, °</translation>
+    </message>
+    <message>
+        <source>φ при нём, °</source>
+        <translation>φ there, °</translation>
+    </message>
+    <message>
+        <source>Наибольший |Мур|, Н·м</source>
+        <translation>Largest |M_b|, N·m</translation>
+    </message>
+    <message>
+        <source>Jм, кг·м²</source>
+        <translation>J_fl, kg·m²</translation>
+    </message>
+    <message>
+        <source>Студент: ______________________   Группа: __________   Дата: __________</source>
+        <translation>Student: ______________________   Group: __________   Date: __________</translation>
+    </message>
+    <message>
+        <source>Ответы к вариантам</source>
+        <translation>Answers to the variants</translation>
+    </message>
+    <message>
+        <source>|Мур|max, Н·м</source>
+        <translation>|M_b|max, N·m</translation>
+    </message>
+    <message>
+        <source>φ(|Мур|max), °</source>
+        <translation>φ(|M_b|max), °</translation>
+    </message>
+    <message>
+        <source>Ответы к вариантам (единица длины: %1, δ = %2)</source>
+        <translation>Answers to the variants (length unit: %1, δ = %2)</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл %1: %2; варианты не сохранены, файлы папки %3 остались прежними.</source>
+        <translation>Cannot write file %1: %2; the variants were not saved, the files of the folder %3 are as they were.</translation>
+    </message>
+</context>
+<context>
+    <name>Variants</name>
+    <message>
+        <source>Неверный диапазон «%1»: от %2 до %3 с шагом %4</source>
+        <translation>Invalid range “%1”: from %2 to %3 in steps of %4</translation>
+    </message>
+    <message>
+        <source>У диапазона «%1» от %2 до %3 шаг 0: нужен шаг больше 0 (или max, равный min)</source>
+        <translation>The range “%1” from %2 to %3 has the step 0: a step greater than 0 is needed (or max equal to min)</translation>
+    </message>
+    <message>
+        <source>Слишком мелкий шаг диапазона «%1»</source>
+        <translation>The step of the range “%1” is too small</translation>
+    </message>
+    <message>
+        <source>Диапазон «%1» от %2 до %3 выходит за пределы от %4 до %5</source>
+        <translation>The range “%1” from %2 to %3 leaves the limits from %4 to %5</translation>
+    </message>
+    <message>
+        <source>массы и моменты инерции по умолчанию для таких размеров больше %1 (уменьшите длины или возьмите единицу длины поменьше)</source>
+        <translation>the default masses and moments of inertia for such dimensions exceed %1 (shorten the lengths or take a smaller length unit)</translation>
+    </message>
+    <message>
+        <source>Диапазон «%1»: значение %2 окно не примет</source>
+        <translation>Range “%1”: the window does not take the value %2</translation>
+    </message>
+    <message>
+        <source>Длина %1 должна быть больше 0</source>
+        <translation>The length %1 must be greater than 0</translation>
+    </message>
+    <message>
+        <source>Коэффициент K бывает только больше 1</source>
+        <translation>The time ratio K is always greater than 1</translation>
+    </message>
+    <message>
+        <source>Ход H бывает только больше 0</source>
+        <translation>The stroke H is always greater than 0</translation>
+    </message>
+    <message>
+        <source>Наибольший угол давления должен лежать в (0, 90] градусов</source>
+        <translation>The largest pressure angle must lie in (0, 90] degrees</translation>
+    </message>
+    <message>
+        <source>Коэффициент неравномерности delta должен лежать в (0, 1)</source>
+        <translation>The coefficient of speed fluctuation delta must lie in (0, 1)</translation>
+    </message>
+    <message>
+        <source>Число вариантов должно быть от 1 до 99</source>
+        <translation>The number of variants must be from 1 to 99</translation>
+    </message>
+    <message>
+        <source>В диапазонах размеров всего %1 различных наборов, а вариантов нужно %2: расширьте диапазоны.</source>
+        <translation>The dimension ranges hold only %1 different sets, but %2 variants are needed: widen the ranges.</translation>
+    </message>
+    <message>
+        <source>Вариант %1 не найден: %2.</source>
+        <translation>Variant %1 was not found: %2.</translation>
+    </message>
+    <message>
+        <source>Вариант %1 не найден за %2 попыток: в заданных диапазонах размеров механизм почти не собирается на всём обороте с K, H и углом давления в их пределах. Расширьте диапазоны.</source>
+        <translation>Variant %1 was not found in %2 tries: within the given dimension ranges the linkage hardly ever assembles over the whole turn with K, H and the pressure angle within their limits. Widen the ranges.</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "analysis/dynamics.h"
 
 #include "core/errors.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -161,18 +162,21 @@ double Root(const F& f, double lo, double flo, double hi, double fhi, double fTo
 
 void CheckDelta(double delta) {
     if (!(delta > 0 && delta < 1))
-        throw Exception("Коэффициент неравномерности delta должен быть больше 0 и меньше 1");
+        throw Exception(Translate(
+            "Dynamics", "Коэффициент неравномерности delta должен быть больше 0 и меньше 1"));
 }
 
 // Values of a turn that assembles that are still not finite: the arithmetic left its range.
 [[noreturn]] void OutOfRange() {
-    throw Exception("Расчёт динамики не выполнен: величины вышли за пределы вычислимого "
-                    "(скорость кривошипа, массы или размеры слишком велики или слишком малы)");
+    throw Exception(Translate(
+        "Dynamics", "Расчёт динамики не выполнен: величины вышли за пределы вычислимого "
+                    "(скорость кривошипа, массы или размеры слишком велики или слишком малы)"));
 }
 
 [[noreturn]] void TurnIncomplete() {
-    throw Exception("Кривошип не может сделать полный оборот: механизм не собирается на части "
-                    "оборота, а маховик рассчитывается на полный оборот");
+    throw Exception(Translate(
+        "Dynamics", "Кривошип не может сделать полный оборот: механизм не собирается на части "
+                    "оборота, а маховик рассчитывается на полный оборот"));
 }
 
 } // namespace
@@ -181,11 +185,12 @@ TDynamics::TDynamics(TReducedTurn turn, double omega1, double delta)
     : Turn(std::move(turn)), Omega1(omega1), Delta(delta) {
     CheckDelta(delta);
     if (!(omega1 > 0) || !std::isfinite(omega1))
-        throw Exception("Скорость кривошипа должна быть больше 0");
+        throw Exception(Translate("Dynamics", "Скорость кривошипа должна быть больше 0"));
     // The reduced moment's slope divides by omega1 cubed.
     if (!std::isnormal(omega1 * omega1 * omega1))
-        throw Exception("Скорость кривошипа слишком мала для расчёта динамики: её куб меньше "
-                        "наименьшего числа, которое хранит машина");
+        throw Exception(Translate(
+            "Dynamics", "Скорость кривошипа слишком мала для расчёта динамики: её куб меньше "
+                        "наименьшего числа, которое хранит машина"));
 
     // The cells' ends: the kinks split the turn, each piece into cells of at most half a degree.
     std::vector<double> ends = {0};
@@ -310,7 +315,8 @@ TDynamics::TDynamics(TReducedTurn turn, double omega1, double delta)
             fhi = excess(hi);
         }
         if (fhi > 0)
-            throw Exception("Маховик для такого коэффициента неравномерности не найден");
+            throw Exception(
+                Translate("Dynamics", "Маховик для такого коэффициента неравномерности не найден"));
         Result.Jfw = Root(excess, 0, Infinity, hi, fhi, 1e-15);
         chosen = motion(Result.Jfw);
     }

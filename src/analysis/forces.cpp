@@ -1,5 +1,7 @@
 #include "analysis/forces.h"
 
+#include "core/translate.h"
+
 #include <cmath>
 
 namespace {
@@ -44,9 +46,10 @@ TForceAnalysis::TForceAnalysis(const TLinkageDims& dims, const TForceParams& par
       Unit(unit), GuideDir{std::cos(dims.Lambda), std::sin(dims.Lambda)} {
     const TTurnFigures figures = TurnFigures(dims);
     if (figures.LeverJumps)
-        RefusalText = "Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
+        RefusalText = Translate(
+            "Forces", "Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
                       "скачком, её угловая скорость и ускорение, а с ними и силы там бесконечны; "
-                      "силовой расчёт и расчёт маховика для такого механизма не выполняются";
+                      "силовой расчёт и расчёт маховика для такого механизма не выполняются");
     switch (params.Working) {
     case TWorkingStroke::Increasing:
         Sense = 1;

@@ -1,27 +1,34 @@
 #include "analysis/givenvalues.h"
 
+#include "core/translate.h"
 #include "model/limits.h"
 
 #include <algorithm>
 
 const std::array<TGivenValueInfo, GivenValueCount> GivenValues = {{
-    {"m1", "m1, кг", "кг", "20 кг на метр длины кривошипа L1", "m", 0, "--mass",
+    {"m1", MarkText("GivenValues", "m1, кг"), MarkText("GivenValues", "кг"),
+     MarkText("GivenValues", "20 кг на метр длины кривошипа L1"), "m", 0, "--mass",
      [](TForceParams& p) -> double& { return p.Mass[0]; }},
-    {"m2", "m2, кг", "кг", "половина m1", "m", 1, "--mass",
+    {"m2", MarkText("GivenValues", "m2, кг"), MarkText("GivenValues", "кг"),
+     MarkText("GivenValues", "половина m1"), "m", 1, "--mass",
      [](TForceParams& p) -> double& { return p.Mass[1]; }},
-    {"m3", "m3, кг", "кг", "20 кг на метр длины кулисы L22", "m", 2, "--mass",
+    {"m3", MarkText("GivenValues", "m3, кг"), MarkText("GivenValues", "кг"),
+     MarkText("GivenValues", "20 кг на метр длины кулисы L22"), "m", 2, "--mass",
      [](TForceParams& p) -> double& { return p.Mass[2]; }},
-    {"m4", "m4, кг", "кг", "20 кг на метр длины шатуна L3", "m", 3, "--mass",
+    {"m4", MarkText("GivenValues", "m4, кг"), MarkText("GivenValues", "кг"),
+     MarkText("GivenValues", "20 кг на метр длины шатуна L3"), "m", 3, "--mass",
      [](TForceParams& p) -> double& { return p.Mass[3]; }},
-    {"m5", "m5, кг", "кг", "как m4", "m", 4, "--mass",
+    {"m5", MarkText("GivenValues", "m5, кг"), MarkText("GivenValues", "кг"),
+     MarkText("GivenValues", "как m4"), "m", 4, "--mass",
      [](TForceParams& p) -> double& { return p.Mass[4]; }},
-    {"JS1", "JS1, кг·м²", "кг·м²", "m1 L1² / 12", "J", 0, "--inertia",
-     [](TForceParams& p) -> double& { return p.J1; }},
-    {"JS3", "JS3, кг·м²", "кг·м²", "m3 L22² / 12", "J", 1, "--inertia",
-     [](TForceParams& p) -> double& { return p.J3; }},
-    {"JS4", "JS4, кг·м²", "кг·м²", "m4 L3² / 12", "J", 2, "--inertia",
-     [](TForceParams& p) -> double& { return p.J4; }},
-    {"F", "F, Н", "Н", "десять весов ползуна: 10 g m5", "F", 0, "--resistance",
+    {"JS1", MarkText("GivenValues", "JS1, кг·м²"), MarkText("GivenValues", "кг·м²"), "m1 L1² / 12",
+     "J", 0, "--inertia", [](TForceParams& p) -> double& { return p.J1; }},
+    {"JS3", MarkText("GivenValues", "JS3, кг·м²"), MarkText("GivenValues", "кг·м²"), "m3 L22² / 12",
+     "J", 1, "--inertia", [](TForceParams& p) -> double& { return p.J3; }},
+    {"JS4", MarkText("GivenValues", "JS4, кг·м²"), MarkText("GivenValues", "кг·м²"), "m4 L3² / 12",
+     "J", 2, "--inertia", [](TForceParams& p) -> double& { return p.J4; }},
+    {"F", MarkText("GivenValues", "F, Н"), MarkText("GivenValues", "Н"),
+     MarkText("GivenValues", "десять весов ползуна: 10 g m5"), "F", 0, "--resistance",
      [](TForceParams& p) -> double& { return p.Resistance; }},
 }};
 
@@ -69,9 +76,9 @@ std::vector<std::string_view> GivenValueSetKeys() {
 }
 
 const std::array<TWorkingStrokeInfo, 3> WorkingStrokes = {{
-    {TWorkingStroke::Slow, "slow", "Рабочий ход: медленный"},
-    {TWorkingStroke::Increasing, "increasing", "Рабочий ход: s растёт"},
-    {TWorkingStroke::Decreasing, "decreasing", "Рабочий ход: s убывает"},
+    {TWorkingStroke::Slow, "slow", MarkText("GivenValues", "Рабочий ход: медленный")},
+    {TWorkingStroke::Increasing, "increasing", MarkText("GivenValues", "Рабочий ход: s растёт")},
+    {TWorkingStroke::Decreasing, "decreasing", MarkText("GivenValues", "Рабочий ход: s убывает")},
 }};
 
 const TWorkingStrokeInfo& WorkingStrokeInfo(TWorkingStroke stroke) {

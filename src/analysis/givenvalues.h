@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+// The captions, units and rules below are in Russian, marked for translation in the context
+// "GivenValues": their readers show them through Translate("GivenValues", ...).
 struct TGivenValueInfo {
     std::string_view Name;        // "m1": in messages and on the sheets
     std::string_view Caption;     // "m1, кг": the box's caption

@@ -2,6 +2,7 @@
 
 #include "analysis/jet.h"
 #include "analysis/turn.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <limits>
@@ -35,10 +36,10 @@ TPointMotion NoPoint() {
 } // namespace
 
 const std::array<TLengthUnitInfo, 4> LengthUnits = {{
-    {TLengthUnit::Metre, "m", "м", 1},
-    {TLengthUnit::Decimetre, "dm", "дм", 0.1},
-    {TLengthUnit::Centimetre, "cm", "см", 0.01},
-    {TLengthUnit::Millimetre, "mm", "мм", 0.001},
+    {TLengthUnit::Metre, "m", MarkText("LengthUnits", "м"), 1},
+    {TLengthUnit::Decimetre, "dm", MarkText("LengthUnits", "дм"), 0.1},
+    {TLengthUnit::Centimetre, "cm", MarkText("LengthUnits", "см"), 0.01},
+    {TLengthUnit::Millimetre, "mm", MarkText("LengthUnits", "мм"), 0.001},
 }};
 
 const TLengthUnitInfo& LengthUnitInfo(TLengthUnit unit) {
@@ -65,6 +66,10 @@ const char* LengthUnitCode(TLengthUnit unit) {
 
 const char* LengthUnitRussian(TLengthUnit unit) {
     return LengthUnitInfo(unit).Russian;
+}
+
+std::string LengthUnitName(TLengthUnit unit) {
+    return Translate("LengthUnits", LengthUnitRussian(unit));
 }
 
 TLinkKinematics LinkKinematicsAt(const TLinkageDims& dims, double phi, double rpm,

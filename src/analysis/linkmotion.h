@@ -18,8 +18,9 @@ enum class TLengthUnit { Metre, Decimetre, Centimetre, Millimetre };
 struct TLengthUnitInfo {
     TLengthUnit Unit;
     const char* Code;    // as options and files spell it: "m", "dm", "cm", "mm"
-    const char* Russian; // as the windows show it: "м", "дм", "см", "мм"
-    double Metres;       // metres in one unit
+    const char* Russian; // as the Russian windows show it: "м", "дм", "см", "мм" (the source of
+                         // its translation in the context "LengthUnits")
+    double Metres; // metres in one unit
 };
 extern const std::array<TLengthUnitInfo, 4> LengthUnits;
 const TLengthUnitInfo& LengthUnitInfo(TLengthUnit unit);
@@ -27,6 +28,7 @@ double MetresPerUnit(TLengthUnit unit);                            // 1, 0.1, 0.
 std::optional<TLengthUnit> ParseLengthUnit(std::string_view text); // "m", "dm", "cm", "mm"
 const char* LengthUnitCode(TLengthUnit unit);                      // "m", "dm", "cm", "mm"
 const char* LengthUnitRussian(TLengthUnit unit);                   // "м", "дм", "см", "мм"
+std::string LengthUnitName(TLengthUnit unit); // the same in the run's language: "m" in English
 
 // A point: position (m), velocity (m/s), acceleration (m/s^2).
 struct TPointMotion {

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "core/numberformat.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +230,8 @@ std::optional<TSynthesisResult> AsStored(const TSearch& search, const TPair& x,
 }
 
 std::string PairText(const TSynthesisRequest& request) {
-    return std::string(FreeDimName(request.Free[0])) + " и " + FreeDimName(request.Free[1]);
+    return FillText(Translate("Synthesis", "%1 и %2"),
+                    {FreeDimName(request.Free[0]), FreeDimName(request.Free[1])});
 }
 
 } // namespace
@@ -304,16 +306,20 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
     TSynthesisResult result;
     result.Dims = request.Dims;
     if (!(request.K > 1) || !std::isfinite(request.K)) {
-        result.Message = "Коэффициент изменения скорости K должен быть больше 1 (задано " +
-                         Num(request.K) + ").";
+        result.Message = FillText(
+            Translate("Synthesis",
+                      "Коэффициент изменения скорости K должен быть больше 1 (задано %1)."),
+            {Num(request.K)});
         return result;
     }
     if (!(request.H > 0) || !std::isfinite(request.H)) {
-        result.Message = "Ход ползуна H должен быть больше 0 (задано " + Num(request.H) + ").";
+        result.Message =
+            FillText(Translate("Synthesis", "Ход ползуна H должен быть больше 0 (задано %1)."),
+                     {Num(request.H)});
         return result;
     }
     if (request.Free[0] == request.Free[1]) {
-        result.Message = "Свободными должны быть два разных размера.";
+        result.Message = Translate("Synthesis", "Свободными должны быть два разных размера.");
         return result;
     }
 
@@ -400,23 +406,26 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
             continue;
         stored->Solutions = int(solutions.size());
         if (solutions.size() > 1)
-            stored->Message = "Найдено решений: " + std::to_string(solutions.size()) +
-                              "; взято ближайшее к текущим значениям.";
+            stored->Message = FillText(
+                Translate("Synthesis", "Найдено решений: %1; взято ближайшее к текущим значениям."),
+                {std::to_string(solutions.size())});
         return *stored;
     }
 
     // None: say why, as far as the look over the grid tells.
     const std::string pair = PairText(request);
-    const std::string range = std::string(FreeDimName(request.Free[0])) + " от " +
-                              Num(search.Lo(0)) + " до " + Num(search.Hi(0)) + ", " +
-                              FreeDimName(request.Free[1]) + " от " + Num(search.Lo(1)) + " до " +
-                              Num(search.Hi(1));
-    const std::string target = "K = " + Num(request.K) + " и H = " + Num(request.H);
+    const std::string range =
+        FillText(Translate("Synthesis", "%1 от %2 до %3, %4 от %5 до %6"),
+                 {FreeDimName(request.Free[0]), Num(search.Lo(0)), Num(search.Hi(0)),
+                  FreeDimName(request.Free[1]), Num(search.Lo(1)), Num(search.Hi(1))});
+    const std::string target =
+        FillText(Translate("Synthesis", "K = %1 и H = %2"), {Num(request.K), Num(request.H)});
     if (okCount == 0) {
-        result.Message = "Решения нет: ни при каких " + pair + " в просмотренной области (" +
-                         range +
-                         ") механизм не собирается на всём обороте — шатун L3 не достаёт до "
-                         "направляющей.";
+        result.Message = FillText(
+            Translate("Synthesis", "Решения нет: ни при каких %1 в просмотренной области (%2) "
+                                   "механизм не собирается на всём обороте — шатун L3 не достаёт "
+                                   "до направляющей."),
+            {pair, range});
         return result;
     }
     const bool swingFree = std::any_of(request.Free.begin(), request.Free.end(), [](TFreeDim f) {
@@ -426,28 +435,37 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
     const std::string swing =
         swingFree
             ? ""
-            : " K задаётся прежде всего размахом кулисы, а его определяют a, b и L1: для K = " +
-                  Num(request.K) + " нужен размах " + Num(LeverSwingForTimeRatio(request.K)) +
-                  "°, а у этого кривошипа он " + Num(TurnFigures(request.Dims).LeverSwing) +
-                  "°. Освободите один из размеров a, b, L1.";
+            : FillText(Translate("Synthesis",
+                                 " K задаётся прежде всего размахом кулисы, а его определяют a, b "
+                                 "и L1: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. "
+                                 "Освободите один из размеров a, b, L1."),
+                       {Num(request.K), Num(LeverSwingForTimeRatio(request.K)),
+                        Num(TurnFigures(request.Dims).LeverSwing)});
     if (request.K < kMin * (1 - 1e-9) || request.K > kMax * (1 + 1e-9)) {
-        result.Message = "Решения нет: при свободных " + pair +
-                         " коэффициент K = " + Num(request.K) +
-                         " недостижим — в просмотренной области (" + range + ") он лежит от " +
-                         Num(kMin) + " до " + Num(kMax) + "." + swing;
+        result.Message =
+            FillText(Translate("Synthesis", "Решения нет: при свободных %1 коэффициент K = %2 "
+                                            "недостижим — в просмотренной области (%3) он лежит "
+                                            "от %4 до %5."),
+                     {pair, Num(request.K), range, Num(kMin), Num(kMax)}) +
+            swing;
         return result;
     }
     if (request.H < hMin * (1 - 1e-9) || request.H > hMax * (1 + 1e-9)) {
-        result.Message = "Решения нет: при свободных " + pair + " ход H = " + Num(request.H) +
-                         " недостижим — в просмотренной области (" + range +
-                         ") при сборке на всём обороте он лежит от " + Num(hMin) + " до " +
-                         Num(hMax) + ".";
+        result.Message = FillText(
+            Translate("Synthesis", "Решения нет: при свободных %1 ход H = %2 недостижим — в "
+                                   "просмотренной области (%3) при сборке на всём обороте он "
+                                   "лежит от %4 до %5."),
+            {pair, Num(request.H), range, Num(hMin), Num(hMax)});
         if (request.H > hMax)
-            result.Message += " Для большего хода шатун L3 слишком короток.";
+            result.Message +=
+                Translate("Synthesis", " Для большего хода шатун L3 слишком короток.");
         return result;
     }
-    result.Message = "Решения нет: каждое из значений K и H по отдельности достижимо, но никакие " +
-                     pair + " в просмотренной области (" + range + ") не дают вместе " + target +
-                     " при сборке механизма на всём обороте." + swing;
+    result.Message =
+        FillText(Translate("Synthesis", "Решения нет: каждое из значений K и H по отдельности "
+                                        "достижимо, но никакие %1 в просмотренной области (%2) не "
+                                        "дают вместе %3 при сборке механизма на всём обороте."),
+                 {pair, range, target}) +
+        swing;
     return result;
 }

@@ -2,6 +2,8 @@
 // other, and a slider whose position over the turn stays finite.
 #include "analysis/trust.h"
 
+#include "core/translate.h"
+
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -11,12 +13,16 @@ std::optional<std::string> DistrustReason(const TLinkageDims& dims) {
         {"a", dims.a},   {"b", dims.b},   {"d", dims.d},     {"L1", dims.L1},
         {"L2", dims.L2}, {"L3", dims.L3}, {"L22", dims.L22},
     };
-    const std::string prefix = "Расчёт по этим размерам ненадёжен: ";
+    // The reason follows the common beginning.
+    const auto distrust = [](const std::string& reason) {
+        return FillText(Translate("Trust", "Расчёт по этим размерам ненадёжен: %1"), {reason});
+    };
     for (const auto& [name, value] : lengths)
         if (!std::isfinite(value))
-            return prefix + "размер " + name + " не является конечным числом.";
+            return distrust(
+                FillText(Translate("Trust", "размер %1 не является конечным числом."), {name}));
     if (!std::isfinite(dims.Lambda) || !std::isfinite(dims.Fi0))
-        return prefix + "угол не является конечным числом.";
+        return distrust(Translate("Trust", "угол не является конечным числом."));
 
     const std::pair<const char*, double>* longest = nullptr;
     const std::pair<const char*, double>* shortest = nullptr;
@@ -29,15 +35,17 @@ std::optional<std::string> DistrustReason(const TLinkageDims& dims) {
             shortest = &length;
     }
     if (longest && std::fabs(longest->second) > TrustedLengthSpan * std::fabs(shortest->second))
-        return prefix + longest->first + " больше " + shortest->first +
-               " более чем в миллион раз, и двойной точности не хватает, чтобы учесть " +
-               shortest->first + " рядом с " + longest->first + ".";
+        return distrust(FillText(Translate("Trust", "%1 больше %2 более чем в миллион раз, и "
+                                                    "двойной точности не хватает, чтобы учесть "
+                                                    "%2 рядом с %1."),
+                                 {longest->first, shortest->first}));
 
     // Every degree of the turn: where the linkage is assembled, the slider has a position.
     for (int degree = 0; degree < 360; ++degree) {
         const TPose pose = PoseAt(dims, degree * std::numbers::pi / 180);
         if (pose.Assembled && !std::isfinite(pose.S))
-            return prefix + "положение ползуна не умещается в числе двойной точности.";
+            return distrust(
+                Translate("Trust", "положение ползуна не умещается в числе двойной точности."));
     }
     return std::nullopt;
 }

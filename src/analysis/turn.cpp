@@ -4,6 +4,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/translate.h"
 #include "model/step.h"
 
 #include <algorithm>
@@ -34,9 +35,11 @@ double NormalDegrees(double degrees) {
 
 [[noreturn]] void BadField(TRichagField field, const std::string& text) {
     const TRichagFieldInfo& info = FieldInfo(field);
-    const std::string caption = "Неверное значение в поле «" + std::string(info.Caption);
-    throw EAnalysisInput(caption + "» (" + std::string(info.Name) + "): «" + text + "»",
-                         caption + "»: «" + text + "»");
+    const std::string caption = CaptionText(info);
+    throw EAnalysisInput(
+        FillText(Translate("Turn", "Неверное значение в поле «%1» (%2): «%3»"),
+                 {caption, info.Name, text}),
+        FillText(Translate("Turn", "Неверное значение в поле «%1»: «%2»"), {caption, text}));
 }
 
 } // namespace

@@ -2,9 +2,27 @@
 
 #include "analysis/givenvalues.h"
 #include "analysis/trust.h"
+#include "core/errors.h"
+#include "core/translate.h"
 #include "model/limits.h"
 
 #include <map>
+
+namespace {
+
+// A value a setter refuses, named by its box's caption, with the range it needs.
+Exception BadNumber(std::string_view caption, double value, const TNumberRange& range,
+                    char separator) {
+    return Exception(
+        FillText(Translate("UserInput", "Неверное значение «%1»: %2 (нужно число %3)"),
+                 {caption, ShownNumber(value, separator), range.Described(separator)}));
+}
+
+} // namespace
+
+std::string CrankSpeedText() {
+    return Translate("UserInput", std::string(CrankSpeedCaption).c_str());
+}
 
 const TNumberRange FluctuationRange{0, 1, true, true};
 const TNumberRange DiscDiameterRange{0, 1000, true, false};
@@ -136,9 +154,7 @@ void TUserInput::SetUnit(TLengthUnit unit) {
 
 void TUserInput::SetRpm(double rpm) {
     if (!CrankSpeedAccepted(rpm))
-        throw Exception("Неверное значение «" + std::string(CrankSpeedCaption) +
-                        "»: " + ShownNumber(rpm, separator_) + " (нужно число " +
-                        CrankSpeedRange.Described(separator_) + ")");
+        throw BadNumber(CrankSpeedText(), rpm, CrankSpeedRange, separator_);
     if (rpm == rpm_)
         return;
     rpm_ = rpm;
@@ -146,7 +162,7 @@ void TUserInput::SetRpm(double rpm) {
 }
 
 void TUserInput::SetRpmText(std::string_view text) {
-    SetRpm(ReadTypedNumber(text, CrankSpeedCaption, CrankSpeedRange, separator_));
+    SetRpm(ReadTypedNumber(text, CrankSpeedText(), CrankSpeedRange, separator_));
 }
 
 void TUserInput::SetGiven(const TForceParams& params, bool give) {
@@ -180,8 +196,7 @@ std::optional<TForceParams> TUserInput::KeptGiven() const {
 
 void TUserInput::SetDelta(double delta) {
     if (!FluctuationRange.Holds(delta))
-        throw Exception("Неверное значение «δ»: " + ShownNumber(delta, separator_) +
-                        " (нужно число " + FluctuationRange.Described(separator_) + ")");
+        throw BadNumber("δ", delta, FluctuationRange, separator_);
     if (delta == delta_)
         return;
     delta_ = delta;
@@ -190,8 +205,7 @@ void TUserInput::SetDelta(double delta) {
 
 void TUserInput::SetDiscDiameter(std::optional<double> metres) {
     if (metres && !DiscDiameterRange.Holds(*metres))
-        throw Exception("Неверное значение «D, м»: " + ShownNumber(*metres, separator_) +
-                        " (нужно число " + DiscDiameterRange.Described(separator_) + ")");
+        throw BadNumber(Translate("UserInput", "D, м"), *metres, DiscDiameterRange, separator_);
     if (metres == disc_)
         return;
     disc_ = metres;
@@ -200,8 +214,7 @@ void TUserInput::SetDiscDiameter(std::optional<double> metres) {
 
 void TUserInput::SetDiscWidthRatio(double psi) {
     if (!DiscWidthRatioRange.Holds(psi))
-        throw Exception("Неверное значение «ψ = b/D»: " + ShownNumber(psi, separator_) +
-                        " (нужно число " + DiscWidthRatioRange.Described(separator_) + ")");
+        throw BadNumber("ψ = b/D", psi, DiscWidthRatioRange, separator_);
     if (psi == discRatio_)
         return;
     discRatio_ = psi;

@@ -10,6 +10,7 @@
 #include "analysis/flywheeldisc.h"
 #include "analysis/forces.h"
 #include "core/numberread.h"
+#include "core/translate.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,9 @@ extern const TNumberRange DiscDiameterRange;
 extern const TNumberRange DiscWidthRatioRange;
 // The crank speed n's rule (model/limits.h) as a box's range.
 extern const TNumberRange CrankSpeedRange;
-constexpr std::string_view CrankSpeedCaption = "n, об/мин";
+constexpr std::string_view CrankSpeedCaption = MarkText("UserInput", "n, об/мин");
+// The same in the run's language.
+std::string CrankSpeedText();
 
 // What changed; an observer is told the union of the changes of one edit.
 enum TUserInputChange : unsigned {

@@ -5,6 +5,7 @@
 #include "analysis/turn.h"
 #include "core/errors.h"
 #include "core/numberformat.h"
+#include "core/translate.h"
 #include "model/fields.h"
 #include "model/limits.h"
 
@@ -61,22 +62,26 @@ std::string Num(double value) {
 void CheckRange(const TRange& range, const std::string& name, bool withStep) {
     if (!std::isfinite(range.Min) || !std::isfinite(range.Max) || !std::isfinite(range.Step) ||
         range.Min > range.Max || range.Step < 0)
-        throw EVariantError("Неверный диапазон «" + name + "»: от " + Num(range.Min) + " до " +
-                            Num(range.Max) + " с шагом " + Num(range.Step));
+        throw EVariantError(
+            FillText(Translate("Variants", "Неверный диапазон «%1»: от %2 до %3 с шагом %4"),
+                     {name, Num(range.Min), Num(range.Max), Num(range.Step)}));
     if (withStep && range.Step == 0 && range.Min < range.Max)
-        throw EVariantError("У диапазона «" + name + "» от " + Num(range.Min) + " до " +
-                            Num(range.Max) + " шаг 0: нужен шаг больше 0 (или max, равный min)");
+        throw EVariantError(
+            FillText(Translate("Variants", "У диапазона «%1» от %2 до %3 шаг 0: "
+                                           "нужен шаг больше 0 (или max, равный min)"),
+                     {name, Num(range.Min), Num(range.Max)}));
     // Compared as a real number: a count past 2^64 cannot even be held.
     if (!(StepCount(range) <= MaxSteps))
-        throw EVariantError("Слишком мелкий шаг диапазона «" + name + "»");
+        throw EVariantError(
+            FillText(Translate("Variants", "Слишком мелкий шаг диапазона «%1»"), {name}));
 }
 
 // A range whose every value must lie within [low, high].
 void CheckBounds(const TRange& range, const std::string& name, double low, double high) {
     if (range.Min < low || range.Max > high)
-        throw EVariantError("Диапазон «" + name + "» от " + Num(range.Min) + " до " +
-                            Num(range.Max) + " выходит за пределы от " + Num(low) + " до " +
-                            Num(high));
+        throw EVariantError(FillText(
+            Translate("Variants", "Диапазон «%1» от %2 до %3 выходит за пределы от %4 до %5"),
+            {name, Num(range.Min), Num(range.Max), Num(low), Num(high)}));
 }
 
 // Why the force sheet's given values of a drawn variant would be refused by a set, or empty.
@@ -87,8 +92,10 @@ std::string GivenValuesProblem(const TLinkageDims& dims, TLengthUnit unit) {
     for (int row = 0; row < GivenValueCount; ++row)
         largest = std::max(largest, GivenValue(params, row));
     if (!(largest <= MaxGivenValue))
-        return "массы и моменты инерции по умолчанию для таких размеров больше " +
-               Num(MaxGivenValue) + " (уменьшите длины или возьмите единицу длины поменьше)";
+        return FillText(Translate("Variants", "массы и моменты инерции по умолчанию для таких "
+                                              "размеров больше %1 (уменьшите длины или возьмите "
+                                              "единицу длины поменьше)"),
+                        {Num(MaxGivenValue)});
     return {};
 }
 
@@ -148,29 +155,32 @@ void CheckVariantRanges(const TVariantRanges& ranges) {
             try {
                 CheckFieldText(DimFields[i], RangeText({end, end, ranges.Dims[i].Step}, 0), '.');
             } catch (const Exception&) {
-                throw EVariantError("Диапазон «" + std::string(DimNames[i]) + "»: значение " +
-                                    Num(end) + " окно не примет");
+                throw EVariantError(
+                    FillText(Translate("Variants", "Диапазон «%1»: значение %2 окно не примет"),
+                             {DimNames[i], Num(end)}));
             }
         }
     }
     for (const TVariantDim dim : {TVariantDim::L1, TVariantDim::L2, TVariantDim::L3})
         if (!(ranges.Dims[int(dim)].Min > 0))
-            throw EVariantError(std::string("Длина ") + VariantDimName(dim) +
-                                " должна быть больше 0");
+            throw EVariantError(FillText(Translate("Variants", "Длина %1 должна быть больше 0"),
+                                         {VariantDimName(dim)}));
     CheckRange(ranges.K, "K", false);
     CheckRange(ranges.H, "H", false);
     CheckRange(ranges.Rpm, "n", true);
     CheckRange(ranges.Resistance, "F", true);
     if (!(ranges.K.Max > 1))
-        throw EVariantError("Коэффициент K бывает только больше 1");
+        throw EVariantError(Translate("Variants", "Коэффициент K бывает только больше 1"));
     if (!(ranges.H.Max > 0))
-        throw EVariantError("Ход H бывает только больше 0");
+        throw EVariantError(Translate("Variants", "Ход H бывает только больше 0"));
     CheckBounds(ranges.Rpm, "n", MinCrankSpeed, MaxCrankSpeed);
     CheckBounds(ranges.Resistance, "F", 0, MaxGivenValue);
     if (!(ranges.MaxPressureAngle > 0 && ranges.MaxPressureAngle <= 90))
-        throw EVariantError("Наибольший угол давления должен лежать в (0, 90] градусов");
+        throw EVariantError(
+            Translate("Variants", "Наибольший угол давления должен лежать в (0, 90] градусов"));
     if (!(ranges.Delta > 0 && ranges.Delta < 1))
-        throw EVariantError("Коэффициент неравномерности delta должен лежать в (0, 1)");
+        throw EVariantError(
+            Translate("Variants", "Коэффициент неравномерности delta должен лежать в (0, 1)"));
 }
 
 std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, int count,
@@ -178,11 +188,13 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
                                                   const std::function<bool(int)>& progress) {
     CheckVariantRanges(ranges);
     if (count < 1 || count > 99)
-        throw EVariantError("Число вариантов должно быть от 1 до 99");
+        throw EVariantError(Translate("Variants", "Число вариантов должно быть от 1 до 99"));
     if (DimensionSetsHeld(ranges) < count)
-        throw EVariantError("В диапазонах размеров всего " + Num(DimensionSetsHeld(ranges)) +
-                            " различных наборов, а вариантов нужно " + std::to_string(count) +
-                            ": расширьте диапазоны.");
+        throw EVariantError(
+            FillText(Translate("Variants", "В диапазонах размеров всего %1 различных "
+                                           "наборов, а вариантов нужно %2: "
+                                           "расширьте диапазоны."),
+                     {Num(DimensionSetsHeld(ranges)), std::to_string(count)}));
     TVariantRandom random(seed);
     const auto draw = [&](const TRange& range) {
         return RangeText(range, random.Below(Steps(range) + 1));
@@ -224,14 +236,14 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
             made = true;
         }
         if (!made && !limitProblem.empty())
-            throw EVariantError("Вариант " + std::to_string(number) +
-                                " не найден: " + limitProblem + ".");
+            throw EVariantError(FillText(Translate("Variants", "Вариант %1 не найден: %2."),
+                                         {std::to_string(number), limitProblem}));
         if (!made)
-            throw EVariantError("Вариант " + std::to_string(number) + " не найден за " +
-                                std::to_string(MaxTries) +
-                                " попыток: в заданных диапазонах размеров механизм почти не "
-                                "собирается на всём обороте с K, H и углом давления в их "
-                                "пределах. Расширьте диапазоны.");
+            throw EVariantError(FillText(
+                Translate("Variants", "Вариант %1 не найден за %2 попыток: в заданных диапазонах "
+                                      "размеров механизм почти не собирается на всём обороте с K, "
+                                      "H и углом давления в их пределах. Расширьте диапазоны."),
+                {std::to_string(number), std::to_string(MaxTries)}));
         if (progress && !progress(number))
             return std::nullopt;
     }

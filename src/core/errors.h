@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // Every failure of the program is an Exception carrying the message that the error box shows.
 class Exception : public std::runtime_error {
@@ -35,13 +36,26 @@ public:
         : Exception(message) {}
 };
 
-// A file that cannot be created, and a write that stopped short.
+// A file that cannot be created, and a write that stopped short. Beside the platform's message
+// each may carry the system's reason in the student's words (core/filereasons.h), empty when
+// the system gave none.
 class EFCreateError : public Exception {
-    using Exception::Exception;
+public:
+    explicit EFCreateError(const std::string& message, std::string reason = {})
+        : Exception(message), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 class EWriteError : public Exception {
 public:
-    EWriteError() : Exception("Stream write error") {}
+    explicit EWriteError(std::string reason = {})
+        : Exception("Stream write error"), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
 };
 
 // Replaces %s in a message format by the given text, once.

@@ -1,6 +1,7 @@
 #include "core/numberread.h"
 
 #include "core/errors.h"
+#include "core/translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -47,20 +48,22 @@ bool TNumberRange::Holds(double value) const {
 std::string TNumberRange::Described(char separator) const {
     const std::string low = ShownNumber(Low, separator);
     const std::string high = ShownNumber(High, separator);
-    const std::string kind = Whole ? "целое " : "";
-    if (!LowOpen && !HighOpen)
-        return kind + "от " + low + " до " + high;
-    return kind + (LowOpen ? "больше " : "не меньше ") + low + " и " +
-           (HighOpen ? "меньше " : "не больше ") + high;
+    const char* pattern = !LowOpen && !HighOpen ? MarkText("NumberRange", "от %1 до %2")
+                          : !LowOpen ? MarkText("NumberRange", "не меньше %1 и меньше %2")
+                          : !HighOpen ? MarkText("NumberRange", "больше %1 и не больше %2")
+                                      : MarkText("NumberRange", "больше %1 и меньше %2");
+    const std::string bounds = FillText(Translate("NumberRange", pattern), {low, high});
+    return Whole ? FillText(Translate("NumberRange", "целое %1"), {bounds}) : bounds;
 }
 
 double ReadTypedNumber(std::string_view text, std::string_view caption, const TNumberRange& range,
                        char separator) {
     const std::optional<double> value = ReadTypedNumber(text);
     if (!value || !range.Holds(*value))
-        throw Exception("Неверное значение «" + std::string(caption) + "»: «" + std::string(text) +
-                        "» (нужно " + (range.Whole ? "" : "число ") + range.Described(separator) +
-                        ")");
+        throw Exception(FillText(
+            range.Whole ? Translate("NumberRange", "Неверное значение «%1»: «%2» (нужно %3)")
+                        : Translate("NumberRange", "Неверное значение «%1»: «%2» (нужно число %3)"),
+            {caption, text, range.Described(separator)}));
     return *value;
 }
 

@@ -4,6 +4,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/numberformat.h"
+#include "core/translate.h"
 #include "files/fileaccess.h"
 #include "files/safewrite.h"
 #include "model/fields.h"
@@ -33,7 +34,8 @@ std::string Exchanged(std::string text, char from, char to) {
 }
 
 [[noreturn]] void Bad(const std::string& fileName, const std::string& what) {
-    throw EDimensionSetError("Файл " + fileName + " не является набором размеров: " + what);
+    throw EDimensionSetError(FillText(
+        Translate("DimensionSet", "Файл %1 не является набором размеров: %2"), {fileName, what}));
 }
 
 constexpr const char* VersionKey = "version";
@@ -49,13 +51,16 @@ std::string FieldProblem(TRichagField field, const std::string& text, char separ
         return {};
     } catch (const EOverflow&) {
         return FieldInfo(field).Kind == TFieldKind::Degrees
-                   ? "угол слишком велик: окно хранит его в радианах с одинарной точностью "
-                     "(не больше 3,4e38)"
-                   : "число слишком велико: окно хранит его с одинарной точностью (не больше "
-                     "3,4e38)";
+                   ? Translate("DimensionSet",
+                               "угол слишком велик: окно хранит его в радианах с одинарной "
+                               "точностью (не больше 3,4e38)")
+                   : Translate("DimensionSet",
+                               "число слишком велико: окно хранит его с одинарной точностью (не "
+                               "больше 3,4e38)");
     } catch (const Exception&) {
-        return FieldInfo(field).Kind == TFieldKind::Integer ? "не является целым числом"
-                                                            : "не является числом";
+        return FieldInfo(field).Kind == TFieldKind::Integer
+                   ? Translate("DimensionSet", "не является целым числом")
+                   : Translate("DimensionSet", "не является числом");
     }
 }
 
@@ -89,12 +94,14 @@ TSetKey FieldKey(TRichagField field) {
         const TRichagFieldInfo& info = FieldInfo(field);
         const std::string name(info.Name);
         if (!value.isString())
-            Bad(reading.FileName, "значение \"" + name + "\" должно быть строкой");
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet", "значение \"%1\" должно быть строкой"), {name}));
         const std::string stored = value.toString().toStdString();
         const std::string problem = FieldProblem(field, stored, '.');
         if (!problem.empty())
-            Bad(reading.FileName, "значение \"" + name + "\" (\"" + EscapedText(stored) +
-                                      "\", поле «" + std::string(info.Caption) + "») " + problem);
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet", "значение \"%1\" (\"%2\", поле «%3») %4"),
+                         {name, EscapedText(stored), CaptionText(info), problem}));
         set.Fields[static_cast<int>(field)] =
             info.Kind == TFieldKind::Integer ? stored : Exchanged(stored, '.', reading.Separator);
     };
@@ -103,9 +110,9 @@ TSetKey FieldKey(TRichagField field) {
         const std::string& text = set.Fields[static_cast<int>(field)];
         const std::string problem = FieldProblem(field, text, separator);
         if (!problem.empty())
-            throw EDimensionSetError("Поле " + std::string(info.Name) + " («" +
-                                     std::string(info.Caption) + "», \"" + EscapedText(text) +
-                                     "\") " + problem + "; набор размеров не сохранён");
+            throw EDimensionSetError(FillText(
+                Translate("DimensionSet", "Поле %1 («%2», \"%3\") %4; набор размеров не сохранён"),
+                {info.Name, CaptionText(info), EscapedText(text), problem}));
         const std::string stored =
             info.Kind == TFieldKind::Integer ? text : Exchanged(text, separator, '.');
         object.insert(QString::fromStdString(std::string(info.Name)),
@@ -120,9 +127,9 @@ std::string IntervalProblem(const std::string& text, char separator) {
         CheckIntervalText(text, separator);
         return {};
     } catch (const EConvertError&) {
-        return "не является числом";
+        return Translate("DimensionSet", "не является числом");
     } catch (const Exception&) {
-        return "должно быть от 0 до 2147483647 миллисекунд";
+        return Translate("DimensionSet", "должно быть от 0 до 2147483647 миллисекунд");
     }
 }
 
@@ -132,22 +139,23 @@ TSetKey IntervalKey() {
     key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
         const std::string name(RichagIntervalField.Name);
         if (!value.isString())
-            Bad(reading.FileName, "значение \"" + name + "\" должно быть строкой");
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet", "значение \"%1\" должно быть строкой"), {name}));
         const std::string stored = value.toString().toStdString();
         const std::string problem = IntervalProblem(stored, '.');
         if (!problem.empty())
-            Bad(reading.FileName, "значение \"" + name + "\" (\"" + EscapedText(stored) +
-                                      "\", поле «" + std::string(RichagIntervalField.Caption) +
-                                      "») " + problem);
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet", "значение \"%1\" (\"%2\", поле «%3») %4"),
+                         {name, EscapedText(stored), CaptionText(RichagIntervalField), problem}));
         set.Interval = Exchanged(stored, '.', reading.Separator);
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char separator) {
         const std::string problem = IntervalProblem(set.Interval, separator);
         if (!problem.empty())
-            throw EDimensionSetError("Поле " + std::string(RichagIntervalField.Name) + " («" +
-                                     std::string(RichagIntervalField.Caption) + "», \"" +
-                                     EscapedText(set.Interval) + "\") " + problem +
-                                     "; набор размеров не сохранён");
+            throw EDimensionSetError(FillText(
+                Translate("DimensionSet", "Поле %1 («%2», \"%3\") %4; набор размеров не сохранён"),
+                {RichagIntervalField.Name, CaptionText(RichagIntervalField),
+                 EscapedText(set.Interval), problem}));
         object.insert(QString::fromStdString(std::string(RichagIntervalField.Name)),
                       QString::fromStdString(Exchanged(set.Interval, separator, '.')));
     };
@@ -159,7 +167,8 @@ TSetKey TrailKeyRow() {
     key.Name = TrailKey;
     key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
         if (!value.isBool())
-            Bad(reading.FileName, "значение \"CB1\" должно быть true или false");
+            Bad(reading.FileName,
+                Translate("DimensionSet", "значение \"CB1\" должно быть true или false"));
         set.Trail = value.toBool();
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
@@ -175,11 +184,14 @@ TSetKey DescriptionKeyRow() {
     key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
         if (!value.isObject())
             Bad(reading.FileName,
-                "описание (\"description\") должно быть объектом с ключами ru и en");
+                Translate("DimensionSet",
+                          "описание (\"description\") должно быть объектом с ключами ru и en"));
         const QJsonObject texts = value.toObject();
         for (auto it = texts.begin(); it != texts.end(); ++it)
             if (!it.value().isString() || (it.key() != "ru" && it.key() != "en"))
-                Bad(reading.FileName, "описание (\"description\") должно содержать строки ru и en");
+                Bad(reading.FileName,
+                    Translate("DimensionSet",
+                              "описание (\"description\") должно содержать строки ru и en"));
         set.DescriptionRu = texts.value("ru").toString().toStdString();
         set.DescriptionEn = texts.value("en").toString().toStdString();
     };
@@ -205,7 +217,8 @@ TSetKey UnitKeyRow() {
                                              : std::optional<TLengthUnit>();
         if (!parsed)
             Bad(reading.FileName,
-                "единица длины (\"unit\") должна быть \"m\", \"dm\", \"cm\" или \"mm\"");
+                Translate("DimensionSet",
+                          "единица длины (\"unit\") должна быть \"m\", \"dm\", \"cm\" или \"mm\""));
         set.Unit = *parsed;
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
@@ -219,9 +232,9 @@ TSetKey UnitKeyRow() {
 std::string WorkingCodes() {
     std::string text;
     for (std::size_t i = 0; i < WorkingStrokes.size(); ++i)
-        text += std::string(i == 0                           ? ""
-                            : i + 1 == WorkingStrokes.size() ? " или "
-                                                             : ", ") +
+        text += (i == 0                           ? std::string()
+                 : i + 1 == WorkingStrokes.size() ? Translate("DimensionSet", " или ")
+                                                  : std::string(", ")) +
                 "\"" + std::string(WorkingStrokes[i].Code) + "\"";
     return text;
 }
@@ -234,25 +247,30 @@ TSetKey ForcesKeyRow() {
     key.Optional = true;
     key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
         const auto bad = [&](const std::string& what) {
-            Bad(reading.FileName, "раздел сил (\"forces\"): " + what);
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet", "раздел сил (\"forces\"): %1"), {what}));
         };
         const std::vector<std::string_view> lists = GivenValueSetKeys();
         if (!value.isObject()) {
             std::string keys;
             for (const std::string_view list : lists)
                 keys += std::string(list) + ", ";
-            bad("должен быть объектом с ключами " + keys + "gravity и working");
+            bad(FillText(
+                Translate("DimensionSet", "должен быть объектом с ключами %1gravity и working"),
+                {keys}));
         }
         const QJsonObject forces = value.toObject();
         for (auto it = forces.begin(); it != forces.end(); ++it) {
             const std::string name = it.key().toStdString();
             if (std::find(lists.begin(), lists.end(), name) == lists.end() && name != "gravity" &&
                 name != "working")
-                bad("неизвестный ключ \"" + EscapedText(name) + "\"");
+                bad(FillText(Translate("DimensionSet", "неизвестный ключ \"%1\""),
+                             {EscapedText(name)}));
         }
         const auto amount = [&](const QJsonValue& number, const std::string& name) {
             if (!number.isDouble() || !GivenValueRange.Holds(number.toDouble()))
-                bad("\"" + name + "\" должно быть числом от 0 до 1e9");
+                bad(FillText(Translate("DimensionSet", "\"%1\" должно быть числом от 0 до 1e9"),
+                             {name}));
             return number.toDouble();
         };
         TForceParams params;
@@ -265,17 +283,18 @@ TSetKey ForcesKeyRow() {
                 continue;
             }
             if (!items.isArray() || static_cast<std::size_t>(items.toArray().size()) != rows.size())
-                bad("\"" + name + "\" должно быть списком из " + std::to_string(rows.size()) +
-                    " чисел");
+                bad(FillText(Translate("DimensionSet", "\"%1\" должно быть списком из %2 чисел"),
+                             {name, std::to_string(rows.size())}));
             for (std::size_t i = 0; i < rows.size(); ++i)
                 SetGivenValue(params, rows[i], amount(items.toArray().at(qsizetype(i)), name));
         }
         if (!forces.value("gravity").isBool())
-            bad("\"gravity\" должно быть true или false");
+            bad(Translate("DimensionSet", "\"gravity\" должно быть true или false"));
         params.Gravity = forces.value("gravity").toBool();
         const auto working = ParseWorkingStroke(forces.value("working").toString().toStdString());
         if (!working)
-            bad("\"working\" должно быть " + WorkingCodes());
+            bad(FillText(Translate("DimensionSet", "\"working\" должно быть %1"),
+                         {WorkingCodes()}));
         params.Working = *working;
         set.Forces = params;
     };
@@ -314,7 +333,8 @@ TSetKey NumberKeyRow(const char* name, const TNumberRange& range, double TDimens
                                      const TReading& reading) {
         if (!value.isDouble() || !range.Holds(value.toDouble()))
             Bad(reading.FileName,
-                "\"" + std::string(name) + "\" должно быть числом " + range.Described('.'));
+                FillText(Translate("DimensionSet", "\"%1\" должно быть числом %2"),
+                         {name, range.Described('.')}));
         set.*member = value.toDouble();
     };
     key.Write = [name, member, write](const TDimensionSet& set, QJsonObject& object, char) {
@@ -332,7 +352,8 @@ TSetKey DiscKeyRow() {
     key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
         if (!value.isDouble() || !DiscDiameterRange.Holds(value.toDouble()))
             Bad(reading.FileName,
-                "\"disc\" должно быть числом " + DiscDiameterRange.Described('.'));
+                FillText(Translate("DimensionSet", "\"%1\" должно быть числом %2"),
+                         {"disc", DiscDiameterRange.Described('.')}));
         set.DiscDiameter = value.toDouble();
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
@@ -368,31 +389,38 @@ const std::vector<TSetKey>& SetKeys() {
 // What a JSON value is, for a message.
 std::string Described(const QJsonValue& value) {
     if (value.isString())
-        return "текст \"" + EscapedText(value.toString().toStdString()) + "\"";
+        return FillText(Translate("DimensionSet", "текст \"%1\""),
+                        {EscapedText(value.toString().toStdString())});
     if (value.isBool())
-        return value.toBool() ? "логическое значение true" : "логическое значение false";
+        return value.toBool() ? Translate("DimensionSet", "логическое значение true")
+                              : Translate("DimensionSet", "логическое значение false");
     if (value.isNull())
         return "null";
     if (value.isArray())
-        return "массив";
+        return Translate("DimensionSet", "массив");
     if (value.isObject())
-        return "объект";
-    return "дробное число " + FormatNumber(value.toDouble());
+        return Translate("DimensionSet", "объект");
+    return FillText(Translate("DimensionSet", "дробное число %1"),
+                    {FormatNumber(value.toDouble())});
 }
 
 // The file's version: a whole number the program reads.
 int VersionOf(const QJsonObject& object, const std::string& fileName) {
     const QJsonValue version = object.value(VersionKey);
     if (version.isUndefined())
-        Bad(fileName, "нет номера версии (\"version\")");
+        Bad(fileName, Translate("DimensionSet", "нет номера версии (\"version\")"));
     const bool whole = version.isDouble() && std::isfinite(version.toDouble()) &&
                        version.toDouble() == std::floor(version.toDouble());
     if (!whole)
         Bad(fileName,
-            "номер версии (\"version\") должен быть целым числом, а в файле " + Described(version));
+            FillText(Translate("DimensionSet",
+                               "номер версии (\"version\") должен быть целым числом, а в файле %1"),
+                     {Described(version)}));
     const double number = version.toDouble();
     if (number < 1 || number > DimensionSetVersion)
-        Bad(fileName, "версия " + FormatNumber(number) + " не поддерживается этой программой");
+        Bad(fileName,
+            FillText(Translate("DimensionSet", "версия %1 не поддерживается этой программой"),
+                     {FormatNumber(number)}));
     return static_cast<int>(number);
 }
 
@@ -481,16 +509,17 @@ std::string EscapedText(const std::string& text) {
 TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& fileName,
                                 char decimalSeparator) {
     if (bytes.size() > DimensionSetMaxBytes)
-        Bad(fileName, "файл слишком велик");
+        Bad(fileName, Translate("DimensionSet", "файл слишком велик"));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        Bad(fileName, "это не JSON (" + error.errorString().toStdString() + ", позиция " +
-                          std::to_string(error.offset) + ")");
+        Bad(fileName, FillText(Translate("DimensionSet", "это не JSON (%1, позиция %2)"),
+                               {error.errorString().toStdString(), std::to_string(error.offset)}));
     if (!document.isObject())
-        Bad(fileName, "в нём нет объекта JSON");
+        Bad(fileName, Translate("DimensionSet", "в нём нет объекта JSON"));
     if (const auto key = DuplicateKey(bytes))
-        Bad(fileName, "ключ \"" + EscapedText(*key) + "\" встречается дважды");
+        Bad(fileName, FillText(Translate("DimensionSet", "ключ \"%1\" встречается дважды"),
+                               {EscapedText(*key)}));
     const QJsonObject object = document.object();
     const TReading reading{fileName, VersionOf(object, fileName), decimalSeparator};
 
@@ -502,13 +531,14 @@ TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& file
         if (value.isUndefined()) {
             if (key.Optional || reading.Version < key.Since)
                 continue;
-            Bad(fileName, "нет ключа \"" + key.Name + "\"");
+            Bad(fileName, FillText(Translate("DimensionSet", "нет ключа \"%1\""), {key.Name}));
         }
         key.Read(value, set, reading);
     }
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.count(it.key().toStdString()))
-            Bad(fileName, "неизвестный ключ \"" + EscapedText(it.key().toStdString()) + "\"");
+            Bad(fileName, FillText(Translate("DimensionSet", "неизвестный ключ \"%1\""),
+                                   {EscapedText(it.key().toStdString())}));
     return set;
 }
 
@@ -525,7 +555,7 @@ TDimensionSet ReadDimensionSetFile(const std::string& fileName, char decimalSepa
     if (!read.Failure.empty())
         throw EDimensionSetError(read.Failure);
     if (read.TooLarge)
-        Bad(fileName, "файл слишком велик");
+        Bad(fileName, Translate("DimensionSet", "файл слишком велик"));
     return ParseDimensionSet(read.Bytes, fileName, decimalSeparator);
 }
 

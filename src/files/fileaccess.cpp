@@ -1,62 +1,29 @@
 #include "files/fileaccess.h"
 
+#include "core/translate.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace {
-
-constexpr const char* NotRegular = "это не обычный файл";
-
-struct TReason {
-    std::errc Code;
-    const char* Text;
-};
-
-constexpr TReason Reasons[] = {
-    {std::errc::no_space_on_device, "нет места на диске"},
-    {std::errc::file_too_large, "файл слишком велик для диска"},
-    {std::errc::permission_denied, "доступ запрещён"},
-    {std::errc::operation_not_permitted, "доступ запрещён"},
-    {std::errc::read_only_file_system, "диск только для чтения"},
-    {std::errc::no_such_file_or_directory, "такого файла или папки нет"},
-    {std::errc::not_a_directory, "часть пути не папка"},
-    {std::errc::is_a_directory, "это папка"},
-    {std::errc::filename_too_long, "слишком длинное имя"},
-    {std::errc::too_many_symbolic_link_levels, "петля символических ссылок"},
-    {std::errc::file_exists, "такой файл уже есть"},
-    {std::errc::directory_not_empty, "папка не пуста"},
-    {std::errc::io_error, "ошибка ввода-вывода диска"},
-    {std::errc::cross_device_link, "папки на разных дисках"},
-    {std::errc::too_many_files_open, "открыто слишком много файлов"},
-};
-
-} // namespace
-
-std::string FileFailureReason(const std::error_code& error) {
-    for (const TReason& reason : Reasons)
-        if (error == reason.Code)
-            return reason.Text;
-    return "ошибка системы " + std::to_string(error.value());
-}
-
 TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
     TFileRead read;
     const auto fail = [&](const std::string& reason) {
-        read.Failure = "Не удаётся открыть файл " + fileName + ": " + reason;
+        read.Failure =
+            FillText(Translate("FileAccess", "Не удаётся открыть файл %1: %2"), {fileName, reason});
         return read;
     };
     // Opened without waiting (a FIFO with no writer would hold the open), then looked at
     // through the descriptor, so that what is read is what was checked.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return fail(FileFailureReason(std::error_code(errno, std::generic_category())));
+        return fail(FileFailureReason(errno));
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return fail(NotRegular);
+        return fail(NotRegularFileReason());
     }
     if (info.st_size > maxBytes) {
         ::close(fd);
@@ -75,7 +42,7 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
             const int error = errno;
             ::close(fd);
             read.Bytes.clear();
-            return fail(FileFailureReason(std::error_code(error, std::generic_category())));
+            return fail(FileFailureReason(error));
         }
         if (got == 0)
             break;
@@ -99,8 +66,10 @@ std::string ReplaceRefusal(const std::string& fileName) {
     if (S_ISREG(info.st_mode))
         return {};
     if (S_ISDIR(info.st_mode))
-        return "это папка";
-    return std::string(NotRegular) + " (устройство, канал или сокет), его нельзя заменить файлом";
+        return FileFailureReason(EISDIR);
+    return FillText(
+        Translate("FileAccess", "%1 (устройство, канал или сокет), его нельзя заменить файлом"),
+        {NotRegularFileReason()});
 }
 
 std::error_code WriteNewFile(const std::string& fileName, const QByteArray& bytes) {

@@ -3,18 +3,18 @@
 // student's words with its reason.
 #pragma once
 
+#include "core/filereasons.h"
+
 #include <QByteArray>
 
 #include <string>
 #include <system_error>
 
-// Why a file operation failed, in Russian ("нет места на диске", "доступ запрещён", ...).
-std::string FileFailureReason(const std::error_code& error);
-
 // What reading a file gave: its bytes, or the reason it could not be read.
 struct TFileRead {
     QByteArray Bytes;
-    std::string Failure; // "Не удаётся открыть файл <name>: <reason>"; empty when read
+    std::string Failure; // "Не удаётся открыть файл <name>: <reason>" in the run's language;
+                         // empty when read
     bool TooLarge = false;
 };
 

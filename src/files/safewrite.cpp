@@ -6,6 +6,22 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
+namespace {
+
+// The system's reason for the call that has just failed: errno as it left it, or, where the file
+// layer found the fault itself and left errno alone, its own finding; empty when neither says.
+std::string LastReason(const QFileDevice& file, int error) {
+    if (error != 0)
+        return FileFailureReason(error);
+    if (QFileInfo(file.fileName()).isDir())
+        return FileFailureReason(EISDIR);
+    return {};
+}
+
+} // namespace
+
 void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
                      const TWriteHook& write) {
     // Unbuffered, so that every byte has reached the file (or failed to) before the commit: a
@@ -15,17 +31,25 @@ void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
     // root, the system's own devices would be); a folder cannot be, and the creation says so.
     if (!ReplaceRefusal(fileName).empty() && !QFileInfo(QString::fromStdString(fileName)).isDir())
         throw EFCreateError(
-            FormatMessage("Cannot create file %s: it is not a regular file", fileName));
+            FormatMessage("Cannot create file %s: it is not a regular file", fileName),
+            NotRegularFileReason());
     QSaveFile file(QString::fromStdString(fileName));
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EFCreateError(FormatMessage("Cannot create file %s", fileName));
+        throw EFCreateError(FormatMessage("Cannot create file %s", fileName),
+                            LastReason(file, errno));
+    errno = 0;
     const qint64 written = write ? write(file, bytes) : file.write(bytes);
     if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const int error = errno;
         file.cancelWriting();
-        throw EWriteError();
+        throw EWriteError(error != 0 ? FileFailureReason(error) : std::string());
     }
-    if (!file.commit())
-        throw EWriteError();
+    errno = 0;
+    if (!file.commit()) {
+        const int error = errno;
+        throw EWriteError(LastReason(file, error));
+    }
 }
 
 std::string WithExtension(const std::string& chosen, const std::string& extension) {

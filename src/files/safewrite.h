@@ -16,7 +16,8 @@ using TWriteHook = std::function<qint64(QIODevice&, const QByteArray&)>;
 // A file that cannot be created raises EFCreateError "Cannot create file <fileName>" (so does a
 // folder of that name), and a name that holds a device, a FIFO or a socket "Cannot create file
 // <fileName>: it is not a regular file", leaving it untouched; a write that does not reach the
-// disk whole raises EWriteError "Stream write error".
+// disk whole raises EWriteError "Stream write error". Each carries the system's reason
+// (FileFailureReason: "нет места на диске", "это папка", ...) where the system gave one.
 void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
                      const TWriteHook& write = {});
 

@@ -4,6 +4,7 @@
 #include "analysis/forces.h"
 #include "core/numberformat.h"
 #include "core/numberread.h"
+#include "core/translate.h"
 #include "files/analysiscsv.h"
 #include "files/fileaccess.h"
 #include "files/forcescsv.h"
@@ -29,7 +30,8 @@ constexpr const char* SummaryColumns[] = {
     "phi_max_pressure"};
 
 [[noreturn]] void Bad(const std::string& fileName, const std::string& what) {
-    throw EVariantRangesError("Файл " + fileName + " не является файлом диапазонов: " + what);
+    throw EVariantRangesError(FillText(
+        Translate("VariantFiles", "Файл %1 не является файлом диапазонов: %2"), {fileName, what}));
 }
 
 QJsonObject RangeObject(const TRange& range, bool withStep) {
@@ -124,18 +126,19 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        Bad(fileName, "это не JSON (" + error.errorString().toStdString() + ", позиция " +
-                          std::to_string(error.offset) + ")");
+        Bad(fileName, FillText(Translate("VariantFiles", "это не JSON (%1, позиция %2)"),
+                               {error.errorString().toStdString(), std::to_string(error.offset)}));
     if (!document.isObject())
-        Bad(fileName, "в нём нет объекта JSON");
+        Bad(fileName, Translate("VariantFiles", "в нём нет объекта JSON"));
     if (const auto key = DuplicateKey(bytes))
-        Bad(fileName, "ключ \"" + EscapedText(*key) + "\" встречается дважды");
+        Bad(fileName, FillText(Translate("VariantFiles", "ключ \"%1\" встречается дважды"),
+                               {EscapedText(*key)}));
     const QJsonObject object = document.object();
     TVariantRanges ranges;
     std::set<std::string> known = {"version"};
     const QJsonValue version = object.value("version");
     if (!version.isUndefined() && version.toDouble() != 1)
-        Bad(fileName, "версия должна быть 1");
+        Bad(fileName, Translate("VariantFiles", "версия должна быть 1"));
 
     const auto number = [&](const QJsonObject& from, const char* key, const std::string& where,
                             double& into) {
@@ -143,7 +146,7 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
         if (value.isUndefined())
             return;
         if (!value.isDouble())
-            Bad(fileName, "«" + where + "» должно быть числом");
+            Bad(fileName, FillText(Translate("VariantFiles", "«%1» должно быть числом"), {where}));
         into = value.toDouble();
     };
     const auto range = [&](const std::string& key, TRange& into, bool withStep) {
@@ -152,16 +155,19 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
         if (value.isUndefined())
             return;
         if (!value.isObject())
-            Bad(fileName, "«" + key + "» должно быть объектом с min и max");
+            Bad(fileName,
+                FillText(Translate("VariantFiles", "«%1» должно быть объектом с min и max"),
+                         {key}));
         const QJsonObject limits = value.toObject();
         for (auto it = limits.begin(); it != limits.end(); ++it) {
             const std::string name = it.key().toStdString();
             if (name != "min" && name != "max" && !(withStep && name == "step"))
-                Bad(fileName, "неизвестный ключ «" + EscapedText(name) + "» в «" + key + "»");
+                Bad(fileName, FillText(Translate("VariantFiles", "неизвестный ключ «%1» в «%2»"),
+                                       {EscapedText(name), key}));
         }
         for (const char* bound : {"min", "max"})
             if (!limits.contains(bound))
-                Bad(fileName, "в «" + key + "» нет «" + bound + "»");
+                Bad(fileName, FillText(Translate("VariantFiles", "в «%1» нет «%2»"), {key, bound}));
         // A range given without a step is its min alone; with min below max it is refused.
         into.Step = 0;
         number(limits, "min", key + ".min", into.Min);
@@ -183,16 +189,19 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
     const QJsonValue unit = object.value("unit");
     if (!unit.isUndefined()) {
         if (!unit.isString())
-            Bad(fileName, "«unit» должно быть строкой");
+            Bad(fileName, Translate("VariantFiles", "«unit» должно быть строкой"));
         const std::string text = unit.toString().toStdString();
         const std::optional<TLengthUnit> parsed = ParseLengthUnit(text);
         if (!parsed)
-            Bad(fileName, "Единица длины «" + EscapedText(text) + "» не одна из m, dm, cm, mm");
+            Bad(fileName,
+                FillText(Translate("VariantFiles", "Единица длины «%1» не одна из m, dm, cm, mm"),
+                         {EscapedText(text)}));
         ranges.Unit = *parsed;
     }
     for (auto it = object.begin(); it != object.end(); ++it)
         if (!known.count(it.key().toStdString()))
-            Bad(fileName, "неизвестный ключ «" + EscapedText(it.key().toStdString()) + "»");
+            Bad(fileName, FillText(Translate("VariantFiles", "неизвестный ключ «%1»"),
+                                   {EscapedText(it.key().toStdString())}));
     try {
         CheckVariantRanges(ranges);
     } catch (const EVariantError& e) {
@@ -206,7 +215,7 @@ TVariantRanges ReadVariantRangesFile(const std::string& fileName) {
     if (!read.Failure.empty())
         throw EVariantRangesError(read.Failure);
     if (read.TooLarge)
-        Bad(fileName, "файл слишком велик");
+        Bad(fileName, Translate("VariantFiles", "файл слишком велик"));
     return ParseVariantRanges(read.Bytes, fileName);
 }
 

@@ -2,25 +2,27 @@
 
 #include "core/convert.h"
 #include "core/errors.h"
+#include "core/translate.h"
 
 constinit const std::array<TRichagFieldInfo, RichagFieldCount> RichagFields = {{
-    {"NPeriod", "Число точек за период 2 Пи", "60", TFieldKind::Integer},
-    {"KolvoPeriodov", "Количество периодов в полоске", "3", TFieldKind::Integer},
-    {"Speed", "Скорость(точек за шаг)", "24", TFieldKind::Integer},
+    {"NPeriod", MarkText("RichagFields", "Число точек за период 2 Пи"), "60", TFieldKind::Integer},
+    {"KolvoPeriodov", MarkText("RichagFields", "Количество периодов в полоске"), "3",
+     TFieldKind::Integer},
+    {"Speed", MarkText("RichagFields", "Скорость(точек за шаг)"), "24", TFieldKind::Integer},
     {"Ca", "a", "5", TFieldKind::Real},
     {"Cb", "b", "1", TFieldKind::Real},
     {"Cd", "d", "-10", TFieldKind::Real},
-    {"Clambda", "Lambda град", "55", TFieldKind::Degrees},
-    {"CFi0", "Fi 0 град", "60", TFieldKind::Degrees},
+    {"Clambda", MarkText("RichagFields", "Lambda град"), "55", TFieldKind::Degrees},
+    {"CFi0", MarkText("RichagFields", "Fi 0 град"), "60", TFieldKind::Degrees},
     {"CL1", "L1", "2", TFieldKind::Real},
     {"CL2", "L2", "2", TFieldKind::Real},
     {"CL3", "L3", "9", TFieldKind::Real},
-    {"CL22", "Длина палки L2", "8", TFieldKind::Real},
-    {"Mashtab", "Масштаб", "30", TFieldKind::Real},
+    {"CL22", MarkText("RichagFields", "Длина палки L2"), "8", TFieldKind::Real},
+    {"Mashtab", MarkText("RichagFields", "Масштаб"), "30", TFieldKind::Real},
 }};
 
-constinit const TRichagFieldInfo RichagIntervalField = {"Edit1", "Частота( в миллисекундах)", "300",
-                                                        TFieldKind::Real};
+constinit const TRichagFieldInfo RichagIntervalField = {
+    "Edit1", MarkText("RichagFields", "Частота( в миллисекундах)"), "300", TFieldKind::Real};
 
 void CheckIntervalText(std::string_view text, char decimalSeparator) {
     const Extended value = StrToFloat(text, decimalSeparator);
@@ -54,4 +56,8 @@ void CheckFieldText(TRichagField field, std::string_view text, char decimalSepar
         StrToInt(text);
     else
         ReadRealField(field, text, decimalSeparator);
+}
+
+std::string CaptionText(const TRichagFieldInfo& info) {
+    return Translate("RichagFields", std::string(info.Caption).c_str());
 }

@@ -37,10 +37,14 @@ enum class TFieldKind { Integer, Real, Degrees };
 
 struct TRichagFieldInfo {
     std::string_view Name;    // the control's name, as options and dimension sets spell it
-    std::string_view Caption; // the window's label beside the field
+    std::string_view Caption; // the window's label beside the field, in Russian: read it through
+                              // Translate("RichagFields", ...) (CaptionText)
     std::string_view Default; // the window's text at start
     TFieldKind Kind;
 };
+
+// The field's caption in the run's language.
+std::string CaptionText(const TRichagFieldInfo& info);
 
 // Indexed by TRichagField.
 extern const std::array<TRichagFieldInfo, RichagFieldCount> RichagFields;

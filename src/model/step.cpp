@@ -3,10 +3,11 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/translate.h"
 
-const std::string RichagInputErrorMessage =
-    " Вы не правильно ввели количество точек, количество периодов или скорость точек. "
-    "Они должны быть целые и больше нуля";
+const std::string RichagInputErrorMessage = MarkText(
+    "Step", " Вы не правильно ввели количество точек, количество периодов или скорость точек. "
+            "Они должны быть целые и больше нуля");
 
 namespace {
 
@@ -100,7 +101,7 @@ void RichagStep(TRichagModel& model, IRichagHost& host) {
     }
     if (readFailed) {
         try {
-            host.ShowMessage(RichagInputErrorMessage);
+            host.ShowMessage(Translate("Step", RichagInputErrorMessage.c_str()));
         } catch (...) {
         }
     }

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-// The input-error message of the reading block (it begins with a space).
+// The input-error message of the reading block (it begins with a space), as written; the box
+// shows it in the run's language (context "Step").
 extern const std::string RichagInputErrorMessage;
 
 // What the step needs of its window. The mathematics library's domain-error reports of the

@@ -3,6 +3,7 @@
 #include "picture/imagefiles.h"
 #include "picture/labelplacer.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -25,6 +26,14 @@ const QColor ReactionColour(0, 60, 190);
 const QColor LinkColour(40, 40, 40);
 
 // A named force at a point, in a colour.
+// The inertia force of link n and the useful resistance, as the sheet names them.
+QString InertiaName(std::size_t n) {
+    return QCoreApplication::translate("ForceSheet", "Fи%1").arg(n);
+}
+QString ResistanceName() {
+    return QCoreApplication::translate("ForceSheet", "Fпс");
+}
+
 struct TArrow {
     QString Name;
     TVec2 At;
@@ -241,7 +250,8 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
     placed.Arrows = drawn;
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм").arg(Newtons(perMm)),
                      &placed.Note);
     return placed;
 }
@@ -284,7 +294,8 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
     placed.Arrows = drawn;
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString("μF = %1 Н/мм").arg(Newtons(perMm)),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм").arg(Newtons(perMm)),
                      &placed.Note);
     return placed;
 }
@@ -293,7 +304,7 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
 // forces at the images of their points.
 TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f) {
     const TLinkKinematics& k = f.Kin;
-    Title(painter, panel, "Рычаг Жуковского");
+    Title(painter, panel, QCoreApplication::translate("ForceSheet", "Рычаг Жуковского"));
     // The moments' line at the bottom may take two lines.
     TPanelLabels labels(painter, panel, FreeOf(panel, 2));
     const TVec2 pole{0, 0};
@@ -322,9 +333,9 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
                                           c};
     for (std::size_t i = 0; i < 5; ++i) {
         arrows.push_back({QString("G%1").arg(i + 1), centres[i], f.Gravity[i], GivenColour});
-        arrows.push_back({QString("Fи%1").arg(i + 1), centres[i], f.Inertia[i], InertiaColour});
+        arrows.push_back({InertiaName(i + 1), centres[i], f.Inertia[i], InertiaColour});
     }
-    arrows.push_back({"Fпс", c, f.Resistance, GivenColour});
+    arrows.push_back({ResistanceName(), c, f.Resistance, GivenColour});
     const double longest = std::min(panel.width(), panel.height()) * 0.25;
     std::vector<std::pair<QPointF, TVec2>> from;
     for (const TArrow& a : arrows)
@@ -347,7 +358,8 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - 34, panel.width(), 34),
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
-                     QString("Мур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
+                     QCoreApplication::translate(
+                         "ForceSheet", "Мур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
                          .arg(QString::number(f.Mb, 'g', 6), QString::number(f.MbZhukovsky, 'g', 6),
                               Newtons(perMm)),
                      &placed.Note);
@@ -376,7 +388,9 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
     const TLinkKinematics& k = f.Kin;
     if (!k.Assembled) {
         painter.setPen(Qt::black);
-        painter.drawText(target, Qt::AlignCenter, "Механизм в этом положении не собирается");
+        painter.drawText(
+            target, Qt::AlignCenter,
+            QCoreApplication::translate("ForceSheet", "Механизм в этом положении не собирается"));
         painter.restore();
         return layout;
     }
@@ -386,43 +400,52 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
         return QRectF(target.left() + column * w, target.top() + row * h, w, h)
             .adjusted(6, 4, -6, -4);
     };
-    const auto given = [&](std::size_t i, const char* g, const char* inertia) {
+    const auto given = [&](std::size_t i, const char* g, const QString& inertia) {
         return std::vector<TArrow>{{g, f.At[i], f.Gravity[i], GivenColour},
                                    {inertia, f.At[i], f.Inertia[i], InertiaColour}};
     };
 
     // Group 4-5.
     std::vector<TArrow> rod = {{"R34", k.B.Pos, f.R34, ReactionColour}};
-    for (const TArrow& a : given(3, "G4", "Fи4"))
+    for (const TArrow& a : given(3, "G4", InertiaName(4)))
         rod.push_back(a);
-    for (const TArrow& a : given(4, "G5", "Fи5"))
+    for (const TArrow& a : given(4, "G5", InertiaName(5)))
         rod.push_back(a);
-    rod.push_back({"Fпс", k.C.Pos, f.Resistance, GivenColour});
+    rod.push_back({ResistanceName(), k.C.Pos, f.Resistance, GivenColour});
     rod.push_back({"R05", k.C.Pos, f.R05, ReactionColour});
-    layout.Panels.push_back(DrawGroup(painter, panel(0, 0), "Группа 4-5 (шатун и ползун)",
-                                      {{k.B.Pos, k.C.Pos}}, {k.B.Pos, k.C.Pos}, rod));
-    layout.Panels.push_back(DrawPolygon(painter, panel(0, 1), "План сил группы 4-5", rod));
+    layout.Panels.push_back(
+        DrawGroup(painter, panel(0, 0),
+                  QCoreApplication::translate("ForceSheet", "Группа 4-5 (шатун и ползун)"),
+                  {{k.B.Pos, k.C.Pos}}, {k.B.Pos, k.C.Pos}, rod));
+    layout.Panels.push_back(
+        DrawPolygon(painter, panel(0, 1),
+                    QCoreApplication::translate("ForceSheet", "План сил группы 4-5"), rod));
 
     // Group 2-3.
     std::vector<TArrow> lever = {{"R43", k.B.Pos, -f.R34, ReactionColour}};
-    for (const TArrow& a : given(2, "G3", "Fи3"))
+    for (const TArrow& a : given(2, "G3", InertiaName(3)))
         lever.push_back(a);
-    for (const TArrow& a : given(1, "G2", "Fи2"))
+    for (const TArrow& a : given(1, "G2", InertiaName(2)))
         lever.push_back(a);
     lever.push_back({"R12", k.P.Pos, f.R12, ReactionColour});
     lever.push_back({"R03", k.A.Pos, f.R03, ReactionColour});
-    layout.Panels.push_back(DrawGroup(painter, panel(1, 0), "Группа 2-3 (камень и кулиса)",
-                                      {{k.A.Pos, k.S.Pos}}, {k.A.Pos, k.P.Pos, k.B.Pos}, lever));
-    layout.Panels.push_back(DrawPolygon(painter, panel(1, 1), "План сил группы 2-3", lever));
+    layout.Panels.push_back(
+        DrawGroup(painter, panel(1, 0),
+                  QCoreApplication::translate("ForceSheet", "Группа 2-3 (камень и кулиса)"),
+                  {{k.A.Pos, k.S.Pos}}, {k.A.Pos, k.P.Pos, k.B.Pos}, lever));
+    layout.Panels.push_back(
+        DrawPolygon(painter, panel(1, 1),
+                    QCoreApplication::translate("ForceSheet", "План сил группы 2-3"), lever));
 
     // The crank with the balancing moment.
     std::vector<TArrow> crank = {{"R21", k.P.Pos, -f.R12, ReactionColour}};
-    for (const TArrow& a : given(0, "G1", "Fи1"))
+    for (const TArrow& a : given(0, "G1", InertiaName(1)))
         crank.push_back(a);
     crank.push_back({"R01", k.O.Pos, f.R01, ReactionColour});
-    layout.Panels.push_back(DrawGroup(painter, panel(2, 0),
-                                      QString("Кривошип, Мур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
-                                      {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank));
+    layout.Panels.push_back(DrawGroup(
+        painter, panel(2, 0),
+        QCoreApplication::translate("ForceSheet", "Кривошип, Мур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
+        {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank));
     layout.Panels.push_back(DrawLever(painter, panel(2, 1), f));
     painter.restore();
     return layout;

@@ -6,6 +6,7 @@
 #include "picture/labelplacer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -235,10 +236,11 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     painter.setPen(Black);
     painter.setFont(fonts.Text);
     painter.drawText(page.Rect(6, 4, 285, 8), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString("Планы скоростей и ускорений: φ = %1°, n = %2 об/мин, ω₁ = %3 рад/с, "
-                             "единица длины — %4")
+                     QCoreApplication::translate("MotionPlansDrawing",
+                                                 "Планы скоростей и ускорений: φ = %1°, n = %2 "
+                                                 "об/мин, ω₁ = %3 рад/с, единица длины — %4")
                          .arg(Number(phiDeg), Number(rpm), Number(plans.Omega1),
-                              QString::fromUtf8(LengthUnitRussian(unit))));
+                              QString::fromStdString(LengthUnitName(unit))));
 
     const QRectF velocityBox = page.Rect(6, 15, 99, 160);
     const QRectF accelerationBox = page.Rect(109, 15, 99, 160);
@@ -251,8 +253,10 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     if (!plans.Assembled) {
         painter.setPen(Black);
         painter.setFont(fonts.Text);
-        painter.drawText(page.Rect(6, 90, 202, 10), Qt::AlignCenter,
-                         "Механизм в этом положении не собирается: планов нет");
+        painter.drawText(
+            page.Rect(6, 90, 202, 10), Qt::AlignCenter,
+            QCoreApplication::translate("MotionPlansDrawing",
+                                        "Механизм в этом положении не собирается: планов нет"));
         painter.restore();
         return sheet;
     }
@@ -349,15 +353,20 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         painter.setFont(fonts.Text);
         painter.drawText(at + QPointF(used, 0), text);
     };
-    caption(6, "План скоростей (полюс p)", "v", sheet.VelocityScale, "(м/с)/мм");
-    caption(109, "План ускорений (полюс π)", "a", sheet.AccelerationScale, "(м/с²)/мм");
+    caption(6, QCoreApplication::translate("MotionPlansDrawing", "План скоростей (полюс p)"), "v",
+            sheet.VelocityScale, QCoreApplication::translate("MotionPlansDrawing", "(м/с)/мм"));
+    caption(109, QCoreApplication::translate("MotionPlansDrawing", "План ускорений (полюс π)"), "a",
+            sheet.AccelerationScale,
+            QCoreApplication::translate("MotionPlansDrawing", "(м/с²)/мм"));
     painter.setFont(fonts.Small);
     painter.setPen(Grey);
     painter.drawText(page.Rect(6, 193, 202, 12), Qt::AlignLeft | Qt::TextWordWrap,
-                     "Масштабы — на чертеже 297 × 210 мм в натуральную величину. Чёрные — "
-                     "абсолютные векторы из полюса, "
-                     "синие — относительные, зелёные — нормальные, красный p₃k — ускорение "
-                     "Кориолиса. Углы и вращения против часовой стрелки положительны.");
+                     QCoreApplication::translate(
+                         "MotionPlansDrawing",
+                         "Масштабы — на чертеже 297 × 210 мм в натуральную величину. Чёрные — "
+                         "абсолютные векторы из полюса, синие — относительные, зелёные — "
+                         "нормальные, красный p₃k — ускорение Кориолиса. Углы и вращения против "
+                         "часовой стрелки положительны."));
 
     // The table of the values, read off the plans.
     const double w3 = v.Omega3;
@@ -367,10 +376,10 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     double theta = std::fmod(plans.Theta * HalfTurnDeg, 360.0);
     if (theta < 0)
         theta += 360;
-    const QString ms = "м/с";
-    const QString ms2 = "м/с²";
-    const QString rad = "рад/с";
-    const QString rad2 = "рад/с²";
+    const QString ms = QCoreApplication::translate("MotionPlansDrawing", "м/с");
+    const QString ms2 = QCoreApplication::translate("MotionPlansDrawing", "м/с²");
+    const QString rad = QCoreApplication::translate("MotionPlansDrawing", "рад/с");
+    const QString rad2 = QCoreApplication::translate("MotionPlansDrawing", "рад/с²");
     const std::vector<TRow> rows = {
         {"φ", "", phiDeg, "°"},
         {"ω", "1", plans.Omega1, rad},
@@ -447,10 +456,13 @@ QByteArray MotionPlansPng(const TLinkageDims& dims, double phi, double rpm, TLen
 
 QByteArray MotionPlansSvg(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit) {
     const QSize size = SheetDots(96);
-    return SvgBytes(size, "Планы скоростей и ускорений", [&](QPainter& painter) {
-        painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-        DrawMotionPlans(painter, QRectF(QPointF(0, 0), size), dims, phi, rpm, unit);
-    });
+    return SvgBytes(size,
+                    QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений")
+                        .toStdString(),
+                    [&](QPainter& painter) {
+                        painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+                        DrawMotionPlans(painter, QRectF(QPointF(0, 0), size), dims, phi, rpm, unit);
+                    });
 }
 
 QByteArray MotionPlansPdf(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit) {
@@ -462,7 +474,8 @@ QByteArray MotionPlansPdf(const TLinkageDims& dims, double phi, double rpm, TLen
         pdf.setResolution(72);
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-        pdf.setTitle("Планы скоростей и ускорений");
+        pdf.setTitle(
+            QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений"));
         QPainter painter(&pdf);
         DrawMotionPlans(painter, QRectF(0, 0, pdf.width(), pdf.height()), dims, phi, rpm, unit);
     }

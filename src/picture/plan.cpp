@@ -4,6 +4,7 @@
 #include "picture/labelplacer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -457,7 +458,8 @@ void DrawInset(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
     painter.drawText(
         QRectF(inset.left(), inset.top() + frame.Line * 0.25, inset.width(), frame.InsetTitle),
         Qt::AlignHCenter,
-        QString("Ход ползуна, ×%1").arg(Number(std::round(insetMap.Scale / map.Scale * 10) / 10)));
+        QCoreApplication::translate("Plan", "Ход ползуна, ×%1")
+            .arg(Number(std::round(insetMap.Scale / map.Scale * 10) / 10)));
 }
 
 // A label wanted on the plan: a name, or the numbers of the positions drawn at its point.
@@ -582,7 +584,7 @@ void DrawScaleBar(QPainter& painter, const TPlanFrame& frame, const QRectF& targ
     painter.drawLine(QPointF(x, y - 4 * unit), QPointF(x, y + 4 * unit));
     painter.drawLine(QPointF(x + pixels, y - 4 * unit), QPointF(x + pixels, y + 4 * unit));
     painter.drawText(QPointF(x + pixels + 6 * unit, y + frame.Metrics.ascent() / 2),
-                     Number(length) + " " + QString::fromUtf8(LengthUnitRussian(lengthUnit)));
+                     Number(length) + " " + QString::fromStdString(LengthUnitName(lengthUnit)));
 }
 
 // What could not be drawn, under the drawing.
@@ -597,7 +599,8 @@ void DrawSkipped(QPainter& painter, const TPlanFrame& frame, const QRectF& targe
                             target.bottom() - frame.Footer + frame.Line * 0.5,
                             target.width() - 2 * frame.Margin, frame.Line * 2),
                      Qt::AlignLeft | Qt::TextWordWrap,
-                     "Механизм не собирается в положениях: " + numbers.join(", "));
+                     QCoreApplication::translate("Plan", "Механизм не собирается в положениях: %1")
+                         .arg(numbers.join(", ")));
 }
 
 } // namespace
@@ -614,7 +617,9 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     painter.setPen(Black);
     painter.drawText(
         QRectF(target.left(), target.top() + frame.Line * 0.5, target.width(), frame.Line * 1.5),
-        Qt::AlignHCenter, QString("План положений механизма, %1 положений").arg(positions));
+        Qt::AlignHCenter,
+        QCoreApplication::translate("Plan", "План положений механизма, %1 положений")
+            .arg(positions));
     DrawGuide(painter, frame, dims);
     DrawPaths(painter, frame, dims);
     DrawPositions(painter, frame, dims);
@@ -642,10 +647,12 @@ QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int heigh
 
 QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height,
                    TLengthUnit unit) {
-    return SvgBytes(QSize(width, height), "План положений", [&](QPainter& painter) {
-        painter.fillRect(QRectF(0, 0, width, height), Qt::white);
-        DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
-    });
+    return SvgBytes(
+        QSize(width, height), QCoreApplication::translate("Plan", "План положений").toStdString(),
+        [&](QPainter& painter) {
+            painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+            DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
+        });
 }
 
 QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height,
@@ -658,7 +665,7 @@ QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int heigh
         pdf.setResolution(72);
         pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle("План положений");
+        pdf.setTitle(QCoreApplication::translate("Plan", "План положений"));
         QPainter painter(&pdf);
         DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
     }

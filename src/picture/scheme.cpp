@@ -5,6 +5,7 @@
 #include "analysis/linkmotion.h"
 #include "picture/labelplacer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -336,7 +337,8 @@ TSchemeDrawing DrawMechanismScheme(QPainter& painter, const QRectF& area, const 
     }
     if (!pose.Assembled)
         scheme.Label(QPointF(area.center().x(), area.bottom() - 12 * k),
-                     "Шатун L3 не достаёт до направляющей: ползуна нет");
+                     QCoreApplication::translate(
+                         "Scheme", "Шатун L3 не достаёт до направляющей: ползуна нет"));
 
     TSchemeDrawing drawing = scheme.Finish();
     painter.restore();

@@ -1,6 +1,7 @@
 #include "picture/sheetpage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
@@ -154,7 +155,10 @@ void DrawSheetPage(QPainter& painter, const QRectF& paper, double dotsPerMm,
     text(dimensionsCell, BlockFont(2.8), block.Dimensions, left);
     const bool hasRpm = std::isfinite(block.Rpm) && block.Rpm > 0;
     text(rpmCell, BlockFont(3.5),
-         hasRpm ? "n = " + Number(block.Rpm, block.Separator) + " об/мин" : "", left);
+         hasRpm ? QCoreApplication::translate("SheetPage", "n = %1 об/мин")
+                      .arg(Number(block.Rpm, block.Separator))
+                : QString(),
+         left);
     text(dateCell, BlockFont(3.5), block.Date.toString("dd.MM.yyyy"), centre);
     painter.restore();
 }

@@ -3,11 +3,13 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "core/numberformat.h"
+#include "core/translate.h"
 #include "files/fileaccess.h"
 #include "files/variantfiles.h"
 #include "picture/scheme.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -109,7 +111,8 @@ void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths,
 } // namespace
 
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges) {
-    TSheetPdf pdf(false, QString("Вариант %1").arg(variant.Number));
+    TSheetPdf pdf(false,
+                  QCoreApplication::translate("VariantSheets", "Вариант %1").arg(variant.Number));
     QPainter& painter = pdf.Painter();
     const QRectF page = pdf.Page();
     const double margin = 50;
@@ -119,7 +122,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     painter.setPen(Black);
     painter.setFont(SheetFont(14, true));
     painter.drawText(QRectF(margin, y, width, 22), Qt::AlignHCenter,
-                     QString("Кулисный механизм. Вариант %1").arg(variant.Number));
+                     QCoreApplication::translate("VariantSheets", "Кулисный механизм. Вариант %1")
+                         .arg(variant.Number));
     y += 30;
 
     DrawMechanismScheme(painter, QRectF(margin, y, width, 260), variant.Dims,
@@ -129,7 +133,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const auto text = [&](TVariantDim dim) {
         return Text(variant.Texts[int(VariantDimField(dim))]);
     };
-    const QString unit = LengthUnitRussian(ranges.Unit);
+    const QString unit = Text(LengthUnitName(ranges.Unit));
     const QString delta = Text(FormatNumber(ranges.Delta));
     // The force sheet's given values as the variant's set holds them: the resistance F, drawn
     // for the variant, among its loads; every other row of the table of given values (the
@@ -138,16 +142,17 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const auto drawn = [&](int row) {
         return &GivenValues[row].Value(params) == &params.Resistance;
     };
-    std::vector<QStringList> dims = {
-        {"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22", "n, об/мин"},
-        {text(TVariantDim::a), text(TVariantDim::b), text(TVariantDim::d),
-         text(TVariantDim::Lambda), text(TVariantDim::Fi0), text(TVariantDim::L1),
-         text(TVariantDim::L2), text(TVariantDim::L3), text(TVariantDim::L22),
-         Text(variant.RpmText)}};
+    std::vector<QStringList> dims = {{"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22",
+                                      QCoreApplication::translate("VariantSheets", "n, об/мин")},
+                                     {text(TVariantDim::a), text(TVariantDim::b),
+                                      text(TVariantDim::d), text(TVariantDim::Lambda),
+                                      text(TVariantDim::Fi0), text(TVariantDim::L1),
+                                      text(TVariantDim::L2), text(TVariantDim::L3),
+                                      text(TVariantDim::L22), Text(variant.RpmText)}};
     QStringList masses[2];
     for (int row = 0; row < GivenValueCount; ++row) {
         QStringList* into = drawn(row) ? dims.data() : masses;
-        into[0] << Text(std::string(GivenValues[row].Caption));
+        into[0] << Text(Translate("GivenValues", std::string(GivenValues[row].Caption).c_str()));
         into[1] << (drawn(row) ? Text(variant.ForceText)
                                : QString::number(GivenValue(params, row), 'g', 4));
     }
@@ -162,27 +167,31 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
               18, {masses[0], masses[1]});
     y += 2 * 18 + 6;
     painter.setFont(SheetFont(9));
-    painter.drawText(
-        QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
-        "Длины a, b, d, L1, L2, L3, L22 — в " + unit +
-            "; A = (a, b) относительно O; направляющая проходит через (0, d) "
-            "под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
-            "ускорение свободного падения 9,81 м/с².");
+    painter.drawText(QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
+                     QCoreApplication::translate(
+                         "VariantSheets",
+                         "Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно "
+                         "O; направляющая проходит через (0, d) под углом Λ к оси x; "
+                         "L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
+                         "ускорение свободного падения 9,81 м/с².")
+                         .arg(unit));
     y += 34;
 
     painter.setFont(SheetFont(10));
     const QString task =
-        QString("Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой "
-                "n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:\n"
-                "1. Построить план положений (12 положений) и найти крайние положения ползуна C "
-                "(s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент "
-                "изменения скорости K.\n"
-                "2. Построить планы скоростей и ускорений; найти наибольший угол давления.\n"
-                "3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, "
-                "приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на "
-                "кривошипе и его наибольшую величину.\n"
-                "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
-                "δ = %4.")
+        QCoreApplication::translate(
+            "VariantSheets",
+            "Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой "
+            "n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:\n"
+            "1. Построить план положений (12 положений) и найти крайние положения ползуна C "
+            "(s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент "
+            "изменения скорости K.\n"
+            "2. Построить планы скоростей и ускорений; найти наибольший угол давления.\n"
+            "3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, "
+            "приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на "
+            "кривошипе и его наибольшую величину.\n"
+            "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
+            "δ = %4.")
             .arg(Text(variant.RpmText), QString::number(variant.Number), Text(variant.ForceText),
                  delta);
     const QRectF taskBox(margin, y, width, 150);
@@ -191,28 +200,36 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     y += used.height() + 14;
 
     painter.setFont(SheetFont(11, true));
-    painter.drawText(QRectF(margin, y, width, 16), Qt::AlignLeft, "Ответы");
+    painter.drawText(QRectF(margin, y, width, 16), Qt::AlignLeft,
+                     QCoreApplication::translate("VariantSheets", "Ответы"));
     y += 20;
+    const QString quantity = QCoreApplication::translate("VariantSheets", "Величина");
+    const QString answer = QCoreApplication::translate("VariantSheets", "Ответ");
     const std::vector<QStringList> answers = {
-        {"Величина", "Ответ", "Величина", "Ответ"},
-        {"s_min, " + unit, "", "φ при s_min, °", ""},
-        {"s_max, " + unit, "", "φ при s_max, °", ""},
-        {"Ход H, " + unit, "", "K", ""},
-        {"Наибольший угол давления, °", "", "φ при нём, °", ""},
-        {"Наибольший |Мур|, Н·м", "", "φ при нём, °", ""},
-        {"Jм, кг·м²", "", "", ""}};
+        {quantity, answer, quantity, answer},
+        {"s_min, " + unit, "", QCoreApplication::translate("VariantSheets", "φ при s_min, °"), ""},
+        {"s_max, " + unit, "", QCoreApplication::translate("VariantSheets", "φ при s_max, °"), ""},
+        {QCoreApplication::translate("VariantSheets", "Ход H, %1").arg(unit), "", "K", ""},
+        {QCoreApplication::translate("VariantSheets", "Наибольший угол давления, °"), "",
+         QCoreApplication::translate("VariantSheets", "φ при нём, °"), ""},
+        {QCoreApplication::translate("VariantSheets", "Наибольший |Мур|, Н·м"), "",
+         QCoreApplication::translate("VariantSheets", "φ при нём, °"), ""},
+        {QCoreApplication::translate("VariantSheets", "Jм, кг·м²"), "", "", ""}};
     DrawTable(painter, QPointF(margin, y), {width * 0.32, width * 0.18, width * 0.32, width * 0.18},
               24, answers);
     y += 24 * double(answers.size()) + 16;
     painter.setFont(SheetFont(10));
-    painter.drawText(QRectF(margin, y, width, 16), Qt::AlignLeft,
-                     "Студент: ______________________   Группа: __________   Дата: __________");
+    painter.drawText(
+        QRectF(margin, y, width, 16), Qt::AlignLeft,
+        QCoreApplication::translate(
+            "VariantSheets",
+            "Студент: ______________________   Группа: __________   Дата: __________"));
     return pdf.Finish();
 }
 
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
                                  const TVariantRanges& ranges) {
-    TSheetPdf pdf(true, "Ответы к вариантам");
+    TSheetPdf pdf(true, QCoreApplication::translate("VariantSheets", "Ответы к вариантам"));
     QPainter& painter = pdf.Painter();
     const QRectF page = pdf.Page();
     const double margin = 36;
@@ -229,21 +246,22 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
         }
     }
     // The key's figures a task sheet asks for, under their captions.
-    const std::pair<const char*, const char*> shown[] = {{"№", "variant"},
-                                                         {"s_min", "s_min"},
-                                                         {"s_max", "s_max"},
-                                                         {"φ(s_min), °", "phi_s_min"},
-                                                         {"φ(s_max), °", "phi_s_max"},
-                                                         {"H", "stroke"},
-                                                         {"K", "time_ratio"},
-                                                         {"γ_max, °", "max_pressure_angle"},
-                                                         {"φ(γ_max), °", "phi_max_pressure"},
-                                                         {"|Мур|max, Н·м", "max_abs_M_b"},
-                                                         {"φ(|Мур|max), °", "phi_max_abs_M_b"},
-                                                         {"Jм, кг·м²", "J_fw"}};
+    const std::pair<const char*, const char*> shown[] = {
+        {"№", "variant"},
+        {"s_min", "s_min"},
+        {"s_max", "s_max"},
+        {"φ(s_min), °", "phi_s_min"},
+        {"φ(s_max), °", "phi_s_max"},
+        {"H", "stroke"},
+        {"K", "time_ratio"},
+        {"γ_max, °", "max_pressure_angle"},
+        {"φ(γ_max), °", "phi_max_pressure"},
+        {QT_TRANSLATE_NOOP("VariantSheets", "|Мур|max, Н·м"), "max_abs_M_b"},
+        {QT_TRANSLATE_NOOP("VariantSheets", "φ(|Мур|max), °"), "phi_max_abs_M_b"},
+        {QT_TRANSLATE_NOOP("VariantSheets", "Jм, кг·м²"), "J_fw"}};
     QStringList columns;
     for (const auto& [caption, name] : shown)
-        columns << caption;
+        columns << QCoreApplication::translate("VariantSheets", caption);
     const double rowHeight = 15;
     const int perPage = int((page.height() - 2 * margin - 40) / rowHeight) - 1;
     for (std::size_t first = 0; first < rows.size(); first += std::size_t(perPage)) {
@@ -253,8 +271,9 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
         painter.setFont(SheetFont(13, true));
         painter.drawText(
             QRectF(margin, margin, width, 20), Qt::AlignLeft,
-            QString("Ответы к вариантам (единица длины: %1, δ = %2)")
-                .arg(LengthUnitRussian(ranges.Unit), Text(FormatNumber(ranges.Delta))));
+            QCoreApplication::translate("VariantSheets",
+                                        "Ответы к вариантам (единица длины: %1, δ = %2)")
+                .arg(Text(LengthUnitName(ranges.Unit)), Text(FormatNumber(ranges.Delta))));
         std::vector<QStringList> table = {columns};
         for (std::size_t r = first; r < std::min(rows.size(), first + std::size_t(perPage)); ++r) {
             QStringList cells;
@@ -296,9 +315,11 @@ bool IsPackageFile(const std::string& name) {
 
 [[noreturn]] void PackageFailure(const std::string& file, const std::error_code& error,
                                  const std::string& folder) {
-    throw EVariantPackageError("Не удаётся записать файл " + file + ": " +
-                               FileFailureReason(error) + "; варианты не сохранены, файлы папки " +
-                               folder + " остались прежними.");
+    throw EVariantPackageError(
+        QCoreApplication::translate("VariantSheets", "Не удаётся записать файл %1: %2; варианты не "
+                                                     "сохранены, файлы папки %3 остались прежними.")
+            .arg(Text(file), Text(FileFailureReason(error)), Text(folder))
+            .toStdString());
 }
 
 // A new empty folder with a name of its own beside others in `parent`.
