@@ -445,7 +445,13 @@ TEST(TableOptions, MessagesSpeakTheRunsLanguage) {
         {"unknown option", {"--bogus"}, 2},
         {"bad language", {"--steps", "1", "--lang", "de"}, 2},
         {"no permission", {"--steps", "1", "--frames", locked + "/frames"}, 1, true},
+        {"missing file", {"--steps", "1", "--params", dir + "/none.richag"}, 1},
+        {"file in the way", {"--steps", "1", "--frames", dir + "/plain/frames"}, 1},
     };
+    {
+        QFile plain(QString::fromStdString(dir + "/plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
     for (const TCase& c : cases) {
         for (const bool english : {false, true}) {
             SCOPED_TRACE(std::string(c.Name) + (english ? " in English" : " in Russian"));
@@ -470,7 +476,8 @@ TEST(TableOptions, MessagesSpeakTheRunsLanguage) {
             if (english) {
                 EXPECT_FALSE(HasCyrillic(err)) << err;
             } else {
-                EXPECT_TRUE(HasCyrillic(line.substr(line.find(": ") + 2))) << line;
+                // The system's reason, the last part of the line, speaks Russian as well.
+                EXPECT_TRUE(HasCyrillic(line.substr(line.rfind(": ") + 2))) << line;
             }
         }
     }

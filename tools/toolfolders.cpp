@@ -1,10 +1,10 @@
 #include "toolfolders.h"
 
 #include "core/errors.h"
+#include "core/filereasons.h"
 #include "core/translate.h"
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 #include <unistd.h>
 
@@ -31,11 +31,11 @@ std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
     std::string why;
     if (std::filesystem::is_directory(status)) {
         if (access(dir.c_str(), W_OK | X_OK) != 0)
-            why = std::strerror(errno);
+            why = FileFailureReason(errno);
     } else if (std::filesystem::exists(status)) {
         why = Translate("RichagTable", "это не папка");
     } else {
-        why = (madeError ? madeError : ec).message();
+        why = FileFailureReason(madeError ? madeError : ec);
     }
     if (!why.empty()) {
         RemoveEmptyFolders(made);
