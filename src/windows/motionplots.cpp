@@ -112,8 +112,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     auto* saveTable = new QPushButton(tr("Сохранить таблицу…"));
     savePng->setToolTip(tr("Сохранить три графика рисунком PNG"));
     saveSvg->setToolTip(tr("Сохранить три графика рисунком SVG"));
-    savePdf->setToolTip(
-        tr("Сохранить три графика листом PDF с основной надписью, как при печати"));
+    savePdf->setToolTip(tr("Сохранить три графика листом PDF с основной надписью, как при печати"));
     copy->setToolTip(tr("Таблица, строка на каждый градус, в буфер обмена в формате CSV: "
                         "десятичная точка, столбцы через запятую, заголовки как у richag-table"));
     saveTable->setToolTip(tr("Таблица, строка на каждый градус, в файл CSV: десятичная точка, "
@@ -500,8 +499,8 @@ namespace {
 
 void NeedAnalysis(const std::optional<TTurnAnalysis>& analysis, const TUserInput& input) {
     if (!analysis)
-        throw Exception(FillText(TMotionPlotsWindow::tr("Графиков нет: %1").toStdString(),
-                                 {input.Message()}));
+        throw Exception(
+            FillText(TMotionPlotsWindow::tr("Графиков нет: %1").toStdString(), {input.Message()}));
 }
 
 } // namespace
