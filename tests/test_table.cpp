@@ -104,12 +104,12 @@ TEST(Table, BadOptionsExitWithTwoAndWriteNothing) {
         const TToolRun run = RunTool(args);
         EXPECT_EQ(run.code, 2) << args[0];
         EXPECT_TRUE(run.out.empty()) << args[0];
-        EXPECT_EQ(Lines(run.err).size(), 1u + Lines(TableUsage).size()) << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u + Lines(TableUsage()).size()) << run.err;
         EXPECT_NE(run.err.find(args[0].substr(0, args[0].find('='))), std::string::npos) << run.err;
     }
     const TToolRun help = RunTool({"--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_EQ(help.out, TableUsage);
+    EXPECT_EQ(help.out, TableUsage());
 }
 
 TEST(Table, FramesAreBmpFilesOfEveryStep) {
@@ -132,7 +132,7 @@ TEST(Table, FramesAreBmpFilesOfEveryStep) {
     const TToolRun bad = RunTool({"--frames", (temp.path() + "/file").toStdString()});
     EXPECT_EQ(bad.code, 1);
     EXPECT_TRUE(bad.out.empty());
-    EXPECT_NE(bad.err.find("/file': not a folder"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("/file»: это не папка"), std::string::npos) << bad.err;
 }
 
 struct TStepsCase {
@@ -156,7 +156,7 @@ TEST_P(TableSteps, RunToTheLastStepNamed) {
         EXPECT_EQ(run.code, 2);
         EXPECT_TRUE(run.out.empty());
         const auto lines = Lines(run.err);
-        ASSERT_EQ(lines.size(), 1u + Lines(TableUsage).size()) << run.err;
+        ASSERT_EQ(lines.size(), 1u + Lines(TableUsage()).size()) << run.err;
         EXPECT_EQ(lines[0].rfind("richag-table: --steps: ", 0), 0u) << lines[0];
         return;
     }
@@ -330,47 +330,48 @@ TEST(TableOutputs, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten) {
     };
     const TCase cases[] = {
         {{"--gif", gif, "--delay", "1"},
-         "--delay: '1' is beyond the range (an integer from 2 to 65535)"},
-        {{"--gif", gif, "--delay", "65536"}, "--delay: '65536' is beyond the range"},
-        {{"--gif", gif, "--frames-per-turn", "0"}, "--frames-per-turn: '0' is beyond the range"},
-        {{"--gif", gif, "--frames-per-turn", "3601"}, "--frames-per-turn: '3601' is beyond"},
+         "--delay: «1» — вне диапазона (целое число от 2 до 65535)"},
+        {{"--gif", gif, "--delay", "65536"}, "--delay: «65536» — вне диапазона"},
+        {{"--gif", gif, "--frames-per-turn", "0"}, "--frames-per-turn: «0» — вне диапазона"},
+        {{"--gif", gif, "--frames-per-turn", "3601"}, "--frames-per-turn: «3601» — вне диапазона"},
         {{"--gif", gif, "--frames-per-turn", "3600"},
-         "--gif: the GIF of 3600 frames of 665 x 654 pixels would need 4.38 GiB of memory, "
-         "above the 1 GiB allowed"},
-        {{"--gif", gif, "--frames-per-turn", "821"}, "--gif: the GIF of 821 frames"},
-        {{"--gif", gif, "--width", "0"}, "--width: the GIF needs a picture at least 1 pixel wide"},
+         "--gif: для GIF из 3600 кадров по 665 x 654 пикселей нужно 4.38 ГиБ памяти, больше "
+         "допустимого 1 ГиБ"},
+        {{"--gif", gif, "--frames-per-turn", "821"}, "--gif: для GIF из 821 кадров"},
+        {{"--gif", gif, "--width", "0"},
+         "--width: для GIF нужна картинка шириной хотя бы 1 пиксель"},
         {{"--gif", gif, "--height", "0"},
-         "--height: the GIF needs a picture at least 1 pixel high"},
+         "--height: для GIF нужна картинка высотой хотя бы 1 пиксель"},
         {{"--gif", gif, "--width", "32768"},
-         "--width: '32768' is beyond the range (an integer from 0 to 32767)"},
-        {{"--gif", gif, "--height", "-5"}, "--height: '-5' is beyond the range"},
-        {{"--plan", png, "--positions", "10"}, "--positions: '10' is not 8, 12, 24 or 36"},
+         "--width: «32768» — вне диапазона (целое число от 0 до 32767)"},
+        {{"--gif", gif, "--height", "-5"}, "--height: «-5» — вне диапазона"},
+        {{"--plan", png, "--positions", "10"}, "--positions: «10» — не 8, 12, 24 или 36"},
         {{"--plan", png, "--positions", "37"},
-         "--positions: '37' is beyond the range (an integer from 8 to 36)"},
+         "--positions: «37» — вне диапазона (целое число от 8 до 36)"},
         {{"--plan", png, "--width", "20000"},
-         "--plan: the plan of 20000 x 15000 pixels would need 2.24 GiB of memory"},
-        {{"--plan", png, "--width", "13378"}, "--plan: the plan of 13378 x 10034 pixels"},
+         "--plan: для плана в 20000 x 15000 пикселей нужно 2.24 ГиБ памяти"},
+        {{"--plan", png, "--width", "13378"}, "--plan: для плана в 13378 x 10034 пикселей"},
         {{"--plan", svg, "--width", "10", "--height", "0"},
-         "--height: the plan needs a picture at least 1 pixel high"},
-        {{"--plan", png, "--width", "0", "--height", "10"}, "--width: the plan needs"},
+         "--height: для плана нужна картинка высотой хотя бы 1 пиксель"},
+        {{"--plan", png, "--width", "0", "--height", "10"}, "--width: для плана нужна"},
         {{"--plans", png, "--phi", "2e6"},
-         "--phi: '2e6' is beyond the range (a number from -1000000 to 1000000)"},
+         "--phi: «2e6» — вне диапазона (число от -1000000 до 1000000)"},
         {{"--plans", png, "--phi", "30", "--rpm", "0"},
-         "--rpm: '0' is beyond the range (a number from 0.01 to 1000000)"},
-        {{"--plans", png, "--phi", "30", "--rpm", "-0.001"}, "--rpm: '-0.001' is beyond the range"},
-        {{"--analysis", "--rpm", "2e6"},
-         "--rpm: '2e6' is beyond the range (a number from 0.01 to 1000000)"},
-        {{"--analysis", "--rpm", "nan"}, "--rpm: 'nan' is not a number"},
+         "--rpm: «0» — вне диапазона (число от 0.01 до 1000000)"},
+        {{"--plans", png, "--phi", "30", "--rpm", "-0.001"}, "--rpm: «-0.001» — вне диапазона"},
+        {{"--analysis", "--rpm", "2e6"}, "--rpm: «2e6» — вне диапазона (число от 0.01 до 1000000)"},
+        {{"--analysis", "--rpm", "nan"}, "--rpm: «nan» — не число"},
         {{"--analysis", "--every", "361"},
-         "--every: '361' is beyond the range (a number above 0.001 up to 360)"},
-        {{"--analysis", "--every", "0"}, "--every: '0' is beyond the range (a number above 0.001"},
+         "--every: «361» — вне диапазона (число больше 0.001 и не больше 360)"},
+        {{"--analysis", "--every", "0"}, "--every: «0» — вне диапазона (число больше 0.001"},
         {{"--steps", "100000001"},
-         "--steps: '100000001' is beyond the range (an integer from 1 to 100000000)"},
+         "--steps: «100000001» — вне диапазона (целое число от 1 до 100000000)"},
         {{"--frames", frames, "--width", "32767", "--height", "32767"},
-         "--frames: a frame of 32767 x 32767 pixels would need 8 GiB of memory"},
+         "--frames: для кадра в 32767 x 32767 пикселей нужно 8 ГиБ памяти"},
         {{"--frames", frames, "--width", "11586", "--height", "11585"},
-         "--frames: a frame of 11586 x 11585 pixels"},
-        {{"--frames", frames, "--height", "0"}, "--height: a frame needs a picture at least 1"},
+         "--frames: для кадра в 11586 x 11585 пикселей"},
+        {{"--frames", frames, "--height", "0"},
+         "--height: для кадра нужна картинка высотой хотя бы 1"},
     };
     for (const TCase& c : cases) {
         const TToolRun run = RunTool(c.args);

@@ -73,9 +73,9 @@ TEST(TableSynthesis, RefusesWithTheReasonAndNoFile) {
         {{"--synthesize", "1.5,40", "--save", saved}, 1, "L3 слишком короток"},
         {{"--synthesize", "0.5,1"}, 1, "больше 1"},
         {{"--synthesize", "1.5"}, 2, "K,H"},
-        {{"--synthesize", "1.5,x"}, 2, "not a number"},
+        {{"--synthesize", "1.5,x"}, 2, "не число"},
         {{"--synthesize", "1.5,1", "--free", "a,Lambda"}, 2, "--free"},
-        {{"--synthesize", "1.5,1", "--free", "L2,L2"}, 2, "twice"},
+        {{"--synthesize", "1.5,1", "--free", "L2,L2"}, 2, "дважды"},
         {{"--synthesize", "1.5,1", "--Ca=x"}, 1, "(Ca)"},
     };
     for (const TCase& c : cases) {

@@ -3,6 +3,9 @@
 // writes, a standard output that cannot be written, and the documents that list the options.
 #include "toolrun.h"
 
+#include "files/translations.h"
+#include "filesizelimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -45,49 +48,49 @@ TEST(TableOptions, EveryNumberIsReadByOneRule) {
         std::string refusal; // the start of the message; empty: taken
     };
     const TCase cases[] = {
-        {{"--analysis", "--every", "0x10"}, "--every: '0x10' is not a number"},
-        {{"--analysis", "--every", "0x1p4"}, "--every: '0x1p4' is not a number"},
-        {{"--analysis", "--rpm", " 60"}, "--rpm: ' 60' is not a number"},
-        {{"--analysis", "--rpm", "60 "}, "--rpm: '60 ' is not a number"},
-        {{"--analysis", "--rpm", "+60"}, "--rpm: '+60' is not a number"},
-        {{"--analysis", "--rpm", "inf"}, "--rpm: 'inf' is not a number"},
-        {{"--analysis", "--rpm", "nan"}, "--rpm: 'nan' is not a number"},
-        {{"--analysis", "--rpm", "6e"}, "--rpm: '6e' is not a number"},
-        {{"--analysis", "--rpm", "."}, "--rpm: '.' is not a number"},
-        {{"--analysis", "--rpm", "1e999"}, "--rpm: '1e999' is beyond the range"},
+        {{"--analysis", "--every", "0x10"}, "--every: «0x10» — не число"},
+        {{"--analysis", "--every", "0x1p4"}, "--every: «0x1p4» — не число"},
+        {{"--analysis", "--rpm", " 60"}, "--rpm: « 60» — не число"},
+        {{"--analysis", "--rpm", "60 "}, "--rpm: «60 » — не число"},
+        {{"--analysis", "--rpm", "+60"}, "--rpm: «+60» — не число"},
+        {{"--analysis", "--rpm", "inf"}, "--rpm: «inf» — не число"},
+        {{"--analysis", "--rpm", "nan"}, "--rpm: «nan» — не число"},
+        {{"--analysis", "--rpm", "6e"}, "--rpm: «6e» — не число"},
+        {{"--analysis", "--rpm", "."}, "--rpm: «.» — не число"},
+        {{"--analysis", "--rpm", "1e999"}, "--rpm: «1e999» — вне диапазона"},
         {{"--analysis", "--rpm", "6e1"}, ""},
         {{"--analysis", "--rpm", ".5E+2"}, ""},
         {{"--analysis", "--rpm", "60."}, ""},
         {{"--plans", "p.png", "--phi", "-1e-400"}, ""},
-        {{"--steps", "+2"}, "--steps: '+2' is not a number"},
-        {{"--steps", " 2"}, "--steps: ' 2' is not a number"},
-        {{"--steps", "0x2"}, "--steps: '0x2' is not a number"},
-        {{"--steps", "2.5"}, "--steps: '2.5' is not a whole number"},
+        {{"--steps", "+2"}, "--steps: «+2» — не число"},
+        {{"--steps", " 2"}, "--steps: « 2» — не число"},
+        {{"--steps", "0x2"}, "--steps: «0x2» — не число"},
+        {{"--steps", "2.5"}, "--steps: «2.5» — не целое число"},
         {{"--steps", "2e0"}, ""},
-        {{"--steps", "1e9"}, "--steps: '1e9' is beyond the range (an integer from 1 to 100000000)"},
-        {{"--strip", "+5@1"}, "--strip: '+5' is not a number"},
+        {{"--steps", "1e9"}, "--steps: «1e9» — вне диапазона (целое число от 1 до 100000000)"},
+        {{"--strip", "+5@1"}, "--strip: «+5» — не число"},
         {{"--strip", "5@1e0"}, ""},
-        {{"--at", "0x1:Ca=1"}, "--at: '0x1' is not a number"},
-        {{"--forces", "--mass", "1,+2,3,4,5"}, "--mass: '+2' is not a number"},
-        {{"--forces", "--mass", "1, 2,3,4,5"}, "--mass: ' 2' is not a number"},
-        {{"--forces", "--resistance", "0x10"}, "--resistance: '0x10' is not a number"},
-        {{"--synthesize", "0x1.8p0,0.8"}, "--synthesize: '0x1.8p0' is not a number"},
+        {{"--at", "0x1:Ca=1"}, "--at: «0x1» — не число"},
+        {{"--forces", "--mass", "1,+2,3,4,5"}, "--mass: «+2» — не число"},
+        {{"--forces", "--mass", "1, 2,3,4,5"}, "--mass: « 2» — не число"},
+        {{"--forces", "--resistance", "0x10"}, "--resistance: «0x10» — не число"},
+        {{"--synthesize", "0x1.8p0,0.8"}, "--synthesize: «0x1.8p0» — не число"},
         {{"--variants", "1e1", "--out", "d"}, ""},
-        {{"--variants", "+3", "--out", "d"}, "--variants: '+3' is not a number"},
+        {{"--variants", "+3", "--out", "d"}, "--variants: «+3» — не число"},
         {{"--variants", "99", "--out", "d"}, ""},
         {{"--variants", "100", "--out", "d"},
-         "--variants: '100' is beyond the range (an integer from 1 to 99)"},
+         "--variants: «100» — вне диапазона (целое число от 1 до 99)"},
         {{"--variants", "2", "--out", "d", "--seed", "18446744073709551615"}, ""},
         {{"--variants", "2", "--out", "d", "--seed", "18446744073709551616"},
-         "--seed: '18446744073709551616' is beyond the range (an integer from 0 to "
+         "--seed: «18446744073709551616» — вне диапазона (целое число от 0 до "
          "18446744073709551615)"},
-        {{"--variants", "2", "--out", "d", "--seed", "1.9e19"}, "--seed: '1.9e19' is beyond"},
-        {{"--variants", "2", "--out", "d", "--seed", "-1"}, "--seed: '-1' is beyond the range"},
+        {{"--variants", "2", "--out", "d", "--seed", "1.9e19"}, "--seed: «1.9e19» — вне диапазона"},
+        {{"--variants", "2", "--out", "d", "--seed", "-1"}, "--seed: «-1» — вне диапазона"},
         // One range, one wording, whichever end is passed.
         {{"--dynamics", "--delta", "0"},
-         "--delta: '0' is beyond the range (a number above 0 below 1)"},
+         "--delta: «0» — вне диапазона (число больше 0 и меньше 1)"},
         {{"--dynamics", "--delta", "1"},
-         "--delta: '1' is beyond the range (a number above 0 below 1)"},
+         "--delta: «1» — вне диапазона (число больше 0 и меньше 1)"},
     };
     for (const TCase& c : cases) {
         const std::string refusal = Refusal(c.args);
@@ -123,7 +126,8 @@ TEST(TableOptions, FlagsTakeNoValue) {
         const std::string flag = args.back().substr(0, args.back().find('='));
         EXPECT_EQ(run.code, 2) << flag;
         EXPECT_EQ(run.out, "") << flag;
-        EXPECT_EQ(run.err.rfind("richag-table: " + flag + ": takes no value", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("richag-table: " + flag + ": значения не принимает", 0), 0u)
+            << run.err;
     }
     EXPECT_TRUE(FolderEmpty(temp.path()));
 }
@@ -145,10 +149,10 @@ TEST(TableOptions, ModesDoNotMixAndTakeOnlyTheirOptions) {
          "--variants",
          "--synthesize"},
         {{"--plan", in("a.png"), "--plan", in("b.png")}, "--plan", "--plan"},
-        {{"--save", in("s.richag")}, "--save", "the window's steps"},
+        {{"--save", in("s.richag")}, "--save", "шаги окна"},
         {{"--analysis", "--out", in("v")}, "--out", "--analysis"},
         {{"--summary", "--ranges", in("r.json")}, "--ranges", "--summary"},
-        {{"--seed", "3"}, "--seed", "the window's steps"},
+        {{"--seed", "3"}, "--seed", "шаги окна"},
         {{"--forces", "--free", "a,L2"}, "--free", "--forces"},
         {{"--analysis", "--phi", "30"}, "--phi", "--analysis"},
         {{"--kinematics", "--steps", "2"}, "--steps", "--kinematics"},
@@ -156,7 +160,7 @@ TEST(TableOptions, ModesDoNotMixAndTakeOnlyTheirOptions) {
         {{"--plans", in("p.png"), "--phi", "0", "--width", "100"}, "--width", "--plans"},
         {{"--plans", in("p.png"), "--phi", "0", "--height", "100"}, "--height", "--plans"},
         {{"--analysis", "--unit", "cm"}, "--unit", "--analysis"},
-        {{"--every", "5"}, "--every", "the window's steps"},
+        {{"--every", "5"}, "--every", "шаги окна"},
         {{"--summary", "--rpm", "60"}, "--rpm", "--summary"},
         {{"--forces", "--delta", "0.1"}, "--delta", "--forces"},
         {{"--analysis", "--mass", "1,1,1,1,1"}, "--mass", "--analysis"},
@@ -195,8 +199,8 @@ TEST(TableOptions, CrankSpeedHasOneRangeInEveryMode) {
             if (taken)
                 EXPECT_EQ(refusal, "") << mode[0] << " " << speed;
             else
-                EXPECT_EQ(refusal, "--rpm: '" + std::string(speed) +
-                                       "' is beyond the range (a number from 0.01 to 1000000)")
+                EXPECT_EQ(refusal, "--rpm: «" + std::string(speed) +
+                                       "» — вне диапазона (число от 0.01 до 1000000)")
                     << mode[0] << " " << speed;
         }
     }
@@ -218,15 +222,14 @@ TEST(TableOptions, PathsThatCannotBeCheckedAreRefusedWithTheirReason) {
         std::string says; // in the message
     };
     const TCase cases[] = {
-        {{"--variants", "1", "--out", tooLong}, "--out: cannot write into '" + tooLong + "': "},
-        {{"--variants", "1", "--out", loop}, "--out: cannot write into '" + loop + "': "},
-        {{"--variants", "1", "--out", loop + "/sub"}, "--out: cannot write into '" + loop},
-        {{"--variants", "1", "--out", file},
-         "--out: cannot write into '" + file + "': not a folder"},
-        {{"--steps", "1", "--frames", tooLong}, "--frames: cannot write into '" + tooLong + "': "},
-        {{"--steps", "1", "--frames", loop}, "--frames: cannot write into '" + loop + "': "},
-        {{"--steps", "1", "--frames", tooLong + "/sub"}, "--frames: cannot write into '"},
-        {{"--steps", "1", "--frames", file}, "--frames: cannot write into '" + file + "': not a"},
+        {{"--variants", "1", "--out", tooLong}, "--out: нельзя писать в «" + tooLong + "»: "},
+        {{"--variants", "1", "--out", loop}, "--out: нельзя писать в «" + loop + "»: "},
+        {{"--variants", "1", "--out", loop + "/sub"}, "--out: нельзя писать в «" + loop},
+        {{"--variants", "1", "--out", file}, "--out: нельзя писать в «" + file + "»: это не папка"},
+        {{"--steps", "1", "--frames", tooLong}, "--frames: нельзя писать в «" + tooLong + "»: "},
+        {{"--steps", "1", "--frames", loop}, "--frames: нельзя писать в «" + loop + "»: "},
+        {{"--steps", "1", "--frames", tooLong + "/sub"}, "--frames: нельзя писать в «"},
+        {{"--steps", "1", "--frames", file}, "--frames: нельзя писать в «" + file + "»: это не"},
         {{"--plan", tooLong + ".png"}, tooLong},
         {{"--gif", loop + "/g.gif", "--frames-per-turn", "2"}, loop},
         {{"--synthesize", "1.5,0.8", "--save", loop + "/s.richag"}, loop},
@@ -274,7 +277,7 @@ TEST(TableOptions, AStandardOutputThatCannotBeWrittenIsAFailure) {
         std::ostream out(&full);
         std::ostringstream err;
         EXPECT_EQ(RichagTableMain(args, out, err), 1) << args[0];
-        EXPECT_NE(err.str().find("richag-table: the standard output could not be written\n"),
+        EXPECT_NE(err.str().find("richag-table: стандартный вывод не удалось записать\n"),
                   std::string::npos)
             << args[0] << ": " << err.str();
         // The same run into a stream that takes it all ends well.
@@ -284,8 +287,8 @@ TEST(TableOptions, AStandardOutputThatCannotBeWrittenIsAFailure) {
     }
 }
 
-// The man page (hand written) and the usage name every option, and every number option's
-// range in the very words the tool refuses a number with.
+// The man page (hand written, in English) and the usage in either language name every option,
+// and every number option's range in the very words the tool refuses a number with.
 TEST(TableOptions, ManPageAndUsageListEveryOptionWithItsRange) {
     std::ifstream file(std::string(RICHAG_MAN_DIR) + "/richag-table.1");
     ASSERT_TRUE(file.good());
@@ -311,23 +314,31 @@ TEST(TableOptions, ManPageAndUsageListEveryOptionWithItsRange) {
     for (const TTableMode& mode : TableModes())
         if (!mode.Option.Name.empty())
             rows.push_back(&mode.Option);
-    for (const TTableOption* row : rows) {
-        const std::string name(row->Name);
-        // An entry of its own: ".TP" and the option's name in bold.
-        EXPECT_TRUE(page.find(".TP .B " + name) != std::string::npos ||
-                    page.find(".TP .BI " + name) != std::string::npos)
-            << name;
-        EXPECT_NE(TableUsage.find(name), std::string::npos) << name;
-        if (row->Kind != TOptionKind::Integer && row->Kind != TOptionKind::Real)
-            continue;
-        const std::string range = row->Range.Text(row->Kind == TOptionKind::Integer);
-        if (range.empty())
-            continue;
-        EXPECT_NE(page.find(range), std::string::npos) << name << ": " << range;
-        EXPECT_NE(TableUsage.find(name + " " + std::string(row->Value) + ": "), std::string::npos)
-            << name;
-        EXPECT_NE(TableUsage.find(range), std::string::npos) << name << ": " << range;
+    for (const TLanguage& language : Languages) {
+        SCOPED_TRACE(std::string(language.Code));
+        UseLanguage(language, {TableCatalog, SheetsCatalog}, false);
+        const std::string usage = TableUsage();
+        for (const TTableOption* row : rows) {
+            const std::string name(row->Name);
+            // An entry of its own: ".TP" and the option's name in bold.
+            EXPECT_TRUE(page.find(".TP .B " + name) != std::string::npos ||
+                        page.find(".TP .BI " + name) != std::string::npos)
+                << name;
+            EXPECT_NE(usage.find(name), std::string::npos) << name;
+            if (row->Kind != TOptionKind::Integer && row->Kind != TOptionKind::Real)
+                continue;
+            const std::string range = row->Range.Text(row->Kind == TOptionKind::Integer);
+            if (range.empty())
+                continue;
+            if (language.Code == "en") {
+                EXPECT_NE(page.find(range), std::string::npos) << name << ": " << range;
+            }
+            EXPECT_NE(usage.find(name + " " + std::string(row->Value) + ": "), std::string::npos)
+                << name;
+            EXPECT_NE(usage.find(range), std::string::npos) << name << ": " << range;
+        }
     }
+    UseLanguage(SourceLanguage(), {}, false);
 }
 
 // An empty name is the usage error every option that names a file gives.
@@ -346,7 +357,7 @@ TEST(TableOptions, EmptyNamesAreUsageErrors) {
         const TToolRun run = RunTool(args);
         const std::string option = *(std::find(args.begin(), args.end(), "") - 1);
         EXPECT_EQ(run.code, 2) << option;
-        EXPECT_EQ(run.err.rfind("richag-table: " + option + ": empty name\n", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("richag-table: " + option + ": пустое имя\n", 0), 0u) << run.err;
     }
 }
 
@@ -379,8 +390,89 @@ TEST(TableProgram, OnlyItsOwnWordsAndAFullStandardOutputFails) {
          {QStringList{"--version"}, QStringList{"--help"}, QStringList{"--summary"}}) {
         const auto [code, err] = run(args, "/dev/full");
         EXPECT_EQ(code, 1) << args.join(' ').toStdString();
-        EXPECT_EQ(err, "richag-table: the standard output could not be written\n");
+        EXPECT_EQ(err, "richag-table: стандартный вывод не удалось записать\n");
     }
 }
 
 } // namespace
+
+namespace {
+
+bool HasCyrillic(const std::string& text) {
+    // Every Cyrillic letter of the tool's texts is two bytes in UTF-8, the first 0xD0 or 0xD1.
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == 0xD0 || byte == 0xD1;
+    });
+}
+
+// The tool run in a forked child without the rights of root (when the test has them), so that
+// a folder's permissions hold for it: its status and what it wrote on err.
+TChildResult RunWithoutRoot(const std::vector<std::string>& args) {
+    return RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            report = "the rights of root could not be left";
+            return 100;
+        }
+        std::ostringstream out, err;
+        const int status = RichagTableMain(args, out, err);
+        report = err.str();
+        return status;
+    });
+}
+
+} // namespace
+
+// Every message of a run speaks the run's language: Russian without --lang, English with
+// --lang en (no Cyrillic letter at all, the usage after a bad option included).
+TEST(TableOptions, MessagesSpeakTheRunsLanguage) {
+    QTemporaryDir temp;
+    const std::string dir = temp.path().toStdString();
+    const std::string locked = dir + "/locked";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(locked),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Args;
+        int Status;
+        bool WithoutRoot = false;
+    };
+    const TCase cases[] = {
+        {"usage error", {"--steps"}, 2},
+        {"bad number", {"--steps", "x"}, 2},
+        {"unknown option", {"--bogus"}, 2},
+        {"bad language", {"--steps", "1", "--lang", "de"}, 2},
+        {"no permission", {"--steps", "1", "--frames", locked + "/frames"}, 1, true},
+    };
+    for (const TCase& c : cases) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(std::string(c.Name) + (english ? " in English" : " in Russian"));
+            std::vector<std::string> args = c.Args;
+            if (english)
+                args.insert(args.begin(), {"--lang", "en"});
+            std::string err;
+            int status = -1;
+            if (c.WithoutRoot) {
+                const TChildResult child = RunWithoutRoot(args);
+                status = child.ExitCode;
+                err = child.Report;
+            } else {
+                const TToolRun run = RunTool(args);
+                status = run.code;
+                err = run.err;
+                EXPECT_TRUE(run.out.empty()) << run.out;
+            }
+            EXPECT_EQ(status, c.Status) << err;
+            const std::string line = err.substr(0, err.find('\n'));
+            ASSERT_EQ(line.rfind("richag-table: ", 0), 0u) << err;
+            if (english) {
+                EXPECT_FALSE(HasCyrillic(err)) << err;
+            } else {
+                EXPECT_TRUE(HasCyrillic(line.substr(line.find(": ") + 2))) << line;
+            }
+        }
+    }
+    UseLanguage(SourceLanguage(), {}, false);
+}

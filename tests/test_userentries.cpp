@@ -277,8 +277,8 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
             EXPECT_EQ(ParseTableOptions(args).Rpm, *c.Taken);
         } else {
             EXPECT_EQ(status, 2);
-            EXPECT_EQ(err.str().rfind(std::string("richag-table: --rpm: '") + c.Text + "' is " +
-                                          (c.PlainDecimal ? "beyond the range" : "not a number"),
+            EXPECT_EQ(err.str().rfind(std::string("richag-table: --rpm: «") + c.Text + "» — " +
+                                          (c.PlainDecimal ? "вне диапазона" : "не число"),
                                       0),
                       0u)
                 << err.str();

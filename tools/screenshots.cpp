@@ -1,11 +1,15 @@
 // Makes the guides' pictures: the main window after a few steps, and each window of the registry
 // of analysis windows fed with the main window's texts, posed as the registry says, written as PNG
-// files into the folder given (docs/images by default).
+// files into the folder given (docs/images by default), in the language --lang names (Russian by
+// default), so that each guide shows its own language.
 // Run it on a real display server (scripts/screenshots runs it under a virtual one).
+#include "files/translations.h"
 #include "mainwindow/Unit1.h"
+#include "ui/language.h"
 #include "windows/windowregistry.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -47,7 +51,19 @@ bool Save(QWidget& widget, const QDir& dir, const char* name) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/images");
+    QCommandLineParser options;
+    options.addOption({"lang", "the pictures' language: ru (the default) or en", "LANG"});
+    options.addPositionalArgument("DIR", "the folder of the pictures (docs/images by default)");
+    options.process(application);
+    const TLanguage* language = FindLanguage(options.value("lang").toStdString());
+    if (options.isSet("lang") && language == nullptr) {
+        std::fprintf(stderr, "screenshots: --lang: '%s' is not %s\n",
+                     qPrintable(options.value("lang")), LanguageCodes().c_str());
+        return 2;
+    }
+    UseWindowLanguage(language != nullptr ? *language : SourceLanguage());
+    InstallTranslationsInApplication();
+    const QString out = options.positionalArguments().value(0, QStringLiteral("docs/images"));
     QDir dir;
     if (!dir.mkpath(out)) {
         std::fprintf(stderr, "screenshots: cannot make %s\n", qPrintable(out));

@@ -7,8 +7,10 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/translate.h"
 #include "files/bmp.h"
 #include "files/safewrite.h"
+#include "files/translations.h"
 #include "model/headlesshost.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/picture.h"
@@ -33,7 +35,7 @@ namespace {
 std::string ModesUsage() {
     std::string lines;
     for (const TTableMode& mode : TableModes())
-        lines += mode.Usage;
+        lines += TableText(mode.Usage);
     return lines;
 }
 
@@ -45,16 +47,16 @@ std::string FieldNamesLine() {
     return line + "\n";
 }
 
-// "  --every DEG: crank degrees between the rows (a number above 0.001 up to 360)": a line for
-// each option from its row, and for each mode whose option takes a number.
+// "  --every DEG: градусы кривошипа между строками (число больше 0.001 и не больше 360)": a line
+// for each option from its row, and for each mode whose option takes a number.
 std::string OptionsUsage() {
-    std::string lines =
-        "OPTIONS (a number is plain decimal: digits, '-' in front, '.', an exponent)\n";
+    std::string lines = Translate(
+        "RichagTable", "ПАРАМЕТРЫ (число пишется просто: цифры, «-» впереди, «.», порядок)\n");
     const auto line = [&](const TTableOption& row) {
         std::string text = "  " + std::string(row.Name);
         if (!row.Value.empty())
             text += " " + std::string(row.Value);
-        text += ": " + std::string(row.Usage);
+        text += ": " + TableText(row.Usage);
         if (row.Kind == TOptionKind::Integer || row.Kind == TOptionKind::Real) {
             const std::string range = row.Range.Text(row.Kind == TOptionKind::Integer);
             if (!range.empty())
@@ -77,19 +79,26 @@ std::string ForcesLine() {
     for (int row = 0; row < GivenValueCount; ++row)
         if (GivenValueOptionList(GivenValues[row].Option).front() == row)
             line += " " + std::string(GivenValues[row].Option) + ",";
-    return line + " --no-gravity, --working (below)\n";
+    return line + Translate("RichagTable", " --no-gravity, --working (ниже)\n");
 }
 
 } // namespace
 
-const std::string TableUsage =
-    "usage: richag-table [--help | --version]\n" + ModesUsage() + FieldNamesLine() + ForcesLine() +
-    "  --params SET reads a dimension set in any mode but --variants; options on the command\n"
-    "  line override it anywhere. One mode a run; an option its mode does not take is refused.\n"
-    "  a GIF, a --frames series or a PNG plan whose pixels would need more than 1 GiB of memory\n"
-    "  is refused before it starts: 8 bytes a pixel of the picture, and for a GIF 3 more a\n"
-    "  pixel of every frame, kept until the file is written\n" +
-    OptionsUsage();
+std::string TableUsage() {
+    return Translate("RichagTable",
+                     "использование: richag-table [--help | --version] [--lang LANG]\n") +
+           ModesUsage() + FieldNamesLine() + ForcesLine() +
+           Translate(
+               "RichagTable",
+               "  --params SET читает набор размеров в любом режиме, кроме --variants; параметры\n"
+               "  командной строки главнее него, где бы ни стояли. Один режим за запуск; "
+               "параметр,\n"
+               "  которого режим не принимает, отвергается. GIF, серия --frames или план PNG,\n"
+               "  пикселям которых нужно больше 1 ГиБ памяти, отвергаются до начала: 8 байт на\n"
+               "  пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра, хранимых до записи\n"
+               "  файла\n") +
+           OptionsUsage();
+}
 
 const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y,A_x,A_y,P_x,P_y,"
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
@@ -117,28 +126,38 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
     return std::nullopt;
 }
 
-// "1.5 GiB": a count of bytes in binary gigabytes.
+// "1.5 ГиБ": a count of bytes in binary gigabytes.
 std::string Gibibytes(double bytes) {
-    return PlainReal(bytes / double(PictureMemoryBudget), 3) + " GiB";
+    return FillText(Translate("RichagTable", "%1 ГиБ"),
+                    {PlainReal(bytes / double(PictureMemoryBudget), 3)});
 }
 
-// A picture of the run: at least a pixel either way, and its pixels within the budget. `bytes`
-// is what they would take in memory, `frames` how many frames a GIF has (0 for one picture);
-// `how` says how to ask for less.
+// A picture of the run: at least a pixel either way, and its pixels within the budget. `what`
+// names the picture (a marked text, said as "для %1": "для кадра"), `bytes` is what its pixels
+// would take in memory, `frames` how many frames a GIF has (0 for one picture); `how` (a marked
+// text) says how to ask for less.
 void CheckPicture(const std::string& option, const char* what, long long width, long long height,
                   int frames, double bytes, const char* how) {
+    const std::string picture = TableText(what);
     if (width < 1)
-        throw TUsageError("--width: " + std::string(what) +
-                          " needs a picture at least 1 pixel wide");
+        throw TUsageError(FillText(
+            Translate("RichagTable", "--width: для %1 нужна картинка шириной хотя бы 1 пиксель"),
+            {picture}));
     if (height < 1)
-        throw TUsageError("--height: " + std::string(what) +
-                          " needs a picture at least 1 pixel high");
-    if (bytes > double(PictureMemoryBudget))
-        throw TUsageError(option + ": " + what +
-                          (frames ? " of " + std::to_string(frames) + " frames" : "") + " of " +
-                          std::to_string(width) + " x " + std::to_string(height) +
-                          " pixels would need " + Gibibytes(bytes) +
-                          " of memory, above the 1 GiB allowed (" + how + ")");
+        throw TUsageError(FillText(
+            Translate("RichagTable", "--height: для %1 нужна картинка высотой хотя бы 1 пиксель"),
+            {picture}));
+    if (bytes <= double(PictureMemoryBudget))
+        return;
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (frames)
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: для %2 из %3 кадров по %4 пикселей нужно %5 "
+                                     "памяти, больше допустимого 1 ГиБ (%6)"),
+            {option, picture, std::to_string(frames), size, Gibibytes(bytes), TableText(how)}));
+    throw TUsageError(FillText(Translate("RichagTable", "%1: для %2 в %3 пикселей нужно %4 "
+                                                        "памяти, больше допустимого 1 ГиБ (%5)"),
+                               {option, picture, size, Gibibytes(bytes), TableText(how)}));
 }
 
 } // namespace
@@ -428,38 +447,43 @@ double Pixels(long long width, long long height) {
     return double(width) * double(height);
 }
 
+const char* const SmallerPicture = MarkText("RichagTable", "меньше --width или --height");
+
 void CheckFrames(const TTableOptions& options) {
     if (options.FramesDir)
-        CheckPicture("--frames", "a frame", options.Width, options.Height, 0,
-                     8 * Pixels(options.Width, options.Height), "a smaller --width or --height");
+        CheckPicture("--frames", MarkText("RichagTable", "кадра"), options.Width, options.Height, 0,
+                     8 * Pixels(options.Width, options.Height), SmallerPicture);
 }
 
 void CheckGif(const TTableOptions& options) {
-    CheckPicture("--gif", "the GIF", options.Width, options.Height, options.FramesPerTurn,
+    CheckPicture("--gif", MarkText("RichagTable", "GIF"), options.Width, options.Height,
+                 options.FramesPerTurn,
                  Pixels(options.Width, options.Height) * (8 + 3.0 * options.FramesPerTurn),
-                 "fewer --frames-per-turn or a smaller --width and --height");
+                 MarkText("RichagTable", "меньше --frames-per-turn или --width и --height"));
 }
 
 void CheckPlan(const TTableOptions& options) {
     const TPlanSize size = PlanSize(options);
     const bool png = PlanFormat(options.OutputFile) == TPlanFormat::Png;
-    CheckPicture("--plan", "the plan", size.Width, size.Height, 0,
-                 png ? 8 * Pixels(size.Width, size.Height) : 0, "a smaller --width or --height");
+    CheckPicture("--plan", MarkText("RichagTable", "плана"), size.Width, size.Height, 0,
+                 png ? 8 * Pixels(size.Width, size.Height) : 0, SmallerPicture);
 }
 
 void CheckPlans(const TTableOptions& options) {
     if (!options.PhiDeg)
-        throw TUsageError("--plans: needs the crank angle (--phi DEG)");
+        throw TUsageError(Translate("RichagTable", "--plans: нужен угол кривошипа (--phi DEG)"));
 }
 
 void CheckDynamics(const TTableOptions& options) {
     if (!options.Forces.Delta)
-        throw TUsageError("--dynamics: needs --delta D, the coefficient of fluctuation");
+        throw TUsageError(
+            Translate("RichagTable", "--dynamics: нужен --delta D, коэффициент неравномерности"));
 }
 
 void CheckVariants(const TTableOptions& options) {
     if (options.Design.OutDir.empty())
-        throw TUsageError("--variants: needs --out DIR, the folder for the variants");
+        throw TUsageError(
+            Translate("RichagTable", "--variants: нужен --out DIR, папка для вариантов"));
 }
 
 // The file a mode writes; a plan's name says its format.
@@ -469,7 +493,9 @@ void SetOutputFile(TTableOptions& options, const TOptionValue& value) {
 
 void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
     if (!PlanFormat(value.Text))
-        throw TUsageError(value.Name + ": '" + value.Text + "' does not end in .png, .svg or .pdf");
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: «%2» не оканчивается на .png, .svg или .pdf"),
+                     {value.Name, value.Text}));
     options.OutputFile = value.Text;
 }
 
@@ -479,7 +505,8 @@ void SetNothing(TTableOptions&, const TOptionValue&) {}
 void SetKH(TTableOptions& options, const TOptionValue& value) {
     const auto comma = value.Text.find(',');
     if (comma == std::string::npos || value.Text.find(',', comma + 1) != std::string::npos)
-        throw TUsageError(value.Name + ": '" + value.Text + "' is not K,H");
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не %3"),
+                                   {value.Name, value.Text, "K,H"}));
     const TOptionRange any;
     options.Design.K =
         ReadNumber(value.Name, value.Text.substr(0, comma), TOptionKind::Real, any).Real;
@@ -506,66 +533,98 @@ const std::vector<TTableMode>& TableModes() {
     using enum TOptionKind;
     static const std::vector<TTableMode> modes = {
         {Steps, ModeOption(Steps, "", Flag, "", "", SetNothing),
-         "       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]\n"
-         "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] "
-         "[--no-clear]\n"
-         "  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step\n",
+         MarkText("RichagTable",
+                  "       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] "
+                  "[--sep C]\n"
+                  "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] "
+                  "[--no-clear]\n"
+                  "  выводит строку CSV на каждый шаг; --frames записывает DIR/step-NNNNNN.bmp на "
+                  "каждом\n"
+                  "  шаге\n"),
          CheckFrames, RunSteps},
         {Analysis, ModeOption(Analysis, "--analysis", Flag, "", "", SetNothing),
-         "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
-         "  prints the slider's position, velocity and acceleration over one crank turn\n",
+         MarkText(
+             "RichagTable",
+             "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
+             "  выводит положение, скорость и ускорение ползуна за один оборот кривошипа\n"),
          nullptr, OnDims<WriteAnalysis>},
         {Summary, ModeOption(Summary, "--summary", Flag, "", "", SetNothing),
-         "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
-         "  prints the turn's figures: extreme positions, stroke, stroke angles, time ratio,\n"
-         "  every angle at which each extreme is reached and every reversal of the slider\n",
+         MarkText(
+             "RichagTable",
+             "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
+             "  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент\n"
+             "  изменения скорости, все углы, при которых достигается каждое крайнее положение, и\n"
+             "  все развороты ползуна\n"),
          nullptr, OnDims<WriteSummary>},
-        {Plan, ModeOption(Plan, "--plan", File, "FILE", "the plan's file", SetPlanFile),
-         "       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]\n"
-         "                    [--FIELD=TEXT ...]\n"
-         "  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf,\n"
-         "  1000 x 750 unless given; one side given alone keeps that 4:3 shape\n",
+        {Plan,
+         ModeOption(Plan, "--plan", File, "FILE", MarkText("RichagTable", "файл плана"),
+                    SetPlanFile),
+         MarkText(
+             "RichagTable",
+             "       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]\n"
+             "                    [--FIELD=TEXT ...]\n"
+             "  рисует план положений (N = 8, 12, 24 или 36) в FILE.png, FILE.svg или FILE.pdf,\n"
+             "  1000 x 750, если размер не задан; одна заданная сторона сохраняет отношение 4:3\n"),
          CheckPlan, OnDims<WritePlan>},
-        {Gif, ModeOption(Gif, "--gif", File, "FILE", "the GIF's file", SetOutputFile),
-         "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]\n"
-         "                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]\n"
-         "  makes one crank turn as an animated GIF at the picture's size; --crop cuts the\n"
-         "  frames to the linkage's extent over the turn with a margin of 10 pixels\n",
+        {Gif,
+         ModeOption(Gif, "--gif", File, "FILE", MarkText("RichagTable", "файл GIF"), SetOutputFile),
+         MarkText("RichagTable",
+                  "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]\n"
+                  "                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]\n"
+                  "  делает один оборот кривошипа анимированным GIF размером с картинку; --crop "
+                  "обрезает\n"
+                  "  кадры по размаху механизма за оборот с полем 10 пикселей\n"),
          CheckGif, OnDims<WriteTurnGif>},
         {Kinematics, ModeOption(Kinematics, "--kinematics", Flag, "", "", SetNothing),
-         "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "
-         "[--FIELD=TEXT ...]\n"
-         "  prints every link's velocity and acceleration over one crank turn, in SI\n",
+         MarkText("RichagTable",
+                  "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "
+                  "[--FIELD=TEXT ...]\n"
+                  "  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ\n"),
          nullptr, OnDims<WriteKinematics>},
-        {Plans, ModeOption(Plans, "--plans", File, "FILE", "the plans' file", SetPlanFile),
-         "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
-         "  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,\n"
-         "  FILE.svg or FILE.pdf (an A4 sheet)\n",
+        {Plans,
+         ModeOption(Plans, "--plans", File, "FILE", MarkText("RichagTable", "файл планов"),
+                    SetPlanFile),
+         MarkText(
+             "RichagTable",
+             "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
+             "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE.png, FILE.svg "
+             "или\n"
+             "  FILE.pdf (лист A4)\n"),
          CheckPlans, OnDims<WriteMotionPlans>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
-         "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
-         "[--FIELD=TEXT ...]\n"
-         "  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one "
-         "turn\n",
+         MarkText(
+             "RichagTable",
+             "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
+             "[--FIELD=TEXT ...]\n"
+             "  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за\n"
+             "  оборот\n"),
          nullptr, OnDims<WriteForces>},
         {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
-         "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
-         "[--FIELD=TEXT ...]\n"
-         "  prints the reduced quantities' summary and the flywheel for delta; --every: a row "
-         "per angle\n",
+         MarkText(
+             "RichagTable",
+             "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
+             "[--FIELD=TEXT ...]\n"
+             "  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый\n"
+             "  угол\n"),
          CheckDynamics, OnDims<WriteDynamics>},
         {Synthesize,
-         ModeOption(Synthesize, "--synthesize", Text, "K,H", "the time ratio and the stroke",
-                    SetKH),
-         "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
-         "  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K\n"
-         "  and the stroke H, every other one kept; --save writes the dimension set with them\n",
+         ModeOption(Synthesize, "--synthesize", Text, "K,H",
+                    MarkText("RichagTable", "коэффициент изменения скорости и ход"), SetKH),
+         MarkText(
+             "RichagTable",
+             "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
+             "  подбирает два размера (NAME: a b d L1 L2 L3; a,L2, если не заданы) по "
+             "коэффициенту\n"
+             "  изменения скорости K и ходу H, остальные не меняются; --save записывает набор\n"
+             "  размеров с ними\n"),
          nullptr, RunSynthesizeMode},
         {Variants,
-         ModeOption(Variants, "--variants", Integer, "N", "the number of variants", SetVariants,
-                    Wholes(1, 99)),
-         "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
-         "  writes N variants (dimension sets, task sheets) and their answer key into DIR\n",
+         ModeOption(Variants, "--variants", Integer, "N",
+                    MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),
+         MarkText(
+             "RichagTable",
+             "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
+             "  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов\n"),
          CheckVariants, RunVariantsMode},
     };
     return modes;
@@ -578,14 +637,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         options = ParseTableOptions(args);
     } catch (const TUsageError& e) {
-        err << "richag-table: " << e.what() << "\n" << TableUsage;
+        err << "richag-table: " << e.what() << "\n" << TableUsage();
         return 2;
     } catch (const TParamsFileError& e) {
         err << "richag-table: " << e.what() << "\n";
         return 1;
     }
     if (options.Help) {
-        out << TableUsage;
+        out << TableUsage();
         return 0;
     }
     if (options.Version) {
@@ -606,6 +665,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 } // namespace
 
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The run speaks the language its command line asks for from its first word on.
+    UseLanguage(TableLanguage(args), {TableCatalog, SheetsCatalog}, false);
     int status = 1;
     try {
         status = RunCommand(args, out, err);
@@ -616,7 +677,8 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
     // What was printed reached its file only if the stream took it to the last byte.
     out.flush();
     if (!out) {
-        err << "richag-table: the standard output could not be written\n";
+        err << "richag-table: " << Translate("RichagTable", "стандартный вывод не удалось записать")
+            << "\n";
         return status == 2 ? 2 : 1;
     }
     return status;

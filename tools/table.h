@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-extern const std::string TableUsage;
+// The usage, in the run's language.
+std::string TableUsage();
 extern const char* const TableHeader;
 
 // A real of the table: "%.9g", which tells every single apart, and "nan" for NaN.
@@ -39,9 +40,9 @@ TRichagTexts StartTexts(const TTableOptions& options);
 // A bad field raises EAnalysisInput naming it.
 TLinkageDims AnalysisDims(const TTableOptions& options);
 
-// The whole command: 0 on success, 2 on a bad command line (a line naming the option and the
-// usage on err, nothing on out), 1 when a file or folder cannot be read, made or written (the
-// error names it; folders the run made for its frames are removed again while they hold no
-// frame), the analysis cannot read a field, or what was printed on out could not be written
-// (one line on err). No other status, whatever the input.
+// The whole command, in the language that --lang names (Russian without it): 0 on success, 2 on a
+// bad command line (a line naming the option and the usage on err, nothing on out), 1 when a file
+// or folder cannot be read, made or written (the error names it; folders the run made for its
+// frames are removed again while they hold no frame), the analysis cannot read a field, or what was
+// printed on out could not be written (one line on err). No other status, whatever the input.
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

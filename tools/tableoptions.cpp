@@ -2,7 +2,9 @@
 
 #include "analysis/synthesis.h"
 #include "core/convert.h"
+#include "core/language.h"
 #include "core/numberformat.h"
+#include "core/translate.h"
 #include "files/dimensionset.h"
 #include "model/limits.h"
 #include "picture/plan.h"
@@ -58,24 +60,41 @@ double DecimalValue(const std::string& text) {
     return strtod_l(text.c_str(), nullptr, c);
 }
 
+// What is wrong with a number: `problem` is one of these, translated by Refuse.
+const char* const NotANumber = MarkText("RichagTable", "не число");
+const char* const BeyondTheRange = MarkText("RichagTable", "вне диапазона");
+const char* const NotWhole = MarkText("RichagTable", "не целое число");
+
 [[noreturn]] void Refuse(const std::string& name, const std::string& text, const char* problem,
                          const std::string& range) {
-    throw TUsageError(name + ": '" + text + "' is " + problem +
-                      (range.empty() ? std::string() : " (" + range + ")"));
+    const std::string what = TableText(problem);
+    if (range.empty())
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — %3"), {name, text, what}));
+    throw TUsageError(
+        FillText(Translate("RichagTable", "%1: «%2» — %3 (%4)"), {name, text, what, range}));
 }
 
 } // namespace
 
+std::string TableText(std::string_view marked) {
+    return Translate("RichagTable", std::string(marked).c_str());
+}
+
 std::string TOptionRange::Text(bool whole) const {
     if (whole)
-        return "an integer from " + std::to_string(WholeLow) + " to " + std::to_string(WholeHigh);
+        return FillText(Translate("RichagTable", "целое число от %1 до %2"),
+                        {std::to_string(WholeLow), std::to_string(WholeHigh)});
     if (std::isinf(Low) && std::isinf(High))
         return "";
-    std::string text = "a number ";
-    text += (LowRefused ? "above " : "from ") + RangeNumber(Low);
-    if (LowRefused && HighRefused)
-        return text + " below " + RangeNumber(High);
-    return text + (LowRefused ? " up to " : " to ") + RangeNumber(High);
+    // The high end is said refused only with the low one: no option refuses it alone.
+    std::string form;
+    if (!LowRefused)
+        form = Translate("RichagTable", "число от %1 до %2");
+    else if (HighRefused)
+        form = Translate("RichagTable", "число больше %1 и меньше %2");
+    else
+        form = Translate("RichagTable", "число больше %1 и не больше %2");
+    return FillText(form, {RangeNumber(Low), RangeNumber(High)});
 }
 
 TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptionKind kind,
@@ -83,28 +102,28 @@ TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptio
     const bool whole = kind == TOptionKind::Integer;
     const std::string rangeText = range.Text(whole);
     if (!PlainDecimal(text))
-        Refuse(name, text, "not a number", rangeText);
+        Refuse(name, text, NotANumber, rangeText);
     TOptionValue value{name, text};
     const double real = DecimalValue(text);
     if (!whole) {
         if (!std::isfinite(real) || real < range.Low || real > range.High ||
             (range.LowRefused && real == range.Low) || (range.HighRefused && real == range.High))
-            Refuse(name, text, "beyond the range", rangeText);
+            Refuse(name, text, BeyondTheRange, rangeText);
         value.Real = real;
         return value;
     }
     if (real != std::floor(real))
-        Refuse(name, text, "not a whole number", rangeText);
+        Refuse(name, text, NotWhole, rangeText);
     const bool minus = text[0] == '-';
     if (text.find_first_of(".eE") == std::string::npos) {
         // Plain digits are read exactly: a double cannot tell the integers near 2^64 apart.
         const char* begin = text.data() + (minus ? 1 : 0);
         const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value.Unsigned);
         if (ec != std::errc() || end != text.data() + text.size())
-            Refuse(name, text, "beyond the range", rangeText);
+            Refuse(name, text, BeyondTheRange, rangeText);
     } else {
         if (!(std::fabs(real) < 0x1p64))
-            Refuse(name, text, "beyond the range", rangeText);
+            Refuse(name, text, BeyondTheRange, rangeText);
         value.Unsigned = static_cast<unsigned long long>(std::fabs(real));
     }
     const bool negative = minus && value.Unsigned != 0;
@@ -115,7 +134,7 @@ TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptio
             ? (range.WholeLow >= 0 || value.Unsigned > lowMagnitude)
             : (value.Unsigned < static_cast<unsigned long long>(std::max(0LL, range.WholeLow)) ||
                value.Unsigned > range.WholeHigh))
-        Refuse(name, text, "beyond the range", rangeText);
+        Refuse(name, text, BeyondTheRange, rangeText);
     if (negative) {
         value.Whole = static_cast<long long>(0ULL - value.Unsigned);
         value.Unsigned = 0;
@@ -145,7 +164,8 @@ constexpr TModeSet ForceModes = Forces | Dynamics;
 TRichagField FieldOption(const std::string& option, std::string_view name) {
     const auto field = RichagFieldByName(name);
     if (!field)
-        throw TUsageError(option + ": unknown field '" + std::string(name) + "'");
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: неизвестное поле «%2»"), {option, name}));
     return *field;
 }
 
@@ -155,6 +175,13 @@ long long WholePart(const std::string& option, const std::string& text, long lon
     return ReadNumber(option, text, TOptionKind::Integer,
                       Wholes(low, static_cast<unsigned long long>(high)))
         .Whole;
+}
+
+// "--unit: «km» — не m, dm, cm или mm": the value is not of the form or among the values that
+// `form` (a marked text) says.
+[[noreturn]] void RefuseForm(const TOptionValue& value, const char* form) {
+    throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не %3"),
+                               {value.Name, value.Text, TableText(form)}));
 }
 
 // A given value's range as an option's.
@@ -177,7 +204,7 @@ void SetGivenValues(TTableOptions& options, const TOptionValue& value, const cha
             items.back() += c;
     }
     if (items.size() != rows.size())
-        throw TUsageError(value.Name + ": '" + value.Text + "' is not " + what);
+        RefuseForm(value, what);
     for (std::size_t i = 0; i < rows.size(); ++i)
         options.Forces.Given[rows[i]] =
             ReadNumber(value.Name, items[i], TOptionKind::Real, GivenRange).Real;
@@ -198,7 +225,7 @@ std::string WorkingCodes(const std::string& between, const std::string& beforeLa
 std::pair<std::string, std::string> TwoParts(const TOptionValue& value, const char* form) {
     const auto comma = value.Text.find(',');
     if (comma == std::string::npos || value.Text.find(',', comma + 1) != std::string::npos)
-        throw TUsageError(value.Name + ": '" + value.Text + "' is not " + form);
+        RefuseForm(value, form);
     return {value.Text.substr(0, comma), value.Text.substr(comma + 1)};
 }
 
@@ -223,12 +250,14 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
 void SetSeparator(TTableOptions& options, const TOptionValue& value) {
     const std::string& sep = value.Text;
     if (sep.size() != 1)
-        throw TUsageError(value.Name + ": '" + sep + "' is not one character");
+        RefuseForm(value, MarkText("RichagTable", "один символ"));
     // A separator that can be part of a number would read "2.5" as something else.
     if (std::string_view("0123456789+-eE ").find(sep[0]) != std::string_view::npos ||
         static_cast<unsigned char>(sep[0]) < 0x20 || sep[0] == '\x7f')
-        throw TUsageError(value.Name + ": '" + sep +
-                          "' can be part of a number (a digit, a sign, e, E or a space)");
+        throw TUsageError(
+            FillText(Translate("RichagTable",
+                               "%1: «%2» может быть частью числа (цифра, знак, e, E или пробел)"),
+                     {value.Name, sep}));
     options.Separator = sep[0];
 }
 
@@ -238,7 +267,7 @@ void SetAt(TTableOptions& options, const TOptionValue& value) {
     const auto colon = spec.find(':');
     const auto assign = spec.find('=', colon == std::string::npos ? 0 : colon);
     if (colon == std::string::npos || assign == std::string::npos)
-        throw TUsageError(value.Name + ": '" + spec + "' is not K:FIELD=TEXT");
+        RefuseForm(value, MarkText("RichagTable", "K:FIELD=TEXT"));
     TFieldChange change;
     change.Step = static_cast<int>(WholePart(value.Name, spec.substr(0, colon), 1, MaxSteps));
     change.Field =
@@ -252,7 +281,7 @@ void SetStrip(TTableOptions& options, const TOptionValue& value) {
     const std::string& spec = value.Text;
     const auto at = spec.find('@');
     if (at == std::string::npos)
-        throw TUsageError(value.Name + ": '" + spec + "' is not P@K");
+        RefuseForm(value, MarkText("RichagTable", "P@K"));
     TStripMove move;
     move.Position =
         static_cast<std::int32_t>(WholePart(value.Name, spec.substr(0, at), INT32_MIN, INT32_MAX));
@@ -263,7 +292,7 @@ void SetStrip(TTableOptions& options, const TOptionValue& value) {
 void SetUnit(TTableOptions& options, const TOptionValue& value) {
     const auto parsed = ParseLengthUnit(value.Text);
     if (!parsed)
-        throw TUsageError(value.Name + ": '" + value.Text + "' is not m, dm, cm or mm");
+        RefuseForm(value, MarkText("RichagTable", "m, dm, cm или mm"));
     options.Unit = *parsed;
     options.UnitGiven = true;
 }
@@ -271,25 +300,33 @@ void SetUnit(TTableOptions& options, const TOptionValue& value) {
 void SetPositions(TTableOptions& options, const TOptionValue& value) {
     if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), value.Whole) ==
         std::end(PlanPositionChoices))
-        throw TUsageError(value.Name + ": '" + value.Text + "' is not 8, 12, 24 or 36");
+        RefuseForm(value, MarkText("RichagTable", "8, 12, 24 или 36"));
     options.Positions = static_cast<int>(value.Whole);
 }
 
 void SetWorking(TTableOptions& options, const TOptionValue& value) {
     options.Forces.Working = ParseWorkingStroke(value.Text);
     if (!options.Forces.Working)
-        throw TUsageError(value.Name + ": '" + value.Text + "' is not " +
-                          WorkingCodes(", ", " or "));
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: «%2» — не %3"),
+            {value.Name, value.Text, WorkingCodes(", ", Translate("RichagTable", " или "))}));
+}
+
+void SetLanguage(TTableOptions&, const TOptionValue& value) {
+    if (!FindLanguage(value.Text))
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не язык программы (%3)"),
+                                   {value.Name, value.Text, LanguageCodes()}));
 }
 
 void SetFree(TTableOptions& options, const TOptionValue& value) {
-    const auto [first, second] = TwoParts(value, "NAME,NAME");
+    const auto [first, second] = TwoParts(value, MarkText("RichagTable", "NAME,NAME"));
     const auto a = FreeDimByName(first);
     const auto b = FreeDimByName(second);
     if (!a || !b)
-        throw TUsageError(value.Name + ": '" + value.Text + "' is not two of a, b, d, L1, L2, L3");
+        RefuseForm(value, MarkText("RichagTable", "два из a, b, d, L1, L2, L3"));
     if (*a == *b)
-        throw TUsageError(value.Name + ": '" + value.Text + "' names one dimension twice");
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» называет один размер дважды"),
+                                   {value.Name, value.Text}));
     options.Design.Free = {*a, *b};
 }
 
@@ -304,41 +341,52 @@ const std::vector<TTableOption>& TableOptions() {
          {},
          FieldModes,
          "SET",
-         "reads a dimension set; options on the command line override it anywhere",
+         MarkText(
+             "RichagTable",
+             "читает набор размеров; параметры командной строки главнее него, где бы ни стояли"),
          SetParams},
         {"--sep",
          Text,
          {},
          FieldModes,
          "C",
-         "the decimal separator the texts are read with",
+         MarkText("RichagTable", "десятичный разделитель, с которым читаются тексты"),
          SetSeparator},
-        {"--steps", Integer, Wholes(1, MaxSteps), ModeBit(Steps), "N", "the steps run",
+        {"--steps", Integer, Wholes(1, MaxSteps), ModeBit(Steps), "N",
+         MarkText("RichagTable", "число шагов"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Steps = static_cast<int>(v.Whole);
              o.StepsGiven = true;
          }},
-        {"--at", Text, {}, ModeBit(Steps), "K:FIELD=TEXT", "a field's text before step K", SetAt},
+        {"--at",
+         Text,
+         {},
+         ModeBit(Steps),
+         "K:FIELD=TEXT",
+         MarkText("RichagTable", "текст поля перед шагом K"),
+         SetAt},
         {"--strip",
          Text,
          {},
          ModeBit(Steps),
          "P@K",
-         "the strip moved to P before step K",
+         MarkText("RichagTable", "полоса перед шагом K сдвигается в положение P"),
          SetStrip},
         {"--frames",
          File,
          {},
          ModeBit(Steps),
          "DIR",
-         "writes DIR/step-NNNNNN.bmp for every step",
+         MarkText("RichagTable", "записывает DIR/step-NNNNNN.bmp на каждом шаге"),
          [](TTableOptions& o, const TOptionValue& v) { o.FramesDir = v.Text; }},
-        {"--width", Integer, Wholes(0, MaxSide), PictureModes, "W", "the picture's width",
+        {"--width", Integer, Wholes(0, MaxSide), PictureModes, "W",
+         MarkText("RichagTable", "ширина картинки"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Width = static_cast<std::int32_t>(v.Whole);
              o.WidthGiven = true;
          }},
-        {"--height", Integer, Wholes(0, MaxSide), PictureModes, "H", "the picture's height",
+        {"--height", Integer, Wholes(0, MaxSide), PictureModes, "H",
+         MarkText("RichagTable", "высота картинки"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Height = static_cast<std::int32_t>(v.Whole);
              o.HeightGiven = true;
@@ -348,35 +396,43 @@ const std::vector<TTableOption>& TableOptions() {
          {},
          Steps | Gif | Synthesize,
          "",
-         "draws each picture over the last (a saved set keeps it as its trail)",
+         MarkText("RichagTable",
+                  "рисует каждую картинку поверх прежней (сохранённый набор хранит это как след)"),
          [](TTableOptions& o, const TOptionValue&) {
              o.Clear = false;
              o.ClearGiven = true;
          }},
         {"--every", Real, Reals(MinEvery, 360, true), TurnModes, "DEG",
-         "crank degrees between the rows",
+         MarkText("RichagTable", "градусы кривошипа между строками"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Every = v.Real;
              o.EveryGiven = true;
          }},
         {"--rpm", Real, Reals(MinCrankSpeed, MaxCrankSpeed), SpeedModes, "N",
-         "the crank's speed, revolutions per minute, toward growing phi",
+         MarkText("RichagTable", "частота вращения кривошипа, об/мин, в сторону роста phi"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Rpm = v.Real;
              o.RpmGiven = true;
          }},
-        {"--unit", Text, {}, UnitModes, "U", "one model unit: m, dm, cm or mm", SetUnit},
-        {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG", "the crank angle of the plans",
+        {"--unit",
+         Text,
+         {},
+         UnitModes,
+         "U",
+         MarkText("RichagTable", "единица длины модели: m, dm, cm или mm"),
+         SetUnit},
+        {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG",
+         MarkText("RichagTable", "угол кривошипа для планов"),
          [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }},
         {"--positions", Integer, Wholes(8, 36), ModeBit(Plan), "N",
-         "the plan's positions: 8, 12, 24 or 36", SetPositions},
+         MarkText("RichagTable", "число положений плана: 8, 12, 24 или 36"), SetPositions},
         {"--frames-per-turn", Integer, Wholes(1, 3600), ModeBit(Gif), "N",
-         "the GIF's frames in one turn",
+         MarkText("RichagTable", "кадров GIF за один оборот"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.FramesPerTurn = static_cast<int>(v.Whole);
          }},
         {"--delay", Integer, Wholes(2, 65535), ModeBit(Gif), "CS",
-         "the delay between the GIF's frames, hundredths of a second",
+         MarkText("RichagTable", "пауза между кадрами GIF, сотые доли секунды"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.DelayCs = static_cast<int>(v.Whole);
              o.DelayGiven = true;
@@ -386,83 +442,99 @@ const std::vector<TTableOption>& TableOptions() {
          {},
          ModeBit(Gif),
          "",
-         "cuts the GIF's frames to the linkage's extent",
+         MarkText("RichagTable", "обрезает кадры GIF по размаху механизма"),
          [](TTableOptions& o, const TOptionValue&) { o.CropGif = true; }},
         {"--mass",
          Text,
          {},
          ForceModes,
          "m1,m2,m3,m4,m5",
-         "the links' masses, kg, each a number from 0 to 1000000000",
+         MarkText("RichagTable", "массы звеньев, кг, каждая — число от 0 до 1000000000"),
          [](TTableOptions& o, const TOptionValue& v) {
-             SetGivenValues(o, v, "m1,m2,m3,m4,m5 in kg");
+             SetGivenValues(o, v, MarkText("RichagTable", "m1,m2,m3,m4,m5 в кг"));
          }},
         {"--inertia",
          Text,
          {},
          ForceModes,
          "J1,J3,J4",
-         "the links' moments of inertia, kg m^2, each a number from 0 to 1000000000",
+         MarkText("RichagTable",
+                  "моменты инерции звеньев, кг·м², каждый — число от 0 до 1000000000"),
          [](TTableOptions& o, const TOptionValue& v) {
-             SetGivenValues(o, v, "J1,J3,J4 in kg m^2");
+             SetGivenValues(o, v, MarkText("RichagTable", "J1,J3,J4 в кг·м²"));
          }},
-        {"--resistance", Real, GivenRange, ForceModes, "F", "the resistance on the slider, N",
+        {"--resistance", Real, GivenRange, ForceModes, "F",
+         MarkText("RichagTable", "сила сопротивления на ползуне, Н"),
          [](TTableOptions& o, const TOptionValue& v) { SetGivenValues(o, v, ""); }},
         {"--no-gravity",
          Flag,
          {},
          ForceModes,
          "",
-         "leaves out the links' weights",
+         MarkText("RichagTable", "без сил тяжести звеньев"),
          [](TTableOptions& o, const TOptionValue&) { o.Forces.NoGravity = true; }},
-        {"--working", Text, {}, ForceModes, workingCodes, "the working stroke", SetWorking},
+        {"--working",
+         Text,
+         {},
+         ForceModes,
+         workingCodes,
+         MarkText("RichagTable", "рабочий ход"),
+         SetWorking},
         {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
-         "the coefficient of fluctuation of the crank's speed",
+         MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
         {"--free",
          Text,
          {},
          ModeBit(Synthesize),
          "NAME,NAME",
-         "the two dimensions found: two of a, b, d, L1, L2, L3",
+         MarkText("RichagTable", "два подбираемых размера: два из a, b, d, L1, L2, L3"),
          SetFree},
         {"--save",
          File,
          {},
          ModeBit(Synthesize),
          "SET",
-         "writes the dimension set found",
+         MarkText("RichagTable", "записывает найденный набор размеров"),
          [](TTableOptions& o, const TOptionValue& v) { o.Design.SaveFile = v.Text; }},
         {"--seed", Integer, Wholes(0, std::numeric_limits<unsigned long long>::max()),
-         ModeBit(Variants), "S", "the variants' seed: the same seed, the same variants",
+         ModeBit(Variants), "S",
+         MarkText("RichagTable", "зерно вариантов: то же зерно — те же варианты"),
          [](TTableOptions& o, const TOptionValue& v) { o.Design.Seed = v.Unsigned; }},
         {"--out",
          File,
          {},
          ModeBit(Variants),
          "DIR",
-         "the variants' folder, made when missing",
+         MarkText("RichagTable", "папка вариантов (создаётся, если её нет)"),
          [](TTableOptions& o, const TOptionValue& v) { o.Design.OutDir = v.Text; }},
         {"--ranges",
          File,
          {},
          ModeBit(Variants),
          "FILE",
-         "the ranges the variants are drawn from",
+         MarkText("RichagTable", "диапазоны, из которых выбираются варианты"),
          [](TTableOptions& o, const TOptionValue& v) { o.Design.RangesFile = v.Text; }},
+        {"--lang",
+         Text,
+         {},
+         AllModes,
+         "LANG",
+         MarkText("RichagTable", "язык сообщений и справки: ru (по умолчанию) или en"),
+         SetLanguage},
         {"--help",
          Flag,
          {},
          AllModes,
          "",
-         "prints this summary",
+         MarkText("RichagTable", "выводит эту справку"),
          [](TTableOptions& o, const TOptionValue&) { o.Help = true; }},
         {"--version",
          Flag,
          {},
          AllModes,
          "",
-         "prints the version",
+         MarkText("RichagTable", "выводит версию"),
          [](TTableOptions& o, const TOptionValue&) { o.Version = true; }},
     };
     return rows;
@@ -503,7 +575,7 @@ std::vector<TGivenOption> ReadArguments(const std::vector<std::string>& args,
     for (std::size_t at = 0; at < args.size();) {
         const std::string& arg = args[at++];
         if (arg.rfind("--", 0) != 0)
-            throw TUsageError(arg + ": not an option");
+            throw TUsageError(FillText(Translate("RichagTable", "%1: не параметр"), {arg}));
         const auto eq = arg.find('=');
         const bool hasInline = eq != std::string::npos;
         const std::string name = arg.substr(0, eq);
@@ -512,9 +584,11 @@ std::vector<TGivenOption> ReadArguments(const std::vector<std::string>& args,
         if (!option.Row) {
             const auto field = RichagFieldByName(std::string_view(name).substr(2));
             if (!field)
-                throw TUsageError(name + ": unknown option");
+                throw TUsageError(
+                    FillText(Translate("RichagTable", "%1: неизвестный параметр"), {name}));
             if (!hasInline)
-                throw TUsageError(name + ": missing value (write " + name + "=TEXT)");
+                throw TUsageError(FillText(
+                    Translate("RichagTable", "%1: нет значения (пишите %1=TEXT)"), {name}));
             options.Fields.emplace_back(*field, arg.substr(eq + 1));
             option.Value.Name = name;
             given.push_back(option);
@@ -524,29 +598,55 @@ std::vector<TGivenOption> ReadArguments(const std::vector<std::string>& args,
         std::string text;
         if (row.Kind == TOptionKind::Flag) {
             if (hasInline)
-                throw TUsageError(name + ": takes no value ('" + arg + "')");
+                throw TUsageError(FillText(
+                    Translate("RichagTable", "%1: значения не принимает («%2»)"), {name, arg}));
         } else if (hasInline) {
             text = arg.substr(eq + 1);
         } else if (at < args.size()) {
             text = args[at++];
         } else {
-            throw TUsageError(name + ": missing value");
+            throw TUsageError(FillText(Translate("RichagTable", "%1: нет значения"), {name}));
         }
         if (row.Kind == TOptionKind::Integer || row.Kind == TOptionKind::Real)
             option.Value = ReadNumber(name, text, row.Kind, row.Range);
         else
             option.Value = {name, text};
         if (row.Kind == TOptionKind::File && text.empty())
-            throw TUsageError(name + ": empty name");
+            throw TUsageError(FillText(Translate("RichagTable", "%1: пустое имя"), {name}));
         row.Set(options, option.Value);
         given.push_back(option);
     }
     return given;
 }
 
-// "--analysis" or "the window's steps" for a message.
+} // namespace
+
+const TLanguage& TableLanguage(const std::vector<std::string>& args) {
+    const TLanguage* language = &SourceLanguage();
+    for (std::size_t at = 0; at < args.size();) {
+        const std::string& arg = args[at++];
+        const auto eq = arg.find('=');
+        const TTableMode* mode = nullptr;
+        const TTableOption* row =
+            arg.rfind("--", 0) == 0 ? OptionRow(arg.substr(0, eq), mode) : nullptr;
+        if (!row || row->Kind == TOptionKind::Flag)
+            continue;
+        std::string text;
+        if (eq != std::string::npos)
+            text = arg.substr(eq + 1);
+        else if (at < args.size())
+            text = args[at++];
+        if (row->Name == "--lang" && FindLanguage(text))
+            language = FindLanguage(text);
+    }
+    return *language;
+}
+
+namespace {
+
+// "--analysis" or "шаги окна" for a message.
 std::string ModeName(const TTableMode& mode) {
-    return mode.Option.Name.empty() ? std::string("the window's steps")
+    return mode.Option.Name.empty() ? Translate("RichagTable", "шаги окна")
                                     : std::string(mode.Option.Name);
 }
 
@@ -559,8 +659,9 @@ const TTableMode& CheckModes(const std::vector<TGivenOption>& given) {
         if (!option.Mode)
             continue;
         if (mode)
-            throw TUsageError(option.Value.Name + ": a second mode after " + modeOption +
-                              " (one mode a run)");
+            throw TUsageError(FillText(
+                Translate("RichagTable", "%1: второй режим после %2 (один режим за запуск)"),
+                {option.Value.Name, modeOption}));
         mode = option.Mode;
         modeOption = option.Value.Name;
     }
@@ -569,7 +670,8 @@ const TTableMode& CheckModes(const std::vector<TGivenOption>& given) {
     for (const TGivenOption& option : given) {
         const TModeSet takes = option.Row ? option.Row->Modes : FieldModes;
         if (!(takes & ModeBit(mode->Id)))
-            throw TUsageError(option.Value.Name + ": not taken by " + ModeName(*mode));
+            throw TUsageError(FillText(Translate("RichagTable", "%1: не принимается режимом «%2»"),
+                                       {option.Value.Name, ModeName(*mode)}));
     }
     return *mode;
 }
@@ -583,8 +685,10 @@ void CountSteps(TTableOptions& options) {
     for (const TStripMove& move : options.StripMoves)
         lastNamed = std::max(lastNamed, move.Step);
     if (options.StepsGiven && options.Steps < lastNamed)
-        throw TUsageError("--steps: " + std::to_string(options.Steps) + " leaves out step " +
-                          std::to_string(lastNamed) + " named by --at or --strip");
+        throw TUsageError(
+            FillText(Translate("RichagTable",
+                               "--steps: при %1 не будет шага %2, названного в --at или --strip"),
+                     {std::to_string(options.Steps), std::to_string(lastNamed)}));
     if (!options.StepsGiven)
         options.Steps = std::max(options.Steps, lastNamed);
 }

@@ -6,6 +6,7 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
+#include "core/language.h"
 #include "model/step.h"
 #include "tabledesign.h"
 
@@ -61,7 +62,8 @@ struct TOptionRange {
     long long WholeLow = 0;
     unsigned long long WholeHigh = 0;
 
-    // "an integer from 2 to 65535", "a number above 0 below 1"; empty for every finite number.
+    // "целое число от 2 до 65535", "число больше 0 и меньше 1" in the run's language; empty for
+    // every finite number.
     std::string Text(bool whole) const;
 };
 constexpr TOptionRange Reals(double low, double high, bool lowRefused = false,
@@ -83,6 +85,10 @@ struct TOptionValue {
 
 struct TTableOptions;
 
+// A text of the tool's tables (marked with MarkText in the context "RichagTable", as every text
+// of the tool is) in the run's language.
+std::string TableText(std::string_view marked);
+
 // One option of the tool. Set stores the value read into the options (it may refuse a value
 // that its kind and range let through, with a TUsageError naming the option).
 struct TTableOption {
@@ -93,7 +99,7 @@ struct TTableOption {
     TOptionRange Range;     // of an Integer or Real option
     TModeSet Modes;         // the modes that take it
     std::string_view Value; // the value's name in the usage: "DEG"
-    std::string_view Usage; // what it does (the usage adds a number's range)
+    std::string_view Usage; // what it does, a marked text (the usage adds a number's range)
     TSet Set;
 };
 
@@ -217,6 +223,11 @@ class TUsageError : public std::runtime_error {
 // The most memory the pixels of a picture the tool makes may take: a GIF's frames, one frame of
 // a --frames series, a PNG plan. A larger request is refused before anything is drawn.
 constexpr long long PictureMemoryBudget = 1LL << 30;
+
+// The language the command line asks for (the last --lang that names one the tool speaks, read
+// as the parser reads its value), Russian otherwise. Raises nothing: a bad command line is
+// refused afterwards, in this language.
+const TLanguage& TableLanguage(const std::vector<std::string>& args);
 
 // Reads the command line through the table of options: at most one mode; every option one that
 // the mode takes; a flag without a value; every number by the one rule within its range. Without

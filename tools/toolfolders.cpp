@@ -1,6 +1,7 @@
 #include "toolfolders.h"
 
 #include "core/errors.h"
+#include "core/translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -32,13 +33,14 @@ std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
         if (access(dir.c_str(), W_OK | X_OK) != 0)
             why = std::strerror(errno);
     } else if (std::filesystem::exists(status)) {
-        why = "not a folder";
+        why = Translate("RichagTable", "это не папка");
     } else {
         why = (madeError ? madeError : ec).message();
     }
     if (!why.empty()) {
         RemoveEmptyFolders(made);
-        throw Exception(option + ": cannot write into '" + dir + "': " + why);
+        throw Exception(
+            FillText(Translate("RichagTable", "%1: нельзя писать в «%2»: %3"), {option, dir, why}));
     }
     return made;
 }

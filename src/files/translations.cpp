@@ -45,12 +45,15 @@ std::string TranslateFromCatalogs(const char* context, const char* source) {
 void UseLanguage(const TLanguage& language, std::initializer_list<std::string_view> catalogs,
                  bool qtOwn) {
     SetTranslateHook(nullptr);
+    // Taken out of the running application, if there is one and they were installed into it.
+    const bool application = QCoreApplication::instance() != nullptr;
     for (QTranslator* catalog : Catalogs()) {
-        QCoreApplication::removeTranslator(catalog);
+        if (application)
+            QCoreApplication::removeTranslator(catalog);
         delete catalog;
     }
     Catalogs().clear();
-    if (QtOwn())
+    if (QtOwn() && application)
         QCoreApplication::removeTranslator(QtOwn());
     delete QtOwn();
     QtOwn() = nullptr;
