@@ -6,6 +6,7 @@
 #include "files/bmp.h"
 #include "ui/apperror.h"
 #include "ui/apptitle.h"
+#include "ui/tabletext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,11 +81,11 @@ void TForm1::Build() {
         return edit(left, top, width, FieldInfo(f).Default);
     };
     const auto caption = [&](int left, int top, TRichagField f) {
-        return label(left, top, FieldInfo(f).Caption);
+        return label(left, top, TableText("RichagFields", FieldInfo(f).Caption).toStdString());
     };
     using F = TRichagField;
-    const auto button = [&](int left, int top, const char* caption) {
-        auto* control = new TButton(client, caption);
+    const auto button = [&](int left, int top, const QString& caption) {
+        auto* control = new TButton(client, caption.toStdString());
         place(control, left, top, 75, 25);
         return control;
     };
@@ -94,9 +95,9 @@ void TForm1::Build() {
     Timer1 = new TTimer;
     Poloska = new TTrackBar(client);
     place(Poloska, 0, 296, 201, 25);
-    RunRichag = button(16, 336, "Запустить");
-    StopRichag = button(112, 336, "Остановить");
-    NextRichag = button(16, 376, "По шагам");
+    RunRichag = button(16, 336, tr("Запустить"));
+    StopRichag = button(112, 336, tr("Остановить"));
+    NextRichag = button(16, 376, tr("По шагам"));
     NPeriod = field(72, 80, 89, F::NPeriod);
     Label1 = caption(48, 64, F::NPeriod);
     KolvoPeriodov = field(72, 128, 89, F::KolvoPeriodov);
@@ -110,14 +111,14 @@ void TForm1::Build() {
     UpDown3 = new TUpDown(client, NPeriod, 0, 100, 1, 60);
     place(UpDown3, 161, 80, 15, 21);
     Edit1 = edit(72, 32, 89, RichagIntervalField.Default);
-    Label4 = label(48, 16, RichagIntervalField.Caption);
+    Label4 = label(48, 16, TableText("RichagFields", RichagIntervalField.Caption).toStdString());
     UpDown4 = new TUpDown(client, Edit1, 0, 3000, 100, 300);
     place(UpDown4, 161, 32, 15, 21);
     Label5 = new TLabel(client, "Alpha=", false);
     place(Label5, 208, 0, 657, 25);
     MainMenu1 = new TMainMenu(this);
     setMenuBar(MainMenu1);
-    N1 = new TMenuItem(this, "Сохранить картинку");
+    N1 = new TMenuItem(this, tr("Сохранить картинку").toStdString());
     MainMenu1->Add(N1);
     SPD2 = new TSavePictureDialog;
     Ca = field(104, 432, 90, F::Ca);
@@ -253,7 +254,9 @@ void TForm1::N1Click(QObject*) {
         return;
     const std::string name = BmpFileName(SPD2->FileName);
     if (QFileInfo(QString::fromStdString(name)).isFile() &&
-        !Dialogs().AskYesNo(ApplicationTitle(), "Файл " + name + " уже существует. Заменить его?"))
+        !Dialogs().AskYesNo(
+            ApplicationTitle(),
+            FillText(tr("Файл %1 уже существует. Заменить его?").toStdString(), {name})))
         return;
     WriteBmpFile(copy, name);
 }

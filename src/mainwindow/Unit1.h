@@ -11,12 +11,15 @@
 #include "picture/picture.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
 
 class TForm1 : public QMainWindow, public IStepPicture {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     // Builds the window as laid out; FormCreate runs at the end.
     TForm1();

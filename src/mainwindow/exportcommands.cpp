@@ -24,7 +24,8 @@ QString Text(const char* text) {
 }
 
 Exception NoPictureYet() {
-    return Exception(Text("Картинки ещё нет: сделайте шаг").toStdString());
+    return Exception(
+        Text(QT_TRANSLATE_NOOP("TExportCommands", "Картинки ещё нет: сделайте шаг")).toStdString());
 }
 
 // Runs a command whose fields the analysis reads: a bad field is named by its caption only,
@@ -43,15 +44,18 @@ TExportCommands::TExportCommands(QObject* parent, IExtrasHost& host, TUserInput&
     : QObject(parent), host_(host), input_(input) {}
 
 void TExportCommands::AddTo(QMenu& menu) {
-    PicturePng =
-        AddMenuCommand(menu, Text("Картинка &PNG…"), "Ctrl+Shift+P",
-                       Text("Картинка окна, точка в точку"), *this, [this] { SavePicturePng(); });
-    PictureSvg =
-        AddMenuCommand(menu, Text("Картинка &SVG…"), "Ctrl+Shift+V",
-                       Text("Картинка окна в векторном виде"), *this, [this] { SavePictureSvg(); });
-    TurnGif = AddMenuCommand(menu, Text("Анимация &GIF…"), "Ctrl+Shift+G",
-                             Text("Один оборот кривошипа анимацией GIF"), *this,
-                             [this] { SaveTurnGif(); });
+    PicturePng = AddMenuCommand(
+        menu, Text(QT_TRANSLATE_NOOP("TExportCommands", "Картинка &PNG…")), "Ctrl+Shift+P",
+        Text(QT_TRANSLATE_NOOP("TExportCommands", "Картинка окна, точка в точку")), *this,
+        [this] { SavePicturePng(); });
+    PictureSvg = AddMenuCommand(
+        menu, Text(QT_TRANSLATE_NOOP("TExportCommands", "Картинка &SVG…")), "Ctrl+Shift+V",
+        Text(QT_TRANSLATE_NOOP("TExportCommands", "Картинка окна в векторном виде")), *this,
+        [this] { SavePictureSvg(); });
+    TurnGif = AddMenuCommand(
+        menu, Text(QT_TRANSLATE_NOOP("TExportCommands", "Анимация &GIF…")), "Ctrl+Shift+G",
+        Text(QT_TRANSLATE_NOOP("TExportCommands", "Один оборот кривошипа анимацией GIF")), *this,
+        [this] { SaveTurnGif(); });
 }
 
 // The two picture exports follow one rule: before anything is drawn (no step yet, or the
@@ -66,8 +70,8 @@ void TExportCommands::SavePicturePng() {
     const QImage copy = picture->Copy(size.width(), size.height());
     if (copy.isNull())
         throw NoPictureYet();
-    SaveAs(Text("Рисунок PNG").toStdString(), ".png", "richag.png",
-           [&copy] { return PngBytes(copy); });
+    SaveAs(Text(QT_TRANSLATE_NOOP("TExportCommands", "Рисунок PNG")).toStdString(), ".png",
+           "richag.png", [&copy] { return PngBytes(copy); });
 }
 
 void TExportCommands::SavePictureSvg() {
@@ -76,8 +80,8 @@ void TExportCommands::SavePictureSvg() {
     if (!picture || !picture->HasDrawing() || size.width() <= 0 || size.height() <= 0)
         throw NoPictureYet();
     const std::vector<TRichagScene> scenes = picture->DrawnScenes();
-    SaveAs(Text("Рисунок SVG").toStdString(), ".svg", "richag.svg",
-           [&] { return SceneSvg(scenes, size.width(), size.height()); });
+    SaveAs(Text(QT_TRANSLATE_NOOP("TExportCommands", "Рисунок SVG")).toStdString(), ".svg",
+           "richag.svg", [&] { return SceneSvg(scenes, size.width(), size.height()); });
 }
 
 void TExportCommands::SaveTurnGif() {
@@ -106,10 +110,12 @@ void TExportCommands::WriteTurnGif() {
     request.Frames = std::clamp(choice->Frames, GifMinFrames, GifMaxFrames);
     if (choice->Crop)
         request.CropMargin = GifCropMargin;
-    const std::string progress = Text("Запись анимации GIF…").toStdString();
-    SaveAs(Text("Анимация GIF").toStdString(), ".gif", "richag.gif", [&] {
-        return MakeTurnGif(request, [&progress](int done, int total) {
-            return Dialogs().ShowProgress(progress, done, total);
-        });
-    });
+    const std::string progress =
+        Text(QT_TRANSLATE_NOOP("TExportCommands", "Запись анимации GIF…")).toStdString();
+    SaveAs(Text(QT_TRANSLATE_NOOP("TExportCommands", "Анимация GIF")).toStdString(), ".gif",
+           "richag.gif", [&] {
+               return MakeTurnGif(request, [&progress](int done, int total) {
+                   return Dialogs().ShowProgress(progress, done, total);
+               });
+           });
 }

@@ -42,17 +42,20 @@ void TExtraWindows::AddWindows(QMenu& menu, TWindowMenu which) {
 }
 
 void TExtraWindows::AddDesignDialogs(QMenu& menu) {
-    Synthesis = AddMenuCommand(menu, Text("Си&нтез по K и H…"), nullptr,
-                               Text("Подобрать два размера по коэффициенту K и ходу H"), *this,
-                               [this] { ShowSynthesis(); });
-    Variants = AddMenuCommand(menu, Text("&Варианты для группы…"), nullptr,
-                              Text("Индивидуальные задания с ответами для группы"), *this,
-                              [this] { ShowVariants(); });
+    Synthesis =
+        AddMenuCommand(menu, Text(QT_TRANSLATE_NOOP("TExtraWindows", "Си&нтез по K и H…")), nullptr,
+                       Text(QT_TRANSLATE_NOOP("TExtraWindows",
+                                              "Подобрать два размера по коэффициенту K и ходу H")),
+                       *this, [this] { ShowSynthesis(); });
+    Variants = AddMenuCommand(
+        menu, Text(QT_TRANSLATE_NOOP("TExtraWindows", "&Варианты для группы…")), nullptr,
+        Text(QT_TRANSLATE_NOOP("TExtraWindows", "Индивидуальные задания с ответами для группы")),
+        *this, [this] { ShowVariants(); });
 }
 
 void TExtraWindows::AddAbout(QMenu& menu) {
-    About =
-        AddMenuCommand(menu, Text("&О программе"), nullptr, QString(), *this, [] { ShowAbout(); });
+    About = AddMenuCommand(menu, Text(QT_TRANSLATE_NOOP("TExtraWindows", "&О программе")), nullptr,
+                           QString(), *this, [] { ShowAbout(); });
 }
 
 QAction* TExtraWindows::Command(const TWindowEntry& entry) const {

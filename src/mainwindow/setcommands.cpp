@@ -1,6 +1,7 @@
 #include "mainwindow/setcommands.h"
 
 #include "analysis/userinput.h"
+#include "core/language.h"
 #include "files/dimensionset.h"
 #include "mainwindow/extrashost.h"
 #include "mainwindow/menucommand.h"
@@ -22,13 +23,20 @@ QString Text(const char* text) {
 }
 
 std::vector<TFileFilter> SetFilters() {
-    return {{Text("Набор размеров (*.richag)").toStdString(), "*.richag"}};
+    return {{Text(QT_TRANSLATE_NOOP("TSetCommands", "Набор размеров (*.richag)")).toStdString(),
+             "*.richag"}};
 }
 
-// The menu title of an example: its Russian description up to the first colon.
+// An example's description in the run's language: the set's English one in an English run,
+// when it has one; the Russian one otherwise.
+QString Description(const TDimensionSet& set) {
+    const bool english = RunLanguage().Code == "en" && !set.DescriptionEn.empty();
+    return QString::fromStdString(english ? set.DescriptionEn : set.DescriptionRu);
+}
+
+// The menu title of an example: its description up to the first colon.
 QString ExampleTitle(const TDimensionSet& set, const QString& fileName) {
-    const QString description = QString::fromStdString(set.DescriptionRu);
-    const QString title = description.section(':', 0, 0).trimmed();
+    const QString title = Description(set).section(':', 0, 0).trimmed();
     return title.isEmpty() ? fileName : title;
 }
 
@@ -38,16 +46,20 @@ TSetCommands::TSetCommands(QObject* parent, IExtrasHost& host, TUserInput& input
     : QObject(parent), host_(host), input_(input) {}
 
 void TSetCommands::AddTo(QMenu& menu) {
-    OpenSet = AddMenuCommand(menu, Text("&Открыть…"), "Ctrl+O",
-                             Text("Заполнить поля окна из файла набора размеров (.richag)"), *this,
-                             [this] { OpenDimensionSet(); });
-    SaveSet = AddMenuCommand(menu, Text("&Сохранить как…"), "Ctrl+Shift+S",
-                             Text("Сохранить поля окна в файл набора размеров (.richag)"), *this,
-                             [this] { SaveDimensionSet(); });
-    RecentSetsMenu = menu.addMenu(Text("&Недавние наборы"));
+    OpenSet = AddMenuCommand(
+        menu, Text(QT_TRANSLATE_NOOP("TSetCommands", "&Открыть…")), "Ctrl+O",
+        Text(QT_TRANSLATE_NOOP("TSetCommands",
+                               "Заполнить поля окна из файла набора размеров (.richag)")),
+        *this, [this] { OpenDimensionSet(); });
+    SaveSet = AddMenuCommand(
+        menu, Text(QT_TRANSLATE_NOOP("TSetCommands", "&Сохранить как…")), "Ctrl+Shift+S",
+        Text(QT_TRANSLATE_NOOP("TSetCommands",
+                               "Сохранить поля окна в файл набора размеров (.richag)")),
+        *this, [this] { SaveDimensionSet(); });
+    RecentSetsMenu = menu.addMenu(Text(QT_TRANSLATE_NOOP("TSetCommands", "&Недавние наборы")));
     RecentSetsMenu->setToolTipsVisible(true);
     ShowRecentSets();
-    Examples = menu.addMenu(Text("&Примеры"));
+    Examples = menu.addMenu(Text(QT_TRANSLATE_NOOP("TSetCommands", "&Примеры")));
     AddExamples();
     Examples->setToolTipsVisible(true);
 }
@@ -63,8 +75,8 @@ void TSetCommands::AddExamples() {
         try {
             const TDimensionSet set = ReadDimensionSetFile(path, host_.DecimalSeparator());
             QAction* example = Examples->addAction(ExampleTitle(set, name));
-            example->setToolTip(QString::fromStdString(set.DescriptionRu));
-            example->setStatusTip(QString::fromStdString(set.DescriptionRu));
+            example->setToolTip(Description(set));
+            example->setStatusTip(Description(set));
             connect(example, &QAction::triggered, this,
                     [this, path] { Guarded([this, path] { OpenDimensionSet(path); }); });
         } catch (const Exception&) {
@@ -133,10 +145,13 @@ void TSetCommands::OpenRecentSet(const std::string& fileName) {
     if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
         RemoveRecentSet(QString::fromStdString(fileName));
         ShowRecentSets();
-        throw Exception(Text("Файла набора размеров %1 больше нет (он удалён или перенесён); он "
-                             "убран из списка недавних")
-                            .arg(QString::fromStdString(fileName))
-                            .toStdString());
+        throw Exception(
+            Text(QT_TRANSLATE_NOOP(
+                     "TSetCommands",
+                     "Файла набора размеров %1 больше нет (он удалён или перенесён); он "
+                     "убран из списка недавних"))
+                .arg(QString::fromStdString(fileName))
+                .toStdString());
     }
     OpenDimensionSet(fileName);
 }
@@ -158,8 +173,9 @@ void TSetCommands::SaveDimensionSet() {
     set.DiscDiameter = input_.DiscDiameter();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, host_.DecimalSeparator());
-    const std::string saved = SaveAs(Text("Набор размеров").toStdString(), ".richag",
-                                     "variant.richag", [&bytes] { return bytes; });
+    const std::string saved =
+        SaveAs(Text(QT_TRANSLATE_NOOP("TSetCommands", "Набор размеров")).toStdString(), ".richag",
+               "variant.richag", [&bytes] { return bytes; });
     if (!saved.empty())
         RememberSet(saved);
 }

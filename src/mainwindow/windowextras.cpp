@@ -26,16 +26,16 @@ TWindowExtras::TWindowExtras(QMenuBar& bar, IExtrasHost& host)
       exports_(std::make_unique<TExportCommands>(nullptr, host, *input_)) {
     // Each menu and command has its mnemonic (Alt with the underlined letter) and the commands
     // used most their shortcuts; "Сохранить картинку" stays as laid out, without either.
-    QMenu* analysis = bar.addMenu(Text("&Анализ"));
+    QMenu* analysis = bar.addMenu(Text(QT_TRANSLATE_NOOP("TWindowExtras", "&Анализ")));
     windows_->AddWindows(*analysis, TWindowMenu::Analysis);
 
-    QMenu* exports = bar.addMenu(Text("&Экспорт"));
+    QMenu* exports = bar.addMenu(Text(QT_TRANSLATE_NOOP("TWindowExtras", "&Экспорт")));
     windows_->AddWindows(*exports, TWindowMenu::Export);
     exports_->AddTo(*exports);
     exports->setToolTipsVisible(true);
     analysis->setToolTipsVisible(true);
 
-    QMenu* sets = bar.addMenu(Text("&Размеры"));
+    QMenu* sets = bar.addMenu(Text(QT_TRANSLATE_NOOP("TWindowExtras", "&Размеры")));
     sets_->AddTo(*sets);
     sets->addSeparator();
     windows_->AddDesignDialogs(*sets);
@@ -48,7 +48,7 @@ TWindowExtras::TWindowExtras(QMenuBar& bar, IExtrasHost& host)
     connect(&typing_, &QTimer::timeout, this, [this] { Guarded([this] { FollowTyped(); }); });
     host_.WatchFieldEdits(typing_, [this] { typing_.start(); });
 
-    QMenu* help = bar.addMenu(Text("С&правка"));
+    QMenu* help = bar.addMenu(Text(QT_TRANSLATE_NOOP("TWindowExtras", "С&правка")));
     windows_->AddWindows(*help, TWindowMenu::Help);
     AddLanguageMenu(*help);
     windows_->AddAbout(*help);

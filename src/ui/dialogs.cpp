@@ -416,17 +416,20 @@ std::optional<std::string> TDialogs::ExecuteFolder(const std::string& title) {
 
 std::optional<TGifChoice> TDialogs::AskGifOptions(const TGifChoice& offered, int least, int most) {
     QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle("Анимация GIF");
+    dialog.setWindowTitle(QCoreApplication::translate("Dialogs", "Анимация GIF"));
     auto* layout = new QFormLayout(&dialog);
     auto* frames = new QSpinBox;
     frames->setRange(least, most);
     frames->setValue(std::clamp(offered.Frames, least, most));
-    frames->setToolTip("Сколько кадров приходится на один оборот кривошипа");
-    layout->addRow("&Кадров за оборот:", frames);
-    auto* crop = new QCheckBox("&Обрезать кадры по механизму");
+    frames->setToolTip(QCoreApplication::translate(
+        "Dialogs", "Сколько кадров приходится на один оборот кривошипа"));
+    layout->addRow(QCoreApplication::translate("Dialogs", "&Кадров за оборот:"), frames);
+    auto* crop =
+        new QCheckBox(QCoreApplication::translate("Dialogs", "&Обрезать кадры по механизму"));
     crop->setChecked(offered.Crop);
-    crop->setToolTip("Кадры охватывают механизм за весь оборот с небольшим полем, а не всю "
-                     "картинку окна");
+    crop->setToolTip(QCoreApplication::translate("Dialogs",
+                                                 "Кадры охватывают механизм за весь оборот с "
+                                                 "небольшим полем, а не всю картинку окна"));
     layout->addRow(crop);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -447,7 +450,8 @@ QPointer<QProgressDialog> progressBox;
 bool TDialogs::ShowProgress(const std::string& text, int done, int total) {
     if (!progressBox) {
         progressBox =
-            new QProgressDialog(FromStd(text), "Отмена", 0, total, QApplication::activeWindow());
+            new QProgressDialog(FromStd(text), QCoreApplication::translate("Dialogs", "Отмена"), 0,
+                                total, QApplication::activeWindow());
         progressBox->setObjectName("progress");
         progressBox->setWindowTitle(FromStd(ApplicationTitle()));
         progressBox->setWindowModality(Qt::WindowModal);

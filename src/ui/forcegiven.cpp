@@ -4,6 +4,7 @@
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/numberbox.h"
+#include "ui/tabletext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,30 +18,26 @@ TForceGivenBox::TForceGivenBox(std::shared_ptr<TUserInput> input, QWidget* paren
     : QWidget(parent), input_(std::move(input)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel("Единица длины:"), 0, 0);
+    grid->addWidget(new QLabel(tr("Единица длины:")), 0, 0);
     unit_ = NewLengthUnitBox();
     grid->addWidget(unit_, 0, 1);
-    grid->addWidget(
-        new QLabel(QString::fromUtf8(CrankSpeedCaption.data(), int(CrankSpeedCaption.size())) +
-                   ":"),
-        0, 2);
+    grid->addWidget(new QLabel(TableText("UserInput", CrankSpeedCaption) + ":"), 0, 2);
     rpmField_ = new QLineEdit;
     rpmField_->setMaximumWidth(90);
     grid->addWidget(rpmField_, 0, 3);
-    gravity_ = new QCheckBox("Сила тяжести");
+    gravity_ = new QCheckBox(tr("Сила тяжести"));
     grid->addWidget(gravity_, 0, 4);
     working_ = new QComboBox;
     for (const TWorkingStrokeInfo& stroke : WorkingStrokes)
-        working_->addItem(QString::fromUtf8(stroke.Caption.data(), int(stroke.Caption.size())),
+        working_->addItem(TableText("GivenValues", stroke.Caption),
                           static_cast<int>(stroke.Stroke));
     grid->addWidget(working_, 0, 5, 1, 2);
-    auto* defaults = new QPushButton("По умолчанию");
+    auto* defaults = new QPushButton(tr("По умолчанию"));
     grid->addWidget(defaults, 0, 7, 1, 2);
     for (int i = 0; i < GivenValueCount; ++i) {
         const TGivenValueInfo& row = GivenValues[i];
-        auto* label = new QLabel(QString::fromUtf8(row.Caption.data(), int(row.Caption.size())));
-        label->setToolTip("По умолчанию: " +
-                          QString::fromUtf8(row.DefaultRule.data(), int(row.DefaultRule.size())));
+        auto* label = new QLabel(TableText("GivenValues", row.Caption));
+        label->setToolTip(tr("По умолчанию: %1").arg(TableText("GivenValues", row.DefaultRule)));
         fields_[i] = new QLineEdit;
         fields_[i]->setMaximumWidth(90);
         grid->addWidget(label, 1, i);
@@ -110,9 +107,10 @@ void TForceGivenBox::ReadGiven() {
         if (ShowsNumber(*fields_[i], GivenValue(params, i), input_->Separator()))
             continue;
         try {
-            SetGivenValue(
-                params, i,
-                ReadNumberBox(*fields_[i], row.Caption, GivenValueRange, input_->Separator()));
+            SetGivenValue(params, i,
+                          ReadNumberBox(*fields_[i],
+                                        TableText("GivenValues", row.Caption).toStdString(),
+                                        GivenValueRange, input_->Separator()));
         } catch (...) {
             Show();
             throw;

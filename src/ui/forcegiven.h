@@ -9,6 +9,7 @@
 #include "analysis/givenvalues.h"
 #include "analysis/userinput.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,8 @@ class QComboBox;
 class QLineEdit;
 
 class TForceGivenBox : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TForceGivenBox)
+
 public:
     explicit TForceGivenBox(std::shared_ptr<TUserInput> input, QWidget* parent = nullptr);
 

@@ -1,13 +1,18 @@
 #include "ui/lengthunitbox.h"
 
+#include "ui/tabletext.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 QComboBox* NewLengthUnitBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
     for (const TLengthUnitInfo& info : LengthUnits)
-        box->addItem(QString("1 ед. = 1 ") + QString::fromUtf8(info.Russian));
-    box->setToolTip("Сколько составляет одна единица длины модели; результаты — в СИ");
+        box->addItem(QCoreApplication::translate("LengthUnitBox", "1 ед. = 1 %1")
+                         .arg(TableText("LengthUnits", info.Russian)));
+    box->setToolTip(QCoreApplication::translate(
+        "LengthUnitBox", "Сколько составляет одна единица длины модели; результаты — в СИ"));
     return box;
 }
 

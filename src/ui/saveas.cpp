@@ -1,30 +1,45 @@
 #include "ui/saveas.h"
 
 #include "core/errors.h"
+#include "core/translate.h"
 #include "files/fileaccess.h"
 #include "files/safewrite.h"
 #include "ui/apptitle.h"
 #include "ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+std::string Text(const char* source) {
+    return QCoreApplication::translate("SaveAs", source).toStdString();
+}
+
+} // namespace
 
 // Why a file cannot be created there, in the student's words.
 std::string CreateFailureReason(const std::string& name) {
     const QFileInfo file(QString::fromStdString(name));
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists())
-        return "папки " + folder.absoluteFilePath().toStdString() + " нет";
+        return FillText(Text(QT_TRANSLATE_NOOP("SaveAs", "папки %1 нет")),
+                        {folder.absoluteFilePath().toStdString()});
     if (!folder.isDir())
-        return folder.absoluteFilePath().toStdString() + " не папка";
+        return FillText(Text(QT_TRANSLATE_NOOP("SaveAs", "%1 не папка")),
+                        {folder.absoluteFilePath().toStdString()});
     if (const std::string refusal = ReplaceRefusal(name); !refusal.empty())
         return refusal;
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return "Доступ запрещён: папка или файл только для чтения";
-    return "система не даёт создать файл";
+        return Text(
+            QT_TRANSLATE_NOOP("SaveAs", "Доступ запрещён: папка или файл только для чтения"));
+    return Text(QT_TRANSLATE_NOOP("SaveAs", "система не даёт создать файл"));
 }
 
-const char* const WriteFailureReason = "не хватает места на диске или диск недоступен";
+std::string WriteFailureReason() {
+    return Text(QT_TRANSLATE_NOOP("SaveAs", "не хватает места на диске или диск недоступен"));
+}
 
 std::string SaveAs(const std::string& caption, const std::string& extension,
                    const std::string& offeredName,
@@ -37,7 +52,10 @@ std::string SaveAs(const std::string& caption, const std::string& extension,
         return {};
     const std::string name = WithExtension(answer->FileName, extension);
     if (QFileInfo(QString::fromStdString(name)).isFile() &&
-        !Dialogs().AskYesNo(ApplicationTitle(), "Файл " + name + " уже существует. Заменить его?"))
+        !Dialogs().AskYesNo(
+            ApplicationTitle(),
+            FillText(Text(QT_TRANSLATE_NOOP("SaveAs", "Файл %1 уже существует. Заменить его?")),
+                     {name})))
         return {};
     const std::optional<QByteArray> bytes = make();
     if (!bytes)
@@ -47,11 +65,13 @@ std::string SaveAs(const std::string& caption, const std::string& extension,
     try {
         WriteFileSafely(name, *bytes);
     } catch (const EFCreateError&) {
-        throw Exception("Не удаётся создать файл " + name + ": " + CreateFailureReason(name) +
-                        "; файл не сохранён");
+        throw Exception(FillText(
+            Text(QT_TRANSLATE_NOOP("SaveAs", "Не удаётся создать файл %1: %2; файл не сохранён")),
+            {name, CreateFailureReason(name)}));
     } catch (const EWriteError&) {
-        throw Exception("Не удаётся записать файл " + name + ": " + WriteFailureReason +
-                        "; файл не сохранён");
+        throw Exception(FillText(
+            Text(QT_TRANSLATE_NOOP("SaveAs", "Не удаётся записать файл %1: %2; файл не сохранён")),
+            {name, WriteFailureReason()}));
     }
     return name;
 }

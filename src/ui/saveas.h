@@ -21,4 +21,4 @@ std::string SaveAs(const std::string& caption, const std::string& extension,
 // папка", "Доступ запрещён: …").
 std::string CreateFailureReason(const std::string& fileName);
 // Why a write did not reach the disk whole, in the student's words.
-extern const char* const WriteFailureReason;
+std::string WriteFailureReason();

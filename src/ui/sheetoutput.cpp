@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/saveas.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPainter>
 #include <QPrinter>
@@ -33,21 +34,26 @@ bool PrintSheet(const TPageDrawing& drawing, const TTitleBlock& block) {
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Exception("Не удаётся начать печать: принтер недоступен");
+        throw Exception(QCoreApplication::translate("SheetOutput",
+                                                    "Не удаётся начать печать: принтер недоступен")
+                            .toStdString());
     DrawSheetPage(painter, printer.paperRect(QPrinter::DevicePixel), printer.resolution() / 25.4,
                   drawing, block);
     if (!painter.end())
-        throw Exception("Печать не удалась: принтер не принял страницу");
+        throw Exception(QCoreApplication::translate("SheetOutput",
+                                                    "Печать не удалась: принтер не принял страницу")
+                            .toStdString());
     return true;
 }
 
 void SaveSheetPdf(const std::string& offeredName, const TPageDrawing& drawing,
                   const TTitleBlock& block) {
-    SaveAs("Документ PDF", ".pdf", offeredName, [&] { return SheetPdf(drawing, block); });
+    SaveAs(QCoreApplication::translate("SheetOutput", "Документ PDF").toStdString(), ".pdf",
+           offeredName, [&] { return SheetPdf(drawing, block); });
 }
 
 QPushButton* NewPrintButton(const QString& tip) {
-    auto* button = new QPushButton("Печать…");
+    auto* button = new QPushButton(QCoreApplication::translate("SheetOutput", "Печать…"));
     button->setShortcut(QKeySequence("Ctrl+P"));
     button->setToolTip(tip + " (Ctrl+P)");
     return button;

@@ -6,6 +6,7 @@
 #include "ui/saveas.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
@@ -104,7 +105,7 @@ double TurnRadians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
 
-void AddCommandButton(QBoxLayout& row, QWidget& owner, const char* caption,
+void AddCommandButton(QBoxLayout& row, QWidget& owner, const QString& caption,
                       std::function<void()> command) {
     auto* button = new QPushButton(caption);
     row.addWidget(button);
@@ -166,8 +167,9 @@ TPageDrawing WidgetPage(QWidget& widget) {
 
 void SaveDrawingAs(const std::string& extension, const std::string& stem,
                    const std::function<QByteArray()>& make) {
-    const char* const caption = extension == ".png"   ? "Рисунок PNG"
-                                : extension == ".svg" ? "Рисунок SVG"
-                                                      : "Документ PDF";
-    SaveAs(caption, extension, stem + extension, [&make] { return make(); });
+    const QString caption =
+        extension == ".png"   ? QCoreApplication::translate("TurnPlot", "Рисунок PNG")
+        : extension == ".svg" ? QCoreApplication::translate("TurnPlot", "Рисунок SVG")
+                              : QCoreApplication::translate("TurnPlot", "Документ PDF");
+    SaveAs(caption.toStdString(), extension, stem + extension, [&make] { return make(); });
 }

@@ -54,7 +54,7 @@ double TurnDegrees(double radians);
 double TurnRadians(double degrees);
 
 // A button at the end of `row` that runs `command` under the program's guard.
-void AddCommandButton(QBoxLayout& row, QWidget& owner, const char* caption,
+void AddCommandButton(QBoxLayout& row, QWidget& owner, const QString& caption,
                       std::function<void()> command);
 
 // Draws the widget's charts and labels on the painter where they stand in the widget, in lines,

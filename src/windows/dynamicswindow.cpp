@@ -35,26 +35,26 @@ QString Number(double value) {
 } // namespace
 
 TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
-    : TForceGivenWindow("Динамика и маховик", std::move(input), parent) {
+    : TForceGivenWindow(tr("Динамика и маховик"), std::move(input), parent) {
     QHBoxLayout* controls = &Controls();
-    controls->addWidget(new QLabel("Коэффициент неравномерности δ:"));
+    controls->addWidget(new QLabel(tr("Коэффициент неравномерности δ:")));
     deltaField_ = new QLineEdit;
     deltaField_->setMaximumWidth(80);
     controls->addWidget(deltaField_);
-    controls->addWidget(new QLabel("Стальной диск: ψ = b/D"));
+    controls->addWidget(new QLabel(tr("Стальной диск: ψ = b/D")));
     ratioField_ = new QLineEdit;
     ratioField_->setMaximumWidth(60);
-    ratioField_->setToolTip("Ширина диска b в долях диаметра D (обычно 0,1…0,3)");
+    ratioField_->setToolTip(tr("Ширина диска b в долях диаметра D (обычно 0,1…0,3)"));
     controls->addWidget(ratioField_);
-    controls->addWidget(new QLabel("D, м:"));
+    controls->addWidget(new QLabel(tr("D, м:")));
     diameterField_ = new QLineEdit;
     diameterField_->setMaximumWidth(80);
-    diameterField_->setPlaceholderText("по ψ");
-    diameterField_->setToolTip("Диаметр по правилу курса для ψ; введите свой — ширина найдётся "
-                               "по Jм; пустое поле — снова по ψ");
+    diameterField_->setPlaceholderText(tr("по ψ"));
+    diameterField_->setToolTip(tr("Диаметр по правилу курса для ψ; введите свой — ширина найдётся "
+                                  "по Jм; пустое поле — снова по ψ"));
     controls->addWidget(diameterField_);
     controls->addStretch();
-    AddSaveButtons("Напечатать графики с основной надписью");
+    AddSaveButtons(tr("Напечатать графики с основной надписью"));
 
     results_ = new QLabel;
     results_->setWordWrap(true);
@@ -65,15 +65,15 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
     auto* grid = new QGridLayout(plots_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    const char* const titles[6] = {
-        "Моменты Mr и Md, Н·м",      "Работа Ar и Ad, Дж",
-        "Изменение энергии ΔT, Дж",  "Приведённый момент инерции Jr, кг·м²",
-        "Энергия — масса: ΔT от Jr", "Скорость кривошипа ω, рад/с"};
+    const QString titles[6] = {
+        tr("Моменты Mr и Md, Н·м"),      tr("Работа Ar и Ad, Дж"),
+        tr("Изменение энергии ΔT, Дж"),  tr("Приведённый момент инерции Jr, кг·м²"),
+        tr("Энергия — масса: ΔT от Jr"), tr("Скорость кривошипа ω, рад/с")};
     for (int i = 0; i < 6; ++i) {
         // The energy-mass diagram has J_r across; the others the crank angle.
         plot_[i] = NewTurnPlot(titles[i], i != 4 ? "φ, °" : "");
         if (i == 4)
-            plot_[i].AxisX->setTitleText("Jr, кг·м²");
+            plot_[i].AxisX->setTitleText(tr("Jr, кг·м²"));
         // Room for the title, the legend, the plot, the labels and the axis title in the
         // window's font: a chart too short for them shortens its labels to "...".
         const int line = plot_[i].View->fontMetrics().lineSpacing();
@@ -132,7 +132,8 @@ void TDynamicsWindow::ReadOwn() {
         if (diameterField_->text().trimmed().isEmpty())
             diameter.reset();
         else if (!ShowsNumber(*diameterField_, Disc().Diameter, separator))
-            diameter = ReadNumberBox(*diameterField_, "D, м", DiscDiameterRange, separator);
+            diameter = ReadNumberBox(*diameterField_, tr("D, м").toStdString(), DiscDiameterRange,
+                                     separator);
         const TUserInput::TBatch batch(Input());
         Input().SetDelta(delta);
         Input().SetDiscWidthRatio(newRatio);
@@ -223,8 +224,8 @@ void TDynamicsWindow::Redraw() {
     // colour and line so that the legend tells them apart.
     const QColor violet(130, 0, 170);
     for (const auto& [omega, name, colour, style] :
-         {std::tuple{s.OmegaMax, "касательная при ωmax", red, Qt::DashLine},
-          std::tuple{s.OmegaMin, "касательная при ωmin", violet, Qt::DashDotLine}}) {
+         {std::tuple{s.OmegaMax, tr("касательная при ωmax"), red, Qt::DashLine},
+          std::tuple{s.OmegaMin, tr("касательная при ωmin"), violet, Qt::DashDotLine}}) {
         // Drawn over the curve's span of J_r, and only where dT stays within the diagram's
         // height (the curve's span of dT and as much again either side), so that the lines do
         // not run out of the plot.
@@ -239,9 +240,9 @@ void TDynamicsWindow::Redraw() {
                 line.emplace_back(j, slope * (s.Jfw + j) - s.T0);
         add(4, name, colour, style, line);
     }
-    add(5, "с маховиком", blue, Qt::SolidLine,
+    add(5, tr("с маховиком"), blue, Qt::SolidLine,
         along([](const TDynamicsRow& r, double) { return r.Omega; }));
-    add(5, "без маховика", green, Qt::DashLine,
+    add(5, tr("без маховика"), green, Qt::DashLine,
         along([](const TDynamicsRow& r, double) { return r.OmegaWithout; }));
     // The energy-mass diagram's own axes: J_r across, dT up, the tangents within the curve's span.
     plot_[4].AxisX->setRange(s.JrMin, s.JrMax > s.JrMin ? s.JrMax : s.JrMin + 1);
@@ -270,23 +271,26 @@ void TDynamicsWindow::ShowResults() {
     const TDynamicsSummary& s = dynamics_->Summary();
     const TDisc disc = Disc();
     results_->setText(
-        QString("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
-                "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
-                "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
-                "Стальной диск (%10 кг/м³) D = %11 м: ширина b = %12 м, масса %13 кг%14")
+        tr("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
+           "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
+           "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
+           "Стальной диск (%10 кг/м³) D = %11 м: ширина b = %12 м, масса %13 кг%14")
             .arg(Number(s.Md), Number(s.DTMin), Number(s.DTMax), Number(s.JrMin), Number(s.JrMax),
                  Number(s.Jfw), Number(s.OmegaMin), Number(s.OmegaMax), Number(s.JfwApprox))
             .arg(Number(SteelDensity), Number(disc.Diameter), Number(disc.Width), Number(disc.Mass),
                  Followed().DiscDiameter()
-                     ? QString(" (D задан, ψ = %1)").arg(Number(disc.Width / disc.Diameter))
-                     : QString(" (D по ψ = %1)").arg(Number(Followed().DiscWidthRatio()))));
+                     ? tr(" (D задан, ψ = %1)").arg(Number(disc.Width / disc.Diameter))
+                     : tr(" (D по ψ = %1)").arg(Number(Followed().DiscWidthRatio()))));
 }
 
 namespace {
 
 void NeedDynamics(const std::optional<TDynamics>& dynamics) {
     if (!dynamics)
-        throw Exception("Расчёт динамики не выполнен: механизм должен делать полный оборот");
+        throw Exception(QCoreApplication::translate(
+                            "TDynamicsWindow",
+                            "Расчёт динамики не выполнен: механизм должен делать полный оборот")
+                            .toStdString());
 }
 
 } // namespace
@@ -301,17 +305,17 @@ std::string TDynamicsWindow::TableCsv() const {
 void TDynamicsWindow::SavePlots(const std::string& extension) {
     NeedDynamics(dynamics_);
     SaveDrawingAs(extension, "dynamics", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, TitleBlock("Динамика и маховик"));
+        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Динамика и маховик")));
     });
 }
 
 void TDynamicsWindow::Print() {
     NeedDynamics(dynamics_);
-    PrintSheet(WidgetPage(*plots_), TitleBlock("Динамика и маховик"));
+    PrintSheet(WidgetPage(*plots_), TitleBlock(tr("Динамика и маховик")));
 }
 
 void TDynamicsWindow::SaveTable() {
     NeedDynamics(dynamics_);
-    SaveAs("Таблица CSV", ".csv", "dynamics.csv",
+    SaveAs(tr("Таблица CSV").toStdString(), ".csv", "dynamics.csv",
            [this] { return QByteArray::fromStdString(TableCsv()); });
 }

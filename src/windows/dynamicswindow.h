@@ -20,6 +20,8 @@ class QLabel;
 class QLineEdit;
 
 class TDynamicsWindow : public TForceGivenWindow {
+    Q_DECLARE_TR_FUNCTIONS(TDynamicsWindow)
+
 public:
     // The window shows and edits `input`, or a document of its own when it is null. The
     // cursors stand at the crank angle of the last solved step (Fi0 before the first).

@@ -40,10 +40,10 @@ void TForceGivenWindow::Follow() {
 }
 
 void TForceGivenWindow::AddSaveButtons(const QString& printTip) {
-    AddCommandButton(*controls_, *this, "Графики PNG…", [this] { SavePlots(".png"); });
+    AddCommandButton(*controls_, *this, tr("Графики PNG…"), [this] { SavePlots(".png"); });
     AddCommandButton(*controls_, *this, "SVG…", [this] { SavePlots(".svg"); });
     AddCommandButton(*controls_, *this, "PDF…", [this] { SavePlots(".pdf"); });
-    AddCommandButton(*controls_, *this, "Таблица CSV…", [this] { SaveTable(); });
+    AddCommandButton(*controls_, *this, tr("Таблица CSV…"), [this] { SaveTable(); });
     QPushButton* print = NewPrintButton(printTip);
     controls_->addWidget(print);
     connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });

@@ -9,6 +9,7 @@
 #include "ui/drawingwindow.h"
 #include "ui/inputview.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -21,6 +22,8 @@ class QVBoxLayout;
 class TForceGivenBox;
 
 class TForceGivenWindow : public QWidget, public TInputView, public IDrawingWindow {
+    Q_DECLARE_TR_FUNCTIONS(TForceGivenWindow)
+
 public:
     ~TForceGivenWindow() override;
     QString Message() const;

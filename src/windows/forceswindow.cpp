@@ -68,38 +68,39 @@ const TCurve Reactions[] = {
 } // namespace
 
 TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
-    : TForceGivenWindow("Силовой расчёт", std::move(input), parent) {
+    : TForceGivenWindow(tr("Силовой расчёт"), std::move(input), parent) {
     QHBoxLayout* controls = &Controls();
-    controls->addWidget(new QLabel("Положение кривошипа φ, °:"));
+    controls->addWidget(new QLabel(tr("Положение кривошипа φ, °:")));
     positionField_ = new QLineEdit("0");
     positionField_->setMaximumWidth(90);
     controls->addWidget(positionField_);
     controls->addStretch();
-    AddCommandButton(*controls, *this, "Схема PNG…", [this] { SaveSheet(".png"); });
+    AddCommandButton(*controls, *this, tr("Схема PNG…"), [this] { SaveSheet(".png"); });
     AddCommandButton(*controls, *this, "SVG…", [this] { SaveSheet(".svg"); });
     AddCommandButton(*controls, *this, "PDF…", [this] { SaveSheet(".pdf"); });
-    AddSaveButtons("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью");
+    AddSaveButtons(
+        tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"));
 
     tabs_ = new QTabWidget;
     canvas_ = new TSheetCanvas(*this);
-    tabs_->addTab(canvas_, "Схема сил");
+    tabs_->addTab(canvas_, tr("Схема сил"));
     plots_ = new QWidget;
     auto* plotsLayout = new QVBoxLayout(plots_);
     plotsLayout->setContentsMargins(0, 0, 0, 0);
-    const char* const titles[2] = {"Уравновешивающий момент Мур, Н·м",
-                                   "Реакции в кинематических парах, Н"};
+    const QString titles[2] = {tr("Уравновешивающий момент Мур, Н·м"),
+                               tr("Реакции в кинематических парах, Н")};
     for (int i = 0; i < 2; ++i) {
-        plot_[i] = NewTurnPlot(titles[i], "Угол поворота кривошипа φ, °");
+        plot_[i] = NewTurnPlot(titles[i], tr("Угол поворота кривошипа φ, °"));
         plot_[i].View->setMinimumHeight(200);
         plotsLayout->addWidget(plot_[i].View);
     }
-    tabs_->addTab(plots_, "Графики за оборот");
+    tabs_->addTab(plots_, tr("Графики за оборот"));
     table_ = new QTableWidget(0, 3);
-    table_->setHorizontalHeaderLabels({"Величина", "Значение", "Единица"});
+    table_->setHorizontalHeaderLabels({tr("Величина"), tr("Значение"), tr("Единица")});
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabs_->addTab(table_, "Таблица результатов");
+    tabs_->addTab(table_, tr("Таблица результатов"));
     Layout().addWidget(tabs_, 1);
 
     connect(positionField_, &QLineEdit::editingFinished, this, [this] {
@@ -107,7 +108,8 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             if (ShowsNumber(*positionField_, positionDeg_, Followed().Separator()))
                 return;
             try {
-                SetPositionDegrees(ReadNumberBox(*positionField_, "Положение кривошипа φ, °",
+                SetPositionDegrees(ReadNumberBox(*positionField_,
+                                                 tr("Положение кривошипа φ, °").toStdString(),
                                                  TNumberRange{-360, 360}, Followed().Separator()));
             } catch (...) {
                 ShowNumber(*positionField_, positionDeg_, Followed().Separator());
@@ -193,10 +195,10 @@ void TForcesWindow::Redraw() {
     };
     double low = INFINITY, high = -INFINITY;
     curve(
-        plot_[0], "Мур (группы)", QColor(0, 70, 160), [](const TForceResult& r) { return r.Mb; },
-        low, high, Qt::SolidLine);
+        plot_[0], tr("Мур (группы)"), QColor(0, 70, 160),
+        [](const TForceResult& r) { return r.Mb; }, low, high, Qt::SolidLine);
     curve(
-        plot_[0], "Мур (рычаг Жуковского)", QColor(220, 0, 0),
+        plot_[0], tr("Мур (рычаг Жуковского)"), QColor(220, 0, 0),
         [](const TForceResult& r) { return r.MbZhukovsky; }, low, high, Qt::DashLine);
     FitTurnPlot(plot_[0], low, high);
     low = 0;
@@ -231,19 +233,23 @@ void TForcesWindow::ShowPosition() {
     };
     row("φ", QString::number(positionDeg_, 'g', 6), "°");
     if (!r->Assembled) {
-        row("", "механизм не собирается", "");
+        row("", tr("механизм не собирается"), "");
         return;
     }
-    const std::pair<const char*, double> values[] = {
-        {"Fпс (сила сопротивления)", r->Fpc},   {"R01 (стойка — кривошип, O)", r->R01},
-        {"R12 (кривошип — камень, P)", r->R12}, {"R23 (камень — кулиса, поперёк паза)", r->R23},
-        {"R03 (стойка — кулиса, A)", r->R03},   {"R34 (кулиса — шатун, B)", r->R34},
-        {"R45 (шатун — ползун, C)", r->R45},    {"R05 (направляющая — ползун)", r->R05},
+    const std::pair<QString, double> values[] = {
+        {tr("Fпс (сила сопротивления)"), r->Fpc},
+        {tr("R01 (стойка — кривошип, O)"), r->R01},
+        {tr("R12 (кривошип — камень, P)"), r->R12},
+        {tr("R23 (камень — кулиса, поперёк паза)"), r->R23},
+        {tr("R03 (стойка — кулиса, A)"), r->R03},
+        {tr("R34 (кулиса — шатун, B)"), r->R34},
+        {tr("R45 (шатун — ползун, C)"), r->R45},
+        {tr("R05 (направляющая — ползун)"), r->R05},
     };
     for (const auto& [name, value] : values)
-        row(name, QString::number(value, 'g', 6), "Н");
-    row("Мур (группы)", QString::number(r->Mb, 'g', 8), "Н·м");
-    row("Мур (рычаг Жуковского)", QString::number(r->MbZhukovsky, 'g', 8), "Н·м");
+        row(name, QString::number(value, 'g', 6), tr("Н"));
+    row(tr("Мур (группы)"), QString::number(r->Mb, 'g', 8), tr("Н·м"));
+    row(tr("Мур (рычаг Жуковского)"), QString::number(r->MbZhukovsky, 'g', 8), tr("Н·м"));
     table_->resizeColumnsToContents();
 }
 
@@ -251,7 +257,9 @@ namespace {
 
 void NeedAnalysis(const std::optional<TForceAnalysis>& analysis) {
     if (!analysis)
-        throw Exception("Силовой расчёт не выполнен: исправьте размеры в окне");
+        throw Exception(QCoreApplication::translate(
+                            "TForcesWindow", "Силовой расчёт не выполнен: исправьте размеры в окне")
+                            .toStdString());
 }
 
 } // namespace
@@ -264,8 +272,8 @@ QByteArray TForcesWindow::SheetDrawing(const std::string& extension) const {
     if (extension == ".png")
         return DrawingPng(size, draw);
     if (extension == ".pdf")
-        return SheetPdf(SheetPage(), TitleBlock("Силовой расчёт"));
-    return DrawingSvg(size, "Силовой расчёт", draw);
+        return SheetPdf(SheetPage(), TitleBlock(tr("Силовой расчёт")));
+    return DrawingSvg(size, tr("Силовой расчёт").toStdString(), draw);
 }
 
 TPageDrawing TForcesWindow::SheetPage() const {
@@ -282,9 +290,9 @@ TPageDrawing TForcesWindow::SheetPage() const {
 void TForcesWindow::Print() {
     NeedAnalysis(analysis_);
     if (tabs_->currentWidget() == plots_)
-        PrintSheet(WidgetPage(*plots_), TitleBlock("Силовой расчёт: графики"));
+        PrintSheet(WidgetPage(*plots_), TitleBlock(tr("Силовой расчёт: графики")));
     else
-        PrintSheet(SheetPage(), TitleBlock("Силовой расчёт"));
+        PrintSheet(SheetPage(), TitleBlock(tr("Силовой расчёт")));
 }
 
 std::string TForcesWindow::TableCsv() const {
@@ -302,7 +310,7 @@ void TForcesWindow::SaveSheet(const std::string& extension) {
 void TForcesWindow::SavePlots(const std::string& extension) {
     NeedAnalysis(analysis_);
     SaveDrawingAs(extension, "forces-plots", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, TitleBlock("Силовой расчёт: графики"));
+        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Силовой расчёт: графики")));
     });
 }
 
@@ -315,6 +323,6 @@ void TForcesWindow::SaveShown(const std::string& extension) {
 
 void TForcesWindow::SaveTable() {
     NeedAnalysis(analysis_);
-    SaveAs("Таблица CSV", ".csv", "forces.csv",
+    SaveAs(tr("Таблица CSV").toStdString(), ".csv", "forces.csv",
            [this] { return QByteArray::fromStdString(TableCsv()); });
 }

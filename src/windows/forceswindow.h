@@ -21,6 +21,8 @@ class QTableWidget;
 class QTabWidget;
 
 class TForcesWindow : public TForceGivenWindow {
+    Q_DECLARE_TR_FUNCTIONS(TForcesWindow)
+
 public:
     // The window shows and edits `input`, or a document of its own when it is null.
     explicit TForcesWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);

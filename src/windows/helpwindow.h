@@ -7,6 +7,7 @@
 #include "picture/scheme.h"
 #include "ui/inputview.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,8 @@ std::string AboutText();
 void ShowAbout();
 
 class THelpWindow : public QWidget, public TInputView {
+    Q_DECLARE_TR_FUNCTIONS(THelpWindow)
+
 public:
     explicit THelpWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
     ~THelpWindow() override;

@@ -1,5 +1,6 @@
 #include "windows/motionfigures.h"
 
+#include "core/translate.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 
@@ -33,6 +34,11 @@ std::string Fixed(double value, int decimals, char separator) {
     return result;
 }
 
+// A text of the figures in the run's language, its values put in for %1, %2, ...
+std::string Text(const QString& pattern, std::initializer_list<std::string_view> values = {}) {
+    return FillText(pattern.toStdString(), values);
+}
+
 } // namespace
 
 std::string FiguresText(const TTurnFigures& f, char sep, TLengthUnit unit) {
@@ -45,77 +51,97 @@ std::string FiguresText(const TTurnFigures& f, char sep, TLengthUnit unit) {
     const auto angles = [&deg](const std::vector<double>& all) {
         std::string text;
         for (const double phi : all)
-            text += (text.empty() ? "" : " и ") + deg(phi);
+            text += (text.empty() ? "" : Text(TMotionFiguresWindow::tr(" и "))) + deg(phi);
         return text;
     };
     std::string text;
     const auto line = [&text](const std::string& s) { text += s + "\n"; };
     if (!f.HasMotion) {
-        line("Механизм не собирается ни при каком угле поворота кривошипа.");
+        line(Text(TMotionFiguresWindow::tr(
+            "Механизм не собирается ни при каком угле поворота кривошипа.")));
         return text;
     }
     if (f.SliderStill) {
-        line("Ползун неподвижен: s = " + len(f.SMin) + " м при любом угле поворота кривошипа" +
-             " (длина кривошипа или кулисы равна нулю).");
-        line("Ход, углы хода и коэффициент K не определены: ползун не движется.");
-        line("Угол размаха кулисы = " + deg(f.LeverSwing));
-        line("Угол давления = " + deg(f.MaxPressureAngle));
+        line(Text(TMotionFiguresWindow::tr(
+                      "Ползун неподвижен: s = %1 м при любом угле поворота кривошипа (длина "
+                      "кривошипа или кулисы равна нулю)."),
+                  {len(f.SMin)}));
+        line(Text(TMotionFiguresWindow::tr(
+            "Ход, углы хода и коэффициент K не определены: ползун не движется.")));
+        line(Text(TMotionFiguresWindow::tr("Угол размаха кулисы = %1"), {deg(f.LeverSwing)}));
+        line(Text(TMotionFiguresWindow::tr("Угол давления = %1"), {deg(f.MaxPressureAngle)}));
         return text;
     }
-    line("Крайние положения ползуна:");
+    line(Text(TMotionFiguresWindow::tr("Крайние положения ползуна:")));
     const auto extreme = [&](const char* name, double s, const std::vector<double>& all,
                              double phi) {
         if (all.size() > 1)
-            line(std::string("  ") + name + " = " + len(s) + " м при φ = " + angles(all) +
-                 " (достигается " + std::to_string(all.size()) + " раза за оборот)");
+            line(Text(
+                TMotionFiguresWindow::tr("  %1 = %2 м при φ = %3 (достигается %4 раза за оборот)"),
+                {name, len(s), angles(all), std::to_string(all.size())}));
         else
-            line(std::string("  ") + name + " = " + len(s) + " м при φ = " + deg(phi));
+            line(
+                Text(TMotionFiguresWindow::tr("  %1 = %2 м при φ = %3"), {name, len(s), deg(phi)}));
     };
     extreme("s min", f.SMin, f.PhiSMinAll, f.PhiSMin);
     extreme("s max", f.SMax, f.PhiSMaxAll, f.PhiSMax);
-    line("Ход ползуна H = " + len(f.Stroke) + " м");
+    line(Text(TMotionFiguresWindow::tr("Ход ползуна H = %1 м"), {len(f.Stroke)}));
     if (f.ReversesMoreThanTwice) {
-        line("Ползун меняет направление движения " + std::to_string(f.Extremes.size()) +
-             " раз за оборот, а не дважды; его местные крайние положения:");
+        line(Text(TMotionFiguresWindow::tr(
+                      "Ползун меняет направление движения %1 раз за оборот, а не дважды; его "
+                      "местные крайние положения:"),
+                  {std::to_string(f.Extremes.size())}));
         for (const TSlideExtreme& e : f.Extremes)
-            line(std::string("  ") + (e.Largest ? "наибольшее" : "наименьшее") +
-                 " s = " + len(e.S) + " м при φ = " + deg(e.PhiDeg));
+            line(Text(e.Largest ? TMotionFiguresWindow::tr("  наибольшее s = %1 м при φ = %2")
+                                : TMotionFiguresWindow::tr("  наименьшее s = %1 м при φ = %2"),
+                      {len(e.S), deg(e.PhiDeg)}));
     }
     if (f.PhiSMinAll.size() > 1 || f.PhiSMaxAll.size() > 1 || f.ReversesMoreThanTwice)
-        line("Обратный ход — от последнего прихода в s max (φ = " + deg(f.PhiSMax) +
-             ") до следующего прихода в s min (φ = " + deg(f.PhiSMin) +
-             "); прямой ход — остальная часть оборота.");
-    line("Угол прямого хода (s растёт) = " + deg(f.ForwardAngle));
-    line("Угол обратного хода = " + deg(f.ReturnAngle));
-    std::string ratio = "Коэффициент изменения средней скорости K = " + Fixed(f.TimeRatio, 4, sep);
+        line(Text(TMotionFiguresWindow::tr(
+                      "Обратный ход — от последнего прихода в s max (φ = %1) до следующего "
+                      "прихода в s min (φ = %2); прямой ход — остальная часть оборота."),
+                  {deg(f.PhiSMax), deg(f.PhiSMin)}));
+    line(
+        Text(TMotionFiguresWindow::tr("Угол прямого хода (s растёт) = %1"), {deg(f.ForwardAngle)}));
+    line(Text(TMotionFiguresWindow::tr("Угол обратного хода = %1"), {deg(f.ReturnAngle)}));
+    std::string ratio =
+        Text(TMotionFiguresWindow::tr("Коэффициент изменения средней скорости K = %1"),
+             {Fixed(f.TimeRatio, 4, sep)});
     if (std::isnan(f.TimeRatio))
         ratio += !f.Unassemblable.empty()
-                     ? " (механизм разбирается на части оборота: целых ходов нет)"
-                     : " (ход совершается скачком, за нулевой угол поворота)";
+                     ? Text(TMotionFiguresWindow::tr(
+                           " (механизм разбирается на части оборота: целых ходов нет)"))
+                     : Text(TMotionFiguresWindow::tr(
+                           " (ход совершается скачком, за нулевой угол поворота)"));
     line(ratio);
-    line("Угол размаха кулисы = " + deg(f.LeverSwing));
+    line(Text(TMotionFiguresWindow::tr("Угол размаха кулисы = %1"), {deg(f.LeverSwing)}));
     if (f.LeverJumps)
-        line("Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
-             "скачком, и ползун перескакивает.");
-    line("Наибольший угол давления = " + deg(f.MaxPressureAngle) +
-         " при φ = " + deg(f.PhiMaxPressure));
-    line("Наименьший угол передачи = " + deg(90 - f.MaxPressureAngle));
+        line(Text(TMotionFiguresWindow::tr(
+            "Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на "
+            "180° скачком, и ползун перескакивает.")));
+    line(Text(TMotionFiguresWindow::tr("Наибольший угол давления = %1 при φ = %2"),
+              {deg(f.MaxPressureAngle), deg(f.PhiMaxPressure)}));
+    line(Text(TMotionFiguresWindow::tr("Наименьший угол передачи = %1"),
+              {deg(90 - f.MaxPressureAngle)}));
     if (f.Unassemblable.empty()) {
-        line("Механизм собирается при всех углах поворота кривошипа.");
+        line(Text(
+            TMotionFiguresWindow::tr("Механизм собирается при всех углах поворота кривошипа.")));
     } else {
         std::string ranges;
         for (const TAngleRange& r : f.Unassemblable)
-            ranges += (ranges.empty() ? "" : "; ") + std::string("от ") + deg(r.From) + " до " +
-                      deg(r.To);
-        line("Механизм не собирается: " + ranges + ".");
+            ranges += (ranges.empty() ? "" : "; ") +
+                      Text(TMotionFiguresWindow::tr("от %1 до %2"), {deg(r.From), deg(r.To)});
+        line(Text(TMotionFiguresWindow::tr("Механизм не собирается: %1."), {ranges}));
     }
-    line("Углы отсчитаны от оси x против часовой стрелки; кривошип вращается в сторону роста φ.");
+    line(Text(TMotionFiguresWindow::tr(
+        "Углы отсчитаны от оси x против часовой стрелки; кривошип вращается в "
+        "сторону роста φ.")));
     return text;
 }
 
 TMotionFiguresWindow::TMotionFiguresWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
-    setWindowTitle("Характеристики");
+    setWindowTitle(tr("Характеристики"));
     auto* layout = new QVBoxLayout(this);
     text_ = new QPlainTextEdit;
     text_->setReadOnly(true);
@@ -124,7 +150,7 @@ TMotionFiguresWindow::TMotionFiguresWindow(std::shared_ptr<TUserInput> input, QW
     unitBox_ = NewLengthUnitBox();
     buttons->addWidget(unitBox_);
     buttons->addStretch();
-    auto* copy = new QPushButton("Копировать");
+    auto* copy = new QPushButton(tr("Копировать"));
     buttons->addWidget(copy);
     layout->addLayout(buttons);
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyText(); }); });

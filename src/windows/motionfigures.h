@@ -6,6 +6,7 @@
 #include "analysis/turn.h"
 #include "ui/inputview.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -21,6 +22,8 @@ std::string FiguresText(const TTurnFigures& figures, char decimalSeparator,
                         TLengthUnit unit = TLengthUnit::Metre);
 
 class TMotionFiguresWindow : public QWidget, public TInputView {
+    Q_DECLARE_TR_FUNCTIONS(TMotionFiguresWindow)
+
 public:
     explicit TMotionFiguresWindow(std::shared_ptr<TUserInput> input = nullptr,
                                   QWidget* parent = nullptr);

@@ -49,14 +49,14 @@ private:
 
 TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
-    setWindowTitle("Планы скоростей и ускорений");
+    setWindowTitle(tr("Планы скоростей и ускорений"));
     auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel("Положение:"));
+    controls->addWidget(new QLabel(tr("Положение:")));
     source_ = new QComboBox;
-    source_->addItem("как в окне");
-    source_->addItem("угол кривошипа");
-    source_->addItem("положение плана");
+    source_->addItem(tr("как в окне"));
+    source_->addItem(tr("угол кривошипа"));
+    source_->addItem(tr("положение плана"));
     controls->addWidget(source_);
     controls->addWidget(new QLabel("φ, °:"));
     angle_ = new QLineEdit;
@@ -66,13 +66,13 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     position_ = new QLineEdit;
     position_->setMaximumWidth(50);
     controls->addWidget(position_);
-    controls->addWidget(new QLabel("из"));
+    controls->addWidget(new QLabel(tr("из")));
     positions_ = new QComboBox;
     for (const int n : PlanPositionChoices)
         positions_->addItem(QString::number(n), n);
     positions_->setCurrentText("12");
     controls->addWidget(positions_);
-    controls->addWidget(new QLabel("n, об/мин:"));
+    controls->addWidget(new QLabel(tr("n, об/мин:")));
     rpm_ = new QLineEdit;
     rpm_->setMaximumWidth(90);
     controls->addWidget(rpm_);
@@ -84,13 +84,14 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     message_ = new QLabel;
     message_->setWordWrap(true);
     saves->addWidget(message_, 1);
-    auto* png = new QPushButton("Сохранить PNG…");
-    auto* svg = new QPushButton("Сохранить SVG…");
-    auto* pdf = new QPushButton("Сохранить PDF…");
-    auto* print = NewPrintButton("Напечатать лист планов с основной надписью (A3: масштабы верны)");
-    png->setToolTip("Сохранить лист планов рисунком PNG (A4, 150 точек на дюйм)");
-    svg->setToolTip("Сохранить лист планов рисунком SVG");
-    pdf->setToolTip("Сохранить лист планов в PDF на листе A3 с основной надписью");
+    auto* png = new QPushButton(tr("Сохранить PNG…"));
+    auto* svg = new QPushButton(tr("Сохранить SVG…"));
+    auto* pdf = new QPushButton(tr("Сохранить PDF…"));
+    auto* print =
+        NewPrintButton(tr("Напечатать лист планов с основной надписью (A3: масштабы верны)"));
+    png->setToolTip(tr("Сохранить лист планов рисунком PNG (A4, 150 точек на дюйм)"));
+    svg->setToolTip(tr("Сохранить лист планов рисунком SVG"));
+    pdf->setToolTip(tr("Сохранить лист планов в PDF на листе A3 с основной надписью"));
     saves->addWidget(png);
     saves->addWidget(svg);
     saves->addWidget(pdf);
@@ -172,7 +173,7 @@ void TMotionPlansWindow::Changed() {
     const double phi = CrankAngle();
     if (Followed().Dims() && std::isfinite(phi) &&
         !BuildMotionPlans(*Followed().Dims(), phi, Rpm(), Unit()).Assembled)
-        text = "Механизм в этом положении не собирается.";
+        text = tr("Механизм в этом положении не собирается.");
     message_->setText(text);
     canvas_->update();
 }
@@ -230,20 +231,21 @@ namespace {
 
 void NeedDims(const std::optional<TLinkageDims>& dims) {
     if (!dims)
-        throw Exception("Планы не построены: исправьте размеры в окне");
+        throw Exception(
+            TMotionPlansWindow::tr("Планы не построены: исправьте размеры в окне").toStdString());
 }
 
 } // namespace
 
 void TMotionPlansWindow::SavePng() {
     NeedDims(Dims());
-    SaveAs("Рисунок PNG", ".png", "plans.png",
+    SaveAs(tr("Рисунок PNG").toStdString(), ".png", "plans.png",
            [this] { return MotionPlansPng(*Dims(), CrankAngle(), Rpm(), Unit()); });
 }
 
 void TMotionPlansWindow::SaveSvg() {
     NeedDims(Dims());
-    SaveAs("Рисунок SVG", ".svg", "plans.svg",
+    SaveAs(tr("Рисунок SVG").toStdString(), ".svg", "plans.svg",
            [this] { return MotionPlansSvg(*Dims(), CrankAngle(), Rpm(), Unit()); });
 }
 
@@ -261,7 +263,8 @@ TPageDrawing TMotionPlansWindow::Page() const {
 }
 
 TTitleBlock TMotionPlansWindow::TitleBlock() const {
-    return WindowTitleBlock("Планы скоростей и ускорений", Dims(), Followed().Separator(), Rpm());
+    return WindowTitleBlock(tr("Планы скоростей и ускорений"), Dims(), Followed().Separator(),
+                            Rpm());
 }
 
 void TMotionPlansWindow::SavePdf() {

@@ -10,6 +10,7 @@
 #include "ui/drawingwindow.h"
 #include "ui/inputview.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,8 @@ class QLineEdit;
 enum class TPlansPositionSource { Window, Angle, PlanPosition };
 
 class TMotionPlansWindow : public QWidget, public TInputView, public IDrawingWindow {
+    Q_DECLARE_TR_FUNCTIONS(TMotionPlansWindow)
+
 public:
     explicit TMotionPlansWindow(std::shared_ptr<TUserInput> input = nullptr,
                                 QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "windows/motionplots.h"
 
 #include "core/convert.h"
+#include "core/translate.h"
 #include "files/analysiscsv.h"
 #include "picture/imagefiles.h"
 #include "picture/sheetpage.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
@@ -42,8 +44,10 @@ namespace {
 // The plots' sampling: fine enough for a smooth curve at any window size.
 constexpr double PlotEvery = 0.5;
 
-const char* const Titles[3] = {"Перемещение ползуна s, м", "Скорость ползуна v, м/с",
-                               "Ускорение ползуна a, м/с²"};
+const char* const Titles[3] = {
+    QT_TRANSLATE_NOOP("TMotionPlotsWindow", "Перемещение ползуна s, м"),
+    QT_TRANSLATE_NOOP("TMotionPlotsWindow", "Скорость ползуна v, м/с"),
+    QT_TRANSLATE_NOOP("TMotionPlotsWindow", "Ускорение ползуна a, м/с²")};
 
 double Value(const TMotionSample& sample, int plot) {
     switch (plot) {
@@ -80,40 +84,39 @@ QLocale TickLocale(char separator) {
 
 // The dimensions the plots were made for, and n, as a line for the saved picture.
 QString DimensionsAndRpmLine(const TLinkageDims& dims, double rpm, char separator) {
-    return DimensionsLine(dims, separator) + ";   n = " + Number(rpm, separator) + " об/мин";
+    return DimensionsLine(dims, separator) +
+           QCoreApplication::translate("TMotionPlotsWindow", ";   n = %1 об/мин")
+               .arg(Number(rpm, separator));
 }
 
 } // namespace
 
 TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
-    setWindowTitle("Графики движения");
+    setWindowTitle(tr("Графики движения"));
     auto* layout = new QVBoxLayout(this);
 
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel("Частота вращения кривошипа n, об/мин:"));
+    controls->addWidget(new QLabel(tr("Частота вращения кривошипа n, об/мин:")));
     rpmField_ = new QLineEdit;
     rpmField_->setMaximumWidth(80);
     controls->addWidget(rpmField_);
     unitBox_ = NewLengthUnitBox();
     controls->addWidget(unitBox_);
     controls->addStretch();
-    auto* savePng = new QPushButton("Сохранить PNG…");
-    auto* saveSvg = new QPushButton("Сохранить SVG…");
-    auto* savePdf =
-        new QPushButton(QCoreApplication::translate("TMotionPlotsWindow", "Сохранить PDF…"));
-    auto* print = NewPrintButton("Напечатать три графика на листе с основной надписью");
-    auto* copy = new QPushButton("Копировать таблицу");
-    auto* saveTable = new QPushButton("Сохранить таблицу…");
-    savePng->setToolTip("Сохранить три графика рисунком PNG");
-    saveSvg->setToolTip("Сохранить три графика рисунком SVG");
-    savePdf->setToolTip(QCoreApplication::translate(
-        "TMotionPlotsWindow",
-        "Сохранить три графика листом PDF с основной надписью, как при печати"));
-    copy->setToolTip("Таблица, строка на каждый градус, в буфер обмена в формате CSV: "
-                     "десятичная точка, столбцы через запятую, заголовки как у richag-table");
-    saveTable->setToolTip("Таблица, строка на каждый градус, в файл CSV: десятичная точка, "
-                          "столбцы через запятую, заголовки по-русски с английскими именами");
+    auto* savePng = new QPushButton(tr("Сохранить PNG…"));
+    auto* saveSvg = new QPushButton(tr("Сохранить SVG…"));
+    auto* savePdf = new QPushButton(tr("Сохранить PDF…"));
+    auto* print = NewPrintButton(tr("Напечатать три графика на листе с основной надписью"));
+    auto* copy = new QPushButton(tr("Копировать таблицу"));
+    auto* saveTable = new QPushButton(tr("Сохранить таблицу…"));
+    savePng->setToolTip(tr("Сохранить три графика рисунком PNG"));
+    saveSvg->setToolTip(tr("Сохранить три графика рисунком SVG"));
+    savePdf->setToolTip(tr("Сохранить три графика листом PDF с основной надписью, как при печати"));
+    copy->setToolTip(tr("Таблица, строка на каждый градус, в буфер обмена в формате CSV: "
+                        "десятичная точка, столбцы через запятую, заголовки как у richag-table"));
+    saveTable->setToolTip(tr("Таблица, строка на каждый градус, в файл CSV: десятичная точка, "
+                             "столбцы через запятую, заголовки по-русски с английскими именами"));
     controls->addWidget(savePng);
     controls->addWidget(saveSvg);
     controls->addWidget(savePdf);
@@ -138,14 +141,14 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     for (int i = 0; i < 3; ++i) {
         TPlot& plot = plot_[i];
         plot.Chart = new QChart;
-        plot.Chart->setTitle(Titles[i]);
+        plot.Chart->setTitle(tr(Titles[i]));
         plot.Chart->legend()->hide();
         plot.Chart->setAnimationOptions(QChart::NoAnimation);
         plot.AxisX = new QValueAxis;
         plot.AxisX->setRange(0, 360);
         plot.AxisX->setTickCount(9);
         PlainTickLabels(*plot.AxisX);
-        plot.AxisX->setTitleText(i == 2 ? "Угол поворота кривошипа φ, °" : "");
+        plot.AxisX->setTitleText(i == 2 ? tr("Угол поворота кривошипа φ, °") : QString());
         plot.AxisY = new QValueAxis;
         plot.AxisY->setLabelFormat("%.0f");
         plot.Chart->setLocalizeNumbers(true);
@@ -157,16 +160,18 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
         plot.View->setMouseTracking(true);
         plot.View->viewport()->setMouseTracking(true);
         plot.View->viewport()->installEventFilter(this);
-        plot.View->setToolTip("Значения s, v и a под указателем — в строке под графиками");
+        plot.View->setToolTip(tr("Значения s, v и a под указателем — в строке под графиками"));
         connect(plot.Chart, &QGraphicsWidget::geometryChanged, this, [this] { AlignPlotAreas(); });
         plot.View->setMinimumHeight(160);
         plotsLayout->addWidget(plot.View);
     }
     auto* legend = new QLabel(
-        "<span style='color:#a0a0a0'>&#9608;&#9608;</span> механизм не собирается &nbsp;&nbsp; "
-        "<span style='color:#dc7800'>&#9474;</span> угол кривошипа последнего шага &nbsp;&nbsp; "
-        "<span style='color:#606060'>&#9478;</span> под указателем мыши &nbsp;&nbsp; "
-        "<span style='color:#c80000'>&#9679;</span> крайние положения ползуна");
+        "<span style='color:#a0a0a0'>&#9608;&#9608;</span> " + tr("механизм не собирается") +
+        " &nbsp;&nbsp; <span style='color:#dc7800'>&#9474;</span> " +
+        tr("угол кривошипа последнего шага") +
+        " &nbsp;&nbsp; <span style='color:#606060'>&#9478;</span> " + tr("под указателем мыши") +
+        " &nbsp;&nbsp; <span style='color:#c80000'>&#9679;</span> " +
+        tr("крайние положения ползуна"));
     legend->setObjectName("legend");
     legend->setAlignment(Qt::AlignCenter);
     plotsLayout->addWidget(legend);
@@ -436,16 +441,17 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
             plot.Hover->replace(
                 QList<QPointF>{{degrees, plot.AxisY->min()}, {degrees, plot.AxisY->max()}});
     const TPose pose = PoseAt(*Followed().Dims(), degrees * std::numbers::pi / 180);
-    QString text = "φ = " + Number(degrees, Followed().Separator()) + "°";
+    const char separator = Followed().Separator();
+    QString text = "φ = " + Number(degrees, separator) + "°";
     if (!pose.Assembled) {
-        text += ": механизм не собирается";
+        text += tr(": механизм не собирается");
     } else {
         const double omega = CrankOmega(Followed().Rpm());
         const double metres = MetresPerUnit(Followed().Unit());
-        text += "   s = " + Number(metres * pose.S, Followed().Separator()) + " м" +
-                "   v = " + Number(metres * omega * pose.Ds, Followed().Separator()) + " м/с" +
-                "   a = " + Number(metres * omega * omega * pose.D2s, Followed().Separator()) +
-                " м/с²";
+        text += tr("   s = %1 м   v = %2 м/с   a = %3 м/с²")
+                    .arg(Number(metres * pose.S, separator),
+                         Number(metres * omega * pose.Ds, separator),
+                         Number(metres * omega * omega * pose.D2s, separator));
     }
     hover_->setText(text);
 }
@@ -455,7 +461,7 @@ QByteArray TMotionPlotsWindow::PlotsPng() const {
 }
 
 QByteArray TMotionPlotsWindow::PlotsSvg() const {
-    return SvgBytes(plots_->size(), "Графики движения",
+    return SvgBytes(plots_->size(), tr("Графики движения").toStdString(),
                     [this](QPainter& painter) { plots_->render(&painter); });
 }
 
@@ -468,11 +474,11 @@ std::string TMotionPlotsWindow::TableCsv(bool russianHeader) const {
 }
 
 void TMotionPlotsWindow::SavePng() {
-    SaveAs("Рисунок PNG", ".png", "graphs.png", [this] { return PlotsPng(); });
+    SaveAs(tr("Рисунок PNG").toStdString(), ".png", "graphs.png", [this] { return PlotsPng(); });
 }
 
 void TMotionPlotsWindow::SaveSvg() {
-    SaveAs("Рисунок SVG", ".svg", "graphs.svg", [this] { return PlotsSvg(); });
+    SaveAs(tr("Рисунок SVG").toStdString(), ".svg", "graphs.svg", [this] { return PlotsSvg(); });
 }
 
 TPageDrawing TMotionPlotsWindow::Page() const {
@@ -485,7 +491,7 @@ TPageDrawing TMotionPlotsWindow::Page() const {
 }
 
 TTitleBlock TMotionPlotsWindow::TitleBlock() const {
-    return WindowTitleBlock("Графики движения", Followed().Dims(), Followed().Separator(),
+    return WindowTitleBlock(tr("Графики движения"), Followed().Dims(), Followed().Separator(),
                             Followed().Rpm());
 }
 
@@ -493,7 +499,8 @@ namespace {
 
 void NeedAnalysis(const std::optional<TTurnAnalysis>& analysis, const TUserInput& input) {
     if (!analysis)
-        throw Exception("Графиков нет: " + input.Message());
+        throw Exception(
+            FillText(TMotionPlotsWindow::tr("Графиков нет: %1").toStdString(), {input.Message()}));
 }
 
 } // namespace
@@ -514,9 +521,10 @@ void TMotionPlotsWindow::CopyTable() {
 
 void TMotionPlotsWindow::SaveTable() {
     if (!Followed().Dims())
-        throw Exception("Таблицы нет: " + Followed().Message());
+        throw Exception(FillText(tr("Таблицы нет: %1").toStdString(), {Followed().Message()}));
     const std::string csv = TableCsv(true);
-    SaveAs("Таблица CSV", ".csv", "motion.csv", [&csv] { return QByteArray::fromStdString(csv); });
+    SaveAs(tr("Таблица CSV").toStdString(), ".csv", "motion.csv",
+           [&csv] { return QByteArray::fromStdString(csv); });
 }
 
 QStringList TMotionPlotsWindow::TickLabels(int plot) const {

@@ -8,6 +8,7 @@
 #include "ui/drawingwindow.h"
 #include "ui/inputview.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +25,8 @@ class QPushButton;
 class QValueAxis;
 
 class TMotionPlotsWindow : public QWidget, public TInputView, public IDrawingWindow {
+    Q_DECLARE_TR_FUNCTIONS(TMotionPlotsWindow)
+
 public:
     explicit TMotionPlotsWindow(std::shared_ptr<TUserInput> input = nullptr,
                                 QWidget* parent = nullptr);

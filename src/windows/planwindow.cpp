@@ -40,10 +40,10 @@ private:
 
 TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
-    setWindowTitle("План положений");
+    setWindowTitle(tr("План положений"));
     auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel("Число положений:"));
+    controls->addWidget(new QLabel(tr("Число положений:")));
     positions_ = new QComboBox;
     for (const int n : PlanPositionChoices)
         positions_->addItem(QString::number(n), n);
@@ -52,13 +52,13 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     unitBox_ = NewLengthUnitBox();
     controls->addWidget(unitBox_);
     controls->addStretch();
-    auto* png = new QPushButton("Сохранить PNG…");
-    auto* svg = new QPushButton("Сохранить SVG…");
-    auto* pdf = new QPushButton("Сохранить PDF…");
-    auto* print = NewPrintButton("Напечатать план на листе с основной надписью");
-    png->setToolTip("Сохранить план рисунком PNG размером с окно");
-    svg->setToolTip("Сохранить план рисунком SVG размером с окно");
-    pdf->setToolTip("Сохранить план листом PDF (A4) с основной надписью");
+    auto* png = new QPushButton(tr("Сохранить PNG…"));
+    auto* svg = new QPushButton(tr("Сохранить SVG…"));
+    auto* pdf = new QPushButton(tr("Сохранить PDF…"));
+    auto* print = NewPrintButton(tr("Напечатать план на листе с основной надписью"));
+    png->setToolTip(tr("Сохранить план рисунком PNG размером с окно"));
+    svg->setToolTip(tr("Сохранить план рисунком SVG размером с окно"));
+    pdf->setToolTip(tr("Сохранить план листом PDF (A4) с основной надписью"));
     controls->addWidget(png);
     controls->addWidget(svg);
     controls->addWidget(pdf);
@@ -111,14 +111,15 @@ namespace {
 
 void NeedDims(const std::optional<TLinkageDims>& dims) {
     if (!dims)
-        throw Exception("План положений не построен: исправьте размеры в окне");
+        throw Exception(
+            TPlanWindow::tr("План положений не построен: исправьте размеры в окне").toStdString());
 }
 
 } // namespace
 
 void TPlanWindow::SavePng() {
     NeedDims(Dims());
-    SaveAs("Рисунок PNG", ".png", "plan.png", [this] {
+    SaveAs(tr("Рисунок PNG").toStdString(), ".png", "plan.png", [this] {
         return PlanPng(*Dims(), Positions(), canvas_->width(), canvas_->height(),
                        Followed().Unit());
     });
@@ -126,7 +127,7 @@ void TPlanWindow::SavePng() {
 
 void TPlanWindow::SaveSvg() {
     NeedDims(Dims());
-    SaveAs("Рисунок SVG", ".svg", "plan.svg", [this] {
+    SaveAs(tr("Рисунок SVG").toStdString(), ".svg", "plan.svg", [this] {
         return PlanSvg(*Dims(), Positions(), canvas_->width(), canvas_->height(),
                        Followed().Unit());
     });
@@ -147,7 +148,7 @@ TPageDrawing TPlanWindow::Page() const {
 }
 
 TTitleBlock TPlanWindow::TitleBlock() const {
-    return WindowTitleBlock("План положений", Dims(), Followed().Separator());
+    return WindowTitleBlock(tr("План положений"), Dims(), Followed().Separator());
 }
 
 void TPlanWindow::SavePdf() {

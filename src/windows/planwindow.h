@@ -7,6 +7,7 @@
 #include "ui/drawingwindow.h"
 #include "ui/inputview.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +18,8 @@ class QComboBox;
 class QLabel;
 
 class TPlanWindow : public QWidget, public TInputView, public IDrawingWindow {
+    Q_DECLARE_TR_FUNCTIONS(TPlanWindow)
+
 public:
     explicit TPlanWindow(std::shared_ptr<TUserInput> input = nullptr, QWidget* parent = nullptr);
     ~TPlanWindow() override;

@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/numberread.h"
+#include "ui/tabletext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,7 +41,7 @@ QComboBox* PairBox(QWidget* parent, TFreeDim chosen) {
 } // namespace
 
 TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Синтез по K и H");
+    setWindowTitle(tr("Синтез по K и H"));
     k_ = new QLineEdit("1.5", this);
     h_ = new QLineEdit("1", this);
     first_ = PairBox(this, TFreeDim::a);
@@ -49,10 +50,10 @@ TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
     pair->addWidget(first_);
     pair->addWidget(second_);
     auto* form = new QFormLayout;
-    form->addRow("Коэффициент изменения скорости K:", k_);
+    form->addRow(tr("Коэффициент изменения скорости K:"), k_);
     hCaption_ = new QLabel(this);
     form->addRow(hCaption_, h_);
-    form->addRow("Подбираемые размеры:", pair);
+    form->addRow(tr("Подбираемые размеры:"), pair);
 
     result_ = new QLabel(this);
     result_->setWordWrap(true);
@@ -60,9 +61,9 @@ TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
     result_->setMinimumWidth(420);
 
     auto* buttons = new QDialogButtonBox(this);
-    find_ = buttons->addButton("Найти", QDialogButtonBox::ActionRole);
-    apply_ = buttons->addButton("Применить", QDialogButtonBox::ApplyRole);
-    buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
+    find_ = buttons->addButton(tr("Найти"), QDialogButtonBox::ActionRole);
+    apply_ = buttons->addButton(tr("Применить"), QDialogButtonBox::ApplyRole);
+    buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     apply_->setEnabled(false);
     connect(find_, &QPushButton::clicked, this, [this] { Find(); });
     connect(apply_, &QPushButton::clicked, this, [this] { Apply(); });
@@ -86,7 +87,8 @@ TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
 
 void TSynthesisDialog::SetLengthUnit(TLengthUnit unit) {
     unit_ = unit;
-    hCaption_->setText(QString("Ход ползуна H, %1:").arg(LengthUnitRussian(unit)));
+    hCaption_->setText(
+        tr("Ход ползуна H, %1:").arg(TableText("LengthUnits", LengthUnitRussian(unit))));
 }
 
 void TSynthesisDialog::ShowResult(const QString& text) {
@@ -106,7 +108,7 @@ void TSynthesisDialog::Find() {
         // "," and "." both read as the decimal sign, as in every number box.
         const std::optional<double> value = ReadTypedNumber(field->text().toStdString());
         if (!value)
-            ShowResult(QString("Неверное значение %1: «%2»").arg(name, field->text()));
+            ShowResult(tr("Неверное значение %1: «%2»").arg(name, field->text()));
         return value;
     };
     const auto k = number(k_, "K");
@@ -136,9 +138,9 @@ void TSynthesisDialog::Find() {
                     .arg(FreeDimName(request.Free[i]),
                          QString::fromStdString(
                              WithSeparator(SingleText(result.Values[i]), DecimalSeparator)));
-    const QString unit = LengthUnitRussian(unit_);
-    text += QString("\nПо анализу оборота: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, размах "
-                    "кулисы %5°, наибольший угол давления %6°.")
+    const QString unit = TableText("LengthUnits", LengthUnitRussian(unit_));
+    text += tr("\nПо анализу оборота: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, размах "
+               "кулисы %5°, наибольший угол давления %6°.")
                 .arg(Number(f.TimeRatio), Number(f.Stroke), Number(f.SMin), Number(f.SMax),
                      Number(f.LeverSwing), Number(f.MaxPressureAngle), unit);
     if (!result.Message.empty())

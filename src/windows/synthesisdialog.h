@@ -9,6 +9,7 @@
 #include "analysis/synthesis.h"
 #include "model/step.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -20,6 +21,8 @@ class QLineEdit;
 class QPushButton;
 
 class TSynthesisDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TSynthesisDialog)
+
 public:
     explicit TSynthesisDialog(QWidget* parent = nullptr);
 

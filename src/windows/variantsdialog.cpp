@@ -1,6 +1,7 @@
 #include "windows/variantsdialog.h"
 
 #include "core/errors.h"
+#include "core/translate.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
 #include "ui/dialogs.h"
@@ -29,36 +30,37 @@ QHBoxLayout* WithBrowse(QLineEdit* field, QPushButton* browse) {
 } // namespace
 
 TVariantsDialog::TVariantsDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Варианты для группы");
+    setWindowTitle(tr("Варианты для группы"));
     count_ = new QSpinBox(this);
     count_->setRange(1, 99);
     count_->setValue(30);
     seed_ = new QLineEdit("1", this);
     ranges_ = new QLineEdit(this);
-    ranges_->setPlaceholderText("по умолчанию");
+    ranges_->setPlaceholderText(tr("по умолчанию"));
     folder_ = new QLineEdit(this);
-    auto* rangesBrowse = new QPushButton("Обзор…", this);
-    auto* folderBrowse = new QPushButton("Обзор…", this);
+    auto* rangesBrowse = new QPushButton(tr("Обзор…"), this);
+    auto* folderBrowse = new QPushButton(tr("Обзор…"), this);
     rangesBrowse->setObjectName("rangesBrowse");
     folderBrowse->setObjectName("folderBrowse");
     connect(rangesBrowse, &QPushButton::clicked, this, [this] {
-        if (const auto file = Dialogs().ExecuteOpen({{"Диапазоны (*.json)", "*.json"}}))
+        if (const auto file =
+                Dialogs().ExecuteOpen({{tr("Диапазоны (*.json)").toStdString(), "*.json"}}))
             ranges_->setText(QString::fromStdString(*file));
     });
     connect(folderBrowse, &QPushButton::clicked, this, [this] {
-        if (const auto folder = Dialogs().ExecuteFolder("Папка для вариантов"))
+        if (const auto folder = Dialogs().ExecuteFolder(tr("Папка для вариантов").toStdString()))
             folder_->setText(QString::fromStdString(*folder));
     });
     auto* form = new QFormLayout;
-    form->addRow("Число вариантов:", count_);
-    form->addRow("Начальное число (seed):", seed_);
-    form->addRow("Файл диапазонов:", WithBrowse(ranges_, rangesBrowse));
-    form->addRow("Папка:", WithBrowse(folder_, folderBrowse));
+    form->addRow(tr("Число вариантов:"), count_);
+    form->addRow(tr("Начальное число (seed):"), seed_);
+    form->addRow(tr("Файл диапазонов:"), WithBrowse(ranges_, rangesBrowse));
+    form->addRow(tr("Папка:"), WithBrowse(folder_, folderBrowse));
 
     auto* buttons = new QDialogButtonBox(this);
-    make_ = buttons->addButton("Создать", QDialogButtonBox::AcceptRole);
+    make_ = buttons->addButton(tr("Создать"), QDialogButtonBox::AcceptRole);
     make_->setDefault(true); // Enter in a field creates
-    buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     connect(make_, &QPushButton::clicked, this, [this] { Make(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -75,19 +77,21 @@ bool TVariantsDialog::Make() {
     bool seedRead = false;
     const qulonglong seed = seed_->text().trimmed().toULongLong(&seedRead);
     if (!seedRead) {
-        Dialogs().ShowMessage("Начальное число должно быть целым неотрицательным: «" +
-                              seed_->text().toStdString() + "»");
+        Dialogs().ShowMessage(tr("Начальное число должно быть целым неотрицательным: «%1»")
+                                  .arg(seed_->text())
+                                  .toStdString());
         return false;
     }
     const QString folder = folder_->text().trimmed();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        Dialogs().ShowMessage("Выберите существующую папку для вариантов.");
+        Dialogs().ShowMessage(tr("Выберите существующую папку для вариантов.").toStdString());
         return false;
     }
     const int count = count_->value();
     QDir dir(folder);
     if ((dir.exists("answers.csv") || dir.exists(QString::fromStdString(VariantSetFileName(1)))) &&
-        !Dialogs().AskYesNo("Варианты для группы", "В папке уже есть варианты. Заменить их?"))
+        !Dialogs().AskYesNo(tr("Варианты для группы").toStdString(),
+                            tr("В папке уже есть варианты. Заменить их?").toStdString()))
         return false;
     try {
         // A failure part-way leaves no progress box behind its message.
@@ -99,16 +103,19 @@ bool TVariantsDialog::Make() {
                                           : ReadVariantRangesFile(ranges_->text().toStdString());
         closed_ = false;
         const auto variants = MakeVariants(ranges, count, seed, [this, count](int done) {
-            return Dialogs().ShowProgress("Подбор вариантов…", done, count) && !closed_;
+            return Dialogs().ShowProgress(tr("Подбор вариантов…").toStdString(), done, count) &&
+                   !closed_;
         });
         if (!variants || !WriteVariantPackage(
                              folder.toStdString(), *variants, ranges, [this](int done, int total) {
-                                 return Dialogs().ShowProgress("Запись вариантов…", done, total) &&
+                                 return Dialogs().ShowProgress(
+                                            tr("Запись вариантов…").toStdString(), done, total) &&
                                         !closed_;
                              })) {
             // A dialog closed with its window says nothing after the window has gone.
             if (!closed_)
-                Dialogs().ShowMessage("Создание вариантов отменено; в папке ничего не записано.");
+                Dialogs().ShowMessage(
+                    tr("Создание вариантов отменено; в папке ничего не записано.").toStdString());
             return false;
         }
     } catch (const EVariantError& e) {
@@ -116,21 +123,24 @@ bool TVariantsDialog::Make() {
         return false;
     } catch (const EFCreateError&) {
         // Every file written so far is gone again; the reason is the folder's.
-        Dialogs().ShowMessage(
-            "Не удаётся создать файлы вариантов в папке " + folder.toStdString() + ": " +
-            CreateFailureReason(
-                dir.filePath(QString::fromStdString(VariantSetFileName(1))).toStdString()) +
-            "; варианты не сохранены.");
+        Dialogs().ShowMessage(FillText(
+            tr("Не удаётся создать файлы вариантов в папке %1: %2; варианты не сохранены.")
+                .toStdString(),
+            {folder.toStdString(),
+             CreateFailureReason(
+                 dir.filePath(QString::fromStdString(VariantSetFileName(1))).toStdString())}));
         return false;
     } catch (const EWriteError&) {
-        Dialogs().ShowMessage("Не удаётся записать варианты в папку " + folder.toStdString() +
-                              ": " + WriteFailureReason + "; варианты не сохранены.");
+        Dialogs().ShowMessage(FillText(
+            tr("Не удаётся записать варианты в папку %1: %2; варианты не сохранены.").toStdString(),
+            {folder.toStdString(), WriteFailureReason()}));
         return false;
     } catch (const Exception& e) {
         Dialogs().ShowMessage(e.Message());
         return false;
     }
-    Dialogs().ShowMessage("Готово: " + std::to_string(count) +
-                          " вариантов, листы заданий и ответы в папке " + folder.toStdString());
+    Dialogs().ShowMessage(
+        FillText(tr("Готово: %1 вариантов, листы заданий и ответы в папке %2").toStdString(),
+                 {std::to_string(count), folder.toStdString()}));
     return true;
 }

@@ -4,6 +4,7 @@
 // closing the dialog while it works cancels too.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLineEdit;
@@ -11,6 +12,8 @@ class QPushButton;
 class QSpinBox;
 
 class TVariantsDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TVariantsDialog)
+
 public:
     explicit TVariantsDialog(QWidget* parent = nullptr);
 
