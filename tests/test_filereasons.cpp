@@ -55,7 +55,6 @@ struct TReasonCase {
     std::function<std::string(const std::string& dir)> Make;
     const char* Russian;
     const char* English;
-    bool NeedsRights = false; // a folder without rights stops only a user who is not root
 };
 
 void PrintTo(const TReasonCase& c, std::ostream* out) {
@@ -92,11 +91,19 @@ const TReasonCase ReasonCases[] = {
          ::mkdir(closed.c_str(), 0700);
          QFile(QString::fromStdString(closed + "/file")).open(QIODevice::WriteOnly);
          ::chmod(closed.c_str(), 0);
-         const std::string reason = ReadFailure(closed + "/file");
+         // Root reads any folder: the read is made by a child that has left root's rights.
+         const TChildResult child = RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
+             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                 report = "(the rights of root could not be left)";
+                 return 100;
+             }
+             report = ReadFailure(closed + "/file");
+             return 0;
+         });
          ::chmod(closed.c_str(), 0700);
-         return reason;
+         return child.Report;
      },
-     "доступ запрещён", "permission denied", true},
+     "доступ запрещён", "permission denied"},
     {"disk_full",
      [](const std::string&) {
          const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
@@ -143,8 +150,6 @@ class FileReasons : public ::testing::TestWithParam<TReasonCase> {};
 
 TEST_P(FileReasons, RussianWithoutTranslationEnglishWithIt) {
     const TReasonCase& c = GetParam();
-    if (c.NeedsRights && ::geteuid() == 0)
-        GTEST_SKIP() << "root reads a folder without rights";
     {
         const QTemporaryDir dir;
         EXPECT_EQ(c.Make(dir.path().toStdString()), c.Russian);
