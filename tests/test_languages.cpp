@@ -141,8 +141,8 @@ const std::set<QString> RussianRunsLatin = {
 // language in both.
 const std::set<QString> EnglishRunsCyrillic = {"Язык", "Русский"};
 
-// The box texts the specification gives the window (its title from the program's name, the
-// mathematics library's report) are not the program's own.
+// The window's fixed boxes (its title from the program's name, the mathematics library's
+// report of a domain error) keep their words in every language.
 bool ShownByDesign(const TRecordingDialogs::TBox& box) {
     return box.Kind == "domain";
 }
@@ -225,7 +225,7 @@ protected:
     }
 
     // Every button of the windows the commands opened, the main window's aside (a step there
-    // runs the linkage; its boxes are the specification's).
+    // runs the linkage; its boxes are the window's fixed ones).
     void PressEveryButton() {
         std::vector<QPointer<QPushButton>> buttons;
         for (QWidget* window : QApplication::topLevelWidgets())
