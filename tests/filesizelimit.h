@@ -1,5 +1,6 @@
-// Running a piece of work on a disk that fills up: in a forked child whose files may not grow
-// past a given size, so that the limit can never reach the test process itself.
+// Running a piece of work in a forked child: on a disk that fills up (the child's files may not
+// grow past a given size, a limit that never reaches the test process itself), or without root's
+// rights.
 #pragma once
 
 #include <sys/resource.h>
@@ -68,4 +69,16 @@ inline TChildResult RunWithFileSizeLimit(rlim_t limit,
     if (waitpid(child, &status, 0) == child && WIFEXITED(status))
         result.ExitCode = WEXITSTATUS(status);
     return result;
+}
+
+// Runs body in a forked child that has left root's rights (as the user nobody) when the tests run
+// as root, so that a folder without rights stops it as it stops a student.
+inline TChildResult RunWithoutRoot(const std::function<int(std::string&)>& body) {
+    return RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            report = "(the rights of root could not be left)";
+            return 100;
+        }
+        return body(report);
+    });
 }

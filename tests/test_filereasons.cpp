@@ -92,11 +92,7 @@ const TReasonCase ReasonCases[] = {
          QFile(QString::fromStdString(closed + "/file")).open(QIODevice::WriteOnly);
          ::chmod(closed.c_str(), 0);
          // Root reads any folder: the read is made by a child that has left root's rights.
-         const TChildResult child = RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
-             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-                 report = "(the rights of root could not be left)";
-                 return 100;
-             }
+         const TChildResult child = RunWithoutRoot([&](std::string& report) {
              report = ReadFailure(closed + "/file");
              return 0;
          });

@@ -408,12 +408,8 @@ bool HasCyrillic(const std::string& text) {
 
 // The tool run in a forked child without the rights of root (when the test has them), so that
 // a folder's permissions hold for it: its status and what it wrote on err.
-TChildResult RunWithoutRoot(const std::vector<std::string>& args) {
-    return RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            report = "the rights of root could not be left";
-            return 100;
-        }
+TChildResult RunToolWithoutRoot(const std::vector<std::string>& args) {
+    return RunWithoutRoot([&](std::string& report) {
         std::ostringstream out, err;
         const int status = RichagTableMain(args, out, err);
         report = err.str();
@@ -461,7 +457,7 @@ TEST(TableOptions, MessagesSpeakTheRunsLanguage) {
             std::string err;
             int status = -1;
             if (c.WithoutRoot) {
-                const TChildResult child = RunWithoutRoot(args);
+                const TChildResult child = RunToolWithoutRoot(args);
                 status = child.ExitCode;
                 err = child.Report;
             } else {
