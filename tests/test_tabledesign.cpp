@@ -137,9 +137,9 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
             if (summary.count(header[c])) {
                 EXPECT_EQ(cells[c], summary.at(header[c]));
             }
-            for (int d = 0; d < VariantDimCount; ++d) {
-                if (header[c] == VariantDimName(TVariantDim(d))) {
-                    EXPECT_EQ(cells[c], dims.Fields[int(VariantDimField(TVariantDim(d)))]);
+            for (const TDimension d : DrawnDimensions) {
+                if (header[c] == DimensionInfo(d).Name) {
+                    EXPECT_EQ(cells[c], dims.Fields[int(DimensionInfo(d).Field)]);
                 }
             }
         }

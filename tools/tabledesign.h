@@ -23,7 +23,7 @@ std::unique_ptr<QGuiApplication> HeadlessApplication();
 struct TDesignOptions {
     double K = 0;
     double H = 0;
-    std::array<TFreeDim, 2> Free = {TFreeDim::a, TFreeDim::L2};
+    std::array<TDimension, 2> Free = TSynthesisRequest().Free;
     std::string SaveFile;   // --save: a dimension set with the found pair
     int Variants = 0;       // --variants N
     std::uint64_t Seed = 1; // --seed S

@@ -320,9 +320,9 @@ void SetLanguage(TTableOptions&, const TOptionValue& value) {
 
 void SetFree(TTableOptions& options, const TOptionValue& value) {
     const auto [first, second] = TwoParts(value, MarkText("RichagTable", "NAME,NAME"));
-    const auto a = FreeDimByName(first);
-    const auto b = FreeDimByName(second);
-    if (!a || !b)
+    const auto a = DimensionByName(first);
+    const auto b = DimensionByName(second);
+    if (!a || !b || !DimensionInfo(*a).Free || !DimensionInfo(*b).Free)
         RefuseForm(value, MarkText("RichagTable", "два из a, b, d, L1, L2, L3"));
     if (*a == *b)
         throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» называет один размер дважды"),

@@ -624,6 +624,10 @@
         <source>Решения нет: каждое из значений K и H по отдельности достижимо, но никакие %1 в просмотренной области (%2) не дают вместе %3 при сборке механизма на всём обороте.</source>
         <translation>No solution: K and H can each be reached alone, but no %1 in the region searched (%2) give %3 together with the linkage assembled over the whole turn.</translation>
     </message>
+    <message>
+        <source>Свободными могут быть только размеры %1.</source>
+        <translation>Only the dimensions %1 can be free.</translation>
+    </message>
 </context>
 <context>
     <name>Trust</name>

@@ -175,8 +175,8 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
         if (withStep)
             number(limits, "step", key + ".step", into.Step);
     };
-    for (int i = 0; i < VariantDimCount; ++i)
-        range(VariantDimName(static_cast<TVariantDim>(i)), ranges.Dims[i], true);
+    for (const TDimension dim : DrawnDimensions)
+        range(std::string(DimensionInfo(dim).Name), ranges.Dims[static_cast<int>(dim)], true);
     range("K", ranges.K, false);
     range("H", ranges.H, false);
     range("n", ranges.Rpm, true);
@@ -222,9 +222,9 @@ TVariantRanges ReadVariantRangesFile(const std::string& fileName) {
 QByteArray FormatVariantRanges(const TVariantRanges& ranges) {
     QJsonObject object;
     object.insert("version", 1);
-    for (int i = 0; i < VariantDimCount; ++i)
-        object.insert(VariantDimName(static_cast<TVariantDim>(i)),
-                      RangeObject(ranges.Dims[i], true));
+    for (const TDimension dim : DrawnDimensions)
+        object.insert(QString::fromUtf8(DimensionInfo(dim).Name),
+                      RangeObject(ranges.Dims[static_cast<int>(dim)], true));
     object.insert("K", RangeObject(ranges.K, false));
     object.insert("H", RangeObject(ranges.H, false));
     object.insert("max_pressure_angle", ranges.MaxPressureAngle);
@@ -258,9 +258,8 @@ std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVari
     std::string csv = std::string(VariantAnswersHeader) + "\n";
     for (const TVariant& variant : variants) {
         csv += std::to_string(variant.Number);
-        for (int i = 0; i < VariantDimCount; ++i)
-            csv +=
-                "," + variant.Texts[static_cast<int>(VariantDimField(static_cast<TVariantDim>(i)))];
+        for (const TDimension dim : DrawnDimensions)
+            csv += "," + variant.Texts[static_cast<int>(DimensionInfo(dim).Field)];
         csv += "," + variant.RpmText + "," + variant.ForceText + "," + LengthUnitCode(ranges.Unit) +
                "," + delta;
         // The figures as the turn's summary prints them for the variant's dimensions.
