@@ -50,7 +50,7 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
         EXPECT_FALSE(set.DescriptionRu.empty());
         EXPECT_FALSE(set.DescriptionEn.empty());
         EXPECT_EQ(set.Interval, "300");
-        EXPECT_TRUE(set.Trail);
+        EXPECT_TRUE(set.Clear);
         THeadlessHost host;
         host.Fields = set.Fields;
         host.Step();
@@ -130,7 +130,7 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
         set.Fields[static_cast<int>(TRichagField::CL3)] = std::string("9") + separator + "25";
         set.Fields[static_cast<int>(TRichagField::Clambda)] = std::string("-1") + separator + "5e1";
         set.Interval = std::string("12") + separator + "5";
-        set.Trail = false;
+        set.Clear = false;
         set.DescriptionRu = "Вариант 7";
         set.DescriptionEn = "Variant 7";
         const std::string file = dir.filePath("variant.richag").toStdString();
@@ -177,7 +177,7 @@ TEST(DimensionSet, AVersionOneFileReadsWhole) {
     expected.Fields = {"61", "4",   "25", "5,5", "1,5", "-9", "50",
                        "30", "2,5", "3",  "9,5", "7",   "25"};
     expected.Interval = "250";
-    expected.Trail = false;
+    expected.Clear = false;
     expected.DescriptionRu = "Вариант";
     expected.DescriptionEn = "Variant";
     EXPECT_TRUE(set == expected);
@@ -341,7 +341,7 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         {"\"working\": \"decreasing\"", "\"working\": \"fast\"",
          "\"working\" должно быть \"slow\", \"increasing\" или \"decreasing\""},
         {"\"F\": 5000", "\"F\": -1", "\"F\""},
-        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\" должно быть числом от 0 до 1e9"},
+        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\" должно быть числом от 0 до 1000000000"},
         {"\"gravity\": false", "\"gravity\": 0", "\"gravity\""},
         {"\"F\": 5000", "\"F\": 5000, \"G\": 1", "\"G\""},
         {"1.5,", "-1.5,", "\"m\""},

@@ -61,7 +61,7 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
             WithSeparator(first, start.Separator);
         set.Fields[static_cast<int>(DimensionInfo(request.Free[1]).Field)] =
             WithSeparator(second, start.Separator);
-        set.Trail = start.Trail;
+        set.Clear = start.Clear;
         const std::string pair = std::string(DimensionInfo(request.Free[0]).Name) + ", " +
                                  std::string(DimensionInfo(request.Free[1]).Name);
         set.DescriptionRu = "Синтез по K = " + Real(request.K) + " и H = " + Real(request.H) +

@@ -32,12 +32,13 @@ struct TDesignOptions {
 };
 
 // The texts a run starts from (the window's defaults with the options' texts over them, read
-// with `Separator`), what --params named (--save keeps its interval) and the trail.
+// with `Separator`), what --params named (--save keeps its interval) and whether each step
+// starts on a clean picture.
 struct TDesignStart {
     std::vector<std::pair<TRichagField, std::string>> Fields;
     char Separator = '.';
     std::string ParamsFile;
-    bool Trail = true;
+    bool Clear = true; // each step starts on a clean picture
 };
 
 // --synthesize: "name,value" rows of the found pair and the achieved time_ratio and stroke;

@@ -239,7 +239,7 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetFields.clear();
     for (int i = 0; i < RichagFieldCount; ++i)
         options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-    options.SetClear = set.Trail;
+    options.SetClear = set.Clear;
     options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
     options.SetUnit = set.Unit;
     options.SetRpm = set.Rpm;

@@ -7,6 +7,7 @@
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
 #include "core/language.h"
+#include "model/limits.h"
 #include "model/step.h"
 #include "tabledesign.h"
 
@@ -170,7 +171,7 @@ struct TTableOptions {
     const TTableMode* Mode = nullptr; // one of TableModes (the window's steps when none is asked)
     double Every = 1;                 // degrees between the rows of the analysis
     bool EveryGiven = false;          // --every named
-    double Rpm = 60;                  // crank speed of the analysis, revolutions per minute
+    double Rpm = DefaultCrankSpeed;   // crank speed of the analysis, revolutions per minute
     TLengthUnit Unit = TLengthUnit::Metre; // what one model unit is, for the course's sheets
     std::optional<double> PhiDeg;          // the crank angle of the plans, degrees
     std::string OutputFile;                // the plan's or the GIF's file
@@ -187,8 +188,8 @@ struct TTableOptions {
     bool DelayGiven = false;  // --delay named: the dimension set's interval does not count
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3; // at least the last step that Changes and StripMoves name
-    std::int32_t Width = 665;
-    std::int32_t Height = 654;
+    std::int32_t Width = PictureAreaWidth;
+    std::int32_t Height = PictureAreaHeight;
     char Separator = '.';
     std::vector<TFieldChange> Changes;
     std::vector<TStripMove> StripMoves;

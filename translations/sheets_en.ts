@@ -64,10 +64,6 @@
         <translation>unknown key &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; должно быть числом от 0 до 1e9</source>
-        <translation>&quot;%1&quot; must be a number from 0 to 1e9</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; должно быть списком из %2 чисел</source>
         <translation>&quot;%1&quot; must be a list of %2 numbers</translation>
     </message>
