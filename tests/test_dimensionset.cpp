@@ -33,6 +33,39 @@ std::string Example(const std::string& name) {
     return ExamplesDir + "/" + name;
 }
 
+// A file of version 1 with every key that version knows, kept as it was written: every later
+// reader opens it to the same set (a new version may add keys, never read these otherwise).
+TEST(DimensionSet, AVersionOneFileOpensWithEveryKey) {
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
+        const TDimensionSet set = ReadDimensionSetFile(
+            std::string(RICHAG_TEST_DATA_DIR) + "/dimensionset-version1.richag", separator);
+        TDimensionSet expected;
+        expected.Fields = {"36", "2",   "5", "5.5", "0.5", "-9.5", "52",
+                           "30", "2.2", "2", "9",   "8",   "25"};
+        for (std::string& text : expected.Fields)
+            std::replace(text.begin(), text.end(), '.', separator);
+        expected.Interval = "200";
+        expected.Clear = false;
+        expected.DescriptionRu = "Набор первой версии со всеми её ключами.";
+        expected.DescriptionEn = "A version 1 set with every key it knows.";
+        expected.Unit = TLengthUnit::Centimetre;
+        expected.Rpm = 90;
+        expected.Delta = 0.04;
+        expected.DiscDiameter = 0.5;
+        TForceParams forces;
+        forces.Mass = {4, 2, 16.5, 18, 18.25};
+        forces.J1 = 0.125;
+        forces.J3 = 0.875;
+        forces.J4 = 0.5;
+        forces.Resistance = 800;
+        forces.Gravity = false;
+        forces.Working = TWorkingStroke::Increasing;
+        expected.Forces = forces;
+        EXPECT_EQ(set, expected);
+    }
+}
+
 TEST(DimensionSet, ExamplesLoadAndStep) {
     struct TCase {
         const char* file;
