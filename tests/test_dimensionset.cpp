@@ -53,15 +53,13 @@ TEST(DimensionSet, AVersionOneFileOpensWithEveryKey) {
         expected.Rpm = 90;
         expected.Delta = 0.04;
         expected.DiscDiameter = 0.5;
-        TForceParams forces;
-        forces.Mass = {4, 2, 16.5, 18, 18.25};
-        forces.J1 = 0.125;
-        forces.J3 = 0.875;
-        forces.J4 = 0.5;
-        forces.Resistance = 800;
-        forces.Gravity = false;
-        forces.Working = TWorkingStroke::Increasing;
-        expected.Forces = forces;
+        expected.Forces = TForceParams{.Mass = {4, 2, 16.5, 18, 18.25},
+                                       .J1 = 0.125,
+                                       .J3 = 0.875,
+                                       .J4 = 0.5,
+                                       .Resistance = 800,
+                                       .Gravity = false,
+                                       .Working = TWorkingStroke::Increasing};
         EXPECT_EQ(set, expected);
     }
 }
