@@ -117,10 +117,12 @@ std::array<std::string, 3> ForceFigures(const TVariant& variant, const TVariantR
 
 } // namespace
 
-const char* const VariantAnswersHeader =
-    "variant,a,b,d,Lambda,Fi0,L1,L2,L3,L22,n,F,unit,delta,s_min,s_max,phi_s_min,phi_s_max,stroke,"
-    "forward_angle,return_angle,time_ratio,lever_swing,max_pressure_angle,phi_max_pressure,"
-    "max_abs_M_b,phi_max_abs_M_b,J_fw";
+std::string VariantAnswersHeader() {
+    return "variant," + DimensionNames(DrawnDimensions, ",") +
+           ",n,F,unit,delta,s_min,s_max,phi_s_min,phi_s_max,stroke,forward_angle,return_angle,"
+           "time_ratio,lever_swing,max_pressure_angle,phi_max_pressure,max_abs_M_b,"
+           "phi_max_abs_M_b,J_fw";
+}
 
 TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fileName) {
     QJsonParseError error{};
@@ -255,7 +257,7 @@ TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges&
 
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges) {
     const std::string delta = FormatNumber(ranges.Delta);
-    std::string csv = std::string(VariantAnswersHeader) + "\n";
+    std::string csv = VariantAnswersHeader() + "\n";
     for (const TVariant& variant : variants) {
         csv += std::to_string(variant.Number);
         for (const TDimension dim : DrawnDimensions)

@@ -232,7 +232,7 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
     const double margin = 36;
     const double width = page.width() - 2 * margin;
     const std::string csv = VariantAnswersCsv(variants, ranges);
-    const std::string header = VariantAnswersHeader;
+    const std::string header = VariantAnswersHeader();
     std::vector<std::string> rows;
     {
         std::size_t from = csv.find('\n') + 1;
