@@ -601,10 +601,6 @@
         <translation>No solution: for no %1 in the region searched (%2) can the linkage be assembled over the whole turn; the rod L3 does not reach the guide.</translation>
     </message>
     <message>
-        <source> K задаётся прежде всего размахом кулисы, а его определяют a, b и L1: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров a, b, L1.</source>
-        <translation> K is set first of all by the lever swing, which a, b and L1 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions a, b, L1.</translation>
-    </message>
-    <message>
         <source>Решения нет: при свободных %1 коэффициент K = %2 недостижим — в просмотренной области (%3) он лежит от %4 до %5.</source>
         <translation>No solution: with %1 free the time ratio K = %2 cannot be reached; in the region searched (%3) it lies from %4 to %5.</translation>
     </message>
@@ -623,6 +619,14 @@
     <message>
         <source>Свободными могут быть только размеры %1.</source>
         <translation>Only the dimensions %1 can be free.</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> K задаётся прежде всего размахом кулисы, а его определяют %4: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров %5.</source>
+        <translation> K is set first of all by the lever swing, which %4 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions %5.</translation>
     </message>
 </context>
 <context>

@@ -389,16 +389,24 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
     }
     const bool swingFree = std::any_of(request.Free.begin(), request.Free.end(),
                                        [](TDimension f) { return DimensionInfo(f).Swing; });
-    // K is first of all the lever's swing, which only a, b and L1 change.
+    // K is first of all the lever's swing, which only the dimensions marked Swing change.
+    constexpr auto swingDims = DimensionsWith<&TDimensionInfo::Swing>();
+    std::string swingNames;
+    for (std::size_t i = 0; i < swingDims.size(); ++i)
+        swingNames += (i == 0                      ? ""
+                       : i + 1 == swingDims.size() ? Translate("Synthesis", " и ")
+                                                   : ", ") +
+                      Name(swingDims[i]);
     const std::string swing =
         swingFree
             ? ""
             : FillText(Translate("Synthesis",
-                                 " K задаётся прежде всего размахом кулисы, а его определяют a, b "
-                                 "и L1: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. "
-                                 "Освободите один из размеров a, b, L1."),
+                                 " K задаётся прежде всего размахом кулисы, а его определяют %4: "
+                                 "для K = %1 нужен размах %2°, а у этого кривошипа он %3°. "
+                                 "Освободите один из размеров %5."),
                        {Num(request.K), Num(LeverSwingForTimeRatio(request.K)),
-                        Num(TurnFigures(request.Dims).LeverSwing)});
+                        Num(TurnFigures(request.Dims).LeverSwing), swingNames,
+                        DimensionNames(swingDims, ", ")});
     if (request.K < kMin * (1 - 1e-9) || request.K > kMax * (1 + 1e-9)) {
         result.Message =
             FillText(Translate("Synthesis", "Решения нет: при свободных %1 коэффициент K = %2 "
