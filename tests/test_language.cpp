@@ -1,6 +1,7 @@
 // The run's language: Qt's own texts follow it, the program's translations are built in, the
 // windows show numbers with its decimal sign, the choice at start (--lang, the settings, Russian)
 // through the built program, and the menu "Язык / Language" in the real window.
+#include "cyrillic.h"
 #include "mainwindow/Unit1.h"
 
 #include "core/convert.h"
@@ -41,13 +42,6 @@ protected:
         QSettings().remove("language");
     }
 };
-
-bool HasCyrillic(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x400 && c.unicode() <= 0x4ff)
-            return true;
-    return false;
-}
 
 } // namespace
 

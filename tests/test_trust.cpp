@@ -5,13 +5,8 @@
 
 #include "analysis/trust.h"
 #include "model/step.h"
-#include "windows/dynamicswindow.h"
-#include "windows/forceswindow.h"
-#include "windows/helpwindow.h"
-#include "windows/motionfigures.h"
-#include "windows/motionplanswindow.h"
-#include "windows/motionplots.h"
-#include "windows/planwindow.h"
+#include "ui/inputview.h"
+#include "windows/windowregistry.h"
 
 #include <QApplication>
 #include <QtCharts/QChartView>
@@ -75,44 +70,23 @@ TEST(Trust, EveryWindowSaysTheSameReason) {
     SetDialogs(&dialogs);
     const TRichagTexts absurd = With({{TRichagField::CL1, "1e38"}});
     const std::string reason = *DistrustReason(ReadLinkageDims(absurd, '.'));
-    const struct {
-        const char* Name;
-        std::function<std::unique_ptr<QWidget>()> Make;
-        std::function<QString(QWidget&)> Said;
-    } windows[] = {
-        {"motion plots", [] { return std::make_unique<TMotionPlotsWindow>(); },
-         [](QWidget& w) { return static_cast<TMotionPlotsWindow&>(w).Message(); }},
-        {"figures", [] { return std::make_unique<TMotionFiguresWindow>(); },
-         [](QWidget& w) { return static_cast<TMotionFiguresWindow&>(w).Text(); }},
-        {"forces", [] { return std::make_unique<TForcesWindow>(); },
-         [](QWidget& w) { return static_cast<TForcesWindow&>(w).Message(); }},
-        {"dynamics", [] { return std::make_unique<TDynamicsWindow>(); },
-         [](QWidget& w) { return static_cast<TDynamicsWindow&>(w).Message(); }},
-        {"plan", [] { return std::make_unique<TPlanWindow>(); },
-         [](QWidget& w) { return static_cast<TPlanWindow&>(w).Message(); }},
-        {"plans of velocities", [] { return std::make_unique<TMotionPlansWindow>(); },
-         [](QWidget& w) { return static_cast<TMotionPlansWindow&>(w).Message(); }},
-        {"scheme", [] { return std::make_unique<THelpWindow>(); },
-         [](QWidget& w) { return static_cast<THelpWindow&>(w).Message(); }},
-    };
     chartWarnings.clear();
     const QtMessageHandler before = qInstallMessageHandler(Record);
-    for (const auto& w : windows) {
-        SCOPED_TRACE(w.Name);
-        const std::unique_ptr<QWidget> window = w.Make();
+    for (const TWindowEntry& entry : AnalysisWindows()) {
+        SCOPED_TRACE(entry.Caption);
+        const std::unique_ptr<QWidget> window = entry.Make(nullptr);
         auto& follower = dynamic_cast<TInputView&>(*window);
         window->resize(900, 700);
         window->show();
         follower.SetTexts(absurd, '.');
         QApplication::processEvents();
-        EXPECT_TRUE(w.Said(*window).contains(QString::fromStdString(reason)))
-            << w.Said(*window).toStdString();
+        EXPECT_EQ(follower.Message().toStdString(), reason);
         for (QChartView* view : window->findChildren<QChartView*>())
             EXPECT_TRUE(view->chart()->series().isEmpty());
 
         follower.SetTexts(DefaultRichagTexts(), '.');
         QApplication::processEvents();
-        EXPECT_FALSE(w.Said(*window).contains("ненадёжен")) << w.Said(*window).toStdString();
+        EXPECT_EQ(follower.Message(), "");
     }
     qInstallMessageHandler(before);
     EXPECT_TRUE(chartWarnings.isEmpty()) << chartWarnings.join("\n").toStdString();
