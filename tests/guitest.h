@@ -195,12 +195,20 @@ inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 10000)
     return true;
 }
 
+// Recording dialogs that are the program's for as long as they live, so that a test that stops
+// early leaves none of its own installed behind it. Declared before the windows they answer.
+class TInstalledDialogs : public TRecordingDialogs {
+public:
+    TInstalledDialogs() { SetDialogs(this); }
+    ~TInstalledDialogs() { SetDialogs(nullptr); }
+    TInstalledDialogs(const TInstalledDialogs&) = delete;
+    TInstalledDialogs& operator=(const TInstalledDialogs&) = delete;
+};
+
 // A test whose boxes and dialogs `dialogs` records and answers, for the whole of each test.
 template <class TBase = ::testing::Test> class TDialogsTest : public TBase {
 protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-    TRecordingDialogs dialogs;
+    TInstalledDialogs dialogs;
 };
 
 // The program's settings (the dialogs' folder, the recent sets) in a folder of the run's own,

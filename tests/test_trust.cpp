@@ -66,8 +66,7 @@ void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
 }
 
 TEST(Trust, EveryWindowSaysTheSameReason) {
-    TRecordingDialogs dialogs;
-    SetDialogs(&dialogs);
+    TInstalledDialogs dialogs;
     const TRichagTexts absurd = With({{TRichagField::CL1, "1e38"}});
     const std::string reason = *DistrustReason(ReadLinkageDims(absurd, '.'));
     chartWarnings.clear();
@@ -90,7 +89,6 @@ TEST(Trust, EveryWindowSaysTheSameReason) {
     }
     qInstallMessageHandler(before);
     EXPECT_TRUE(chartWarnings.isEmpty()) << chartWarnings.join("\n").toStdString();
-    SetDialogs(nullptr);
 }
 
 } // namespace

@@ -236,14 +236,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>One turn of the crank as an animated GIF</translation>
     </message>
     <message>
-        <source>Рисунок PNG</source>
-        <translation>PNG picture</translation>
-    </message>
-    <message>
-        <source>Рисунок SVG</source>
-        <translation>SVG picture</translation>
-    </message>
-    <message>
         <source>Запись анимации GIF…</source>
         <translation>Writing the animated GIF…</translation>
     </message>
