@@ -55,9 +55,10 @@ TEST(Trust, OneReasonForLengthsBeyondDoublePrecision) {
     }
 }
 
-// Every window that analyses the linkage says the same reason for a crank of 1e38 (which the
-// field takes) and shows no figure, plot or sheet; Qt Charts is handed no NaN (it warns of one
-// on stderr); the default linkage is shown again.
+// Every window of the registry says what is wrong, whole and in the same words as every other,
+// for a crank of 1e38 (which the field takes) and for a field that is no number, and shows no
+// figure, plot or sheet; Qt Charts is handed no NaN (it warns of one on stderr); with the default
+// linkage again nothing is wrong.
 QStringList chartWarnings;
 
 void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
@@ -68,7 +69,15 @@ void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
 TEST(Trust, EveryWindowSaysTheSameReason) {
     TInstalledDialogs dialogs;
     const TRichagTexts absurd = With({{TRichagField::CL1, "1e38"}});
-    const std::string reason = *DistrustReason(ReadLinkageDims(absurd, '.'));
+    const TRichagTexts unreadable = With({{TRichagField::CL1, "два"}});
+    const struct {
+        const char* Name;
+        TRichagTexts Texts;
+        std::string Said;
+    } cases[] = {
+        {"untrusted", absurd, *DistrustReason(ReadLinkageDims(absurd, '.'))},
+        {"unreadable", unreadable, "Неверное значение в поле «L1»: «два»"},
+    };
     chartWarnings.clear();
     const QtMessageHandler before = qInstallMessageHandler(Record);
     for (const TWindowEntry& entry : AnalysisWindows()) {
@@ -77,12 +86,14 @@ TEST(Trust, EveryWindowSaysTheSameReason) {
         auto& follower = dynamic_cast<TInputView&>(*window);
         window->resize(900, 700);
         window->show();
-        follower.SetTexts(absurd, '.');
-        QApplication::processEvents();
-        EXPECT_EQ(follower.Message().toStdString(), reason);
-        for (QChartView* view : window->findChildren<QChartView*>())
-            EXPECT_TRUE(view->chart()->series().isEmpty());
-
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Name);
+            follower.SetTexts(c.Texts, '.');
+            QApplication::processEvents();
+            EXPECT_EQ(follower.Message().toStdString(), c.Said);
+            for (QChartView* view : window->findChildren<QChartView*>())
+                EXPECT_TRUE(view->chart()->series().isEmpty());
+        }
         follower.SetTexts(DefaultRichagTexts(), '.');
         QApplication::processEvents();
         EXPECT_EQ(follower.Message(), "");
