@@ -2,8 +2,8 @@
 // and its table where it has one. Its buttons save the drawing in each format of
 // picture/exportformats.h and print it on a page with the title block; every save asks for the
 // name through the program's dialogs and writes safely, and failures propagate to the caller's
-// guard. The windows' buttons, the tests and the guides' pictures reach every drawing window
-// through this, whatever else the window shows.
+// guard. The windows' buttons and the tests reach every drawing window through this, whatever
+// else the window shows.
 #pragma once
 
 #include "picture/exportformats.h"
