@@ -12,6 +12,7 @@
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
+#include "picture/exportformats.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
@@ -91,13 +92,15 @@ std::string ModeSynopsis(const TTableMode& mode) {
     return lines + "\n";
 }
 
-// Each mode's synopsis and what it does (where the plan's says its size at start, %1).
+// Each mode's synopsis and what it does (where the plans say their size at start, %1, and the
+// formats they are written in, %2).
 std::string ModesUsage() {
     std::string lines;
     for (const TTableMode& mode : TableModes())
         lines += ModeSynopsis(mode) +
                  FillText(TableText(mode.Usage),
-                          {std::to_string(DefaultWidth) + " x " + std::to_string(DefaultHeight)});
+                          {std::to_string(DefaultWidth) + " x " + std::to_string(DefaultHeight),
+                           ExportExtensionsText()});
     return lines;
 }
 
@@ -178,27 +181,6 @@ const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
 
 namespace {
-
-// The plan's file format, by the file name's extension.
-enum class TPlanFormat { Png, Svg, Pdf };
-std::optional<TPlanFormat> PlanFormat(const std::string& file) {
-    const auto endsWith = [&](const char* extension) {
-        const std::string e = extension;
-        if (file.size() < e.size())
-            return false;
-        for (std::size_t i = 0; i < e.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(file[file.size() - e.size() + i])) != e[i])
-                return false;
-        return true;
-    };
-    if (endsWith(".png"))
-        return TPlanFormat::Png;
-    if (endsWith(".svg"))
-        return TPlanFormat::Svg;
-    if (endsWith(".pdf"))
-        return TPlanFormat::Pdf;
-    return std::nullopt;
-}
 
 // A picture of the run: at least a pixel either way, and its pixels within the budget. `what`
 // names the picture (a marked text, said as "для %1": "для кадра"), `bytes` is what its pixels
@@ -393,40 +375,21 @@ TLinkageDims AnalysisDims(const TTableOptions& options) {
 
 namespace {
 
+// A drawing in the format its file's name ends in.
+void WriteDrawing(const TTableOptions& options, const TExportDrawing& drawing) {
+    WriteFileSafely(options.OutputFile, FormatOfFile(options.OutputFile)->Write(drawing));
+}
+
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
-    QByteArray bytes;
-    switch (*PlanFormat(options.OutputFile)) {
-    case TPlanFormat::Png:
-        bytes = PlanPng(dims, options.Positions, width, height, options.Unit);
-        break;
-    case TPlanFormat::Svg:
-        bytes = PlanSvg(dims, options.Positions, width, height, options.Unit);
-        break;
-    case TPlanFormat::Pdf:
-        bytes = PlanPdf(dims, options.Positions, width, height, options.Unit);
-        break;
-    }
-    WriteFileSafely(options.OutputFile, bytes);
+    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit));
 }
 
 void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const double phi = *options.PhiDeg * (std::numbers::pi / 180);
-    QByteArray bytes;
-    switch (*PlanFormat(options.OutputFile)) {
-    case TPlanFormat::Png:
-        bytes = MotionPlansPng(dims, phi, options.Rpm, options.Unit);
-        break;
-    case TPlanFormat::Svg:
-        bytes = MotionPlansSvg(dims, phi, options.Rpm, options.Unit);
-        break;
-    case TPlanFormat::Pdf:
-        bytes = MotionPlansPdf(dims, phi, options.Rpm, options.Unit);
-        break;
-    }
-    WriteFileSafely(options.OutputFile, bytes);
+    WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
 }
 
 // A fresh window's turn: the first frame at the crank angle Fi0.
@@ -532,9 +495,9 @@ void CheckGif(const TTableOptions& options) {
 
 void CheckPlan(const TTableOptions& options) {
     const TPlanSize size = PlanSize(options);
-    const bool png = PlanFormat(options.OutputFile) == TPlanFormat::Png;
     CheckPicture("--plan", MarkText("RichagTable", "плана"), size.Width, size.Height, 0,
-                 png ? 8 * Pixels(size.Width, size.Height) : 0, SmallerPicture);
+                 FormatOfFile(options.OutputFile)->BytesPerPixel * Pixels(size.Width, size.Height),
+                 SmallerPicture);
 }
 
 void CheckPlans(const TTableOptions& options) {
@@ -560,10 +523,9 @@ void SetOutputFile(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
-    if (!PlanFormat(value.Text))
-        throw TUsageError(
-            FillText(Translate("RichagTable", "%1: «%2» не оканчивается на .png, .svg или .pdf"),
-                     {value.Name, value.Text}));
+    if (!FormatOfFile(value.Text))
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+                                   {value.Name, value.Text, ExportExtensionsText()}));
     options.OutputFile = value.Text;
 }
 
@@ -616,8 +578,7 @@ const std::vector<TTableMode>& TableModes() {
         {Plan,
          ModeOption(Plan, "--plan", File, "FILE", MarkText("RichagTable", "файл плана"),
                     SetPlanFile),
-         MarkText("RichagTable", "  рисует план положений в FILE.png, FILE.svg или FILE.pdf, %1, "
-                                 "если размер не задан;\n"
+         MarkText("RichagTable", "  рисует план положений в FILE (%2), %1, если размер не задан;\n"
                                  "  одна заданная сторона сохраняет отношение сторон\n"),
          CheckPlan, OnDims<WritePlan>},
         {Gif,
@@ -633,9 +594,9 @@ const std::vector<TTableMode>& TableModes() {
         {Plans,
          ModeOption(Plans, "--plans", File, "FILE", MarkText("RichagTable", "файл планов"),
                     SetPlanFile),
-         MarkText("RichagTable", "  рисует планы скоростей и ускорений при угле кривошипа DEG в "
-                                 "FILE.png, FILE.svg или\n"
-                                 "  FILE.pdf (лист A4)\n"),
+         MarkText(
+             "RichagTable",
+             "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4\n"),
          CheckPlans, OnDims<WriteMotionPlans>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(

@@ -60,10 +60,6 @@
         <translation>--variants: needs --out DIR, the folder for the variants</translation>
     </message>
     <message>
-        <source>%1: «%2» не оканчивается на .png, .svg или .pdf</source>
-        <translation>%1: &apos;%2&apos; does not end in .png, .svg or .pdf</translation>
-    </message>
-    <message>
         <source>%1: «%2» — не %3</source>
         <translation>%1: &apos;%2&apos; is not %3</translation>
     </message>
@@ -365,14 +361,6 @@
 </translation>
     </message>
     <message>
-        <source>  рисует план положений в FILE.png, FILE.svg или FILE.pdf, %1, если размер не задан;
-  одна заданная сторона сохраняет отношение сторон
-</source>
-        <translation>  draws the plan of positions as FILE.png, FILE.svg or FILE.pdf, %1 unless given;
-  one side given alone keeps that shape
-</translation>
-    </message>
-    <message>
         <source>  делает один оборот кривошипа анимированным GIF размером с картинку; --crop обрезает
   кадры по размаху механизма за оборот с полем 10 пикселей
 </source>
@@ -384,14 +372,6 @@
         <source>  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ
 </source>
         <translation>  prints every link&apos;s velocity and acceleration over one crank turn, in SI
-</translation>
-    </message>
-    <message>
-        <source>  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE.png, FILE.svg или
-  FILE.pdf (лист A4)
-</source>
-        <translation>  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,
-  FILE.svg or FILE.pdf (an A4 sheet)
 </translation>
     </message>
     <message>
@@ -457,6 +437,25 @@
     <message>
         <source>язык сообщений и справки</source>
         <translation>the language of the messages and the usage</translation>
+    </message>
+    <message>
+        <source>%1: «%2» не оканчивается на %3</source>
+        <translation>%1: &apos;%2&apos; does not end in %3</translation>
+    </message>
+    <message>
+        <source>  рисует план положений в FILE (%2), %1, если размер не задан;
+  одна заданная сторона сохраняет отношение сторон
+</source>
+        <translation>  draws the plan of positions as FILE (%2), %1 unless given; one side given alone keeps
+  that shape
+</translation>
+    </message>
+    <message>
+        <source>  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4
+</source>
+        <translation>  draws the plans of velocities and accelerations at the crank angle DEG as FILE (%2),
+  an A4 sheet
+</translation>
     </message>
 </context>
 </TS>
