@@ -59,7 +59,8 @@ TEST(DimensionSet, AVersionOneFileOpensWithEveryKey) {
                                        .J4 = 0.5,
                                        .Resistance = 800,
                                        .Gravity = false,
-                                       .Working = TWorkingStroke::Increasing};
+                                       .Working = TWorkingStroke::Increasing,
+                                       .Diagram = {}};
         EXPECT_EQ(set, expected);
     }
 }

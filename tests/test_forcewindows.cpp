@@ -192,7 +192,8 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
                                .J4 = 0.4,
                                .Resistance = 1234.5,
                                .Gravity = false,
-                               .Working = TWorkingStroke::Increasing};
+                               .Working = TWorkingStroke::Increasing,
+                               .Diagram = {}};
     given->LoadGiven(section);
     EXPECT_TRUE(forces.Analysis()->Params() == section);
     // One document: the dimensions typed through the force window are the dynamics window's.

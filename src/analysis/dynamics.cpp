@@ -413,6 +413,29 @@ TReducedTurn ReducedTurn(const TForceAnalysis& forces) {
             }
             before = now;
         }
+        // The diagram turns or steps where the slider passes its breaks.
+        for (const double share : DiagramBreaks(forces.Params().Diagram)) {
+            const double at = forces.PositionAtShare(share);
+            const auto off = [&](double phi) { return PoseAt(dims, phi).S - at; };
+            double last = off(0);
+            for (int i = 1; i <= grid; ++i) {
+                const double lo = TwoPi * (i - 1) / grid;
+                const double hi0 = TwoPi * i / grid;
+                const double now = off(hi0);
+                if ((last > 0) != (now > 0)) {
+                    double a = lo, b = hi0;
+                    for (int k = 0; k < 60 && b - a > 1e-15; ++k) {
+                        const double mid = 0.5 * (a + b);
+                        if ((off(mid) > 0) == (last > 0))
+                            a = mid;
+                        else
+                            b = mid;
+                    }
+                    turn.Kinks.push_back(0.5 * (a + b));
+                }
+                last = now;
+            }
+        }
     }
     return turn;
 }
