@@ -26,8 +26,10 @@ TEST(Present, EachUseWritesItsDigitsWithItsSign) {
         {static_cast<double>(1.5f) + 1e-8, TUse::Message, '.', "1.5"},
         {6.394415378, TUse::Cell, ',', "6,39442"},
         {-240, TUse::Sheet, ',', "-240"},
-        {1234567, TUse::Cell, '.', "1.23457e+06"},
+        {1234567, TUse::Cell, '.', "1234570"},
+        {1e9, TUse::Message, ',', "1000000000"},
         {0.000012345, TUse::Message, ',', "1,2345e-05"},
+        {-0.0, TUse::Sheet, ',', "0"},
         {nan, TUse::Sheet, ',', "nan"},
         {-inf, TUse::Cell, ',', "-inf"},
         // A label on a drawing: four.

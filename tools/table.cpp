@@ -7,6 +7,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/language.h"
 #include "core/present.h"
 #include "core/translate.h"
 #include "files/bmp.h"
@@ -663,6 +664,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // The run speaks the language its command line asks for from its first word on.
     UseLanguage(TableLanguage(args), {TableCatalog, SheetsCatalog}, false);
+    // Its messages quote numbers as its options take them, with "."; a host that runs it (a
+    // test) gets its own sign back afterwards.
+    SetRunDecimalSeparator('.');
     int status = 1;
     try {
         status = RunCommand(args, out, err);
@@ -670,6 +674,7 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         // Whatever else fails is a failure of the run, never an abort.
         err << "richag-table: " << e.what() << "\n";
     }
+    SetRunDecimalSeparator('\0');
     // What was printed reached its file only if the stream took it to the last byte.
     out.flush();
     if (!out) {

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AnalysisCsv</name>
+    <message>
+        <source>Угол кривошипа φ</source>
+        <translation>Crank angle φ</translation>
+    </message>
+    <message>
+        <source>Перемещение ползуна s</source>
+        <translation>Slider displacement s</translation>
+    </message>
+    <message>
+        <source>Скорость ползуна v</source>
+        <translation>Slider velocity v</translation>
+    </message>
+    <message>
+        <source>Ускорение ползуна a</source>
+        <translation>Slider acceleration a</translation>
+    </message>
+    <message>
+        <source>Аналог скорости ds/dφ</source>
+        <translation>Velocity analogue ds/dφ</translation>
+    </message>
+    <message>
+        <source>Аналог ускорения d²s/dφ²</source>
+        <translation>Acceleration analogue d²s/dφ²</translation>
+    </message>
+    <message>
+        <source>Угол кулисы θ</source>
+        <translation>Lever angle θ</translation>
+    </message>
+    <message>
+        <source>Угол шатуна ε</source>
+        <translation>Rod angle ε</translation>
+    </message>
+    <message>
+        <source>Угол μ</source>
+        <translation>Angle μ</translation>
+    </message>
+    <message>
+        <source>Угол давления γ</source>
+        <translation>Pressure angle γ</translation>
+    </message>
+</context>
+<context>
     <name>DimensionSet</name>
     <message>
         <source>Файл %1 не является набором размеров: %2</source>

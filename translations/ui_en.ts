@@ -799,14 +799,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>Save the three plots as an SVG picture</translation>
     </message>
     <message>
-        <source>Таблица, строка на каждый градус, в буфер обмена в формате CSV: десятичная точка, столбцы через запятую, заголовки как у richag-table</source>
-        <translation>The table, a row for every degree, to the clipboard as CSV: decimal point, columns separated by commas, headers as richag-table prints them</translation>
-    </message>
-    <message>
-        <source>Таблица, строка на каждый градус, в файл CSV: десятичная точка, столбцы через запятую, заголовки по-русски с английскими именами</source>
-        <translation>The table, a row for every degree, to a CSV file: decimal point, columns separated by commas, headers in Russian with the English names</translation>
-    </message>
-    <message>
         <source>Угол поворота кривошипа φ, °</source>
         <translation>Crank angle φ, °</translation>
     </message>
@@ -865,6 +857,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Сохранить три графика листом PDF с основной надписью, как при печати</source>
         <translation>Save the three plots as a PDF sheet with the title block, as printed</translation>
+    </message>
+    <message>
+        <source>Таблица, строка на каждый градус, в буфер обмена в формате CSV: значения в единицах графиков, десятичная точка, столбцы через запятую, в заголовке единицы и имена столбцов richag-table</source>
+        <translation>The table, a row for every degree, to the clipboard as CSV: values in the plots' units, decimal point, columns separated by commas, the header with the units and richag-table's column names</translation>
+    </message>
+    <message>
+        <source>Таблица, строка на каждый градус, в файл CSV: значения в единицах графиков, десятичная точка, столбцы через запятую, в заголовке единицы и имена столбцов richag-table</source>
+        <translation>The table, a row for every degree, to a CSV file: values in the plots' units, decimal point, columns separated by commas, the header with the units and richag-table's column names</translation>
     </message>
 </context>
 <context>

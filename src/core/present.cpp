@@ -9,21 +9,24 @@
 
 namespace {
 
-// How each use writes a number: its significant digits (0: the shortest that read back) and
-// whether it keeps the point whatever the separator asked for.
+// How each use writes a number: its significant digits (0: the shortest that read back),
+// whether it keeps the point whatever the separator asked for, and whether it writes them as
+// printf's "%.{digits}g" does (trailing zeros dropped, an exponent from 1e6 on) rather than the
+// rounded value's shortest digits.
 struct TUseRule {
     TUse Use;
     int Significant;
     bool KeepsPoint;
+    bool AsPrintf;
 };
 
 constexpr std::array<TUseRule, 6> UseRules = {{
-    {TUse::Sheet, 6, false},
-    {TUse::Cell, 6, false},
-    {TUse::Message, 6, false},
-    {TUse::Label, 4, false},
-    {TUse::File, 0, true},
-    {TUse::Data, 9, true},
+    {TUse::Sheet, 6, false, false},
+    {TUse::Cell, 6, false, false},
+    {TUse::Message, 6, false, false},
+    {TUse::Label, 4, false, false},
+    {TUse::File, 0, true, false},
+    {TUse::Data, 9, true, true},
 }};
 
 const TUseRule& RuleOf(TUse use) {
@@ -73,14 +76,25 @@ std::string General(double value, int significant) {
     return std::string(text, result.ptr);
 }
 
+// The value rounded to so many significant digits.
+double Rounded(double value, int significant) {
+    const std::string text = General(value, significant);
+    double rounded = value;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
+}
+
 } // namespace
 
 std::string PresentNumber(double value, TUse use, char separator) {
     const TUseRule& rule = RuleOf(use);
     const char sign = rule.KeepsPoint ? '.' : separator;
-    if (rule.Significant == 0)
+    if (rule.AsPrintf)
+        return WithSeparator(General(value, rule.Significant), sign);
+    if (rule.Significant == 0 || !std::isfinite(value))
         return FormatNumber(value, sign);
-    return WithSeparator(General(value, rule.Significant), sign);
+    // The rounded value's shortest digits: "0.8" for a single 0.8, plain for 1e-4 up to 1e15.
+    return FormatNumber(Rounded(value, rule.Significant), sign);
 }
 
 std::string DataCell(double value) {

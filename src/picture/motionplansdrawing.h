@@ -49,14 +49,17 @@ struct TPlansSheet {
 };
 
 // Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept
-// in proportion and centred.
+// in proportion and centred, its numbers with the decimal separator given.
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                            double phi, double rpm, TLengthUnit unit);
+                            double phi, double rpm, TLengthUnit unit, char separator = '.');
 
 // The sheet in the three file formats: a PNG at 150 dots an inch, an SVG of the page's size and
 // an A4 PDF page.
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
-                        int width, int height);
-QByteArray MotionPlansPng(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
-QByteArray MotionPlansSvg(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
-QByteArray MotionPlansPdf(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
+                        int width, int height, char separator = '.');
+QByteArray MotionPlansPng(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
+                          char separator = '.');
+QByteArray MotionPlansSvg(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
+                          char separator = '.');
+QByteArray MotionPlansPdf(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
+                          char separator = '.');

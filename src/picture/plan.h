@@ -54,17 +54,19 @@ struct TPlanLayout {
 TPlanLayout PlanPositions(const TLinkageDims& dims, int positions);
 
 // Draws the plan into the target rectangle with a margin, whatever the dimensions' scale.
-// Skipped positions are listed under the drawing; the scale bar says the length unit.
+// Skipped positions are listed under the drawing; the scale bar says the length unit; numbers
+// with the decimal separator given.
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                             int positions, TLengthUnit unit = TLengthUnit::Metre);
+                             int positions, TLengthUnit unit = TLengthUnit::Metre,
+                             char separator = '.');
 
 // The plan in the three file formats: a white picture of the given size, and vector files of
 // that size in points.
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
-                 TLengthUnit unit = TLengthUnit::Metre);
+                 TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
 QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre);
+                   TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
 QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre);
+                   TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
 QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre);
+                   TLengthUnit unit = TLengthUnit::Metre, char separator = '.');

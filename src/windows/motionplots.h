@@ -55,12 +55,12 @@ public:
     // The angle of the line under the mouse in each plot, or nothing where it is hidden.
     std::optional<double> HoverDegrees(int plot) const;
 
-    // The plots as a PNG picture and as SVG, and the table as CSV (a row every degree; "." in
-    // the numbers in every locale), its header in English as richag-table prints it or in
-    // Russian with the English names.
+    // The plots as a PNG picture and as SVG, and the table as CSV (a row every degree, the
+    // values in the plots' units; "." in the numbers in every locale), its header in the run's
+    // language with the units and richag-table's column names.
     QByteArray PlotsPng() const;
     QByteArray PlotsSvg() const;
-    std::string TableCsv(bool russianHeader = false) const;
+    std::string TableCsv() const;
 
     // The buttons' commands; saving asks for a name through the program's dialogs and writes
     // safely, replacing an existing file only after asking.
