@@ -860,11 +860,11 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     </message>
     <message>
         <source>Таблица, строка на каждый градус, в буфер обмена в формате CSV: значения в единицах графиков, десятичная точка, столбцы через запятую, в заголовке единицы и имена столбцов richag-table</source>
-        <translation>The table, a row for every degree, to the clipboard as CSV: values in the plots' units, decimal point, columns separated by commas, the header with the units and richag-table's column names</translation>
+        <translation>The table, a row for every degree, to the clipboard as CSV: values in the plots&apos; units, decimal point, columns separated by commas, the header with the units and richag-table&apos;s column names</translation>
     </message>
     <message>
         <source>Таблица, строка на каждый градус, в файл CSV: значения в единицах графиков, десятичная точка, столбцы через запятую, в заголовке единицы и имена столбцов richag-table</source>
-        <translation>The table, a row for every degree, to a CSV file: values in the plots' units, decimal point, columns separated by commas, the header with the units and richag-table's column names</translation>
+        <translation>The table, a row for every degree, to a CSV file: values in the plots&apos; units, decimal point, columns separated by commas, the header with the units and richag-table&apos;s column names</translation>
     </message>
 </context>
 <context>

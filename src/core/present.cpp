@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -108,6 +109,10 @@ std::string PresentFixed(double value, int decimals, char separator) {
     const auto result =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return WithSeparator(std::string(text, result.ptr), separator);
+}
+
+std::string ShownDecimal(std::string text, char separator) {
+    return WithSeparator(std::move(text), separator);
 }
 
 std::string QuantityUnit(TQuantity quantity, TLengthUnit unit) {

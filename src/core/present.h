@@ -53,6 +53,9 @@ std::string DataCell(double value);
 // "12.50" or "12,50". Never in exponent form.
 std::string PresentFixed(double value, int decimals, char separator = '.');
 
+// A number's text written with "." (a field's text, a file's value) with the separator given.
+std::string ShownDecimal(std::string text, char separator);
+
 // The unit a quantity is shown in, in the run's language: "см", "м/с", "°"; "" for a ratio or a
 // count.
 std::string QuantityUnit(TQuantity quantity, TLengthUnit unit = TLengthUnit::Metre);

@@ -3,7 +3,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/numberread.h"
-#include "core/present.h"
+#include "picture/presenttext.h"
 #include "ui/tabletext.h"
 
 #include <QComboBox>
@@ -29,9 +29,10 @@ QComboBox* PairBox(QWidget* parent, TFreeDim chosen) {
 
 } // namespace
 
-TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
+TSynthesisDialog::TSynthesisDialog(QWidget* parent, char decimalSeparator)
+    : QDialog(parent), DecimalSeparator(decimalSeparator) {
     setWindowTitle(tr("Синтез по K и H"));
-    k_ = new QLineEdit("1.5", this);
+    k_ = new QLineEdit(PresentText(1.5, TUse::Sheet, DecimalSeparator), this);
     h_ = new QLineEdit("1", this);
     first_ = PairBox(this, TFreeDim::a);
     second_ = PairBox(this, TFreeDim::L2);
@@ -122,7 +123,7 @@ void TSynthesisDialog::Find() {
     }
     const TTurnFigures& f = result.Figures;
     const auto figure = [this](double value) {
-        return QString::fromStdString(PresentNumber(value, TUse::Sheet, DecimalSeparator));
+        return PresentText(value, TUse::Sheet, DecimalSeparator);
     };
     QString text;
     for (int i = 0; i < 2; ++i)
