@@ -34,6 +34,8 @@ TEST(Present, EachUseWritesItsDigitsWithItsSign) {
         {-inf, TUse::Cell, ',', "-inf"},
         // A label on a drawing: four.
         {12.3456, TUse::Label, ',', "12,35"},
+        {157.58, TUse::Estimate, '.', "158"},
+        {4.37769, TUse::Estimate, ',', "4,38"},
         // Files keep the point whatever the run's sign.
         {0.1, TUse::File, ',', "0.1"},
         {11772.000000000002, TUse::File, ',', "11772.000000000002"},

@@ -131,7 +131,7 @@ std::optional<TPlanFormat> PlanFormat(const std::string& file) {
 // "1.5 ГиБ": a count of bytes in binary gigabytes.
 std::string Gibibytes(double bytes) {
     return FillText(Translate("RichagTable", "%1 ГиБ"),
-                    {PlainReal(bytes / double(PictureMemoryBudget), 3)});
+                    {PresentNumber(bytes / double(PictureMemoryBudget), TUse::Estimate)});
 }
 
 // A picture of the run: at least a pixel either way, and its pixels within the budget. `what`

@@ -21,11 +21,12 @@ struct TUseRule {
     bool AsPrintf;
 };
 
-constexpr std::array<TUseRule, 6> UseRules = {{
+constexpr std::array<TUseRule, 7> UseRules = {{
     {TUse::Sheet, 6, false, false},
     {TUse::Cell, 6, false, false},
     {TUse::Message, 6, false, false},
     {TUse::Label, 4, false, false},
+    {TUse::Estimate, 3, false, false},
     {TUse::File, 0, true, false},
     {TUse::Data, 9, true, true},
 }};

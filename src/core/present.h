@@ -15,12 +15,13 @@
 // written with its shortest digits in plain form from 1e-4 up to 1e15 ("1234570", "0.8") and
 // with an exponent outside ("1.5e-07"), with the separator given.
 enum class TUse {
-    Sheet,   // a figure on a sheet or in a window's summary: 6 significant digits
-    Cell,    // a cell of a table shown for a person: 6 significant digits
-    Message, // a value quoted in a message: 6 significant digits
-    Label,   // where room is short (a crowded table of a sheet): 4 significant digits
-    File,    // a value a file keeps and reads back as the same double: the shortest digits, "."
-    Data,    // a cell of a data file (CSV): 9 significant digits, as printf's "%.9g" in C, "."
+    Sheet,    // a figure on a sheet or in a window's summary: 6 significant digits
+    Cell,     // a cell of a table shown for a person: 6 significant digits
+    Message,  // a value quoted in a message: 6 significant digits
+    Label,    // where room is short (a crowded table of a sheet): 4 significant digits
+    Estimate, // a figure known only roughly (the memory a picture would take): 3 significant digits
+    File,     // a value a file keeps and reads back as the same double: the shortest digits, "."
+    Data,     // a cell of a data file (CSV): 9 significant digits, as printf's "%.9g" in C, "."
 };
 
 // What a value is, and so its unit.
