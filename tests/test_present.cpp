@@ -35,6 +35,11 @@ TEST(Present, EachUseWritesItsDigitsWithItsSign) {
         // A label on a drawing: four.
         {12.3456, TUse::Label, ',', "12,35"},
         {157.58, TUse::Estimate, '.', "158"},
+        // A number box: whole numbers in full, others as "%.6g".
+        {1234567, TUse::Box, ',', "1234567"},
+        {-0.0, TUse::Box, ',', "0"},
+        {2.5e9, TUse::Box, ',', "2,5e+09"},
+        {0.1 + 0.2, TUse::Box, ',', "0,3"},
         {4.37769, TUse::Estimate, ',', "4,38"},
         // Files keep the point whatever the run's sign.
         {0.1, TUse::File, ',', "0.1"},

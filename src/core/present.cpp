@@ -11,24 +11,26 @@
 namespace {
 
 // How each use writes a number: its significant digits (0: the shortest that read back),
-// whether it keeps the point whatever the separator asked for, and whether it writes them as
+// whether it keeps the point whatever the separator asked for, whether it writes them as
 // printf's "%.{digits}g" does (trailing zeros dropped, an exponent from 1e6 on) rather than the
-// rounded value's shortest digits.
+// rounded value's shortest digits, and whether whole numbers up to a billion show in full.
 struct TUseRule {
     TUse Use;
     int Significant;
     bool KeepsPoint;
     bool AsPrintf;
+    bool WholeInFull;
 };
 
-constexpr std::array<TUseRule, 7> UseRules = {{
-    {TUse::Sheet, 6, false, false},
-    {TUse::Cell, 6, false, false},
-    {TUse::Message, 6, false, false},
-    {TUse::Label, 4, false, false},
-    {TUse::Estimate, 3, false, false},
-    {TUse::File, 0, true, false},
-    {TUse::Data, 9, true, true},
+constexpr std::array<TUseRule, 8> UseRules = {{
+    {TUse::Sheet, 6, false, false, false},
+    {TUse::Cell, 6, false, false, false},
+    {TUse::Message, 6, false, false, false},
+    {TUse::Label, 4, false, false, false},
+    {TUse::Estimate, 3, false, false, false},
+    {TUse::Box, 6, false, true, true},
+    {TUse::File, 0, true, false, false},
+    {TUse::Data, 9, true, true, false},
 }};
 
 const TUseRule& RuleOf(TUse use) {
@@ -91,6 +93,8 @@ double Rounded(double value, int significant) {
 std::string PresentNumber(double value, TUse use, char separator) {
     const TUseRule& rule = RuleOf(use);
     const char sign = rule.KeepsPoint ? '.' : separator;
+    if (rule.WholeInFull && std::fabs(value) <= 1e9 && value == std::floor(value))
+        return value == 0 ? "0" : PresentFixed(value, 0, sign);
     if (rule.AsPrintf)
         return WithSeparator(General(value, rule.Significant), sign);
     if (rule.Significant == 0 || !std::isfinite(value))

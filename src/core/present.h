@@ -20,6 +20,8 @@ enum class TUse {
     Message,  // a value quoted in a message: 6 significant digits
     Label,    // where room is short (a crowded table of a sheet): 4 significant digits
     Estimate, // a figure known only roughly (the memory a picture would take): 3 significant digits
+    Box,      // a number box's text: whole numbers up to a billion in full, others as printf's
+              // "%.6g" writes them ("0.25", "1.5e+07")
     File,     // a value a file keeps and reads back as the same double: the shortest digits, "."
     Data,     // a cell of a data file (CSV): 9 significant digits, as printf's "%.9g" in C, "."
 };

@@ -2,7 +2,7 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
-#include "core/numberformat.h"
+#include "core/present.h"
 #include "core/numberread.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
@@ -254,7 +254,7 @@ TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges&
 }
 
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges) {
-    const std::string delta = FormatNumber(ranges.Delta);
+    const std::string delta = PresentNumber(ranges.Delta, TUse::File);
     std::string csv = std::string(VariantAnswersHeader) + "\n";
     for (const TVariant& variant : variants) {
         csv += std::to_string(variant.Number);
