@@ -2,8 +2,8 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
-#include "core/present.h"
 #include "core/numberread.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
 #include "files/fileaccess.h"
