@@ -68,10 +68,6 @@
         <translation>--variants: needs --out DIR, the folder for the variants</translation>
     </message>
     <message>
-        <source>%1: «%2» не оканчивается на .png, .svg или .pdf</source>
-        <translation>%1: &apos;%2&apos; does not end in .png, .svg or .pdf</translation>
-    </message>
-    <message>
         <source>%1: «%2» — не %3</source>
         <translation>%1: &apos;%2&apos; is not %3</translation>
     </message>
@@ -492,6 +488,10 @@
     <message>
         <source> или </source>
         <translation> or </translation>
+    </message>
+    <message>
+        <source>%1: «%2» не оканчивается на %3</source>
+        <translation>%1: &apos;%2&apos; does not end in %3</translation>
     </message>
 </context>
 </TS>

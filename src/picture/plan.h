@@ -11,8 +11,8 @@
 
 #include "analysis/linkmotion.h"
 #include "analysis/turn.h"
+#include "picture/exportformats.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -60,13 +60,9 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
                              int positions, TLengthUnit unit = TLengthUnit::Metre,
                              char separator = '.');
 
-// The plan in the three file formats: a white picture of the given size, and vector files of
-// that size in points.
+// The plan as a white picture of the given size, and as every export format takes it: a picture
+// or document of that size, a bare page of that size in points.
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
                  TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
-QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
-QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
-QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
+TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
+                           TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
