@@ -190,10 +190,6 @@ double KeptInside(double perMm, const std::vector<std::pair<QPointF, TVec2>>& ar
     return pixelsPerNewton < wanted ? RoundScale(1 / (pixelsPerNewton * MmPerPixel)) : perMm;
 }
 
-QString Figure(double value, char separator) {
-    return PresentText(value, TUse::Sheet, separator);
-}
-
 void Title(QPainter& painter, const QRectF& panel, const QString& text) {
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.top(), panel.width(), 16),
@@ -251,11 +247,11 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
     TSheetPanel placed = labels.Draw();
     placed.Arrows = drawn;
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм").arg(Figure(perMm, separator)),
-        &placed.Note);
+    painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм")
+                         .arg(PresentText(perMm, TUse::Sheet, separator)),
+                     &placed.Note);
     return placed;
 }
 
@@ -296,11 +292,11 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
     TSheetPanel placed = labels.Draw();
     placed.Arrows = drawn;
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм").arg(Figure(perMm, separator)),
-        &placed.Note);
+    painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм")
+                         .arg(PresentText(perMm, TUse::Sheet, separator)),
+                     &placed.Note);
     return placed;
 }
 
@@ -365,8 +361,9 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                      QCoreApplication::translate(
                          "ForceSheet", "Мур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
-                         .arg(Figure(f.Mb, separator), Figure(f.MbZhukovsky, separator),
-                              Figure(perMm, separator)),
+                         .arg(PresentText(f.Mb, TUse::Sheet, separator),
+                              PresentText(f.MbZhukovsky, TUse::Sheet, separator),
+                              PresentText(perMm, TUse::Sheet, separator)),
                      &placed.Note);
     return placed;
 }
@@ -451,7 +448,7 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
     layout.Panels.push_back(
         DrawGroup(painter, panel(2, 0),
                   QCoreApplication::translate("ForceSheet", "Кривошип, Мур = %1 Н·м")
-                      .arg(Figure(f.Mb, separator)),
+                      .arg(PresentText(f.Mb, TUse::Sheet, separator)),
                   {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank, separator));
     layout.Panels.push_back(DrawLever(painter, panel(2, 1), f, separator));
     painter.restore();

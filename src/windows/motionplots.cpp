@@ -58,15 +58,11 @@ double Value(const TMotionSample& sample, int plot) {
     }
 }
 
-QString Number(double value, char separator) {
-    return PresentText(value, TUse::Sheet, separator);
-}
-
 // The dimensions the plots were made for, and n, as a line for the saved picture.
 QString DimensionsAndRpmLine(const TLinkageDims& dims, double rpm, char separator) {
     return DimensionsLine(dims, separator) +
            QCoreApplication::translate("TMotionPlotsWindow", ";   n = %1 об/мин")
-               .arg(Number(rpm, separator));
+               .arg(PresentText(rpm, TUse::Sheet, separator));
 }
 
 } // namespace
@@ -416,16 +412,16 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
                 QList<QPointF>{{degrees, plot.AxisY->min()}, {degrees, plot.AxisY->max()}});
     const TPose pose = PoseAt(*Followed().Dims(), Radians(degrees));
     const char separator = Followed().Separator();
-    QString text = "φ = " + Number(degrees, separator) + "°";
+    QString text = "φ = " + PresentText(degrees, TUse::Sheet, separator) + "°";
     if (!pose.Assembled) {
         text += tr(": механизм не собирается");
     } else {
         const double omega = CrankOmega(Followed().Rpm());
         const double metres = MetresPerUnit(Followed().Unit());
         text += tr("   s = %1 м   v = %2 м/с   a = %3 м/с²")
-                    .arg(Number(metres * pose.S, separator),
-                         Number(metres * omega * pose.Ds, separator),
-                         Number(metres * omega * omega * pose.D2s, separator));
+                    .arg(PresentText(metres * pose.S, TUse::Sheet, separator),
+                         PresentText(metres * omega * pose.Ds, TUse::Sheet, separator),
+                         PresentText(metres * omega * omega * pose.D2s, TUse::Sheet, separator));
     }
     hover_->setText(text);
 }
