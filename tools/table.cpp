@@ -4,6 +4,7 @@
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
+#include "analysis/userinput.h"
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
@@ -13,6 +14,7 @@
 #include "files/translations.h"
 #include "model/headlesshost.h"
 #include "picture/motionplansdrawing.h"
+#include "picture/note.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
@@ -395,6 +397,25 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
         WriteDynamicsSummaryCsv(dynamics.Summary(), out);
 }
 
+// The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.
+void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
+    const auto application = HeadlessApplication();
+    TNoteRequest request;
+    request.Dims = dims;
+    request.Unit = options.Unit;
+    request.Rpm = options.Rpm;
+    request.Given = ForceParamsOf(options, dims);
+    request.Delta = options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
+    request.DiscDiameter = options.SetDisc;
+    request.Phi = options.PhiDeg ? *options.PhiDeg * (std::numbers::pi / 180) : dims.Fi0;
+    request.Title = options.SetTitle.value_or(TNoteTitle{});
+    for (const TNoteTitleField& field : NoteTitleFields)
+        if (!(options.Title.*field.Member).empty())
+            request.Title.*field.Member = options.Title.*field.Member;
+    request.Date = QDate::currentDate();
+    WriteFileSafely(options.OutputFile, NoteBytes(request, *NoteFormatOf(options.OutputFile)));
+}
+
 void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     WriteKinematicsCsv(dims, options.Every, options.Rpm, options.Unit, out);
 }
@@ -495,6 +516,14 @@ void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
     if (!PlanFormat(value.Text))
         throw TUsageError(
             FillText(Translate("RichagTable", "%1: «%2» не оканчивается на .png, .svg или .pdf"),
+                     {value.Name, value.Text}));
+    options.OutputFile = value.Text;
+}
+
+void SetNoteFile(TTableOptions& options, const TOptionValue& value) {
+    if (!NoteFormatOf(value.Text))
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: «%2» не оканчивается на .odt или .pdf"),
                      {value.Name, value.Text}));
     options.OutputFile = value.Text;
 }
@@ -618,6 +647,17 @@ const std::vector<TTableMode>& TableModes() {
              "  изменения скорости K и ходу H, остальные не меняются; --save записывает набор\n"
              "  размеров с ними\n"),
          nullptr, RunSynthesizeMode},
+        {Note,
+         ModeOption(Note, "--note", File, "FILE", MarkText("RichagTable", "файл записки"),
+                    SetNoteFile),
+         MarkText("RichagTable",
+                  "       richag-table --note FILE [--phi DEG] [--unit U] [--rpm N] [FORCES] "
+                  "[--delta D]\n"
+                  "                    [--student TEXT] [--group TEXT] [--teacher TEXT] "
+                  "[--variant TEXT]\n"
+                  "                    [--params SET] [--FIELD=TEXT ...]\n"
+                  "  пишет пояснительную записку курсового проекта в FILE.odt или FILE.pdf (A4)\n"),
+         nullptr, OnDims<WriteNote>},
         {Variants,
          ModeOption(Variants, "--variants", Integer, "N",
                     MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),

@@ -157,9 +157,9 @@ constexpr double MinEvery = 1e-3;
 
 constexpr TModeSet PictureModes = Steps | Plan | Gif;
 constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
-constexpr TModeSet SpeedModes = TurnModes | Plans;
-constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics;
-constexpr TModeSet ForceModes = Forces | Dynamics;
+constexpr TModeSet SpeedModes = TurnModes | Plans | Note;
+constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Note;
+constexpr TModeSet ForceModes = Forces | Dynamics | Note;
 
 TRichagField FieldOption(const std::string& option, std::string_view name) {
     const auto field = RichagFieldByName(name);
@@ -244,6 +244,8 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetUnit = set.Unit;
     options.SetRpm = set.Rpm;
     options.SetForces = set.Forces;
+    options.SetDelta = set.Delta;
+    options.SetDisc = set.DiscDiameter;
     options.ParamsFile = value.Text;
 }
 
@@ -421,8 +423,8 @@ const std::vector<TTableOption>& TableOptions() {
          "U",
          MarkText("RichagTable", "единица длины модели: m, dm, cm или mm"),
          SetUnit},
-        {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG",
-         MarkText("RichagTable", "угол кривошипа для планов"),
+        {"--phi", Real, Reals(-1e6, 1e6), Plans | Note, "DEG",
+         MarkText("RichagTable", "угол кривошипа для планов и записки"),
          [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }},
         {"--positions", Integer, Wholes(8, 36), ModeBit(Plan), "N",
          MarkText("RichagTable", "число положений плана: 8, 12, 24 или 36"), SetPositions},
@@ -480,9 +482,37 @@ const std::vector<TTableOption>& TableOptions() {
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking},
-        {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
+        {"--delta", Real, Reals(0, 1, true, true), Dynamics | Note, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
+        {"--student",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "студент на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Student = v.Text; }},
+        {"--group",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "группа на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Group = v.Text; }},
+        {"--teacher",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "преподаватель на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Teacher = v.Text; }},
+        {"--variant",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "вариант на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Variant = v.Text; }},
         {"--free",
          Text,
          {},
