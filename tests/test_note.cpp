@@ -188,8 +188,13 @@ std::optional<TInterval> PrintedAfter(const QString& text, const QString& label)
     return std::nullopt;
 }
 
+// The text as a reader gives it, its whitespace made single spaces and the ligatures a PDF's
+// fonts join letters with ("ﬂ") undone.
 QString ReadBack(const QString& program, const QStringList& arguments) {
-    return RunReader(program, arguments).simplified();
+    QString text = RunReader(program, arguments).simplified();
+    return text.replace(QChar(0xFB01), "fi")
+        .replace(QChar(0xFB02), "fl")
+        .replace(QChar(0xFB00), "ff");
 }
 
 struct TNoteCase {

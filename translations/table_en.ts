@@ -337,10 +337,6 @@
         <translation>one model unit: m, dm, cm or mm</translation>
     </message>
     <message>
-        <source>угол кривошипа для планов</source>
-        <translation>the crank angle of the plans</translation>
-    </message>
-    <message>
         <source>число положений плана: 8, 12, 24 или 36</source>
         <translation>the plan&apos;s positions: 8, 12, 24 or 36</translation>
     </message>
@@ -492,6 +488,46 @@
     <message>
         <source> или </source>
         <translation> or </translation>
+    </message>
+    <message>
+        <source>%1: «%2» не оканчивается на .odt или .pdf</source>
+        <translation>%1: &quot;%2&quot; does not end in .odt or .pdf</translation>
+    </message>
+    <message>
+        <source>файл записки</source>
+        <translation>note file</translation>
+    </message>
+    <message>
+        <source>       richag-table --note FILE [--phi DEG] [--unit U] [--rpm N] [FORCES] [--delta D]
+                    [--student TEXT] [--group TEXT] [--teacher TEXT] [--variant TEXT]
+                    [--params SET] [--FIELD=TEXT ...]
+  пишет пояснительную записку курсового проекта в FILE.odt или FILE.pdf (A4)
+</source>
+        <translation>       richag-table --note FILE [--phi DEG] [--unit U] [--rpm N] [FORCES] [--delta D]
+                    [--student TEXT] [--group TEXT] [--teacher TEXT] [--variant TEXT]
+                    [--params SET] [--FIELD=TEXT ...]
+  writes the course project&apos;s explanatory note into FILE.odt or FILE.pdf (A4)
+</translation>
+    </message>
+    <message>
+        <source>угол кривошипа для планов и записки</source>
+        <translation>the crank angle of the plans and the note</translation>
+    </message>
+    <message>
+        <source>студент на титульном листе записки</source>
+        <translation>the student on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>группа на титульном листе записки</source>
+        <translation>the group on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>преподаватель на титульном листе записки</source>
+        <translation>the teacher on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>вариант на титульном листе записки</source>
+        <translation>the variant on the note&apos;s title page</translation>
     </message>
 </context>
 </TS>

@@ -553,6 +553,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>Схема механизма</source>
         <translation>Linkage scheme</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Строение механизма&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Structure of the mechanism&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&apos;1&apos; cellspacing=&apos;0&apos; cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th&gt;Пара&lt;/th&gt;&lt;th&gt;Звенья&lt;/th&gt;&lt;th&gt;Вид&lt;/th&gt;&lt;th&gt;Класс&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;table border=&apos;1&apos; cellspacing=&apos;0&apos; cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th&gt;Pair&lt;/th&gt;&lt;th&gt;Links&lt;/th&gt;&lt;th&gt;Kind&lt;/th&gt;&lt;th&gt;Class&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TMotionFiguresWindow</name>

@@ -80,6 +80,9 @@ QString Mb() {
 QString MbZ() {
     return TNote::tr("Мур.Ж");
 }
+QString Jf() {
+    return TNote::tr("Jм");
+}
 
 double Degrees(double radians) {
     return radians * 180 / std::numbers::pi;
@@ -687,14 +690,14 @@ private:
         if (r_.DiscDiameter) {
             const TDisc disc = SteelDisc(j, *r_.DiscDiameter);
             w_.Value("D", disc.Diameter, Unit(QT_TRANSLATE_NOOP("TNote", "м")));
-            w_.Formula("b", "32·Jм/(π·ρ·D⁴)",
+            w_.Formula("b", "32·" + Jf() + "/(π·ρ·D^4)",
                        "32·" + Put(j) + "/(π·" + Put(rho) + "·" + Put(disc.Diameter) + "^4)",
                        disc.Width, Unit(QT_TRANSLATE_NOOP("TNote", "м")));
             Disc(disc, rho);
         } else {
             const double psi = r_.DiscWidthRatio;
             const TDisc disc = SteelDiscOfWidthRatio(j, psi);
-            w_.Formula("D", "(32·Jм/(π·ρ·ψ))^(1/5)",
+            w_.Formula("D", "(32·" + Jf() + "/(π·ρ·ψ))^(1/5)",
                        "(32·" + Put(j) + "/(π·" + Put(rho) + "·" + Put(psi) + "))^(1/5)",
                        disc.Diameter, Unit(QT_TRANSLATE_NOOP("TNote", "м")));
             w_.Formula("b", "ψ·D", Put(psi) + "·" + Put(disc.Diameter), disc.Width,
