@@ -246,6 +246,7 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetForces = set.Forces;
     options.SetDelta = set.Delta;
     options.SetDisc = set.DiscDiameter;
+    options.SetTitle = set.Title;
     options.ParamsFile = value.Text;
 }
 

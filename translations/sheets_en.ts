@@ -147,6 +147,18 @@
         <source>&quot;working&quot; должно быть %1</source>
         <translation>&quot;working&quot; must be %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; должно быть объектом</source>
+        <translation>&quot;%1&quot; must be an object</translation>
+    </message>
+    <message>
+        <source>в &quot;title&quot; нет ключа &quot;%1&quot;</source>
+        <translation>&quot;title&quot; has no key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть текстом</source>
+        <translation>&quot;%1&quot; must be a text</translation>
+    </message>
 </context>
 <context>
     <name>Dynamics</name>

@@ -876,6 +876,57 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     </message>
 </context>
 <context>
+    <name>TNoteWindow</name>
+    <message>
+        <source>Пояснительная записка</source>
+        <translation>Explanatory note</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Преподаватель:</source>
+        <translation>Teacher:</translation>
+    </message>
+    <message>
+        <source>Вариант:</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Сохранить ODT…</source>
+        <translation>Save ODT…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Записка не составлена: исправьте размеры в окне</source>
+        <translation>No note: correct the dimensions in the window</translation>
+    </message>
+    <message>
+        <source>Документ ODT</source>
+        <translation>ODT document</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Сохранить записку документом PDF на листах A4 с номерами страниц</source>
+        <translation>Save the note as a PDF on numbered A4 pages</translation>
+    </message>
+    <message>
+        <source>Сохранить записку документом ODT для текстовых редакторов</source>
+        <translation>Save the note as an ODT document for word processors</translation>
+    </message>
+</context>
+<context>
     <name>TPlanWindow</name>
     <message>
         <source>План положений</source>
@@ -1184,6 +1235,14 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>Схема механизма с размерами и пояснения к полям окна</source>
         <translation>The linkage scheme with its dimensions, and what the window&apos;s fields mean</translation>
+    </message>
+    <message>
+        <source>Пояснительная &amp;записка…</source>
+        <translation>Explanatory &amp;note…</translation>
+    </message>
+    <message>
+        <source>Пояснительная записка курсового проекта: ODT, PDF</source>
+        <translation>The course project&apos;s explanatory note: ODT, PDF</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "analysis/givenvalues.h"
 #include "analysis/motionplans.h"
 #include "analysis/structure.h"
+#include "analysis/userinput.h"
 #include "core/language.h"
 #include "core/translate.h"
 #include "picture/forcesheet.h"
@@ -720,6 +721,23 @@ private:
 };
 
 } // namespace
+
+std::optional<TNoteRequest> NoteRequest(const TUserInput& input) {
+    if (!input.Dims())
+        return std::nullopt;
+    TNoteRequest request;
+    request.Dims = *input.Dims();
+    request.Unit = input.Unit();
+    request.Rpm = input.Rpm();
+    request.Given = input.Given();
+    request.Delta = input.Delta();
+    request.DiscDiameter = input.DiscDiameter();
+    request.DiscWidthRatio = input.DiscWidthRatio();
+    request.Phi = input.CrankAngle();
+    request.Title = input.NoteTitle();
+    request.Date = QDate::currentDate();
+    return request;
+}
 
 std::unique_ptr<QTextDocument> MakeNote(const TNoteRequest& request) {
     auto document = std::make_unique<QTextDocument>();

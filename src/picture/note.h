@@ -34,6 +34,11 @@ struct TNoteRequest {
     QDate Date;
 };
 
+// The note of what the user has entered, at the crank angle of the last step; nothing while a
+// field is bad.
+class TUserInput;
+std::optional<TNoteRequest> NoteRequest(const TUserInput& input);
+
 // The document; its images are held as its resources.
 std::unique_ptr<QTextDocument> MakeNote(const TNoteRequest& request);
 
