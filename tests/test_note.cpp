@@ -29,8 +29,9 @@
 
 namespace {
 
-// A printed number and how far its value may lie from it: half its last digit; a whole number
-// below a thousand is a constant of the formula (2, 60, 32) and exact.
+// A printed number and how far its value may lie from it: half its last digit, and never less
+// than half the sixth significant digit the sheets write (a figure written "0.8" may be
+// 0.7999996).
 struct TInterval {
     double Lo = 0, Hi = 0;
 };
@@ -69,10 +70,16 @@ std::optional<TInterval> ParsedNumber(const QString& text) {
     const double value = t.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    const qsizetype point = t.indexOf('.');
-    if (point < 0)
-        return std::abs(value) < 1000 ? Exact(value) : TInterval{value - 0.5, value + 0.5};
-    const double half = 0.5 * std::pow(10.0, -static_cast<double>(t.size() - point - 1));
+    if (value == 0)
+        return Exact(0);
+    const qsizetype exponent = t.indexOf('e');
+    const QString mantissa = exponent < 0 ? t : t.left(exponent);
+    const double scale = exponent < 0 ? 1 : std::pow(10.0, t.mid(exponent + 1).toDouble());
+    const qsizetype point = mantissa.indexOf('.');
+    const double last =
+        point < 0 ? 0 : std::pow(10.0, -static_cast<double>(mantissa.size() - point - 1));
+    const double sixth = std::pow(10.0, std::floor(std::log10(std::abs(value))) - 5);
+    const double half = std::max(0.5 * last * scale, 0.5 * sixth);
     return TInterval{value - half, value + half};
 }
 
@@ -141,8 +148,10 @@ private:
             return Exact(std::numbers::pi);
         }
         const qsizetype from = at_;
-        while (Peek().isDigit() || Peek() == '.' || Peek() == ',')
-            ++at_;
+        while (Peek().isDigit() || Peek() == '.' || Peek() == ',' ||
+               (Peek() == 'e' && at_ + 1 < s_.size() &&
+                (s_[at_ + 1] == '-' || s_[at_ + 1] == '+' || s_[at_ + 1].isDigit())))
+            at_ += Peek() == 'e' ? 2 : 1;
         const std::optional<TInterval> n = ParsedNumber(s_.mid(from, at_ - from));
         if (!n)
             failed_ = true;
@@ -161,7 +170,10 @@ struct TFormula {
 // Every "= numbers = result [unit] (k)" of the text, its whitespace made single spaces.
 std::vector<TFormula> Formulas(const QString& text) {
     static const QRegularExpression formula(QString::fromUtf8(
-        "= ([0-9.,·/+−()²^π ]*[0-9π][0-9.,·/+−()²^π ]*) = (−?[0-9]+(?:[.,][0-9]+)?)"
+        // A character of the numbers' side, where no formula's number " (k)" stands.
+        "= ((?:(?! \\(\\d+\\))[0-9.,·/+−\\-e()²^π ])*[0-9π](?:(?! \\(\\d+\\))[0-9.,·/+−\\-e()²^π "
+        "])*)"
+        " = ([−-]?[0-9]+(?:[.,][0-9]+)?(?:e[-+][0-9]+)?)"
         "(?: [^ ()]+(?:\\([^ ()]+\\)[^ ()]*)?)? \\((\\d+)\\)"));
     std::vector<TFormula> found;
     for (auto m = formula.globalMatch(text); m.hasNext();) {
@@ -178,7 +190,7 @@ std::optional<TInterval> PrintedAfter(const QString& text, const QString& label)
     if (at < 0)
         return std::nullopt;
     static const QRegularExpression alone(
-        QString::fromUtf8("^(−?[0-9]+(?:[.,][0-9]+)?)(?: (?![+−·/])|$)"));
+        QString::fromUtf8("^([−-]?[0-9]+(?:[.,][0-9]+)?(?:e[-+][0-9]+)?)(?: (?![+−·/-])|$)"));
     const QStringList parts = text.mid(at + label.size() + 3, 400).split(" = ");
     for (const QString& part : parts) {
         const auto match = alone.match(part);
@@ -189,9 +201,15 @@ std::optional<TInterval> PrintedAfter(const QString& text, const QString& label)
 }
 
 // The text as a reader gives it, its whitespace made single spaces and the ligatures a PDF's
-// fonts join letters with ("ﬂ") undone.
+// fonts join letters with ("ﬂ") undone. A PDF's pages come apart at form feeds, each with its
+// number last: the numbers go, so that a paragraph running over a page reads on.
 QString ReadBack(const QString& program, const QStringList& arguments) {
-    QString text = RunReader(program, arguments).simplified();
+    QStringList pages = RunReader(program, arguments).split('\f');
+    static const QRegularExpression pageNumber("\\s*\\d+\\s*$");
+    for (QString& page : pages)
+        if (program == "pdftotext")
+            page.remove(pageNumber);
+    QString text = pages.join(' ').simplified();
     return text.replace(QChar(0xFB01), "fi")
         .replace(QChar(0xFB02), "fl")
         .replace(QChar(0xFB00), "ff");
@@ -254,7 +272,7 @@ TEST_P(NoteReadBack, FormulasHoldAndFiguresAreTheSheets) {
     EXPECT_GE(page.Pages, 5);
     const std::vector<std::pair<const char*, QString>> texts = {
         {"odt", ReadBack("odt2txt", {"--width=-1", "--encoding=UTF-8", odt})},
-        {"pdf", ReadBack("pdftotext", {"-enc", "UTF-8", pdf, "-"})},
+        {"pdf", ReadBack("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"})},
     };
 
     // The analyses at the same position and given values.
@@ -296,6 +314,7 @@ TEST_P(NoteReadBack, FormulasHoldAndFiguresAreTheSheets) {
         figures.push_back({jfw, dynamics->Jfw});
     if (std::isfinite(turn.TimeRatio))
         figures.push_back({"K", turn.TimeRatio});
+    std::vector<std::string> checked; // the formulas' numbers each format's text held
     for (const auto& [format, text] : texts) {
         SCOPED_TRACE(format);
         ASSERT_FALSE(text.isEmpty());
@@ -311,6 +330,9 @@ TEST_P(NoteReadBack, FormulasHoldAndFiguresAreTheSheets) {
         const std::vector<TFormula> formulas = Formulas(text);
         // The sections' formulas with numbers in them, each found in the text.
         EXPECT_GE(formulas.size(), 30u) << text.toStdString();
+        checked.emplace_back();
+        for (const TFormula& f : formulas)
+            checked.back() += f.Number.toStdString() + " ";
         for (const TFormula& f : formulas) {
             const std::optional<TInterval> result = ParsedNumber(f.Result);
             const std::optional<TInterval> value = TEvaluator(f.Numbers).Evaluate();
@@ -333,6 +355,9 @@ TEST_P(NoteReadBack, FormulasHoldAndFiguresAreTheSheets) {
                 << ", the analysis " << expected;
         }
     }
+    // Both readers found the same formulas: none was lost where a line or a page broke.
+    ASSERT_EQ(checked.size(), 2u);
+    EXPECT_EQ(checked[0], checked[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

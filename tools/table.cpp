@@ -396,6 +396,8 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
 // The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.
 void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
+    // The note is written in the language of --lang, its drawings' texts too.
+    InstallTranslationsInApplication();
     TNoteRequest request;
     request.Dims = dims;
     request.Unit = options.Unit;

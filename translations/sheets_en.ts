@@ -946,10 +946,6 @@
         <translation>Extreme position s_max at φ</translation>
     </message>
     <message>
-        <source>м</source>
-        <translation>m</translation>
-    </message>
-    <message>
         <source>φ_р.х / φ_х.х</source>
         <translation>φ_w / φ_i</translation>
     </message>
@@ -970,24 +966,12 @@
         <translation>Method: the plans of velocities and accelerations are built from the vector equations, from the crank to the slider; the lever&apos;s point under the pin through the block&apos;s sliding along the slot and the Coriolis acceleration, the point B by similarity, the slider by the rod&apos;s equation.</translation>
     </message>
     <message>
-        <source>рад/с</source>
-        <translation>rad/s</translation>
-    </message>
-    <message>
-        <source>м/с</source>
-        <translation>m/s</translation>
-    </message>
-    <message>
         <source>v̄_P3 = v̄_P1 + v̄_P3P1;  v̄_P3 ⊥ AP,  v̄_P3P1 ∥ AP</source>
         <translation>v̄_P3 = v̄_P1 + v̄_P3P1;  v̄_P3 ⊥ AP,  v̄_P3P1 ∥ AP</translation>
     </message>
     <message>
         <source>v̄_C = v̄_B + v̄_CB;  v̄_C ∥ направляющей,  v̄_CB ⊥ BC</source>
         <translation>v̄_C = v̄_B + v̄_CB;  v̄_C ∥ the guide,  v̄_CB ⊥ BC</translation>
-    </message>
-    <message>
-        <source>м/с²</source>
-        <translation>m/s²</translation>
     </message>
     <message>
         <source>ā_P3 = ā_P1 + ā_кор + ā_отн = ā_n3 + ā_τ3;  ā_отн ∥ AP,  ā_τ3 ⊥ AP</source>
@@ -1000,10 +984,6 @@
     <message>
         <source>a_отн</source>
         <translation>a_rel</translation>
-    </message>
-    <message>
-        <source>рад/с²</source>
-        <translation>rad/s²</translation>
     </message>
     <message>
         <source>ā_C = ā_B + ā_n4 + ā_τ4;  ā_C ∥ направляющей,  ā_τ4 ⊥ BC</source>
@@ -1068,14 +1048,6 @@
     <message>
         <source>Силы тяжести и силы инерции</source>
         <translation>Weights and inertia forces</translation>
-    </message>
-    <message>
-        <source>Н</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>Н·м</source>
-        <translation>N·m</translation>
     </message>
     <message>
         <source>Сила полезного сопротивления F</source>
@@ -1162,16 +1134,8 @@
         <translation>Driving moment Md</translation>
     </message>
     <message>
-        <source>Дж</source>
-        <translation>J</translation>
-    </message>
-    <message>
         <source>Jм (точно)</source>
         <translation>Jf (exact)</translation>
-    </message>
-    <message>
-        <source>кг·м²</source>
-        <translation>kg·m²</translation>
     </message>
     <message>
         <source>Jм (приближённо)</source>
@@ -1180,10 +1144,6 @@
     <message>
         <source>Маховик — стальной диск</source>
         <translation>The flywheel: a steel disc</translation>
-    </message>
-    <message>
-        <source>кг</source>
-        <translation>kg</translation>
     </message>
     <message>
         <source>Не удалось записать документ ODT</source>

@@ -9,6 +9,7 @@
 #include "analysis/structure.h"
 #include "analysis/userinput.h"
 #include "core/language.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
@@ -38,33 +39,32 @@ class TNote {
     Q_DECLARE_TR_FUNCTIONS(TNote)
 };
 
-// The one way a number of the note becomes text: at least four significant digits, whole
-// numbers of a thousand and more to the unit, at most `places` after the sign (nine, or two
-// for angles in degrees); what lies below a billionth is 0. The run's decimal sign. What it
-// prints holds the value to half its last digit.
-QString NoteNumber(double value, int places = 9) {
-    if (!std::isfinite(value))
-        return "—";
-    if (std::abs(value) < 1e-9)
-        return "0";
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    QString text = QString::number(value, 'f', std::clamp(3 - magnitude, 0, places));
-    if (text.toDouble() == 0)
-        text.remove('-');
-    text.replace('.', QChar(RunDecimalSeparator()));
-    text.replace('-', QChar(0x2212));
-    return text;
+// Every number of the note is a figure of a sheet, written as the sheets write it; what lies
+// below a billionth is the analyses' rounding and is written 0.
+QString NoteNumber(double value) {
+    return QString::fromStdString(
+        PresentNumber(std::abs(value) < 1e-9 ? 0.0 : value, TUse::Sheet, RunDecimalSeparator()));
+}
+
+// A count or a number of a link, whole.
+QString Count(int value) {
+    return QString::fromStdString(PresentNumber(value, TUse::Sheet));
 }
 
 // An angle in degrees, to a hundredth.
 QString AngleNumber(double degrees) {
-    return NoteNumber(degrees, 2);
+    return QString::fromStdString(PresentFixed(degrees, 2, RunDecimalSeparator()));
+}
+
+// The unit of a quantity in SI (lengths in metres), in the run's language.
+QString QU(TQuantity quantity) {
+    return QString::fromStdString(QuantityUnit(quantity));
 }
 
 // A number put into a formula: a negative one in brackets.
 QString Put(double value) {
     const QString text = NoteNumber(value);
-    return value < 0 && text.startsWith(QChar(0x2212)) ? "(" + text + ")" : text;
+    return text.startsWith('-') ? "(" + text + ")" : text;
 }
 
 // The symbols of the inertia forces and moments and of the balancing moment, as the run's
@@ -83,10 +83,6 @@ QString MbZ() {
 }
 QString Jf() {
     return TNote::tr("Jм");
-}
-
-double Degrees(double radians) {
-    return radians * 180 / std::numbers::pi;
 }
 
 QString Unit(const char* text) {
@@ -354,22 +350,18 @@ private:
         const TStructure s = AnalyseStructure(table);
         std::vector<QStringList> links;
         for (const TStructureLink& link : table.Links)
-            links.push_back(
-                {QString::number(link.Number), QString::fromStdString(StructureLinkName(link))});
+            links.push_back({Count(link.Number), QString::fromStdString(StructureLinkName(link))});
         w_.Table(TNote::tr("звенья механизма"), {TNote::tr("Номер"), TNote::tr("Звено")}, links);
         std::vector<QStringList> pairs;
         for (const TStructurePair& pair : table.Pairs)
             pairs.push_back({QString::fromStdString(StructurePairName(pair)),
-                             QString::number(pair.First) + "–" + QString::number(pair.Second),
-                             QString::fromStdString(PairKindName(pair.Kind)),
-                             QString::number(pair.Class)});
+                             Count(pair.First) + "–" + Count(pair.Second),
+                             QString::fromStdString(PairKindName(pair.Kind)), Count(pair.Class)});
         w_.Table(TNote::tr("кинематические пары"),
                  {TNote::tr("Пара"), TNote::tr("Звенья"), TNote::tr("Вид"), TNote::tr("Класс")},
                  pairs);
         w_.Formula("W", "3n − 2p5 − p4",
-                   QString::number(3) + "·" + QString::number(s.N) + " − 2·" +
-                       QString::number(s.P5) + " − " + QString::number(s.P4),
-                   QString::number(s.W), "");
+                   "3·" + Count(s.N) + " − 2·" + Count(s.P5) + " − " + Count(s.P4), Count(s.W), "");
         for (const std::string& line : StructureLines(table, s))
             w_.Text(QString::fromStdString(line));
         w_.Figure(Drawn(1500, 560,
@@ -394,7 +386,7 @@ private:
         w_.Angle(TNote::tr("Крайнее положение s_min при φ"), f.PhiSMin);
         w_.Angle(TNote::tr("Крайнее положение s_max при φ"), f.PhiSMax);
         w_.Formula("H", "(s_max − s_min)·μ", Put(f.SMax * metres_) + " − " + Put(f.SMin * metres_),
-                   f.Stroke * metres_, Unit(QT_TRANSLATE_NOOP("TNote", "м")));
+                   f.Stroke * metres_, QU(TQuantity::Length));
         const double slow = std::max(f.ForwardAngle, f.ReturnAngle);
         const double fast = std::min(f.ForwardAngle, f.ReturnAngle);
         if (std::isfinite(f.TimeRatio))
@@ -422,62 +414,59 @@ private:
         const double lAB = Length(plans.B - plans.A);
         const double lBC = Length(plans.C - plans.B);
         w_.Formula("ω1", "2π·n/60", "2·π·" + Put(r_.Rpm) + "/60", omega1_,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "рад/с")));
+                   QU(TQuantity::AngularVelocity));
         const double vP1 = Length(plans.V.P1);
-        w_.Formula("v_P1", "ω1·l_OP", Put(omega1_) + "·" + Put(lOP), vP1,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "м/с")));
+        w_.Formula("v_P1", "ω1·l_OP", Put(omega1_) + "·" + Put(lOP), vP1, QU(TQuantity::Velocity));
         w_.Equation(TNote::tr("v̄_P3 = v̄_P1 + v̄_P3P1;  v̄_P3 ⊥ AP,  v̄_P3P1 ∥ AP"));
         const double vP3 = Length(plans.V.P3);
         const double vRel = std::abs(plans.V.VRel);
-        w_.Value("v_P3", vP3, Unit(QT_TRANSLATE_NOOP("TNote", "м/с")));
-        w_.Value("v_P3P1 = v_rel", vRel, Unit(QT_TRANSLATE_NOOP("TNote", "м/с")));
+        w_.Value("v_P3", vP3, QU(TQuantity::Velocity));
+        w_.Value("v_P3P1 = v_rel", vRel, QU(TQuantity::Velocity));
         const double omega3 = std::abs(plans.V.Omega3);
         w_.Formula("ω3", "v_P3/l_AP", Put(vP3) + "/" + Put(lAP), omega3,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "рад/с")));
+                   QU(TQuantity::AngularVelocity));
         const double vB = Length(plans.V.B);
-        w_.Formula("v_B", "ω3·l_AB", Put(omega3) + "·" + Put(lAB), vB,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "м/с")));
+        w_.Formula("v_B", "ω3·l_AB", Put(omega3) + "·" + Put(lAB), vB, QU(TQuantity::Velocity));
         w_.Equation(TNote::tr("v̄_C = v̄_B + v̄_CB;  v̄_C ∥ направляющей,  v̄_CB ⊥ BC"));
         const double vC = std::abs(plans.V.VC);
         const double vCB = plans.V.VCB;
-        w_.Value("v_C", vC, Unit(QT_TRANSLATE_NOOP("TNote", "м/с")));
-        w_.Value("v_CB", vCB, Unit(QT_TRANSLATE_NOOP("TNote", "м/с")));
+        w_.Value("v_C", vC, QU(TQuantity::Velocity));
+        w_.Value("v_CB", vCB, QU(TQuantity::Velocity));
         const double omega4 = std::abs(plans.V.Omega4);
         w_.Formula("ω4", "v_CB/l_BC", Put(vCB) + "/" + Put(lBC), omega4,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "рад/с")));
+                   QU(TQuantity::AngularVelocity));
 
         const double aP1 = Length(plans.Acc.P1);
         w_.Formula("a_P1", "ω1²·l_OP", Put(omega1_) + "²·" + Put(lOP), aP1,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
+                   QU(TQuantity::Acceleration));
         w_.Equation(TNote::tr("ā_P3 = ā_P1 + ā_кор + ā_отн = ā_n3 + ā_τ3;  ā_отн ∥ AP,  "
                               "ā_τ3 ⊥ AP"));
         const double aN3 = Length(plans.Acc.N3);
         w_.Formula("a_n3", "ω3²·l_AP", Put(omega3) + "²·" + Put(lAP), aN3,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
+                   QU(TQuantity::Acceleration));
         const double aCor = std::abs(plans.Acc.ACor);
         w_.Formula(TNote::tr("a_кор"), "2·ω3·v_rel", "2·" + Put(omega3) + "·" + Put(vRel), aCor,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
-        w_.Value(TNote::tr("a_отн"), std::abs(plans.Acc.ARel),
-                 Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
+                   QU(TQuantity::Acceleration));
+        w_.Value(TNote::tr("a_отн"), std::abs(plans.Acc.ARel), QU(TQuantity::Acceleration));
         const double aT3 = Length(plans.Acc.P3 - plans.Acc.N3);
-        w_.Value("a_τ3", aT3, Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
+        w_.Value("a_τ3", aT3, QU(TQuantity::Acceleration));
         const double eps3 = std::abs(plans.Acc.Eps3);
         w_.Formula("ε3", "a_τ3/l_AP", Put(aT3) + "/" + Put(lAP), eps3,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "рад/с²")));
+                   QU(TQuantity::AngularAcceleration));
         const double aP3 = Length(plans.Acc.P3);
         const double aB = Length(plans.Acc.B);
         w_.Formula("a_B", "a_P3·l_AB/l_AP", Put(aP3) + "·" + Put(lAB) + "/" + Put(lAP), aB,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
+                   QU(TQuantity::Acceleration));
         w_.Equation(TNote::tr("ā_C = ā_B + ā_n4 + ā_τ4;  ā_C ∥ направляющей,  ā_τ4 ⊥ BC"));
         const double aN4 = Length(plans.Acc.N4 - plans.Acc.B);
         w_.Formula("a_n4", "ω4²·l_BC", Put(omega4) + "²·" + Put(lBC), aN4,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
+                   QU(TQuantity::Acceleration));
         const double aT4 = Length(plans.Acc.C - plans.Acc.N4);
-        w_.Value("a_τ4", aT4, Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
+        w_.Value("a_τ4", aT4, QU(TQuantity::Acceleration));
         const double eps4 = std::abs(plans.Acc.Eps4);
         w_.Formula("ε4", "a_τ4/l_BC", Put(aT4) + "/" + Put(lBC), eps4,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "рад/с²")));
-        w_.Value("a_C", std::abs(plans.Acc.AC), Unit(QT_TRANSLATE_NOOP("TNote", "м/с²")));
+                   QU(TQuantity::AngularAcceleration));
+        w_.Value("a_C", std::abs(plans.Acc.AC), QU(TQuantity::Acceleration));
 
         w_.Text(TNote::tr("Масштабы планов и длины векторов на них:"));
         const double muV = sheet.VelocityScale;
@@ -543,26 +532,26 @@ private:
         const std::array<double, 5> inertias = {r_.Given.J1, 0, r_.Given.J3, r_.Given.J4, 0};
         w_.Subheading(TNote::tr("Силы тяжести и силы инерции"));
         for (int i = 0; i < 5; ++i) {
-            const QString n = QString::number(i + 1);
+            const QString n = Count(i + 1);
             const double m = r_.Given.Mass[i];
             if (r_.Given.Gravity)
                 w_.Formula("G" + n, "m" + n + "·g", Put(m) + "·" + Put(GravityAcceleration),
-                           Length(f.Gravity[i]), Unit(QT_TRANSLATE_NOOP("TNote", "Н")));
+                           Length(f.Gravity[i]), QU(TQuantity::Force));
             const double a = Length(centres[i]->Acc);
             w_.Formula(Fi() + n, "m" + n + "·a_S" + n, Put(m) + "·" + Put(a), Length(f.Inertia[i]),
-                       Unit(QT_TRANSLATE_NOOP("TNote", "Н")));
+                       QU(TQuantity::Force));
             if (inertias[i] != 0)
                 w_.Formula(Mi() + n, "J" + n + "·ε" + n,
                            Put(inertias[i]) + "·" + Put(std::abs(eps[i])),
                            std::abs(i == 0 ? f.InertiaMoment1
                                            : (i == 2 ? f.InertiaMoment3 : f.InertiaMoment4)),
-                           Unit(QT_TRANSLATE_NOOP("TNote", "Н·м")));
+                           QU(TQuantity::Moment));
         }
         w_.Value(TNote::tr("Сила полезного сопротивления F"), Length(f.Resistance),
-                 Unit(QT_TRANSLATE_NOOP("TNote", "Н")));
+                 QU(TQuantity::Force));
 
-        const QString nm = Unit(QT_TRANSLATE_NOOP("TNote", "Н·м"));
-        const QString newton = Unit(QT_TRANSLATE_NOOP("TNote", "Н"));
+        const QString nm = QU(TQuantity::Moment);
+        const QString newton = QU(TQuantity::Force);
         w_.Subheading(TNote::tr("Группа 4–5 (шатун и ползун)"));
         const TVec2 B = k.B.Pos, C = k.C.Pos, A = k.A.Pos, P = k.P.Pos, O = k.O.Pos;
         const double lBC = Length(B - C);
@@ -662,25 +651,25 @@ private:
         constexpr int Positions = 12;
         for (int i = 0; i < Positions; ++i) {
             const double deg = std::fmod(start + 360.0 * i / Positions, 360.0);
-            const TDynamicsRow row = dynamics->At(deg * std::numbers::pi / 180);
-            rows.push_back({QString::number(i), AngleNumber(deg), NoteNumber(row.Jr),
-                            NoteNumber(row.Mr), NoteNumber(row.DT), NoteNumber(row.Omega)});
+            const TDynamicsRow row = dynamics->At(Radians(deg));
+            rows.push_back({Count(i), AngleNumber(deg), NoteNumber(row.Jr), NoteNumber(row.Mr),
+                            NoteNumber(row.DT), NoteNumber(row.Omega)});
         }
         w_.Table(TNote::tr("приведённые величины в положениях механизма"),
                  {TNote::tr("Положение"), "φ, °", TNote::tr("Jпр, кг·м²"), TNote::tr("Mпр, Н·м"),
                   TNote::tr("ΔT, Дж"), TNote::tr("ω, рад/с")},
                  rows);
-        w_.Value(TNote::tr("Движущий момент Mд"), s.Md, Unit(QT_TRANSLATE_NOOP("TNote", "Н·м")));
-        w_.Value("ΔT_max", s.DTMax, Unit(QT_TRANSLATE_NOOP("TNote", "Дж")));
-        w_.Value("ΔT_min", s.DTMin, Unit(QT_TRANSLATE_NOOP("TNote", "Дж")));
-        w_.Value(TNote::tr("Jм (точно)"), s.Jfw, Unit(QT_TRANSLATE_NOOP("TNote", "кг·м²")));
+        w_.Value(TNote::tr("Движущий момент Mд"), s.Md, QU(TQuantity::Moment));
+        w_.Value("ΔT_max", s.DTMax, QU(TQuantity::Energy));
+        w_.Value("ΔT_min", s.DTMin, QU(TQuantity::Energy));
+        w_.Value(TNote::tr("Jм (точно)"), s.Jfw, QU(TQuantity::MomentOfInertia));
         const double spread = s.JfwApprox * omega1_ * omega1_ * r_.Delta;
-        w_.Value("ΔT_I,max − ΔT_I,min", spread, Unit(QT_TRANSLATE_NOOP("TNote", "Дж")));
+        w_.Value("ΔT_I,max − ΔT_I,min", spread, QU(TQuantity::Energy));
         w_.Formula(TNote::tr("Jм (приближённо)"), "(ΔT_I,max − ΔT_I,min)/(ω1²·δ)",
                    Put(spread) + "/(" + Put(omega1_) + "²·" + Put(r_.Delta) + ")", s.JfwApprox,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "кг·м²")));
-        w_.Value("ω_min", s.OmegaMin, Unit(QT_TRANSLATE_NOOP("TNote", "рад/с")));
-        w_.Value("ω_max", s.OmegaMax, Unit(QT_TRANSLATE_NOOP("TNote", "рад/с")));
+                   QU(TQuantity::MomentOfInertia));
+        w_.Value("ω_min", s.OmegaMin, QU(TQuantity::AngularVelocity));
+        w_.Value("ω_max", s.OmegaMax, QU(TQuantity::AngularVelocity));
         w_.Formula("δ", "(ω_max − ω_min)/ω1",
                    "(" + Put(s.OmegaMax) + " − " + Put(s.OmegaMin) + ")/" + Put(omega1_),
                    (s.OmegaMax - s.OmegaMin) / omega1_, "");
@@ -690,19 +679,19 @@ private:
         const double rho = SteelDensity;
         if (r_.DiscDiameter) {
             const TDisc disc = SteelDisc(j, *r_.DiscDiameter);
-            w_.Value("D", disc.Diameter, Unit(QT_TRANSLATE_NOOP("TNote", "м")));
+            w_.Value("D", disc.Diameter, QU(TQuantity::Length));
             w_.Formula("b", "32·" + Jf() + "/(π·ρ·D^4)",
                        "32·" + Put(j) + "/(π·" + Put(rho) + "·" + Put(disc.Diameter) + "^4)",
-                       disc.Width, Unit(QT_TRANSLATE_NOOP("TNote", "м")));
+                       disc.Width, QU(TQuantity::Length));
             Disc(disc, rho);
         } else {
             const double psi = r_.DiscWidthRatio;
             const TDisc disc = SteelDiscOfWidthRatio(j, psi);
             w_.Formula("D", "(32·" + Jf() + "/(π·ρ·ψ))^(1/5)",
                        "(32·" + Put(j) + "/(π·" + Put(rho) + "·" + Put(psi) + "))^(1/5)",
-                       disc.Diameter, Unit(QT_TRANSLATE_NOOP("TNote", "м")));
+                       disc.Diameter, QU(TQuantity::Length));
             w_.Formula("b", "ψ·D", Put(psi) + "·" + Put(disc.Diameter), disc.Width,
-                       Unit(QT_TRANSLATE_NOOP("TNote", "м")));
+                       QU(TQuantity::Length));
             Disc(disc, rho);
         }
     }
@@ -710,7 +699,7 @@ private:
     void Disc(const TDisc& disc, double rho) {
         w_.Formula("m", "ρ·π·D²·b/4",
                    Put(rho) + "·π·" + Put(disc.Diameter) + "²·" + Put(disc.Width) + "/4", disc.Mass,
-                   Unit(QT_TRANSLATE_NOOP("TNote", "кг")));
+                   QU(TQuantity::Mass));
     }
 
     const TNoteRequest& r_;

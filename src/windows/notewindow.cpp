@@ -52,8 +52,7 @@ TNoteWindow::TNoteWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     top->addLayout(fields, 1);
     auto* odt = new QPushButton(tr("Сохранить ODT…"));
     auto* pdf = new QPushButton(tr("Сохранить PDF…"));
-    odt->setToolTip(
-        tr("Сохранить записку документом ODT для текстовых редакторов"));
+    odt->setToolTip(tr("Сохранить записку документом ODT для текстовых редакторов"));
     pdf->setToolTip(tr("Сохранить записку документом PDF на листах A4 с номерами страниц"));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(odt);
