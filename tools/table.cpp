@@ -661,7 +661,7 @@ const std::vector<TTableMode>& TableModes() {
                     MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),
          MarkText(
              "RichagTable",
-             "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
+             "       richag-table --variants N [--seed S] --out DIR [--ranges FILE] [--notes]\n"
              "  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов\n"),
          CheckVariants, RunVariantsMode},
     };

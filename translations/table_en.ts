@@ -197,14 +197,6 @@
         <translation>the number of variants</translation>
     </message>
     <message>
-        <source>       richag-table --variants N [--seed S] --out DIR [--ranges FILE]
-  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов
-</source>
-        <translation>       richag-table --variants N [--seed S] --out DIR [--ranges FILE]
-  writes N variants (dimension sets, task sheets) and their answer key into DIR
-</translation>
-    </message>
-    <message>
         <source>стандартный вывод не удалось записать</source>
         <translation>the standard output could not be written</translation>
     </message>
@@ -528,6 +520,18 @@
     <message>
         <source>вариант на титульном листе записки</source>
         <translation>the variant on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>       richag-table --variants N [--seed S] --out DIR [--ranges FILE] [--notes]
+  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов
+</source>
+        <translation>       richag-table --variants N [--seed S] --out DIR [--ranges FILE] [--notes]
+  writes N variants (dimension sets, task sheets) and their answer key into DIR
+</translation>
+    </message>
+    <message>
+        <source>пишет пояснительную записку каждого варианта рядом с ключом ответов (note-NN.pdf)</source>
+        <translation>writes each variant&apos;s explanatory note beside the answer key (note-NN.pdf)</translation>
     </message>
 </context>
 </TS>
