@@ -9,7 +9,9 @@
 #include "files/dimensionset.h"
 #include "picture/note.h"
 
+#include "angles.h"
 #include "englishsheets.h"
+#include "offscreen.h"
 #include "pdfpages.h"
 #include "picturetest.h"
 
@@ -224,9 +226,10 @@ struct TNoteCase {
     bool English;
 };
 
-TLinkageDims Degrees(TLinkageDims d) {
-    d.Lambda *= std::numbers::pi / 180;
-    d.Fi0 *= std::numbers::pi / 180;
+// The dimensions with Lambda and Fi0 typed in degrees.
+TLinkageDims InRadians(TLinkageDims d) {
+    d.Lambda = Radians(d.Lambda);
+    d.Fi0 = Radians(d.Fi0);
     return d;
 }
 
@@ -241,12 +244,12 @@ TNoteRequest RequestOf(const TNoteCase& c) {
         r.Delta = set.Delta;
         r.Given = set.Forces.value_or(DefaultForceParams(r.Dims, r.Unit));
     } else {
-        r.Dims = Degrees(c.Dims);
+        r.Dims = InRadians(c.Dims);
         r.Unit = c.Unit;
         r.Rpm = 90;
         r.Given = DefaultForceParams(r.Dims, r.Unit);
     }
-    r.Phi = c.PhiDeg * std::numbers::pi / 180;
+    r.Phi = Radians(c.PhiDeg);
     r.Title = {"Student A", "M-21", "Teacher B", "7"};
     r.Date = QDate(2027, 1, 3);
     return r;
@@ -407,5 +410,5 @@ TEST(NoteFormulas, TheCheckCatchesAWrongResult) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunPictureTests(argc, argv);
+    return RunDrawingTests(argc, argv);
 }

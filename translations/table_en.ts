@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ExportFormats</name>
+    <message>
+        <source> или %1</source>
+        <translation> or %1</translation>
+    </message>
+</context>
+<context>
     <name>RichagTable</name>
     <message>
         <source>ПАРАМЕТРЫ (число пишется просто: цифры, «-» впереди, «.», порядок)
@@ -66,10 +73,6 @@
     <message>
         <source>--variants: нужен --out DIR, папка для вариантов</source>
         <translation>--variants: needs --out DIR, the folder for the variants</translation>
-    </message>
-    <message>
-        <source>%1: «%2» не оканчивается на .png, .svg или .pdf</source>
-        <translation>%1: &apos;%2&apos; does not end in .png, .svg or .pdf</translation>
     </message>
     <message>
         <source>%1: «%2» — не %3</source>
@@ -482,10 +485,6 @@
         <translation> or </translation>
     </message>
     <message>
-        <source>%1: «%2» не оканчивается на .odt или .pdf</source>
-        <translation>%1: &quot;%2&quot; does not end in .odt or .pdf</translation>
-    </message>
-    <message>
         <source>файл записки</source>
         <translation>note file</translation>
     </message>
@@ -532,6 +531,10 @@
     <message>
         <source>пишет пояснительную записку каждого варианта рядом с ключом ответов (note-NN.pdf)</source>
         <translation>writes each variant&apos;s explanatory note beside the answer key (note-NN.pdf)</translation>
+    </message>
+    <message>
+        <source>%1: «%2» не оканчивается на %3</source>
+        <translation>%1: &apos;%2&apos; does not end in %3</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ public:
     ~TNoteWindow() override;
 
     // Why there is no note (a bad field), or empty.
-    QString Message() const;
+    QString Message() const override;
     QTextBrowser* Preview() const { return preview_; }
     // The title page's boxes: student, group, teacher, variant.
     QLineEdit* TitleBox(int field) const { return titleBoxes_[field]; }
