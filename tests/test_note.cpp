@@ -391,6 +391,36 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The ODT's pages: the package, checked whole by a zip reader (every file's checksum), holds a
+// page style of A4 with the page's number at the foot, listed in its manifest beside every
+// picture, and its text still reads.
+TEST(NoteOdt, PagesAreA4AndNumbered) {
+    TNoteRequest request;
+    request.Dims = ReadLinkageDims(DefaultRichagTexts(), '.');
+    request.Given = DefaultForceParams(request.Dims, request.Unit);
+    request.Phi = request.Dims.Fi0;
+    QTemporaryDir dir;
+    const QString odt = dir.filePath("note.odt");
+    WriteText(odt.toStdString(), NoteBytes(request, TNoteFormat::Odt));
+    const QString listing =
+        RunReader("python3", {"-c",
+                              "import sys, zipfile\n"
+                              "z = zipfile.ZipFile(sys.argv[1])\n"
+                              "assert z.testzip() is None\n"
+                              "print(z.namelist()[0])\n"
+                              "print(z.read('styles.xml').decode())\n"
+                              "print(z.read('META-INF/manifest.xml').decode())\n",
+                              odt});
+    EXPECT_TRUE(listing.startsWith("mimetype\n")) << listing.toStdString();
+    for (const char* piece :
+         {"fo:page-width=\"210mm\"", "fo:page-height=\"297mm\"", "<text:page-number",
+          "style:master-page style:name=\"Standard\"", "manifest:full-path=\"styles.xml\"",
+          "manifest:full-path=\"content.xml\"", "manifest:full-path=\"Pictures/Picture4\""})
+        EXPECT_TRUE(listing.contains(piece)) << piece;
+    EXPECT_TRUE(ReadBack("odt2txt", {"--width=-1", "--encoding=UTF-8", odt})
+                    .contains("Механизм II класса."));
+}
+
 // The evaluator itself, on formulas worked by hand: it must refuse a wrong result.
 TEST(NoteFormulas, TheCheckCatchesAWrongResult) {
     const std::vector<TFormula> formulas = Formulas(QString::fromUtf8(

@@ -539,6 +539,13 @@
     </message>
 </context>
 <context>
+    <name>OdtPages</name>
+    <message>
+        <source>Документ ODT записан не полностью</source>
+        <translation>The ODT document was not written whole</translation>
+    </message>
+</context>
+<context>
     <name>Plan</name>
     <message>
         <source>Ход ползуна, ×%1</source>

@@ -11,6 +11,7 @@
 #include "core/language.h"
 #include "core/present.h"
 #include "core/translate.h"
+#include "files/odtpages.h"
 #include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/scheme.h"
@@ -751,7 +752,7 @@ QByteArray NoteOdt(const QTextDocument& note) {
     QTextDocumentWriter writer(&buffer, "ODF");
     if (!writer.write(&note))
         throw Exception(TNote::tr("Не удалось записать документ ODT").toStdString());
-    return bytes;
+    return WithA4NumberedPages(bytes);
 }
 
 QByteArray NotePdf(const QTextDocument& note) {
