@@ -542,7 +542,7 @@ private:
             w_.Formula(Fi() + n, "m" + n + "·a_S" + n, Put(m) + "·" + Put(a), Length(f.Inertia[i]),
                        QU(TQuantity::Force));
             if (inertias[i] != 0)
-                w_.Formula(Mi() + n, "J" + n + "·ε" + n,
+                w_.Formula("|" + Mi() + n + "|", "J" + n + "·|ε" + n + "|",
                            Put(inertias[i]) + "·" + Put(std::abs(eps[i])),
                            std::abs(i == 0 ? f.InertiaMoment1
                                            : (i == 2 ? f.InertiaMoment3 : f.InertiaMoment4)),
