@@ -608,6 +608,7 @@ private:
                    f.Mb, nm);
         w_.Value("R01", Length(f.R01), newton);
         w_.Text(TNote::tr("По рычагу Жуковского (сумма мощностей всех сил, делённая на ω1):"));
+        w_.Equation(TNote::tr("Мур.Ж·ω1 = −Σ(F̄i·v̄i) − Σ(Mi·ωi)"));
         w_.Value(MbZ(), f.MbZhukovsky, nm);
         w_.Formula("Δ", QString("(%1 − %2)/%1·100").arg(Mb(), MbZ()),
                    "(" + Put(f.Mb) + " − " + Put(f.MbZhukovsky) + ")/" + Put(f.Mb) + "·100",
@@ -661,6 +662,8 @@ private:
                   TNote::tr("ΔT, Дж"), TNote::tr("ω, рад/с")},
                  rows);
         w_.Value(TNote::tr("Движущий момент Mд"), s.Md, QU(TQuantity::Moment));
+        w_.Formula(TNote::tr("Aд"), TNote::tr("Mд·2π"), Put(s.Md) + "·2·π",
+                   s.Md * 2 * std::numbers::pi, QU(TQuantity::Energy));
         w_.Value("ΔT_max", s.DTMax, QU(TQuantity::Energy));
         w_.Value("ΔT_min", s.DTMin, QU(TQuantity::Energy));
         w_.Value(TNote::tr("Jм (точно)"), s.Jfw, QU(TQuantity::MomentOfInertia));
