@@ -1192,16 +1192,16 @@
         <translation>Jf</translation>
     </message>
     <message>
-        <source>Мур.Ж·ω1 = −Σ(F̄i·v̄i) − Σ(Mi·ωi)</source>
-        <translation>Mb.Zh·ω1 = −Σ(F̄i·v̄i) − Σ(Mi·ωi)</translation>
-    </message>
-    <message>
         <source>Aд</source>
         <translation>Ad</translation>
     </message>
     <message>
         <source>Mд·2π</source>
         <translation>Md·2π</translation>
+    </message>
+    <message>
+        <source>Мур.Ж·ω1 = −Σ(F̄·v̄) − Σ(M·ω)</source>
+        <translation>Mb.Zh·ω1 = −Σ(F̄·v̄) − Σ(M·ω)</translation>
     </message>
 </context>
 <context>

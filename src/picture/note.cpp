@@ -608,7 +608,7 @@ private:
                    f.Mb, nm);
         w_.Value("R01", Length(f.R01), newton);
         w_.Text(TNote::tr("По рычагу Жуковского (сумма мощностей всех сил, делённая на ω1):"));
-        w_.Equation(TNote::tr("Мур.Ж·ω1 = −Σ(F̄i·v̄i) − Σ(Mi·ωi)"));
+        w_.Equation(TNote::tr("Мур.Ж·ω1 = −Σ(F̄·v̄) − Σ(M·ω)"));
         w_.Value(MbZ(), f.MbZhukovsky, nm);
         w_.Formula("Δ", QString("(%1 − %2)/%1·100").arg(Mb(), MbZ()),
                    "(" + Put(f.Mb) + " − " + Put(f.MbZhukovsky) + ")/" + Put(f.Mb) + "·100",
