@@ -60,7 +60,9 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
     const float phase = form->Model().State.Fi;
     dialog->FindButton()->click();
     ASSERT_TRUE(dialog->ApplyButton()->isEnabled()) << dialog->Result()->text().toStdString();
-    EXPECT_TRUE(dialog->Result()->text().contains("K = 1.5"))
+    // The figures as the analysis gives them, without the single values' noise: the comma after
+    // each keeps "1.50000001" from passing for "1.5".
+    EXPECT_TRUE(dialog->Result()->text().contains("K = 1.5, H = 0.8 м, "))
         << dialog->Result()->text().toStdString();
     EXPECT_EQ(Fields(), before);
 
@@ -84,8 +86,8 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
 TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
     Extras().Windows().Synthesis->trigger();
     TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
-    dialog->FirstBox()->setCurrentIndex(int(TFreeDim::L2));
-    dialog->SecondBox()->setCurrentIndex(int(TFreeDim::L3));
+    dialog->FirstBox()->setCurrentIndex(dialog->FirstBox()->findText("L2"));
+    dialog->SecondBox()->setCurrentIndex(dialog->SecondBox()->findText("L3"));
     dialog->KField()->setText("3");
     dialog->HField()->setText("0.6");
     const TRichagTexts before = Fields();
@@ -121,8 +123,8 @@ TEST_F(DesignTest, SynthesisShowsItsWholeResultWithTheLengthUnit) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "Ход ползуна H, мм:");
 
-    dialog->FirstBox()->setCurrentIndex(int(TFreeDim::b));
-    dialog->SecondBox()->setCurrentIndex(int(TFreeDim::L2));
+    dialog->FirstBox()->setCurrentIndex(dialog->FirstBox()->findText("b"));
+    dialog->SecondBox()->setCurrentIndex(dialog->SecondBox()->findText("L2"));
     dialog->KField()->setText("1.6");
     dialog->HField()->setText("3");
     dialog->FindButton()->click();

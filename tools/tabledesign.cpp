@@ -53,13 +53,13 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         if (!start.ParamsFile.empty())
             set = ReadDimensionSetFile(start.ParamsFile, start.Separator);
         set.Fields = StartTexts(start);
-        set.Fields[static_cast<int>(FreeDimField(request.Free[0]))] =
+        set.Fields[static_cast<int>(DimensionInfo(request.Free[0]).Field)] =
             WithSeparator(first, start.Separator);
-        set.Fields[static_cast<int>(FreeDimField(request.Free[1]))] =
+        set.Fields[static_cast<int>(DimensionInfo(request.Free[1]).Field)] =
             WithSeparator(second, start.Separator);
-        set.Trail = start.Trail;
-        const std::string pair =
-            std::string(FreeDimName(request.Free[0])) + ", " + FreeDimName(request.Free[1]);
+        set.Clear = start.Clear;
+        const std::string pair = std::string(DimensionInfo(request.Free[0]).Name) + ", " +
+                                 std::string(DimensionInfo(request.Free[1]).Name);
         set.DescriptionRu = "Синтез по K = " + PresentNumber(request.K, TUse::Data) +
                             " и H = " + PresentNumber(request.H, TUse::Data) + ": подобраны " +
                             pair + ".";
@@ -76,8 +76,8 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
     if (!result.Message.empty())
         err << "richag-table: " << result.Message << "\n";
     out << "name,value\n"
-        << FreeDimName(request.Free[0]) << "," << first << "\n"
-        << FreeDimName(request.Free[1]) << "," << second << "\n"
+        << DimensionInfo(request.Free[0]).Name << "," << first << "\n"
+        << DimensionInfo(request.Free[1]).Name << "," << second << "\n"
         << "time_ratio," << PresentNumber(result.Figures.TimeRatio, TUse::Data) << "\n"
         << "stroke," << PresentNumber(result.Figures.Stroke, TUse::Data) << "\n";
     return 0;
@@ -102,7 +102,8 @@ int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& e
         const auto variants = MakeVariants(ranges, design.Variants, design.Seed);
         made = MakeFolderToWrite("--out", design.OutDir);
         const auto application = HeadlessApplication();
-        WriteVariantPackage(design.OutDir, *variants, ranges, {}, design.Notes);
+        WriteVariantPackage(design.OutDir, *variants, ranges, {}, '.',
+                            design.Notes ? TPackageNotes::With : TPackageNotes::Without);
         out << VariantAnswersCsv(*variants, ranges);
     } catch (const EVariantError& e) {
         RemoveEmptyFolders(made);

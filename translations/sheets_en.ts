@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AnalysisCsv</name>
+    <message>
+        <source>Угол кривошипа φ</source>
+        <translation>Crank angle φ</translation>
+    </message>
+    <message>
+        <source>Перемещение ползуна s</source>
+        <translation>Slider displacement s</translation>
+    </message>
+    <message>
+        <source>Скорость ползуна v</source>
+        <translation>Slider velocity v</translation>
+    </message>
+    <message>
+        <source>Ускорение ползуна a</source>
+        <translation>Slider acceleration a</translation>
+    </message>
+    <message>
+        <source>Аналог скорости ds/dφ</source>
+        <translation>Velocity analogue ds/dφ</translation>
+    </message>
+    <message>
+        <source>Аналог ускорения d²s/dφ²</source>
+        <translation>Acceleration analogue d²s/dφ²</translation>
+    </message>
+    <message>
+        <source>Угол кулисы θ</source>
+        <translation>Lever angle θ</translation>
+    </message>
+    <message>
+        <source>Угол шатуна ε</source>
+        <translation>Rod angle ε</translation>
+    </message>
+    <message>
+        <source>Угол μ</source>
+        <translation>Angle μ</translation>
+    </message>
+    <message>
+        <source>Угол давления γ</source>
+        <translation>Pressure angle γ</translation>
+    </message>
+</context>
+<context>
     <name>DimensionSet</name>
     <message>
         <source>Файл %1 не является набором размеров: %2</source>
@@ -62,10 +105,6 @@
     <message>
         <source>неизвестный ключ &quot;%1&quot;</source>
         <translation>unknown key &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; должно быть числом от 0 до 1e9</source>
-        <translation>&quot;%1&quot; must be a number from 0 to 1e9</translation>
     </message>
     <message>
         <source>&quot;%1&quot; должно быть списком из %2 чисел</source>
@@ -781,10 +820,6 @@
         <translation>No solution: for no %1 in the region searched (%2) can the linkage be assembled over the whole turn; the rod L3 does not reach the guide.</translation>
     </message>
     <message>
-        <source> K задаётся прежде всего размахом кулисы, а его определяют a, b и L1: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров a, b, L1.</source>
-        <translation> K is set first of all by the lever swing, which a, b and L1 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions a, b, L1.</translation>
-    </message>
-    <message>
         <source>Решения нет: при свободных %1 коэффициент K = %2 недостижим — в просмотренной области (%3) он лежит от %4 до %5.</source>
         <translation>No solution: with %1 free the time ratio K = %2 cannot be reached; in the region searched (%3) it lies from %4 to %5.</translation>
     </message>
@@ -799,6 +834,18 @@
     <message>
         <source>Решения нет: каждое из значений K и H по отдельности достижимо, но никакие %1 в просмотренной области (%2) не дают вместе %3 при сборке механизма на всём обороте.</source>
         <translation>No solution: K and H can each be reached alone, but no %1 in the region searched (%2) give %3 together with the linkage assembled over the whole turn.</translation>
+    </message>
+    <message>
+        <source>Свободными могут быть только размеры %1.</source>
+        <translation>Only the dimensions %1 can be free.</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> K задаётся прежде всего размахом кулисы, а его определяют %4: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров %5.</source>
+        <translation> K is set first of all by the lever swing, which %4 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions %5.</translation>
     </message>
 </context>
 <context>
@@ -1323,10 +1370,6 @@
         <translation>n, rpm</translation>
     </message>
     <message>
-        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения 9,81 м/с².</source>
-        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration 9.81 m/s².</translation>
-    </message>
-    <message>
         <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
 1. Построить план положений (12 положений) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
 2. Построить планы скоростей и ускорений; найти наибольший угол давления.
@@ -1401,6 +1444,10 @@
     <message>
         <source>Не удаётся записать файл %1: %2; варианты не сохранены, файлы папки %3 остались прежними.</source>
         <translation>Cannot write file %1: %2; the variants were not saved, the files of the folder %3 are as they were.</translation>
+    </message>
+    <message>
+        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения %2 м/с².</source>
+        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration %2 m/s².</translation>
     </message>
 </context>
 <context>

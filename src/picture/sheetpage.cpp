@@ -1,5 +1,7 @@
 #include "picture/sheetpage.h"
 
+#include "picture/presenttext.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
@@ -46,10 +48,7 @@ QFont BlockFont(double heightMm, bool bold = false) {
 }
 
 QString Number(double value, char separator) {
-    QString text = QString::number(value, 'g', 6);
-    if (separator != '.')
-        text.replace('.', QChar(separator));
-    return text;
+    return PresentText(value, TUse::Sheet, separator);
 }
 
 } // namespace
@@ -181,10 +180,10 @@ QByteArray SheetPdf(const TPageDrawing& drawing, const TTitleBlock& block) {
 }
 
 QString DimensionsLine(const TLinkageDims& dims, char separator) {
-    const auto deg = [](double radians) { return radians * 180 / std::numbers::pi; };
     return "a = " + Number(dims.a, separator) + ",  b = " + Number(dims.b, separator) +
-           ",  d = " + Number(dims.d, separator) + ",  λ = " + Number(deg(dims.Lambda), separator) +
-           "°,  φ0 = " + Number(deg(dims.Fi0), separator) +
+           ",  d = " + Number(dims.d, separator) +
+           ",  λ = " + Number(Degrees(dims.Lambda), separator) +
+           "°,  φ0 = " + Number(Degrees(dims.Fi0), separator) +
            "°,  L1 = " + Number(dims.L1, separator) + ",  L2 = " + Number(dims.L2, separator) +
            ",  L3 = " + Number(dims.L3, separator);
 }

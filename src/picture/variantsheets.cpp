@@ -2,11 +2,11 @@
 
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
-#include "core/numberformat.h"
 #include "core/translate.h"
 #include "files/fileaccess.h"
 #include "files/variantfiles.h"
 #include "picture/note.h"
+#include "picture/presenttext.h"
 #include "picture/scheme.h"
 
 #include <QBuffer>
@@ -33,8 +33,14 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A number written with "." (a field's text, a value of the key) as the sheet shows it.
+QString Shown(const std::string& number, char separator) {
+    return QString::fromStdString(ShownDecimal(number, separator));
+}
+
 // The value of a name in the turn's summary, as the answer key holds it.
-QString Figure(const std::string& csvRow, const std::string& header, const std::string& name) {
+QString Figure(const std::string& csvRow, const std::string& header, const std::string& name,
+               char separator) {
     std::vector<std::string> names;
     std::vector<std::string> values;
     for (const auto& [text, into] : {std::pair{&header, &names}, std::pair{&csvRow, &values}}) {
@@ -49,7 +55,7 @@ QString Figure(const std::string& csvRow, const std::string& header, const std::
     }
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
         if (names[i] == name)
-            return Text(values[i]);
+            return Shown(values[i], separator);
     return {};
 }
 
@@ -111,7 +117,8 @@ void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths,
 
 } // namespace
 
-QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges) {
+QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator) {
     TSheetPdf pdf(false,
                   QCoreApplication::translate("VariantSheets", "Вариант %1").arg(variant.Number));
     QPainter& painter = pdf.Painter();
@@ -131,11 +138,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                         TSchemeStyle{.TextPixels = 10, .Motion = false});
     y += 270;
 
-    const auto text = [&](TVariantDim dim) {
-        return Text(variant.Texts[int(VariantDimField(dim))]);
-    };
     const QString unit = Text(LengthUnitName(ranges.Unit));
-    const QString delta = Text(FormatNumber(ranges.Delta));
+    const QString delta = PresentText(ranges.Delta, TUse::Sheet, separator);
     // The force sheet's given values as the variant's set holds them: the resistance F, drawn
     // for the variant, among its loads; every other row of the table of given values (the
     // masses and moments of inertia for these dimensions) in a table of its own, to four digits.
@@ -143,19 +147,19 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const auto drawn = [&](int row) {
         return &GivenValues[row].Value(params) == &params.Resistance;
     };
-    std::vector<QStringList> dims = {{"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22",
-                                      QCoreApplication::translate("VariantSheets", "n, об/мин")},
-                                     {text(TVariantDim::a), text(TVariantDim::b),
-                                      text(TVariantDim::d), text(TVariantDim::Lambda),
-                                      text(TVariantDim::Fi0), text(TVariantDim::L1),
-                                      text(TVariantDim::L2), text(TVariantDim::L3),
-                                      text(TVariantDim::L22), Text(variant.RpmText)}};
+    std::vector<QStringList> dims(2);
+    for (const TDimension dim : DrawnDimensions) {
+        dims[0] << QString::fromUtf8(DimensionInfo(dim).Symbol);
+        dims[1] << Shown(variant.Texts[int(DimensionInfo(dim).Field)], separator);
+    }
+    dims[0] << QCoreApplication::translate("VariantSheets", "n, об/мин");
+    dims[1] << Shown(variant.RpmText, separator);
     QStringList masses[2];
     for (int row = 0; row < GivenValueCount; ++row) {
         QStringList* into = drawn(row) ? dims.data() : masses;
         into[0] << Text(Translate("GivenValues", std::string(GivenValues[row].Caption).c_str()));
-        into[1] << (drawn(row) ? Text(variant.ForceText)
-                               : QString::number(GivenValue(params, row), 'g', 4));
+        into[1] << (drawn(row) ? Shown(variant.ForceText, separator)
+                               : PresentText(GivenValue(params, row), TUse::Label, separator));
     }
     dims[0] << "δ";
     dims[1] << delta;
@@ -174,8 +178,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                          "Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно "
                          "O; направляющая проходит через (0, d) под углом Λ к оси x; "
                          "L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
-                         "ускорение свободного падения 9,81 м/с².")
-                         .arg(unit));
+                         "ускорение свободного падения %2 м/с².")
+                         .arg(unit, PresentText(9.81, TUse::Sheet, separator)));
     y += 34;
 
     painter.setFont(SheetFont(10));
@@ -193,8 +197,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
             "кривошипе и его наибольшую величину.\n"
             "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
             "δ = %4.")
-            .arg(Text(variant.RpmText), QString::number(variant.Number), Text(variant.ForceText),
-                 delta);
+            .arg(Shown(variant.RpmText, separator), QString::number(variant.Number),
+                 Shown(variant.ForceText, separator), delta);
     const QRectF taskBox(margin, y, width, 150);
     QRectF used;
     painter.drawText(taskBox, Qt::AlignLeft | Qt::TextWordWrap, task, &used);
@@ -229,14 +233,14 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
 }
 
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
-                                 const TVariantRanges& ranges) {
+                                 const TVariantRanges& ranges, char separator) {
     TSheetPdf pdf(true, QCoreApplication::translate("VariantSheets", "Ответы к вариантам"));
     QPainter& painter = pdf.Painter();
     const QRectF page = pdf.Page();
     const double margin = 36;
     const double width = page.width() - 2 * margin;
     const std::string csv = VariantAnswersCsv(variants, ranges);
-    const std::string header = VariantAnswersHeader;
+    const std::string header = VariantAnswersHeader();
     std::vector<std::string> rows;
     {
         std::size_t from = csv.find('\n') + 1;
@@ -270,16 +274,16 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
             pdf.NewPage();
         painter.setPen(Black);
         painter.setFont(SheetFont(13, true));
-        painter.drawText(
-            QRectF(margin, margin, width, 20), Qt::AlignLeft,
-            QCoreApplication::translate("VariantSheets",
-                                        "Ответы к вариантам (единица длины: %1, δ = %2)")
-                .arg(Text(LengthUnitName(ranges.Unit)), Text(FormatNumber(ranges.Delta))));
+        painter.drawText(QRectF(margin, margin, width, 20), Qt::AlignLeft,
+                         QCoreApplication::translate(
+                             "VariantSheets", "Ответы к вариантам (единица длины: %1, δ = %2)")
+                             .arg(Text(LengthUnitName(ranges.Unit)),
+                                  PresentText(ranges.Delta, TUse::Sheet, separator)));
         std::vector<QStringList> table = {columns};
         for (std::size_t r = first; r < std::min(rows.size(), first + std::size_t(perPage)); ++r) {
             QStringList cells;
             for (const auto& [caption, name] : shown)
-                cells << Figure(rows[r], header, name);
+                cells << Figure(rows[r], header, name, separator);
             table.push_back(cells);
         }
         std::vector<double> widths(std::size_t(columns.size()),
@@ -379,7 +383,8 @@ std::error_code MoveAll(const std::vector<std::string>& names, const fs::path& f
 
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
-                         const std::function<bool(int done, int total)>& progress, bool notes) {
+                         const std::function<bool(int done, int total)>& progress, char separator,
+                         TPackageNotes notes) {
     // "pkg/" names the folder pkg.
     fs::path target(folder);
     if (!target.has_filename() && target.has_parent_path())
@@ -419,7 +424,7 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
     names.push_back("answers.csv");
     names.push_back("answers.pdf");
     const int sets = 2 * int(variants.size());
-    if (notes)
+    if (notes == TPackageNotes::With)
         for (const TVariant& variant : variants)
             names.push_back(VariantNoteFileName(variant.Number));
     const int total = int(names.size());
@@ -429,9 +434,9 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
         const QByteArray bytes =
             done >= sets + 2        ? VariantNotePdf(variants[std::size_t(done - sets - 2)], ranges)
             : name == "answers.csv" ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
-            : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges)
+            : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges, separator)
             : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
-                            : VariantTaskSheetPdf(variants[v], ranges);
+                            : VariantTaskSheetPdf(variants[v], ranges, separator);
         if (const std::error_code failure = WriteNewFile((scratch / name).string(), bytes))
             PackageFailure((target / name).string(), failure, folder);
         if (progress && !progress(done + 1, total))

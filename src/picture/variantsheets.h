@@ -15,9 +15,12 @@
 class QPainter;
 class QRectF;
 
-QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges);
+// A variant's task sheet and the answer key of a package, their numbers with the decimal
+// separator given (the files of the package keep the point).
+QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator = '.');
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
-                                 const TVariantRanges& ranges);
+                                 const TVariantRanges& ranges, char separator = '.');
 
 // "variant-01.pdf" and so on.
 std::string VariantSheetFileName(int number);
@@ -36,10 +39,11 @@ class EVariantPackageError : public Exception {
 // of a larger one's behind); other files of the folder stay. A folder that is not there yet
 // (its parent must be) is made the same way, whole at the end. `progress` is told each file
 // written and how many there are, and returns false to stop: then nothing changes and it
-// returns false. A failure raises EVariantPackageError, and nothing changes either. With `notes`
+// returns false. A failure raises EVariantPackageError, and nothing changes either. With notes
 // each variant's explanatory note (note-NN.pdf, at the crank angle Fi0, in the run's language)
 // joins the answer key; the task sheets stay as they are.
+enum class TPackageNotes { Without, With };
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress = {},
-                         bool notes = false);
+                         char separator = '.', TPackageNotes notes = TPackageNotes::Without);
