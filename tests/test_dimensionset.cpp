@@ -196,6 +196,38 @@ TEST(DimensionSet, LengthUnitIsOptional) {
     }
 }
 
+// The note's title page is an optional section of texts: a set without it (every older one)
+// has none and is written without it; given fields come back as written; a field that is no
+// text, or a key that is no field, is refused naming it.
+TEST(DimensionSet, TitlePageIsOptionalAndChecked) {
+    TDimensionSet set;
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"title\""));
+    EXPECT_EQ(ParseDimensionSet(FormatDimensionSet(set, '.'), "set.richag", '.').Title,
+              TNoteTitle{});
+    set.Title = {"Иванов И. И.", "М-21", "", "7"};
+    const QByteArray bytes = FormatDimensionSet(set, '.');
+    EXPECT_FALSE(bytes.contains("\"teacher\""));
+    EXPECT_TRUE(ParseDimensionSet(bytes, "set.richag", '.') == set);
+    const struct {
+        const char* Title;
+        const char* Says;
+    } bad[] = {
+        {R"("title": {"student": 7})", "\"title.student\" должно быть текстом"},
+        {R"("title": {"mark": "5"})", "в \"title\" нет ключа \"mark\""},
+        {R"("title": "Иванов")", "\"title\" должно быть объектом"},
+    };
+    for (const auto& c : bad) {
+        QByteArray wrong = FormatDimensionSet(TDimensionSet{}, '.');
+        wrong.replace("\"version\"", QByteArray(c.Title) + ", \"version\"");
+        try {
+            ParseDimensionSet(wrong, "set.richag", '.');
+            ADD_FAILURE() << c.Title;
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(DimensionSet, AVersionOneFileReadsWhole) {
     // A file as the first version wrote it, every key spelled out: the table of keys reads it
     // with nothing left at a default.

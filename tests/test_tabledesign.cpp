@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,82 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     const QString third = temp.filePath("third");
     ASSERT_EQ(RunTool({"--variants", "6", "--seed", "32", "--out", third.toStdString()}).code, 0);
     EXPECT_NE(FileBytes(first + "/answers.csv"), FileBytes(third + "/answers.csv"));
+}
+
+// The readers' text of a PDF, its whitespace made single spaces.
+std::string PdfText(const QString& path) {
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+    EXPECT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0);
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified().toStdString();
+}
+
+// The number after "label = ... = " that a formula or a value ends with.
+double PrintedAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(" " + label + " = ");
+    EXPECT_NE(at, std::string::npos) << label;
+    std::string rest = text.substr(at + label.size() + 4, 300);
+    for (;;) {
+        std::size_t used = 0;
+        try {
+            const double value = std::stod(rest, &used);
+            const std::string after = rest.substr(used, 4);
+            const bool operation = after.rfind(" +", 0) == 0 || after.rfind(" -", 0) == 0 ||
+                                   after.rfind(" /", 0) == 0 || after.rfind(" −", 0) == 0 ||
+                                   after.rfind("·", 0) == 0 || after.rfind("/", 0) == 0;
+            if (used < rest.size() && rest[used] == ' ' && !operation)
+                return value;
+        } catch (const std::exception&) {
+        }
+        const std::size_t next = rest.find(" = ");
+        if (next == std::string::npos)
+            return NAN;
+        rest = rest.substr(next + 3);
+    }
+}
+
+// With --notes each variant's note joins the answer key, saying what the key says; the
+// students' files are the same; a package written again without them has none.
+TEST(TableVariants, NotesJoinTheAnswerKeyAndSayWhatItSays) {
+    QTemporaryDir temp;
+    const QString out = temp.filePath("class");
+    ASSERT_EQ(
+        RunTool({"--variants", "2", "--seed", "7", "--out", out.toStdString(), "--notes"}).code, 0);
+    const QString plain = temp.filePath("plain");
+    ASSERT_EQ(RunTool({"--variants", "2", "--seed", "7", "--out", plain.toStdString()}).code, 0);
+    EXPECT_EQ(FileBytes(out + "/answers.csv"), FileBytes(plain + "/answers.csv"));
+    EXPECT_EQ(FileBytes(out + "/variant-01.richag"), FileBytes(plain + "/variant-01.richag"));
+    EXPECT_EQ(PdfText(out + "/variant-02.pdf"), PdfText(plain + "/variant-02.pdf"));
+    EXPECT_FALSE(QFile::exists(plain + "/note-01.pdf"));
+
+    std::istringstream key(FileBytes(out + "/answers.csv").toStdString());
+    std::string line;
+    std::getline(key, line);
+    std::vector<std::string> header;
+    for (std::istringstream cells(line); std::getline(cells, line, ',');)
+        header.push_back(line);
+    const auto column = [&](const std::vector<std::string>& row, const std::string& name) {
+        return std::stod(row[std::find(header.begin(), header.end(), name) - header.begin()]);
+    };
+    for (int number = 1; number <= 2; ++number) {
+        ASSERT_TRUE(std::getline(key, line));
+        std::vector<std::string> row;
+        for (std::istringstream cells(line); std::getline(cells, line, ',');)
+            row.push_back(line);
+        const std::string text =
+            PdfText(out + QString("/note-%1.pdf").arg(number, 2, 10, QChar('0')));
+        EXPECT_NE(text.find("Вариант: " + std::to_string(number)), std::string::npos);
+        const double metres = MetresPerUnit(*ParseLengthUnit(row[12]));
+        // The sheets write six significant digits.
+        EXPECT_NEAR(PrintedAfter(text, "H"), column(row, "stroke") * metres,
+                    5e-6 * column(row, "stroke") * metres);
+        EXPECT_NEAR(PrintedAfter(text, "Jм (точно)"), column(row, "J_fw"),
+                    5e-6 * column(row, "J_fw"));
+    }
+
+    // Written again without --notes: the package is replaced whole, its notes too.
+    ASSERT_EQ(RunTool({"--variants", "2", "--seed", "7", "--out", out.toStdString()}).code, 0);
+    EXPECT_FALSE(QFile::exists(out + "/note-01.pdf"));
 }
 
 TEST(TableVariants, BadRangesAndOptions) {

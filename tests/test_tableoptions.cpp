@@ -347,7 +347,8 @@ TEST(TableOptions, ManPageAndUsageListEveryOptionWithItsRange) {
 std::string SampleValue(std::string_view name, const std::string& out) {
     const std::vector<std::pair<std::string, std::string>> samples = {
         {"--plan", "p.png"},         {"--gif", "g.gif"},  {"--plans", "q.png"}, {"--phi", "30"},
-        {"--synthesize", "1.5,0.8"}, {"--variants", "1"}, {"--delta", "0.1"},   {"--out", out}};
+        {"--synthesize", "1.5,0.8"}, {"--variants", "1"}, {"--delta", "0.1"},   {"--out", out},
+        {"--note", "n.odt"}};
     for (const auto& [option, value] : samples)
         if (option == name)
             return value;

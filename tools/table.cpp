@@ -4,6 +4,7 @@
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
+#include "analysis/userinput.h"
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
@@ -16,6 +17,7 @@
 #include "model/headlesshost.h"
 #include "picture/exportformats.h"
 #include "picture/motionplansdrawing.h"
+#include "picture/note.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
@@ -423,6 +425,27 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
         WriteDynamicsSummaryCsv(dynamics.Summary(), out);
 }
 
+// The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.
+void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
+    const auto application = HeadlessApplication();
+    // The note is written in the language of --lang, its drawings' texts too.
+    InstallTranslationsInApplication();
+    TNoteRequest request;
+    request.Dims = dims;
+    request.Unit = options.Unit;
+    request.Rpm = options.Rpm;
+    request.Given = ForceParamsOf(options, dims);
+    request.Delta = options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
+    request.DiscDiameter = options.SetDisc;
+    request.Phi = options.PhiDeg ? *options.PhiDeg * (std::numbers::pi / 180) : dims.Fi0;
+    request.Title = options.SetTitle.value_or(TNoteTitle{});
+    for (const TNoteTitleField& field : NoteTitleFields)
+        if (!(options.Title.*field.Member).empty())
+            request.Title.*field.Member = options.Title.*field.Member;
+    request.Date = QDate::currentDate();
+    WriteFileSafely(options.OutputFile, NoteBytes(request, *NoteFormatOf(options.OutputFile)));
+}
+
 void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     WriteKinematicsCsv(dims, options.Every, options.Rpm, options.Unit, out);
 }
@@ -526,6 +549,15 @@ void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
     options.OutputFile = value.Text;
 }
 
+void SetNoteFile(TTableOptions& options, const TOptionValue& value) {
+    if (!NoteFormatOf(value.Text))
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+            {value.Name, value.Text,
+             FillText(Translate("ExportFormats", " или %1"), {".pdf"}).insert(0, ".odt")}));
+    options.OutputFile = value.Text;
+}
+
 void SetNothing(TTableOptions&, const TOptionValue&) {}
 
 // K,H: two numbers (the synthesis itself says which it cannot take).
@@ -615,6 +647,12 @@ const std::vector<TTableMode>& TableModes() {
              "  подбирает два размера (--free) по коэффициенту изменения скорости K и ходу H,\n"
              "  остальные не меняются; --save записывает набор размеров с ними\n"),
          nullptr, RunSynthesizeMode},
+        {Note,
+         ModeOption(Note, "--note", File, "FILE", MarkText("RichagTable", "файл записки"),
+                    SetNoteFile),
+         MarkText("RichagTable", "  пишет пояснительную записку курсового проекта в FILE.odt или "
+                                 "FILE.pdf (A4)\n"),
+         nullptr, OnDims<WriteNote>},
         {Variants,
          ModeOption(Variants, "--variants", Integer, "N",
                     MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),

@@ -102,7 +102,8 @@ int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& e
         const auto variants = MakeVariants(ranges, design.Variants, design.Seed);
         made = MakeFolderToWrite("--out", design.OutDir);
         const auto application = HeadlessApplication();
-        WriteVariantPackage(design.OutDir, *variants, ranges);
+        WriteVariantPackage(design.OutDir, *variants, ranges, {}, '.',
+                            design.Notes ? TPackageNotes::With : TPackageNotes::Without);
         out << VariantAnswersCsv(*variants, ranges);
     } catch (const EVariantError& e) {
         RemoveEmptyFolders(made);

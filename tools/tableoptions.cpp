@@ -151,9 +151,9 @@ constexpr double MinEvery = 1e-3;
 
 constexpr TModeSet PictureModes = Steps | Plan | Gif;
 constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
-constexpr TModeSet SpeedModes = TurnModes | Plans;
-constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics;
-constexpr TModeSet ForceModes = Forces | Dynamics;
+constexpr TModeSet SpeedModes = TurnModes | Plans | Note;
+constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Note;
+constexpr TModeSet ForceModes = Forces | Dynamics | Note;
 
 // "a, b или c": texts joined as a list in the run's language.
 std::string ChoiceList(const std::vector<std::string>& items) {
@@ -306,6 +306,9 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetUnit = set.Unit;
     options.SetRpm = set.Rpm;
     options.SetForces = set.Forces;
+    options.SetDelta = set.Delta;
+    options.SetDisc = set.DiscDiameter;
+    options.SetTitle = set.Title;
     options.ParamsFile = value.Text;
 }
 
@@ -507,8 +510,8 @@ const std::vector<TTableOption>& TableOptions() {
          SetUnit,
          UnitChoices,
          [] { return std::string(LengthUnitCode(TTableOptions().Unit)); }},
-        {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG",
-         MarkText("RichagTable", "угол кривошипа для планов"),
+        {"--phi", Real, Reals(-1e6, 1e6), Plans | Note, "DEG",
+         MarkText("RichagTable", "угол кривошипа для планов и записки"),
          [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }, nullptr, nullptr,
          ModeBit(Plans)},
         {"--positions", Integer, Wholes(8, 36), ModeBit(Plan), "N",
@@ -567,10 +570,38 @@ const std::vector<TTableOption>& TableOptions() {
          0,
          false,
          true},
-        {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
+        {"--delta", Real, Reals(0, 1, true, true), Dynamics | Note, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }, nullptr, nullptr,
          ModeBit(Dynamics)},
+        {"--student",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "студент на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Student = v.Text; }},
+        {"--group",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "группа на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Group = v.Text; }},
+        {"--teacher",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "преподаватель на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Teacher = v.Text; }},
+        {"--variant",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "вариант на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Variant = v.Text; }},
         {"--free",
          Text,
          {},
@@ -602,6 +633,15 @@ const std::vector<TTableOption>& TableOptions() {
          nullptr,
          nullptr,
          ModeBit(Variants)},
+        {"--notes",
+         Flag,
+         {},
+         ModeBit(Variants),
+         "",
+         MarkText("RichagTable",
+                  "пишет пояснительную записку каждого варианта рядом с ключом ответов "
+                  "(note-NN.pdf)"),
+         [](TTableOptions& o, const TOptionValue&) { o.Design.Notes = true; }},
         {"--ranges",
          File,
          {},

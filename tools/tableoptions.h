@@ -6,6 +6,7 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
+#include "analysis/notetitle.h"
 #include "core/language.h"
 #include "model/limits.h"
 #include "model/step.h"
@@ -38,6 +39,7 @@ enum class TModeId {
     Forces,
     Dynamics,
     Synthesize,
+    Note,
     Variants
 };
 using TModeSet = unsigned;
@@ -222,6 +224,10 @@ struct TTableOptions {
     bool Version = false;
     TForceOptions Forces;
     std::optional<TForceParams> SetForces; // the force section of the last --params
+    TNoteTitle Title;                      // the note's title page, over the set's
+    std::optional<double> SetDelta;        // the last --params's delta and disc
+    std::optional<double> SetDisc;
+    std::optional<TNoteTitle> SetTitle;
 };
 
 // A dimension set named by --params that cannot be read: the message names the file.

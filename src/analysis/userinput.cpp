@@ -203,6 +203,13 @@ void TUserInput::SetDelta(double delta) {
     Changed(FlywheelChanged);
 }
 
+void TUserInput::SetNoteTitle(const TNoteTitle& title) {
+    if (title == title_)
+        return;
+    title_ = title;
+    Changed(TitleChanged);
+}
+
 void TUserInput::SetDiscDiameter(std::optional<double> metres) {
     if (metres && !DiscDiameterRange.Holds(*metres))
         throw BadNumber(Translate("UserInput", "D, м"), *metres, DiscDiameterRange, separator_);

@@ -363,6 +363,47 @@ TSetKey DiscKeyRow() {
     return key;
 }
 
+// The note's title page: an object of texts, each key optional; written only when a field is
+// given.
+TSetKey TitleKeyRow() {
+    TSetKey key;
+    key.Name = "title";
+    key.Optional = true;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        if (!value.isObject())
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet", "\"%1\" должно быть объектом"), {"title"}));
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const std::string name = it.key().toStdString();
+            const TNoteTitleField* field = nullptr;
+            for (const TNoteTitleField& f : NoteTitleFields)
+                if (f.Key == name)
+                    field = &f;
+            if (!field)
+                Bad(reading.FileName,
+                    FillText(Translate("DimensionSet", "в \"title\" нет ключа \"%1\""),
+                             {EscapedText(name)}));
+            if (!it.value().isString())
+                Bad(reading.FileName,
+                    FillText(Translate("DimensionSet", "\"%1\" должно быть текстом"),
+                             {"title." + name}));
+            set.Title.*field->Member = it.value().toString().toStdString();
+        }
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        QJsonObject title;
+        for (const TNoteTitleField& field : NoteTitleFields)
+            if (!(set.Title.*field.Member).empty())
+                title.insert(
+                    QString::fromUtf8(field.Key.data(), static_cast<int>(field.Key.size())),
+                    QString::fromStdString(set.Title.*field.Member));
+        if (!title.isEmpty())
+            object.insert("title", title);
+    };
+    return key;
+}
+
 // Every key a set may hold besides "version".
 const std::vector<TSetKey>& SetKeys() {
     static const std::vector<TSetKey> keys = [] {
@@ -381,6 +422,7 @@ const std::vector<TSetKey>& SetKeys() {
             NumberKeyRow("delta", FluctuationRange, &TDimensionSet::Delta,
                          [](const TDimensionSet& set) { return set.Delta != DefaultFluctuation; }));
         rows.push_back(DiscKeyRow());
+        rows.push_back(TitleKeyRow());
         return rows;
     }();
     return keys;

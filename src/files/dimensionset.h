@@ -45,6 +45,10 @@ struct TDimensionSet {
     double Delta = DefaultFluctuation;
     // The flywheel disc's diameter, m: the optional key "disc", written only when given.
     std::optional<double> DiscDiameter;
+    // The explanatory note's title page: the optional section "title" ({"student": text,
+    // "group": text, "teacher": text, "variant": text}, each key optional), written only when a
+    // field is given.
+    TNoteTitle Title;
 
     bool operator==(const TDimensionSet&) const = default;
 };

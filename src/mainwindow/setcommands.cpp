@@ -106,6 +106,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
         input_.SetRpm(set.Rpm);
         input_.SetDelta(set.Delta);
         input_.SetDiscDiameter(set.DiscDiameter);
+        input_.SetNoteTitle(set.Title);
     }
     RememberSet(fileName);
 }
@@ -171,6 +172,7 @@ void TSetCommands::SaveDimensionSet() {
     set.Rpm = input_.Rpm();
     set.Delta = input_.Delta();
     set.DiscDiameter = input_.DiscDiameter();
+    set.Title = input_.NoteTitle();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, host_.DecimalSeparator());
     const std::string saved =

@@ -5,6 +5,7 @@
 #include "core/translate.h"
 #include "files/fileaccess.h"
 #include "files/variantfiles.h"
+#include "picture/note.h"
 #include "picture/presenttext.h"
 #include "picture/scheme.h"
 
@@ -299,14 +300,39 @@ std::string VariantSheetFileName(int number) {
     return name;
 }
 
+std::string VariantNoteFileName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "note-%02d.pdf", number);
+    return name;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 
+// The note of a variant: what its set gives, at the crank angle Fi0, its number on the title page.
+QByteArray VariantNotePdf(const TVariant& variant, const TVariantRanges& ranges) {
+    const TDimensionSet set = VariantDimensionSet(variant, ranges);
+    TNoteRequest request;
+    request.Dims = ReadLinkageDims(set.Fields, '.');
+    request.Unit = set.Unit;
+    request.Rpm = set.Rpm;
+    request.Delta = set.Delta;
+    request.Given = set.Forces.value_or(DefaultForceParams(request.Dims, set.Unit));
+    request.DiscDiameter = set.DiscDiameter;
+    request.Phi = request.Dims.Fi0;
+    request.Title.Variant = std::to_string(variant.Number);
+    request.Date = QDate::currentDate();
+    return NoteBytes(request, TNoteFormat::Pdf);
+}
+
 // A file of a package: what WriteVariantPackage writes, and what it replaces: answers.csv,
-// answers.pdf, variant-NN.richag and variant-NN.pdf.
+// answers.pdf, variant-NN.richag, variant-NN.pdf and note-NN.pdf.
 bool IsPackageFile(const std::string& name) {
     if (name == "answers.csv" || name == "answers.pdf")
+        return true;
+    if (name.size() == 11 && name.compare(0, 5, "note-") == 0 && name.compare(7, 4, ".pdf") == 0 &&
+        std::isdigit((unsigned char)name[5]) && std::isdigit((unsigned char)name[6]))
         return true;
     const std::string prefix = "variant-";
     if (name.size() < prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0)
@@ -357,7 +383,8 @@ std::error_code MoveAll(const std::vector<std::string>& names, const fs::path& f
 
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
-                         const std::function<bool(int done, int total)>& progress, char separator) {
+                         const std::function<bool(int done, int total)>& progress, char separator,
+                         TPackageNotes notes) {
     // "pkg/" names the folder pkg.
     fs::path target(folder);
     if (!target.has_filename() && target.has_parent_path())
@@ -396,12 +423,17 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
     }
     names.push_back("answers.csv");
     names.push_back("answers.pdf");
+    const int sets = 2 * int(variants.size());
+    if (notes == TPackageNotes::With)
+        for (const TVariant& variant : variants)
+            names.push_back(VariantNoteFileName(variant.Number));
     const int total = int(names.size());
     for (int done = 0; done < total; ++done) {
         const std::string& name = names[std::size_t(done)];
         const std::size_t v = std::size_t(done / 2);
         const QByteArray bytes =
-            name == "answers.csv"   ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
+            done >= sets + 2        ? VariantNotePdf(variants[std::size_t(done - sets - 2)], ranges)
+            : name == "answers.csv" ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
             : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges, separator)
             : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
                             : VariantTaskSheetPdf(variants[v], ranges, separator);

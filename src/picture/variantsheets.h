@@ -24,6 +24,8 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
 
 // "variant-01.pdf" and so on.
 std::string VariantSheetFileName(int number);
+// "note-01.pdf" and so on: a variant's explanatory note, beside the answer key.
+std::string VariantNoteFileName(int number);
 
 // A package that could not be written: the message names the file and the reason in Russian.
 class EVariantPackageError : public Exception {
@@ -37,8 +39,11 @@ class EVariantPackageError : public Exception {
 // of a larger one's behind); other files of the folder stay. A folder that is not there yet
 // (its parent must be) is made the same way, whole at the end. `progress` is told each file
 // written and how many there are, and returns false to stop: then nothing changes and it
-// returns false. A failure raises EVariantPackageError, and nothing changes either.
+// returns false. A failure raises EVariantPackageError, and nothing changes either. With notes
+// each variant's explanatory note (note-NN.pdf, at the crank angle Fi0, in the run's language)
+// joins the answer key; the task sheets stay as they are.
+enum class TPackageNotes { Without, With };
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress = {},
-                         char separator = '.');
+                         char separator = '.', TPackageNotes notes = TPackageNotes::Without);
