@@ -496,6 +496,21 @@
     </message>
 </context>
 <context>
+    <name>PackageFolder</name>
+    <message>
+        <source>%1; прежние файлы папки вернутся при следующей записи в неё</source>
+        <translation>%1; the folder's old files will be put back by the next write into it</translation>
+    </message>
+    <message>
+        <source>журнал замены файлов повреждён; в папке ничего не изменено, разберите её вручную</source>
+        <translation>the journal of the files' replacement is damaged; nothing in the folder was changed, sort it out by hand</translation>
+    </message>
+    <message>
+        <source>в эту папку сейчас пишет другой запуск программы; попробуйте, когда он закончит</source>
+        <translation>another run of the program is writing into this folder; try again when it has finished</translation>
+    </message>
+</context>
+<context>
     <name>Plan</name>
     <message>
         <source>Ход ползуна, ×%1</source>
@@ -822,6 +837,10 @@
     <message>
         <source>Не удаётся записать файл %1: %2; варианты не сохранены, файлы папки %3 остались прежними.</source>
         <translation>Cannot write file %1: %2; the variants were not saved, the files of the folder %3 are as they were.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл %1: %2; варианты не сохранены.</source>
+        <translation>Cannot write file %1: %2; the variants were not saved.</translation>
     </message>
 </context>
 <context>
