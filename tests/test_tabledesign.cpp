@@ -1,7 +1,10 @@
 // richag-table's design commands: the synthesis from K and H, and a class's variants.
 #include "toolrun.h"
 
+#include "filesizelimit.h"
+
 #include "files/dimensionset.h"
+#include "files/packagefolder.h"
 #include "files/variantfiles.h"
 
 #include <QDir>
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <map>
 #include <sstream>
 #include <string>
@@ -219,6 +223,88 @@ TEST(TableVariants, BadRangesAndOptions) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
     EXPECT_FALSE(QDir(QString::fromStdString(out)).exists());
+}
+
+// Every entry of a folder, hidden ones too, by its bytes ("<folder>" for a folder).
+std::map<QString, QByteArray> Entries(const QString& folder) {
+    std::map<QString, QByteArray> entries;
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        entries[entry.fileName()] =
+            entry.isDir() ? QByteArray("<folder>") : FileBytes(entry.filePath());
+    return entries;
+}
+
+// The tool killed at every rename and sync of its swap over a class's package: the next run finds
+// the old package byte for byte, or the new one whole (its sets and key byte for byte, a sheet for
+// each), and no scratch folder; the tool's own next run writes its package over either.
+TEST(TableVariants, KilledAtEveryStepOfTheSwapTheNextRunFindsOnePackageWhole) {
+    QTemporaryDir temp;
+    const QString folder = temp.filePath("class");
+    const QString reference = temp.filePath("reference");
+    const std::vector<std::string> oldRun = {"--variants", "5",     "--seed",
+                                             "1",          "--out", folder.toStdString()};
+    const std::vector<std::string> newRun = {"--variants", "3",     "--seed",
+                                             "2",          "--out", folder.toStdString()};
+    ASSERT_EQ(RunTool({"--variants", "3", "--seed", "2", "--out", reference.toStdString()}).code,
+              0);
+    const auto fresh = Entries(reference);
+    const auto isNew = [&](const std::map<QString, QByteArray>& entries) {
+        if (entries.size() != fresh.size())
+            return false;
+        for (const auto& [name, bytes] : fresh) {
+            const auto found = entries.find(name);
+            if (found == entries.end() || (name.endsWith(".pdf") ? !found->second.startsWith("%PDF")
+                                                                 : found->second != bytes))
+                return false;
+        }
+        return true;
+    };
+    int killedOld = 0, killedNew = 0;
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        QDir(folder).removeRecursively();
+        ASSERT_EQ(RunTool(oldRun).code, 0);
+        const auto old = Entries(folder); // its sheets carry the moment they were made
+        ASSERT_EQ(old.size(), 12u);
+        const TChildResult child = RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
+            int steps = 0;
+            SetPackageSwapHook([&](const std::string&) {
+                if (++steps == killAt)
+                    std::raise(SIGKILL);
+            });
+            report = RunTool(newRun).err;
+            return 0;
+        });
+        if (child.ExitCode == 0) { // a step beyond the last: the run wrote its package
+            EXPECT_TRUE(isNew(Entries(folder)));
+            EXPECT_GT(killAt, 20);
+            break;
+        }
+        RecoverPackageFolder(folder.toStdString());
+        const auto after = Entries(folder);
+        EXPECT_TRUE(after == old || isNew(after));
+        killedOld += after == old;
+        killedNew += isNew(after);
+        if (killAt % 5 == 0) { // the tool's own run puts the folder right before its write
+            QDir(folder).removeRecursively();
+            ASSERT_EQ(RunTool(oldRun).code, 0);
+            RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string&) {
+                SetPackageSwapHook([&, steps = 0](const std::string&) mutable {
+                    if (++steps == killAt)
+                        std::raise(SIGKILL);
+                });
+                RunTool(newRun);
+                return 0;
+            });
+            const TToolRun next = RunTool({"--variants", "1", "--out", folder.toStdString()});
+            EXPECT_EQ(next.code, 0) << next.err;
+            EXPECT_EQ(Entries(folder).size(), 4u);
+            EXPECT_EQ(FileBytes(folder + "/answers.csv").toStdString(), next.out);
+        }
+    }
+    EXPECT_GT(killedOld, 0);
+    EXPECT_GT(killedNew, 0);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -391,6 +394,61 @@ TEST(TableProgram, OnlyItsOwnWordsAndAFullStandardOutputFails) {
         const auto [code, err] = run(args, "/dev/full");
         EXPECT_EQ(code, 1) << args.join(' ').toStdString();
         EXPECT_EQ(err, "richag-table: стандартный вывод не удалось записать\n");
+    }
+}
+
+// The built program under a file-size limit: every writing mode fails with the reason and
+// leaves nothing it made (no frames folder, no scratch folder, no package folder); without a
+// display for the platform asked for, the modes that need it say so and leave nothing either.
+TEST(TableProgram, FileSizeLimitAndNoDisplayFailWithTheReasonAndLeaveNothing) {
+    const auto run = [](const QStringList& args, const QString& platform, rlim_t limit) {
+        QTemporaryDir temp;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", platform);
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.setWorkingDirectory(temp.path());
+        tool.setStandardOutputFile(QProcess::nullDevice());
+        tool.setChildProcessModifier([limit] {
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+        });
+        tool.start(RICHAG_TABLE_PROGRAM, args);
+        EXPECT_TRUE(tool.waitForFinished(300000));
+        const int code = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        const QStringList left =
+            QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return std::make_tuple(code, tool.readAllStandardError().toStdString(), left);
+    };
+    const QStringList writers[] = {
+        {"--plan", "p.png"},
+        {"--plans", "q.pdf", "--phi", "10"},
+        {"--gif", "g.gif", "--frames-per-turn", "4"},
+        {"--frames", "fr", "--steps", "2", "--width", "200", "--height", "200"},
+        {"--variants", "2", "--out", "v"},
+        {"--synthesize", "1.5,0.8", "--save", "s.richag"},
+    };
+    for (const QStringList& args : writers) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        // A set is a few hundred bytes: 100 stops it, as 4 KiB stops every picture.
+        const auto [code, err, left] =
+            run(args, "offscreen", args.contains("--synthesize") ? 100 : 4096);
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(err.find("файл слишком велик для диска"), std::string::npos) << err;
+        EXPECT_EQ(left, QStringList{});
+    }
+    // The GIF and the frames are drawn without the platform's help, and are written.
+    for (const QStringList& args : std::vector<QStringList>(writers, writers + 5)) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const auto [code, err, left] = run(args, "xcb", RLIM_INFINITY);
+        const bool drawnAlone = args.contains("--gif") || args.contains("--frames");
+        EXPECT_EQ(code, drawnAlone ? 0 : 1);
+        if (!drawnAlone) {
+            EXPECT_EQ(err.rfind("richag-table: рисование не запускается: ", 0), 0u) << err;
+            EXPECT_EQ(left, QStringList{});
+        }
     }
 }
 

@@ -268,9 +268,10 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
             const std::string frame = FrameName(*options.FramesDir, step);
             try {
                 WriteBmpFile(host.Picture.Image(), frame);
+            } catch (const EFCreateError& e) {
+                throw EToolFileFailure(FileFailureText(frame, e));
             } catch (const EWriteError& e) {
-                // The bare message would not say which file of the run failed.
-                throw Exception(frame + ": " + e.Message());
+                throw EToolFileFailure(FileFailureText(frame, e));
             }
         }
         WriteRow(out, step, host);
@@ -422,6 +423,12 @@ int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
     try {
         RunTable(options, out);
     } catch (const Exception&) {
+        // A folder the run made holds nothing of a run that failed: its frames go with it.
+        if (!made.empty())
+            for (int step = 1; step <= options.Steps; ++step) {
+                std::error_code ignored;
+                std::filesystem::remove(FrameName(*options.FramesDir, step), ignored);
+            }
         RemoveEmptyFolders(made);
         throw;
     }
@@ -639,9 +646,6 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     } catch (const TUsageError& e) {
         err << "richag-table: " << e.what() << "\n" << TableUsage();
         return 2;
-    } catch (const TParamsFileError& e) {
-        err << "richag-table: " << e.what() << "\n";
-        return 1;
     }
     if (options.Help) {
         out << TableUsage();
@@ -652,12 +656,20 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 0;
     }
     try {
+        // Usage first, then files: the set is read once every option is known good.
+        ReadParamsFile(options);
         return options.Mode->Run(options, out, err);
+    } catch (const TParamsFileError& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const EAnalysisInput& e) {
         err << "richag-table: " << e.what() << "\n";
+    } catch (const EToolFileFailure& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const Exception& e) {
-        err << "richag-table: " << (options.OutputFile.empty() ? "" : options.OutputFile + ": ")
-            << ErrorBoxText(e.Message()) << "\n";
+        err << "richag-table: "
+            << (options.OutputFile.empty() ? ErrorBoxText(e.Message())
+                                           : FileFailureText(options.OutputFile, e))
+            << "\n";
     }
     return 1;
 }

@@ -71,7 +71,7 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         try {
             WriteDimensionSetFile(set, design.SaveFile, start.Separator);
         } catch (const Exception& e) {
-            err << "richag-table: " << design.SaveFile << ": " << e.Message() << "\n";
+            err << "richag-table: " << FileFailureText(design.SaveFile, e) << "\n";
             return 1;
         }
     }
@@ -102,8 +102,9 @@ int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& e
         const TVariantRanges ranges =
             design.RangesFile.empty() ? TVariantRanges{} : ReadVariantRangesFile(design.RangesFile);
         const auto variants = MakeVariants(ranges, design.Variants, design.Seed);
-        made = MakeFolderToWrite("--out", design.OutDir);
+        // The drawing's platform first: one that cannot start leaves no folder behind.
         const auto application = HeadlessApplication();
+        made = MakeFolderToWrite("--out", design.OutDir);
         WriteVariantPackage(design.OutDir, *variants, ranges);
         out << VariantAnswersCsv(*variants, ranges);
     } catch (const EVariantError& e) {

@@ -230,20 +230,6 @@ std::pair<std::string, std::string> TwoParts(const TOptionValue& value, const ch
 }
 
 void SetParams(TTableOptions& options, const TOptionValue& value) {
-    TDimensionSet set;
-    try {
-        set = ReadDimensionSetFile(value.Text, '.');
-    } catch (const EDimensionSetError& e) {
-        throw TParamsFileError(e.what());
-    }
-    options.SetFields.clear();
-    for (int i = 0; i < RichagFieldCount; ++i)
-        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-    options.SetClear = set.Trail;
-    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
-    options.SetUnit = set.Unit;
-    options.SetRpm = set.Rpm;
-    options.SetForces = set.Forces;
     options.ParamsFile = value.Text;
 }
 
@@ -724,6 +710,27 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     CountSteps(options);
     if (options.Mode->Check)
         options.Mode->Check(options);
-    PutSetUnderOptions(options);
+    if (options.ParamsFile.empty())
+        PutSetUnderOptions(options);
     return options;
+}
+
+void ReadParamsFile(TTableOptions& options) {
+    if (options.ParamsFile.empty())
+        return;
+    TDimensionSet set;
+    try {
+        set = ReadDimensionSetFile(options.ParamsFile, '.');
+    } catch (const EDimensionSetError& e) {
+        throw TParamsFileError(e.what());
+    }
+    options.SetFields.clear();
+    for (int i = 0; i < RichagFieldCount; ++i)
+        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
+    options.SetClear = set.Trail;
+    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
+    options.SetUnit = set.Unit;
+    options.SetRpm = set.Rpm;
+    options.SetForces = set.Forces;
+    PutSetUnderOptions(options);
 }

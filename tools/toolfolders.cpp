@@ -51,3 +51,17 @@ void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made) {
         std::filesystem::remove(*p, ec);
     }
 }
+
+std::string FileFailureText(const std::string& file, const Exception& failure) {
+    const auto told = [&](const char* withReason, const char* without, const std::string& why) {
+        return why.empty() ? FillText(Translate("RichagTable", without), {file})
+                           : FillText(Translate("RichagTable", withReason), {file, why});
+    };
+    if (const auto* create = dynamic_cast<const EFCreateError*>(&failure))
+        return told(MarkText("RichagTable", "%1: не удаётся создать файл: %2"),
+                    MarkText("RichagTable", "%1: не удаётся создать файл"), create->Reason());
+    if (const auto* write = dynamic_cast<const EWriteError*>(&failure))
+        return told(MarkText("RichagTable", "%1: не удаётся записать файл: %2"),
+                    MarkText("RichagTable", "%1: не удаётся записать файл"), write->Reason());
+    return file + ": " + ErrorBoxText(failure.Message());
+}

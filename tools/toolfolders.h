@@ -3,6 +3,8 @@
 // program, and removed again while empty when the run fails.
 #pragma once
 
+#include "core/errors.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,3 +19,13 @@ std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
 // Removes the folders the run made, innermost first, each only while it is empty: a run that
 // wrote nothing leaves nothing behind, and files already written stay with their folders.
 void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made);
+
+// A file of the run that could not be written, told in the run's language with the system's
+// reason: "x.png: не удаётся создать файл: такого файла или папки нет". Any other failure is its
+// message.
+std::string FileFailureText(const std::string& file, const Exception& failure);
+
+// A failure whose message names its file already, told as it is.
+class EToolFileFailure : public Exception {
+    using Exception::Exception;
+};

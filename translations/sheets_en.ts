@@ -499,11 +499,11 @@
     <name>PackageFolder</name>
     <message>
         <source>%1; прежние файлы папки вернутся при следующей записи в неё</source>
-        <translation>%1; the folder's old files will be put back by the next write into it</translation>
+        <translation>%1; the folder&apos;s old files will be put back by the next write into it</translation>
     </message>
     <message>
         <source>журнал замены файлов повреждён; в папке ничего не изменено, разберите её вручную</source>
-        <translation>the journal of the files' replacement is damaged; nothing in the folder was changed, sort it out by hand</translation>
+        <translation>the journal of the files&apos; replacement is damaged; nothing in the folder was changed, sort it out by hand</translation>
     </message>
     <message>
         <source>в эту папку сейчас пишет другой запуск программы; попробуйте, когда он закончит</source>
