@@ -5,6 +5,7 @@
 
 #include "files/translations.h"
 #include "filesizelimit.h"
+#include "pdfpages.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -479,6 +481,56 @@ TChildResult RunToolWithoutRoot(const std::vector<std::string>& args) {
 
 // Every message of a run speaks the run's language: Russian without --lang, English with
 // --lang en (no Cyrillic letter at all, the usage after a bad option included).
+// The rule of the languages: the drawings and sheets a run writes speak its language, every
+// script and unit of them; the data (the standard output, the sets, the answer key) is the same
+// in every language.
+TEST(TableOptions, DrawingsAndSheetsSpeakTheRunsLanguageAndDataIsTheSameInEach) {
+    QTemporaryDir temp;
+    std::map<std::string, std::string> data[2];
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "in English" : "in Russian");
+        const std::string language = english ? "en" : "ru";
+        const std::string dir = temp.filePath(QString::fromStdString(language)).toStdString();
+        const auto read = [](const std::string& file) {
+            QFile in(QString::fromStdString(file));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file;
+            return in.readAll().toStdString();
+        };
+        ASSERT_EQ(RunTool({"--lang", language, "--plan", dir + "-plan.svg", "--unit", "dm"}).code,
+                  0);
+        ASSERT_EQ(RunTool({"--lang", language, "--plans", dir + "-plans.svg", "--phi", "30"}).code,
+                  0);
+        const TToolRun variants = RunTool({"--lang", language, "--variants", "1", "--out", dir});
+        ASSERT_EQ(variants.code, 0) << variants.err;
+        const std::string plan = read(dir + "-plan.svg");
+        const std::string plans = read(dir + "-plans.svg");
+        const std::string sheet =
+            ReadPdfPage(QString::fromStdString(dir + "/variant-01.pdf")).Text.toStdString();
+        const std::string answers =
+            ReadPdfPage(QString::fromStdString(dir + "/answers.pdf")).Text.toStdString();
+        if (english) {
+            for (const std::string* drawn : {&plan, &plans, &sheet, &answers})
+                EXPECT_FALSE(HasCyrillic(*drawn)) << *drawn;
+            EXPECT_NE(plans.find("length unit"), std::string::npos);
+            EXPECT_NE(sheet.find("H, dm"), std::string::npos) << sheet;
+        } else {
+            EXPECT_NE(plans.find("единица длины — м"), std::string::npos);
+            EXPECT_NE(plan.find(" дм<"), std::string::npos);
+            EXPECT_NE(sheet.find("Ход H, дм"), std::string::npos) << sheet;
+            for (const char* latin : {", dm", ", kg", " в dm", "— m"})
+                for (const std::string* drawn : {&plans, &sheet, &answers})
+                    EXPECT_EQ(drawn->find(latin), std::string::npos) << latin << "\n" << *drawn;
+        }
+        data[english]["stdout"] = variants.out;
+        data[english]["summary"] = RunTool({"--lang", language, "--summary"}).out;
+        data[english]["forces"] = RunTool({"--lang", language, "--forces", "--every", "90"}).out;
+        for (const char* file : {"/answers.csv", "/variant-01.richag"})
+            data[english][file] = read(dir + file);
+    }
+    EXPECT_EQ(data[0], data[1]);
+    UseLanguage(SourceLanguage(), {}, false);
+}
+
 TEST(TableOptions, MessagesSpeakTheRunsLanguage) {
     QTemporaryDir temp;
     const std::string dir = temp.path().toStdString();

@@ -679,6 +679,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // The run speaks the language its command line asks for from its first word on.
     UseLanguage(TableLanguage(args), {TableCatalog, SheetsCatalog}, false);
+    // An application already running (a test's) draws in it too.
+    if (QCoreApplication::instance())
+        InstallTranslationsInApplication();
     int status = 1;
     try {
         status = RunCommand(args, out, err);

@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "files/dimensionset.h"
+#include "files/translations.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
 #include "toolfolders.h"
@@ -93,7 +94,10 @@ std::unique_ptr<QGuiApplication> HeadlessApplication() {
     static int argc = 1;
     static char name[] = "richag-table";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    // The drawings and sheets speak the run's language.
+    InstallTranslationsInApplication();
+    return application;
 }
 
 int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err) {
