@@ -82,6 +82,21 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>он больше %1 байт</source>
+        <translation>it is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>в нём значение %1, какого программа не пишет</source>
+        <translation>it holds a value %1 the program never writes</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 не прочитан: %2; программа работает без сохранённых настроек и не записывает их.</source>
+        <translation>The settings file %1 was not read: %2; the program runs without the kept settings and does not write them.</translation>
+    </message>
+</context>
+<context>
     <name>SheetOutput</name>
     <message>
         <source>Не удаётся начать печать: принтер недоступен</source>
