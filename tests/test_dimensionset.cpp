@@ -250,6 +250,10 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
          "поле «Частота( в миллисекундах)») должно быть от 0 до 2147483647"},
         {"a NUL in a value", replaced("\"CL3\": \"9\"", "\"CL3\": \"9\\u0000x\""),
          "(\"9\\u0000x\", поле «L3») не является числом"},
+        // A right-to-left override would turn the box's text around; every other letter shows.
+        {"an override in a value",
+         replaced("\"CL3\": \"9\"", "\"CL3\": \"9\u202e\u2067\u200f\u061cx\u00e9\u202f\""),
+         "(\"9\\u202e\\u2067\\u200f\\u061cx\u00e9\u202f\", поле «L3») не является числом"},
         {"a later version", replaced("\"version\": 1", "\"version\": 2"),
          "версия 2 не поддерживается"},
         {"a missing field", replaced("\"CL3\": \"9\",", ""), "нет ключа \"CL3\""},

@@ -971,6 +971,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>Набор размеров</source>
         <translation>Dimension set</translation>
     </message>
+    <message>
+        <source>%1 — не набор размеров: %2; он убран из списка недавних</source>
+        <translation>%1 is not a dimension set: %2; it was removed from the recent sets</translation>
+    </message>
+    <message>
+        <source>устройство, канал или сокет</source>
+        <translation>a device, a pipe or a socket</translation>
+    </message>
 </context>
 <context>
     <name>TSynthesisDialog</name>

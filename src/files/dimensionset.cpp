@@ -491,16 +491,40 @@ TForceParams ForceParamsAsStored(TForceParams params) {
     return params;
 }
 
+namespace {
+
+// The code point of a bidirectional control (the marks, embeddings, overrides and isolates that
+// would turn the text of a box around) that starts at `at` in UTF-8, or 0.
+char32_t BidiControlAt(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    };
+    if (byte(at) == 0xd8 && byte(at + 1) == 0x9c)
+        return 0x061c; // the Arabic letter mark
+    if (byte(at) != 0xe2 || (byte(at + 1) != 0x80 && byte(at + 1) != 0x81))
+        return 0;
+    const char32_t code = 0x2000 + ((byte(at + 1) & 0x3f) << 6) + (byte(at + 2) & 0x3f);
+    const bool control = code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e) ||
+                         (code >= 0x2066 && code <= 0x2069);
+    return control && (byte(at + 2) & 0xc0) == 0x80 ? code : 0;
+}
+
+} // namespace
+
 std::string EscapedText(const std::string& text) {
     std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        char escape[8];
         if (byte < 0x20 || byte == 0x7f) {
-            char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", byte);
             shown += escape;
+        } else if (const char32_t control = BidiControlAt(text, at)) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(control));
+            shown += escape;
+            at += control == 0x061c ? 1 : 2;
         } else {
-            shown += c;
+            shown += text[at];
         }
     }
     return shown;

@@ -49,7 +49,9 @@ struct TDimensionSet {
     bool operator==(const TDimensionSet&) const = default;
 };
 
-// The text as a message shows it: control characters (NUL among them) as \u00XX escapes.
+// The text as a message shows it: control characters (NUL among them) as \u00XX escapes, and
+// the bidirectional controls (U+202E and its kin) as \u202e and so on, so that none turns the
+// text of a box around.
 std::string EscapedText(const std::string& text);
 
 // The force sheet's given values as a set stores them (and reads them back): a value held in
