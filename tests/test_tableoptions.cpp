@@ -93,9 +93,11 @@ TEST(TableOptions, EveryNumberIsReadByOneRule) {
         {{"--variants", "2", "--out", "d", "--seed", "-1"}, "--seed: «-1» — вне диапазона"},
         // One range, one wording, whichever end is passed.
         {{"--dynamics", "--delta", "0"},
-         "--delta: «0» — вне диапазона (число больше 0 и меньше 1)"},
+         "--delta: «0» — вне диапазона (число не меньше 1e-06 и меньше 1)"},
+        {{"--dynamics", "--delta", "9.99e-7"},
+         "--delta: «9.99e-7» — вне диапазона (число не меньше 1e-06 и меньше 1)"},
         {{"--dynamics", "--delta", "1"},
-         "--delta: «1» — вне диапазона (число больше 0 и меньше 1)"},
+         "--delta: «1» — вне диапазона (число не меньше 1e-06 и меньше 1)"},
     };
     for (const TCase& c : cases) {
         const std::string refusal = Refusal(c.args);

@@ -86,9 +86,10 @@ std::string TOptionRange::Text(bool whole) const {
                         {std::to_string(WholeLow), std::to_string(WholeHigh)});
     if (std::isinf(Low) && std::isinf(High))
         return "";
-    // The high end is said refused only with the low one: no option refuses it alone.
     std::string form;
-    if (!LowRefused)
+    if (!LowRefused && HighRefused)
+        form = Translate("RichagTable", "число не меньше %1 и меньше %2");
+    else if (!LowRefused)
         form = Translate("RichagTable", "число от %1 до %2");
     else if (HighRefused)
         form = Translate("RichagTable", "число больше %1 и меньше %2");
@@ -466,8 +467,8 @@ const std::vector<TTableOption>& TableOptions() {
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking},
-        {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
-         MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
+        {"--delta", Real, Reals(MinFluctuation, MaxFluctuation, false, true), ModeBit(Dynamics),
+         "D", MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
         {"--free",
          Text,

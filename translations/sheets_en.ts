@@ -151,10 +151,6 @@
 <context>
     <name>Dynamics</name>
     <message>
-        <source>Коэффициент неравномерности delta должен быть больше 0 и меньше 1</source>
-        <translation>The coefficient of speed fluctuation delta must be greater than 0 and less than 1</translation>
-    </message>
-    <message>
         <source>Расчёт динамики не выполнен: величины вышли за пределы вычислимого (скорость кривошипа, массы или размеры слишком велики или слишком малы)</source>
         <translation>The dynamics were not computed: the quantities left the computable range (the crank speed, the masses or the dimensions are too large or too small)</translation>
     </message>
@@ -173,6 +169,10 @@
     <message>
         <source>Маховик для такого коэффициента неравномерности не найден</source>
         <translation>No flywheel was found for this coefficient of speed fluctuation</translation>
+    </message>
+    <message>
+        <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
+        <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
     </message>
 </context>
 <context>
@@ -886,10 +886,6 @@
         <translation>The largest pressure angle must lie in (0, 90] degrees</translation>
     </message>
     <message>
-        <source>Коэффициент неравномерности delta должен лежать в (0, 1)</source>
-        <translation>The coefficient of speed fluctuation delta must lie in (0, 1)</translation>
-    </message>
-    <message>
         <source>Число вариантов должно быть от 1 до 99</source>
         <translation>The number of variants must be from 1 to 99</translation>
     </message>
@@ -904,6 +900,10 @@
     <message>
         <source>Вариант %1 не найден за %2 попыток: в заданных диапазонах размеров механизм почти не собирается на всём обороте с K, H и углом давления в их пределах. Расширьте диапазоны.</source>
         <translation>Variant %1 was not found in %2 tries: within the given dimension ranges the linkage hardly ever assembles over the whole turn with K, H and the pressure angle within their limits. Widen the ranges.</translation>
+    </message>
+    <message>
+        <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
+        <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
     </message>
 </context>
 </TS>

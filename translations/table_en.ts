@@ -513,5 +513,9 @@
         <source>%1: не удаётся записать файл</source>
         <translation>%1: cannot write the file</translation>
     </message>
+    <message>
+        <source>число не меньше %1 и меньше %2</source>
+        <translation>a number at least %1 and less than %2</translation>
+    </message>
 </context>
 </TS>
