@@ -40,8 +40,8 @@ struct TDimensionSet {
     // The crank speed n, rpm: the optional key "rpm" (the one rule of model/limits.h); a set
     // without it has n = 60 and a set with n = 60 is written without it.
     double Rpm = DefaultCrankSpeed;
-    // The coefficient of fluctuation delta: the optional key "delta", at least 1e-6 and below 1; 0.05
-    // without it and written only when it is another.
+    // The coefficient of fluctuation delta: the optional key "delta", at least 1e-6 and below 1;
+    // 0.05 without it and written only when it is another.
     double Delta = DefaultFluctuation;
     // The flywheel disc's diameter, m: the optional key "disc", written only when given.
     std::optional<double> DiscDiameter;
