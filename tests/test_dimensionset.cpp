@@ -18,7 +18,10 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
@@ -229,7 +232,10 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
         const char* says;
     };
     const TCase cases[] = {
-        {"not JSON", "NPeriod=60\n", "это не JSON"},
+        {"not JSON", "NPeriod=60\n", "это не JSON (недопустимое значение, позиция 1)"},
+        {"an object left open", "{\"version\": 1, x}", "это не JSON (незакрытый объект"},
+        {"something after the object", "{\"version\": 1} 7",
+         "это не JSON (лишнее после конца документа"},
         {"an array", "[1, 2]", "нет объекта JSON"},
         {"no version", replaced("\"version\": 1,", ""), "нет номера версии"},
         {"a text version", replaced("\"version\": 1", "\"version\": \"1\""),
@@ -288,11 +294,19 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
 }
 
 TEST(DimensionSet, OnlyARegularFileIsRead) {
-    // A FIFO would block the reader for ever; a folder is no set either.
+    // A FIFO would block the reader for ever; a folder is no set either, nor a socket (which
+    // cannot even be opened).
     QTemporaryDir dir;
     const std::string fifo = dir.filePath("set.richag").toStdString();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& file : {fifo, dir.path().toStdString()}) {
+    const std::string socketName = dir.filePath("socket.richag").toStdString();
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& file : {fifo, dir.path().toStdString(), socketName}) {
         try {
             ReadDimensionSetFile(file, '.');
             ADD_FAILURE() << file << " was read";
@@ -301,6 +315,7 @@ TEST(DimensionSet, OnlyARegularFileIsRead) {
                 << e.what();
         }
     }
+    ::close(listening);
 }
 
 TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {

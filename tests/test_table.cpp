@@ -382,6 +382,20 @@ TEST(TableOutputs, EveryFileFailureSaysWhichFileAndWhyInTheRunsLanguage) {
         QStringList{"answers.csv"});
 }
 
+// A value holding a line break (or another control) is echoed escaped, so that every message
+// stays the one line it is.
+TEST(TableOutputs, ValuesWithControlsAreEchoedEscaped) {
+    const TToolRun number = RunTool({"--steps", "1\n2"});
+    EXPECT_EQ(number.code, 2);
+    EXPECT_EQ(Lines(number.err).at(0),
+              "richag-table: --steps: «1\\u000a2» — не число (целое число от 1 до 100000000)");
+    const TToolRun file = RunTool({"--plan", "a\nb/x.png"});
+    EXPECT_EQ(file.code, 1);
+    EXPECT_EQ(
+        file.err,
+        "richag-table: a\\u000ab/x.png: не удаётся создать файл: такого файла или папки нет\n");
+}
+
 // The command line is judged before any file is read: a usage error stays a usage error, and
 // --help and --version answer, whatever --params names.
 TEST(TableOutputs, UsageBeforeFiles) {

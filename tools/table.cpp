@@ -9,6 +9,7 @@
 #include "core/fpu.h"
 #include "core/translate.h"
 #include "files/bmp.h"
+#include "files/dimensionset.h"
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
@@ -644,7 +645,8 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         options = ParseTableOptions(args);
     } catch (const TUsageError& e) {
-        err << "richag-table: " << e.what() << "\n" << TableUsage();
+        // A value holding a line break or another control is shown escaped, on one line.
+        err << "richag-table: " << EscapedText(e.what()) << "\n" << TableUsage();
         return 2;
     }
     if (options.Help) {

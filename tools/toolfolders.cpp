@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/filereasons.h"
 #include "core/translate.h"
+#include "files/dimensionset.h"
 
 #include <cerrno>
 #include <system_error>
@@ -53,9 +54,10 @@ void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made) {
 }
 
 std::string FileFailureText(const std::string& file, const Exception& failure) {
+    const std::string shown = EscapedText(file);
     const auto told = [&](const char* withReason, const char* without, const std::string& why) {
-        return why.empty() ? FillText(Translate("RichagTable", without), {file})
-                           : FillText(Translate("RichagTable", withReason), {file, why});
+        return why.empty() ? FillText(Translate("RichagTable", without), {shown})
+                           : FillText(Translate("RichagTable", withReason), {shown, why});
     };
     if (const auto* create = dynamic_cast<const EFCreateError*>(&failure))
         return told(MarkText("RichagTable", "%1: не удаётся создать файл: %2"),
@@ -63,5 +65,5 @@ std::string FileFailureText(const std::string& file, const Exception& failure) {
     if (const auto* write = dynamic_cast<const EWriteError*>(&failure))
         return told(MarkText("RichagTable", "%1: не удаётся записать файл: %2"),
                     MarkText("RichagTable", "%1: не удаётся записать файл"), write->Reason());
-    return file + ": " + ErrorBoxText(failure.Message());
+    return shown + ": " + ErrorBoxText(failure.Message());
 }

@@ -147,6 +147,66 @@
         <source>&quot;working&quot; должно быть %1</source>
         <translation>&quot;working&quot; must be %1</translation>
     </message>
+    <message>
+        <source>незакрытый объект</source>
+        <translation>unterminated object</translation>
+    </message>
+    <message>
+        <source>нет двоеточия после имени</source>
+        <translation>missing colon after a name</translation>
+    </message>
+    <message>
+        <source>незакрытый массив</source>
+        <translation>unterminated array</translation>
+    </message>
+    <message>
+        <source>нет запятой между значениями</source>
+        <translation>missing comma between values</translation>
+    </message>
+    <message>
+        <source>недопустимое значение</source>
+        <translation>illegal value</translation>
+    </message>
+    <message>
+        <source>текст обрывается на числе</source>
+        <translation>the text ends inside a number</translation>
+    </message>
+    <message>
+        <source>недопустимое число</source>
+        <translation>illegal number</translation>
+    </message>
+    <message>
+        <source>недопустимая escape-последовательность</source>
+        <translation>illegal escape sequence</translation>
+    </message>
+    <message>
+        <source>текст не в UTF-8</source>
+        <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>незакрытая строка</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>ожидался объект</source>
+        <translation>an object was expected</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>документ слишком велик</source>
+        <translation>the document is too large</translation>
+    </message>
+    <message>
+        <source>лишнее после конца документа</source>
+        <translation>something after the end of the document</translation>
+    </message>
+    <message>
+        <source>ошибка разбора %1</source>
+        <translation>parse error %1</translation>
+    </message>
 </context>
 <context>
     <name>Dynamics</name>

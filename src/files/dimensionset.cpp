@@ -491,6 +491,38 @@ TForceParams ForceParamsAsStored(TForceParams params) {
     return params;
 }
 
+std::string JsonErrorText(const QJsonParseError& error) {
+    struct TJsonError {
+        QJsonParseError::ParseError Code;
+        const char* Text;
+    };
+    static constexpr TJsonError Texts[] = {
+        {QJsonParseError::UnterminatedObject, MarkText("DimensionSet", "незакрытый объект")},
+        {QJsonParseError::MissingNameSeparator,
+         MarkText("DimensionSet", "нет двоеточия после имени")},
+        {QJsonParseError::UnterminatedArray, MarkText("DimensionSet", "незакрытый массив")},
+        {QJsonParseError::MissingValueSeparator,
+         MarkText("DimensionSet", "нет запятой между значениями")},
+        {QJsonParseError::IllegalValue, MarkText("DimensionSet", "недопустимое значение")},
+        {QJsonParseError::TerminationByNumber,
+         MarkText("DimensionSet", "текст обрывается на числе")},
+        {QJsonParseError::IllegalNumber, MarkText("DimensionSet", "недопустимое число")},
+        {QJsonParseError::IllegalEscapeSequence,
+         MarkText("DimensionSet", "недопустимая escape-последовательность")},
+        {QJsonParseError::IllegalUTF8String, MarkText("DimensionSet", "текст не в UTF-8")},
+        {QJsonParseError::UnterminatedString, MarkText("DimensionSet", "незакрытая строка")},
+        {QJsonParseError::MissingObject, MarkText("DimensionSet", "ожидался объект")},
+        {QJsonParseError::DeepNesting, MarkText("DimensionSet", "слишком глубокая вложенность")},
+        {QJsonParseError::DocumentTooLarge, MarkText("DimensionSet", "документ слишком велик")},
+        {QJsonParseError::GarbageAtEnd, MarkText("DimensionSet", "лишнее после конца документа")},
+    };
+    for (const TJsonError& text : Texts)
+        if (text.Code == error.error)
+            return Translate("DimensionSet", text.Text);
+    return FillText(Translate("DimensionSet", "ошибка разбора %1"),
+                    {std::to_string(int(error.error))});
+}
+
 namespace {
 
 // The code point of a bidirectional control (the marks, embeddings, overrides and isolates that
@@ -538,7 +570,7 @@ TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& file
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         Bad(fileName, FillText(Translate("DimensionSet", "это не JSON (%1, позиция %2)"),
-                               {error.errorString().toStdString(), std::to_string(error.offset)}));
+                               {JsonErrorText(error), std::to_string(error.offset)}));
     if (!document.isObject())
         Bad(fileName, Translate("DimensionSet", "в нём нет объекта JSON"));
     if (const auto key = DuplicateKey(bytes))

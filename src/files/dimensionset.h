@@ -11,6 +11,7 @@
 #include "model/step.h"
 
 #include <QByteArray>
+#include <QJsonParseError>
 
 #include <array>
 #include <optional>
@@ -48,6 +49,9 @@ struct TDimensionSet {
 
     bool operator==(const TDimensionSet&) const = default;
 };
+
+// What is wrong with a text that is not JSON, in the run's language ("незакрытый объект").
+std::string JsonErrorText(const QJsonParseError& error);
 
 // The text as a message shows it: control characters (NUL among them) as \u00XX escapes, and
 // the bidirectional controls (U+202E and its kin) as \u202e and so on, so that none turns the

@@ -18,8 +18,15 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
     // Opened without waiting (a FIFO with no writer would hold the open), then looked at
     // through the descriptor, so that what is read is what was checked.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(FileFailureReason(errno));
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all (ENXIO): it is named for what it is.
+        struct stat info {};
+        if (::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+            !S_ISDIR(info.st_mode))
+            return fail(NotRegularFileReason());
+        return fail(FileFailureReason(error));
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
