@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -394,6 +397,56 @@ TEST(TableOutputs, ValuesWithControlsAreEchoedEscaped) {
     EXPECT_EQ(
         file.err,
         "richag-table: a\\u000ab/x.png: не удаётся создать файл: такого файла или папки нет\n");
+}
+
+// In a folder every user writes into (sticky, as /tmp), a symbolic link another user planted is
+// not followed: as root the write would land on any file it points to. The user's own link is.
+TEST(TableOutputs, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    QTemporaryDir temp;
+    const QString shared = temp.filePath("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+    const auto plant = [&](const char* name, const QString& target, bool foreign) {
+        const std::string link = (shared + "/" + name).toStdString();
+        EXPECT_EQ(symlink(qPrintable(target), link.c_str()), 0);
+        if (foreign) {
+            EXPECT_EQ(lchown(link.c_str(), 65534, 65534), 0) << "planting needs root";
+        }
+        return link;
+    };
+    const bool root = geteuid() == 0;
+    struct TCase {
+        std::vector<std::string> args;
+        std::string refused; // what the message names
+    };
+    const std::string plan = plant("plan.png", temp.filePath("victim.png"), root);
+    const std::string gif = plant("turn.gif", temp.filePath("victim.gif"), root);
+    const std::string frames = plant("frames", temp.filePath("victim-frames"), root);
+    const TCase cases[] = {
+        {{"--plan", plan}, plan + ": не удаётся создать файл: "},
+        {{"--gif", gif, "--frames-per-turn", "2"}, gif + ": не удаётся создать файл: "},
+        {{"--frames", frames, "--steps", "1"}, "--frames: нельзя писать в «" + frames + "»: "},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const TToolRun run = RunTool(c.args);
+        if (root) {
+            EXPECT_EQ(run.code, 1);
+            EXPECT_EQ(run.err, "richag-table: " + c.refused +
+                                   "это символическая ссылка другого пользователя в общей папке, "
+                                   "по ней не пишется" +
+                                   (c.args.front() == "--frames" ? ".\n" : "\n"));
+        } else {
+            EXPECT_EQ(run.code, 0) << run.err; // the user's own link
+        }
+    }
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+              root ? 1 : 4);
+    if (root) { // the user's own link (root's here) is followed
+        const std::string own = plant("own.png", temp.filePath("own.png"), false);
+        EXPECT_EQ(RunTool({"--plan", own}).code, 0);
+        EXPECT_TRUE(QFile::exists(temp.filePath("own.png")));
+    }
 }
 
 // The command line is judged before any file is read: a usage error stays a usage error, and

@@ -4,6 +4,7 @@
 #include "core/filereasons.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
+#include "files/fileaccess.h"
 
 #include <cerrno>
 #include <system_error>
@@ -29,15 +30,16 @@ std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
     }
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(dir, ec);
-    std::string why;
-    if (std::filesystem::is_directory(status)) {
-        if (access(dir.c_str(), W_OK | X_OK) != 0)
-            why = FileFailureReason(errno);
-    } else if (std::filesystem::exists(status)) {
-        why = Translate("RichagTable", "это не папка");
-    } else {
-        why = FileFailureReason(madeError ? madeError : ec);
-    }
+    const auto reason = [&]() -> std::string {
+        if (std::string foreign = ForeignLinkRefusal(dir); !foreign.empty())
+            return foreign;
+        if (std::filesystem::is_directory(status))
+            return access(dir.c_str(), W_OK | X_OK) != 0 ? FileFailureReason(errno) : "";
+        if (std::filesystem::exists(status))
+            return Translate("RichagTable", "это не папка");
+        return FileFailureReason(madeError ? madeError : ec);
+    };
+    const std::string why = reason();
     if (!why.empty()) {
         RemoveEmptyFolders(made);
         throw Exception(

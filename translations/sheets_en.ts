@@ -245,6 +245,10 @@
         <source>%1 (устройство, канал или сокет), его нельзя заменить файлом</source>
         <translation>%1 (a device, a pipe or a socket); it cannot be replaced by a file</translation>
     </message>
+    <message>
+        <source>это символическая ссылка другого пользователя в общей папке, по ней не пишется</source>
+        <translation>it is a symbolic link of another user in a shared folder, which is not written through</translation>
+    </message>
 </context>
 <context>
     <name>FileReasons</name>

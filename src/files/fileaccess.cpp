@@ -79,6 +79,26 @@ std::string ReplaceRefusal(const std::string& fileName) {
         {NotRegularFileReason()});
 }
 
+std::string ForeignLinkRefusal(const std::string& name) {
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return {};
+    std::string folder = name;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const auto slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    struct stat shared {};
+    if (::stat(folder.c_str(), &shared) != 0)
+        return {};
+    const bool everyonesFolder = (shared.st_mode & S_ISVTX) && (shared.st_mode & S_IWOTH);
+    if (!everyonesFolder || link.st_uid == 0 || link.st_uid == ::geteuid())
+        return {};
+    return Translate(
+        "FileAccess",
+        "это символическая ссылка другого пользователя в общей папке, по ней не пишется");
+}
+
 std::error_code WriteNewFile(const std::string& fileName, const QByteArray& bytes) {
     const auto lastError = [] { return std::error_code(errno, std::generic_category()); };
     const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
