@@ -449,6 +449,36 @@ TEST(TableOutputs, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     }
 }
 
+// The analyses the windows refuse for lengths beyond double precision the tool refuses too, by
+// the same rule in the same words, writing nothing; the window's own steps still run.
+TEST(TableOutputs, DimensionsTheWindowsDistrustAreRefusedInEveryAnalysis) {
+    QTemporaryDir temp;
+    const std::string said = "richag-table: Расчёт по этим размерам ненадёжен: d больше b более "
+                             "чем в миллион раз, и двойной точности не хватает, чтобы учесть b "
+                             "рядом с d.\n";
+    const std::vector<std::string> modes[] = {
+        {"--summary"},
+        {"--analysis"},
+        {"--kinematics"},
+        {"--forces"},
+        {"--dynamics", "--delta", "0.1"},
+        {"--plan", temp.filePath("p.svg").toStdString()},
+        {"--plans", temp.filePath("q.svg").toStdString(), "--phi", "30"},
+    };
+    for (std::vector<std::string> args : modes) {
+        SCOPED_TRACE(args.front());
+        args.push_back("--Cb=5e-6");
+        const TToolRun run = RunTool(args);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, said);
+        EXPECT_EQ(run.out, "");
+        args.back() = "--Cb=2e-5"; // inside the rule (d is 10 long): figured
+        EXPECT_EQ(RunTool(args).code, 0) << RunTool(args).err;
+    }
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files).size() == 2);
+    EXPECT_EQ(RunTool({"--steps", "1", "--Cb=5e-6"}).code, 0);
+}
+
 // The command line is judged before any file is read: a usage error stays a usage error, and
 // --help and --version answer, whatever --params names.
 TEST(TableOutputs, UsageBeforeFiles) {

@@ -4,6 +4,7 @@
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
+#include "analysis/trust.h"
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
@@ -416,6 +417,19 @@ int OnDims(const TTableOptions& options, std::ostream& out, std::ostream&) {
     return 0;
 }
 
+// An analysis the windows show only for dimensions they trust: refused here by the same rule,
+// with the same sentence, before anything is written.
+template <void (*Write)(const TTableOptions&, const TLinkageDims&, std::ostream&)>
+int OnTrustedDims(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    const TLinkageDims dims = AnalysisDims(options);
+    if (const std::optional<std::string> reason = DistrustReason(dims)) {
+        err << "richag-table: " << *reason << "\n";
+        return 1;
+    }
+    Write(options, dims, out);
+    return 0;
+}
+
 // The window's steps, their frames written into a folder made for them when missing.
 int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
     const std::vector<std::filesystem::path> made =
@@ -555,7 +569,7 @@ const std::vector<TTableMode>& TableModes() {
              "RichagTable",
              "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
              "  выводит положение, скорость и ускорение ползуна за один оборот кривошипа\n"),
-         nullptr, OnDims<WriteAnalysis>},
+         nullptr, OnTrustedDims<WriteAnalysis>},
         {Summary, ModeOption(Summary, "--summary", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
@@ -563,7 +577,7 @@ const std::vector<TTableMode>& TableModes() {
              "  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент\n"
              "  изменения скорости, все углы, при которых достигается каждое крайнее положение, и\n"
              "  все развороты ползуна\n"),
-         nullptr, OnDims<WriteSummary>},
+         nullptr, OnTrustedDims<WriteSummary>},
         {Plan,
          ModeOption(Plan, "--plan", File, "FILE", MarkText("RichagTable", "файл плана"),
                     SetPlanFile),
@@ -573,7 +587,7 @@ const std::vector<TTableMode>& TableModes() {
              "                    [--FIELD=TEXT ...]\n"
              "  рисует план положений (N = 8, 12, 24 или 36) в FILE.png, FILE.svg или FILE.pdf,\n"
              "  1000 x 750, если размер не задан; одна заданная сторона сохраняет отношение 4:3\n"),
-         CheckPlan, OnDims<WritePlan>},
+         CheckPlan, OnTrustedDims<WritePlan>},
         {Gif,
          ModeOption(Gif, "--gif", File, "FILE", MarkText("RichagTable", "файл GIF"), SetOutputFile),
          MarkText("RichagTable",
@@ -588,7 +602,7 @@ const std::vector<TTableMode>& TableModes() {
                   "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "
                   "[--FIELD=TEXT ...]\n"
                   "  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ\n"),
-         nullptr, OnDims<WriteKinematics>},
+         nullptr, OnTrustedDims<WriteKinematics>},
         {Plans,
          ModeOption(Plans, "--plans", File, "FILE", MarkText("RichagTable", "файл планов"),
                     SetPlanFile),
@@ -598,7 +612,7 @@ const std::vector<TTableMode>& TableModes() {
              "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE.png, FILE.svg "
              "или\n"
              "  FILE.pdf (лист A4)\n"),
-         CheckPlans, OnDims<WriteMotionPlans>},
+         CheckPlans, OnTrustedDims<WriteMotionPlans>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
@@ -606,7 +620,7 @@ const std::vector<TTableMode>& TableModes() {
              "[--FIELD=TEXT ...]\n"
              "  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за\n"
              "  оборот\n"),
-         nullptr, OnDims<WriteForces>},
+         nullptr, OnTrustedDims<WriteForces>},
         {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
@@ -614,7 +628,7 @@ const std::vector<TTableMode>& TableModes() {
              "[--FIELD=TEXT ...]\n"
              "  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый\n"
              "  угол\n"),
-         CheckDynamics, OnDims<WriteDynamics>},
+         CheckDynamics, OnTrustedDims<WriteDynamics>},
         {Synthesize,
          ModeOption(Synthesize, "--synthesize", Text, "K,H",
                     MarkText("RichagTable", "коэффициент изменения скорости и ход"), SetKH),
