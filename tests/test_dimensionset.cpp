@@ -2,7 +2,10 @@
 // a table of files that are not sets.
 #include "files/dimensionset.h"
 
+#include "files/fileaccess.h"
+
 #include "analysis/givenvalues.h"
+#include "analysis/userinput.h"
 #include "core/convert.h"
 #include "model/headlesshost.h"
 #include "model/step.h"
@@ -154,6 +157,32 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
 
 // The length unit of the course analyses is an optional key: a set without it is in metres and
 // a set in metres is written without it, so older files read and write as before.
+// A set keeps its "forces" section when the only given value the user changed is the working
+// stroke, or gravity: read back from the file, the choice is there.
+TEST(DimensionSet, AChangedStrokeAloneKeepsTheForcesSection) {
+    for (const bool stroke : {true, false}) {
+        SCOPED_TRACE(stroke ? "working stroke" : "gravity");
+        TUserInput input;
+        input.SetTexts(DefaultRichagTexts(), '.');
+        TForceParams given = input.Given();
+        if (stroke)
+            given.Working = TWorkingStroke::Increasing;
+        else
+            given.Gravity = false;
+        input.SetGiven(given, false);
+        TDimensionSet set;
+        set.Forces = input.KeptGiven();
+        const TDimensionSet back = ParseDimensionSet(FormatDimensionSet(set, '.'), "s", '.');
+        ASSERT_TRUE(back.Forces.has_value());
+        EXPECT_EQ(back.Forces->Working,
+                  stroke ? TWorkingStroke::Increasing : TForceParams{}.Working);
+        EXPECT_EQ(back.Forces->Gravity, !stroke ? false : TForceParams{}.Gravity);
+    }
+    TUserInput untouched;
+    untouched.SetTexts(DefaultRichagTexts(), '.');
+    EXPECT_FALSE(untouched.KeptGiven().has_value());
+}
+
 TEST(DimensionSet, LengthUnitIsOptional) {
     TDimensionSet set;
     EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"unit\""));
@@ -316,6 +345,32 @@ TEST(DimensionSet, OnlyARegularFileIsRead) {
         }
     }
     ::close(listening);
+}
+
+// A file larger than a set may be is refused as too large, never read as an empty one; a file of
+// exactly the limit is read.
+TEST(DimensionSet, AFileTooLargeIsRefusedNotReadAsEmpty) {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("big.richag").toStdString();
+    const auto write = [&](qint64 size) {
+        QFile file(QString::fromStdString(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(size, ' '));
+    };
+    write(DimensionSetMaxBytes + 1);
+    const TFileRead big = ReadRegularFile(name, DimensionSetMaxBytes);
+    EXPECT_TRUE(big.TooLarge);
+    EXPECT_TRUE(big.Bytes.isEmpty());
+    try {
+        ReadDimensionSetFile(name, '.');
+        ADD_FAILURE() << "read";
+    } catch (const EDimensionSetError& e) {
+        EXPECT_NE(std::string(e.what()).find("слишком велик"), std::string::npos) << e.what();
+    }
+    write(DimensionSetMaxBytes);
+    const TFileRead whole = ReadRegularFile(name, DimensionSetMaxBytes);
+    EXPECT_FALSE(whole.TooLarge);
+    EXPECT_EQ(whole.Bytes.size(), DimensionSetMaxBytes);
 }
 
 TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {

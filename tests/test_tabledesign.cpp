@@ -225,6 +225,47 @@ TEST(TableVariants, BadRangesAndOptions) {
     EXPECT_FALSE(QDir(QString::fromStdString(out)).exists());
 }
 
+// A variant whose balancing moment peaks below zero (a fast crank, no resistance): the key gives
+// the peak's magnitude and angle, as the force sheet of the variant's own set shows them.
+TEST(TableVariants, TheKeysLargestMomentIsAMagnitudeWhereThePeakIsNegative) {
+    QTemporaryDir temp;
+    const std::string ranges = temp.filePath("ranges.json").toStdString();
+    {
+        QFile file(QString::fromStdString(ranges));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"F": {"min": 0, "max": 0}, "n": {"min": 1000, "max": 1000}})");
+    }
+    const std::string out = temp.filePath("class").toStdString();
+    const TToolRun run =
+        RunTool({"--variants", "1", "--seed", "3", "--out", out, "--ranges", ranges});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> header = Cells(run.lines.at(0));
+    const std::vector<std::string> key = Cells(run.lines.at(1));
+    const auto column = [&](const char* name) {
+        return key.at(std::size_t(std::find(header.begin(), header.end(), name) - header.begin()));
+    };
+
+    const TToolRun forces =
+        RunTool({"--forces", "--every", "1", "--params", out + "/variant-01.richag"});
+    ASSERT_EQ(forces.code, 0) << forces.err;
+    const std::vector<std::string> names = Cells(forces.lines.at(0));
+    const std::size_t mb =
+        std::size_t(std::find(names.begin(), names.end(), "M_b") - names.begin());
+    std::string peak, peakPhi;
+    double largest = -1;
+    for (std::size_t i = 1; i < forces.lines.size(); ++i) {
+        const std::vector<std::string> cells = Cells(forces.lines[i]);
+        if (cells.size() > mb && !cells[mb].empty() && std::fabs(std::stod(cells[mb])) > largest) {
+            largest = std::fabs(std::stod(cells[mb]));
+            peak = cells[mb];
+            peakPhi = cells[0];
+        }
+    }
+    ASSERT_EQ(peak.rfind('-', 0), 0u) << "the peak is meant to be negative: " << peak;
+    EXPECT_EQ(column("max_abs_M_b"), peak.substr(1));
+    EXPECT_EQ(column("phi_max_abs_M_b"), peakPhi);
+}
+
 // Every entry of a folder, hidden ones too, by its bytes ("<folder>" for a folder).
 std::map<QString, QByteArray> Entries(const QString& folder) {
     std::map<QString, QByteArray> entries;

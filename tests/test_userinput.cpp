@@ -204,7 +204,9 @@ TEST(GivenValues, EachRowIsItsOwnMember) {
             EXPECT_EQ(GivenValue(params, other), other == row ? 7 : 0);
     }
     EXPECT_EQ(ParseWorkingStroke("decreasing"), TWorkingStroke::Decreasing);
-    EXPECT_FALSE(ParseWorkingStroke("fast"));
+    // A code is the whole word: no prefix of one, nor one with more after it.
+    for (const char* code : {"fast", "", "s", "slo", "slowly", "increasing ", "Slow"})
+        EXPECT_FALSE(ParseWorkingStroke(code)) << code;
     for (const TWorkingStrokeInfo& stroke : WorkingStrokes)
         EXPECT_EQ(ParseWorkingStroke(stroke.Code), stroke.Stroke);
 }
