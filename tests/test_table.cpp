@@ -435,7 +435,7 @@ TEST(TableOutputs, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
             EXPECT_EQ(run.err, "richag-table: " + c.refused +
                                    "это символическая ссылка другого пользователя в общей папке, "
                                    "по ней не пишется" +
-                                   (c.args.front() == "--frames" ? ".\n" : "\n"));
+                                   "\n");
         } else {
             EXPECT_EQ(run.code, 0) << run.err; // the user's own link
         }

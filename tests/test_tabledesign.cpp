@@ -98,6 +98,51 @@ QByteArray FileBytes(const QString& path) {
 }
 
 // The cells of a CSV line without quotes.
+// The set --save writes keeps what --params gave beyond the texts (the interval, the forces, the
+// crank speed, the unit) and the trail --no-clear asks for: opened again, it draws the frames
+// the options drew.
+TEST(TableSynthesis, SavedSetKeepsTheParamsAndTheTrail) {
+    QTemporaryDir temp;
+    TDimensionSet given;
+    given.Interval = "500";
+    given.Rpm = 120;
+    given.Unit = TLengthUnit::Centimetre;
+    TForceParams forces;
+    forces.Mass = {1, 2, 3, 4, 5};
+    forces.Resistance = 250;
+    forces.Working = TWorkingStroke::Decreasing;
+    given.Forces = forces;
+    const std::string params = temp.filePath("given.richag").toStdString();
+    WriteDimensionSetFile(given, params, '.');
+    const std::string saved = temp.filePath("saved.richag").toStdString();
+    const TToolRun run =
+        RunTool({"--synthesize", "1.5,0.8", "--params", params, "--no-clear", "--save", saved});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const TDimensionSet back = ReadDimensionSetFile(saved, '.');
+    EXPECT_EQ(back.Interval, "500");
+    EXPECT_EQ(back.Rpm, 120);
+    EXPECT_EQ(back.Unit, TLengthUnit::Centimetre);
+    ASSERT_TRUE(back.Forces.has_value());
+    EXPECT_EQ(back.Forces->Mass, forces.Mass);
+    EXPECT_EQ(back.Forces->Resistance, 250);
+    EXPECT_EQ(back.Forces->Working, TWorkingStroke::Decreasing);
+
+    // The trail: the saved set's frames are the frames of --no-clear, not those of a clean start.
+    const auto frames = [&](const std::string& folder, std::vector<std::string> args) {
+        args.insert(args.end(), {"--steps", "3", "--width", "120", "--height", "90", "--frames",
+                                 temp.filePath(QString::fromStdString(folder)).toStdString()});
+        EXPECT_EQ(RunTool(args).code, 0);
+        return FileBytes(temp.filePath(QString::fromStdString(folder) + "/step-000003.bmp"));
+    };
+    const std::vector<std::string> texts = {"--Ca=" + Values(run.out).at("a"),
+                                            "--CL2=" + Values(run.out).at("L2")};
+    std::vector<std::string> noClear = texts;
+    noClear.push_back("--no-clear");
+    const QByteArray fromSet = frames("set", {"--params", saved});
+    EXPECT_EQ(fromSet, frames("trail", noClear));
+    EXPECT_NE(fromSet, frames("clean", texts));
+}
+
 TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     QTemporaryDir temp;
     const QString first = temp.filePath("first");

@@ -481,6 +481,57 @@ TChildResult RunToolWithoutRoot(const std::vector<std::string>& args) {
 
 } // namespace
 
+// A flag before --lang does not take it as its value, and a list takes exactly its count.
+TEST(TableOptions, FlagsLeaveLangAloneAndListsTakeTheirCount) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--summary", "--lang", "en", "--bogus"},
+          {"--forces", "--no-gravity", "--lang", "en", "--bogus"},
+          {"--crop", "--lang=en", "--gif", "g.gif", "--bogus"}}) {
+        SCOPED_TRACE(args.front());
+        const TToolRun run = RunTool(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(Lines(run.err).at(0), "richag-table: --bogus: unknown option");
+    }
+    UseLanguage(SourceLanguage(), {}, false);
+    const std::pair<std::vector<std::string>, int> lists[] = {
+        {{"--forces", "--mass", "1,2,3,4,5"}, 0}, {{"--forces", "--mass", "1,2,3,4,5,6"}, 2},
+        {{"--forces", "--mass", "1,2,3,4"}, 2},   {{"--forces", "--mass", "1,2,3,4,5,"}, 2},
+        {{"--forces", "--inertia", "1,2,3"}, 0},  {{"--forces", "--inertia", "1,2,3,4"}, 2},
+        {{"--forces", "--inertia", "1,2"}, 2},
+    };
+    for (const auto& [args, code] : lists) {
+        SCOPED_TRACE(args.back());
+        EXPECT_EQ(RunTool(args).code, code);
+    }
+}
+
+// A folder the run may not write into is refused for --out and --frames alike, whether it is
+// there without rights or cannot be made inside one, and each with its own reason; nothing is
+// made.
+TEST(TableOptions, FoldersWithoutRightsAreRefusedWithTheirReason) {
+    QTemporaryDir temp;
+    const std::string locked = temp.filePath("locked").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(locked),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--variants", "1", "--out", locked}, "--out: нельзя писать в «" + locked + "»"},
+        {{"--variants", "1", "--out", locked + "/new"},
+         "--out: нельзя писать в «" + locked + "/new»"},
+        {{"--steps", "1", "--frames", locked}, "--frames: нельзя писать в «" + locked + "»"},
+        {{"--steps", "1", "--frames", locked + "/new/deeper"},
+         "--frames: нельзя писать в «" + locked + "/new/deeper»"},
+    };
+    for (const auto& [args, refused] : cases) {
+        SCOPED_TRACE(args.back());
+        const TChildResult child = RunToolWithoutRoot(args);
+        EXPECT_EQ(child.ExitCode, 1);
+        EXPECT_EQ(child.Report, "richag-table: " + refused + ": доступ запрещён\n");
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(locked)).isEmpty());
+}
+
 // Every message of a run speaks the run's language: Russian without --lang, English with
 // --lang en (no Cyrillic letter at all, the usage after a bad option included).
 // The rule of the languages: the drawings and sheets a run writes speak its language, every

@@ -42,8 +42,8 @@ std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
     const std::string why = reason();
     if (!why.empty()) {
         RemoveEmptyFolders(made);
-        throw Exception(
-            FillText(Translate("RichagTable", "%1: нельзя писать в «%2»: %3"), {option, dir, why}));
+        throw EToolFileFailure(FillText(Translate("RichagTable", "%1: нельзя писать в «%2»: %3"),
+                                        {option, EscapedText(dir), why}));
     }
     return made;
 }

@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
+// A failure whose message names its file or folder already, told as it is.
+class EToolFileFailure : public Exception {
+    using Exception::Exception;
+};
+
 // Makes `dir` and its missing parents and checks that it is a folder the run may write into.
 // Returns the folders it made itself, outermost first (a folder that existed before is never
 // among them). When the folder cannot be made or written into, removes what it made and raises
-// Exception: "OPTION: cannot write into 'DIR': why".
+// EToolFileFailure: "OPTION: cannot write into 'DIR': why".
 std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
                                                      const std::string& dir);
 
@@ -24,8 +29,3 @@ void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made);
 // reason: "x.png: не удаётся создать файл: такого файла или папки нет". Any other failure is its
 // message.
 std::string FileFailureText(const std::string& file, const Exception& failure);
-
-// A failure whose message names its file already, told as it is.
-class EToolFileFailure : public Exception {
-    using Exception::Exception;
-};
