@@ -9,6 +9,7 @@
 #include "files/kinematicscsv.h"
 #include "files/safewrite.h"
 #include "files/variantfiles.h"
+#include "offscreen.h"
 #include "picture/variantsheets.h"
 
 #include "filesizelimit.h"
@@ -419,9 +420,6 @@ TEST(Files, VariantsAndSheetRowsAreTheSameInEveryLocale) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The task sheets draw text, which needs the application's fonts.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The task sheets draw text.
+    return RunDrawingTests(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "analysis/synthesis.h"
+#include "angles.h"
 
 #include "analysis/turn.h"
 
@@ -9,10 +10,6 @@
 #include <string>
 
 namespace {
-
-double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
 
 // The classic slotted lever: the lever's pivot A straight below the crank centre, so the lever
 // swings symmetrically about the y axis, and a level guide above, across that bisector.

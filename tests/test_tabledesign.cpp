@@ -1,4 +1,5 @@
 // richag-table's design commands: the synthesis from K and H, and a class's variants.
+#include "offscreen.h"
 #include "toolrun.h"
 
 #include "filesizelimit.h"
@@ -396,9 +397,6 @@ TEST(TableVariants, KilledAtEveryStepOfTheSwapTheNextRunFindsOnePackageWhole) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The task sheets draw text, which needs the application's fonts.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The task sheets draw text.
+    return RunDrawingTests(argc, argv);
 }

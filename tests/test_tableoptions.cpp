@@ -1,6 +1,7 @@
 // richag-table's command line: the one rule for numbers, flags without values, one mode a run and
 // only the options it takes, the crank speed's range in every mode, odd paths for the folders it
 // writes, a standard output that cannot be written, and the documents that list the options.
+#include "cyrillic.h"
 #include "toolrun.h"
 
 #include "files/translations.h"
@@ -459,14 +460,6 @@ TEST(TableProgram, FileSizeLimitAndNoDisplayFailWithTheReasonAndLeaveNothing) {
 } // namespace
 
 namespace {
-
-bool HasCyrillic(const std::string& text) {
-    // Every Cyrillic letter of the tool's texts is two bytes in UTF-8, the first 0xD0 or 0xD1.
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte == 0xD0 || byte == 0xD1;
-    });
-}
 
 // The tool run in a forked child without the rights of root (when the test has them), so that
 // a folder's permissions hold for it: its status and what it wrote on err.

@@ -14,6 +14,7 @@
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
+#include "picture/exportformats.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
@@ -106,27 +107,6 @@ const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
 
 namespace {
-
-// The plan's file format, by the file name's extension.
-enum class TPlanFormat { Png, Svg, Pdf };
-std::optional<TPlanFormat> PlanFormat(const std::string& file) {
-    const auto endsWith = [&](const char* extension) {
-        const std::string e = extension;
-        if (file.size() < e.size())
-            return false;
-        for (std::size_t i = 0; i < e.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(file[file.size() - e.size() + i])) != e[i])
-                return false;
-        return true;
-    };
-    if (endsWith(".png"))
-        return TPlanFormat::Png;
-    if (endsWith(".svg"))
-        return TPlanFormat::Svg;
-    if (endsWith(".pdf"))
-        return TPlanFormat::Pdf;
-    return std::nullopt;
-}
 
 // "1.5 ГиБ": a count of bytes in binary gigabytes.
 std::string Gibibytes(double bytes) {
@@ -328,40 +308,21 @@ TLinkageDims AnalysisDims(const TTableOptions& options) {
 
 namespace {
 
+// A drawing in the format its file's name ends in.
+void WriteDrawing(const TTableOptions& options, const TExportDrawing& drawing) {
+    WriteFileSafely(options.OutputFile, FormatOfFile(options.OutputFile)->Write(drawing));
+}
+
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
-    QByteArray bytes;
-    switch (*PlanFormat(options.OutputFile)) {
-    case TPlanFormat::Png:
-        bytes = PlanPng(dims, options.Positions, width, height, options.Unit);
-        break;
-    case TPlanFormat::Svg:
-        bytes = PlanSvg(dims, options.Positions, width, height, options.Unit);
-        break;
-    case TPlanFormat::Pdf:
-        bytes = PlanPdf(dims, options.Positions, width, height, options.Unit);
-        break;
-    }
-    WriteFileSafely(options.OutputFile, bytes);
+    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit));
 }
 
 void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const double phi = *options.PhiDeg * (std::numbers::pi / 180);
-    QByteArray bytes;
-    switch (*PlanFormat(options.OutputFile)) {
-    case TPlanFormat::Png:
-        bytes = MotionPlansPng(dims, phi, options.Rpm, options.Unit);
-        break;
-    case TPlanFormat::Svg:
-        bytes = MotionPlansSvg(dims, phi, options.Rpm, options.Unit);
-        break;
-    case TPlanFormat::Pdf:
-        bytes = MotionPlansPdf(dims, phi, options.Rpm, options.Unit);
-        break;
-    }
-    WriteFileSafely(options.OutputFile, bytes);
+    WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
 }
 
 // A fresh window's turn: the first frame at the crank angle Fi0.
@@ -486,9 +447,9 @@ void CheckGif(const TTableOptions& options) {
 
 void CheckPlan(const TTableOptions& options) {
     const TPlanSize size = PlanSize(options);
-    const bool png = PlanFormat(options.OutputFile) == TPlanFormat::Png;
     CheckPicture("--plan", MarkText("RichagTable", "плана"), size.Width, size.Height, 0,
-                 png ? 8 * Pixels(size.Width, size.Height) : 0, SmallerPicture);
+                 FormatOfFile(options.OutputFile)->BytesPerPixel * Pixels(size.Width, size.Height),
+                 SmallerPicture);
 }
 
 void CheckPlans(const TTableOptions& options) {
@@ -514,10 +475,9 @@ void SetOutputFile(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
-    if (!PlanFormat(value.Text))
-        throw TUsageError(
-            FillText(Translate("RichagTable", "%1: «%2» не оканчивается на .png, .svg или .pdf"),
-                     {value.Name, value.Text}));
+    if (!FormatOfFile(value.Text))
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+                                   {value.Name, value.Text, ExportExtensionsText()}));
     options.OutputFile = value.Text;
 }
 

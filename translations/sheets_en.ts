@@ -236,6 +236,37 @@
     </message>
 </context>
 <context>
+    <name>ExportFormats</name>
+    <message>
+        <source>Рисунок PNG</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>рисунком PNG</source>
+        <translation>as a PNG picture</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG</source>
+        <translation>SVG picture</translation>
+    </message>
+    <message>
+        <source>рисунком SVG</source>
+        <translation>as an SVG picture</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>листом PDF с основной надписью</source>
+        <translation>as a PDF sheet with the title block</translation>
+    </message>
+    <message>
+        <source> или %1</source>
+        <translation> or %1</translation>
+    </message>
+</context>
+<context>
     <name>FileAccess</name>
     <message>
         <source>Не удаётся открыть файл %1: %2</source>

@@ -68,10 +68,6 @@
         <translation>--variants: needs --out DIR, the folder for the variants</translation>
     </message>
     <message>
-        <source>%1: «%2» не оканчивается на .png, .svg или .pdf</source>
-        <translation>%1: &apos;%2&apos; does not end in .png, .svg or .pdf</translation>
-    </message>
-    <message>
         <source>%1: «%2» — не %3</source>
         <translation>%1: &apos;%2&apos; is not %3</translation>
     </message>
@@ -516,6 +512,10 @@
     <message>
         <source>число не меньше %1 и меньше %2</source>
         <translation>a number at least %1 and less than %2</translation>
+    </message>
+    <message>
+        <source>%1: «%2» не оканчивается на %3</source>
+        <translation>%1: &apos;%2&apos; does not end in %3</translation>
     </message>
 </context>
 </TS>
