@@ -3,7 +3,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/numberread.h"
-#include "core/present.h"
+#include "picture/presenttext.h"
 #include "ui/tabletext.h"
 
 #include <QComboBox>
@@ -33,9 +33,10 @@ QComboBox* PairBox(QWidget* parent, TDimension chosen) {
 
 } // namespace
 
-TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
+TSynthesisDialog::TSynthesisDialog(QWidget* parent, char decimalSeparator)
+    : QDialog(parent), DecimalSeparator(decimalSeparator) {
     setWindowTitle(tr("Синтез по K и H"));
-    k_ = new QLineEdit("1.5", this);
+    k_ = new QLineEdit(PresentText(1.5, TUse::Sheet, DecimalSeparator), this);
     h_ = new QLineEdit("1", this);
     const TSynthesisRequest defaults;
     first_ = PairBox(this, defaults.Free[0]);
@@ -127,7 +128,7 @@ void TSynthesisDialog::Find() {
     }
     const TTurnFigures& f = result.Figures;
     const auto figure = [this](double value) {
-        return QString::fromStdString(PresentNumber(value, TUse::Sheet, DecimalSeparator));
+        return PresentText(value, TUse::Sheet, DecimalSeparator);
     };
     QString text;
     for (int i = 0; i < 2; ++i)
