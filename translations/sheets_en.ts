@@ -1622,5 +1622,9 @@
         <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
         <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
     </message>
+    <message>
+        <source>Перебег бывает только меньше %1</source>
+        <translation>The overrun must be below %1</translation>
+    </message>
 </context>
 </TS>
