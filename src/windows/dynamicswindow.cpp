@@ -149,7 +149,14 @@ void TDynamicsWindow::FollowCrankAngle() {
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
         return;
     cursorDeg_ = degrees;
-    MoveCursor();
+    Frames().Request(AngleDrawing);
+}
+
+void TDynamicsWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else
+        MoveCursor();
 }
 
 void TDynamicsWindow::Recompute() {
@@ -166,7 +173,7 @@ void TDynamicsWindow::Recompute() {
     }
     SetMessage(message);
     ShowOwn();
-    Redraw();
+    Frames().Request(WholeDrawing);
     ShowResults();
 }
 
@@ -190,13 +197,16 @@ void TDynamicsWindow::Redraw() {
         auto* series = new QLineSeries;
         series->setName(name);
         series->setPen(QPen(colour, 2, style));
+        // The points before the series joins the chart: the chart lays the line out once.
+        QList<QPointF> shown;
         for (const QPointF& p : points) {
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                 continue;
-            series->append(p);
+            shown.append(p);
             low[i] = std::min(low[i], p.y());
             high[i] = std::max(high[i], p.y());
         }
+        series->append(shown);
         plot_[i].Chart->addSeries(series);
         series->attachAxis(plot_[i].AxisX);
         series->attachAxis(plot_[i].AxisY);
@@ -305,13 +315,14 @@ std::string TDynamicsWindow::TableCsv() const {
 void TDynamicsWindow::SavePlots(const std::string& extension) {
     NeedDynamics(dynamics_);
     SaveDrawingAs(extension, "dynamics", [this, &extension] {
+        Frames().Flush();
         return WidgetDrawing(*plots_, extension, TitleBlock(tr("Динамика и маховик")));
     });
 }
 
 void TDynamicsWindow::Print() {
     NeedDynamics(dynamics_);
-    PrintSheet(WidgetPage(*plots_), TitleBlock(tr("Динамика и маховик")));
+    PrintSheet(WidgetPage(*Plots()), TitleBlock(tr("Динамика и маховик")));
 }
 
 void TDynamicsWindow::SaveTable() {

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -133,8 +134,15 @@ void TForcesWindow::SetPositionDegrees(double degrees) {
         return;
     positionDeg_ = degrees;
     ShowNumber(*positionField_, degrees, Followed().Separator());
+    Frames().Request(AngleDrawing);
+}
+
+void TForcesWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else
+        MoveCursor();
     ShowPosition();
-    MoveCursor();
 }
 
 std::optional<TForceResult> TForcesWindow::Result() const {
@@ -152,8 +160,7 @@ void TForcesWindow::Recompute() {
         analysis_.reset();
     if (analysis_ && !analysis_->Refusal().empty())
         SetMessage(QString::fromStdString(analysis_->Refusal()));
-    Redraw();
-    ShowPosition();
+    Frames().Request(WholeDrawing);
 }
 
 void TForcesWindow::Redraw() {
@@ -169,28 +176,35 @@ void TForcesWindow::Redraw() {
     // that is not a number.
     const auto curve = [&](TTurnPlot& plot, const QString& name, const QColor& colour, auto value,
                            double& low, double& high, Qt::PenStyle style) {
-        QLineSeries* stretch = nullptr;
-        bool named = false;
+        // Each stretch gets its points before it joins the chart, so that the chart lays its
+        // line out once.
+        std::vector<QList<QPointF>> stretches;
+        bool inGap = true;
         for (const auto& [phi, r] : rows) {
             if (!r.Assembled || !std::isfinite(value(r))) {
-                stretch = nullptr;
+                inGap = true;
                 continue;
             }
-            if (!stretch) {
-                stretch = new QLineSeries;
-                stretch->setPen(QPen(colour, 2, style));
-                stretch->setName(name);
-                plot.Chart->addSeries(stretch);
-                stretch->attachAxis(plot.AxisX);
-                stretch->attachAxis(plot.AxisY);
-                if (named)
-                    plot.Chart->legend()->markers(stretch).front()->setVisible(false);
-                named = true;
-            }
+            if (inGap)
+                stretches.emplace_back();
+            inGap = false;
             const double v = value(r);
-            stretch->append(phi, v);
+            stretches.back().append(QPointF(phi, v));
             low = std::min(low, v);
             high = std::max(high, v);
+        }
+        bool named = false;
+        for (const QList<QPointF>& points : stretches) {
+            auto* stretch = new QLineSeries;
+            stretch->setPen(QPen(colour, 2, style));
+            stretch->setName(name);
+            stretch->append(points);
+            plot.Chart->addSeries(stretch);
+            stretch->attachAxis(plot.AxisX);
+            stretch->attachAxis(plot.AxisY);
+            if (named)
+                plot.Chart->legend()->markers(stretch).front()->setVisible(false);
+            named = true;
         }
     };
     double low = INFINITY, high = -INFINITY;
@@ -289,6 +303,7 @@ TPageDrawing TForcesWindow::SheetPage() const {
 
 void TForcesWindow::Print() {
     NeedAnalysis(analysis_);
+    Frames().Flush();
     if (tabs_->currentWidget() == plots_)
         PrintSheet(WidgetPage(*plots_), TitleBlock(tr("Силовой расчёт: графики")));
     else
@@ -310,6 +325,7 @@ void TForcesWindow::SaveSheet(const std::string& extension) {
 void TForcesWindow::SavePlots(const std::string& extension) {
     NeedAnalysis(analysis_);
     SaveDrawingAs(extension, "forces-plots", [this, &extension] {
+        Frames().Flush();
         return WidgetDrawing(*plots_, extension, TitleBlock(tr("Силовой расчёт: графики")));
     });
 }

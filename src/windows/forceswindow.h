@@ -36,9 +36,9 @@ public:
     double PositionDegrees() const { return positionDeg_; }
     QLineEdit* PositionField() const { return positionField_; }
     std::optional<TForceResult> Result() const;
-    QWidget* Canvas() const { return canvas_; }
-    QWidget* Plots() const { return plots_; }
-    QTableWidget* Table() const { return table_; }
+    QWidget* Canvas() const { return Drawn(canvas_); }
+    QWidget* Plots() const { return Drawn(plots_); }
+    QTableWidget* Table() const { return Drawn(table_); }
     QTabWidget* Tabs() const { return tabs_; }
 
     // The drawing of the position as a PNG picture, an SVG or a PDF page with the title block,
@@ -63,6 +63,7 @@ private:
     // A bad field of the texts shows its message and clears the sheet.
     void Recompute() override;
     void FollowCrankAngle() override;
+    void Draw(unsigned parts) override;
     void Redraw();
     void ShowPosition();
     void MoveCursor();

@@ -38,6 +38,7 @@
 #include <numbers>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -191,7 +192,9 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
     resize(720, 680); // fits a 1366 x 768 screen
+    frames_ = new TFrameUpdates(*this, [this](unsigned parts) { Draw(parts); });
     Changed(~0u);
+    frames_->Flush();
     ObserveInput([this](unsigned changes) { Changed(changes); });
 }
 
@@ -209,7 +212,7 @@ void TMotionPlotsWindow::Changed(unsigned changes) {
     if (changes & (TextsChanged | RpmChanged))
         Recompute();
     else if (changes & UnitChanged)
-        Redraw();
+        frames_->Request(WholeDrawing);
     if (changes & AngleChanged)
         FollowCrankAngle();
 }
@@ -219,6 +222,7 @@ QString TMotionPlotsWindow::Message() const {
 }
 
 QRectF TMotionPlotsWindow::PlotArea(int plot) const {
+    frames_->Flush();
     return plot_[plot].Chart->plotArea();
 }
 
@@ -233,7 +237,14 @@ void TMotionPlotsWindow::FollowCrankAngle() {
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
         return;
     cursorDeg_ = degrees;
-    MoveCursor();
+    frames_->Request(AngleDrawing);
+}
+
+void TMotionPlotsWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else if (parts & AngleDrawing)
+        MoveCursor();
 }
 
 void TMotionPlotsWindow::ReadRpm() {
@@ -245,7 +256,7 @@ void TMotionPlotsWindow::Recompute() {
         analysis_ = AnalyseTurn(*Followed().Dims(), PlotEvery, Followed().Rpm());
     else
         analysis_.reset();
-    Redraw();
+    frames_->Request(WholeDrawing);
 }
 
 void TMotionPlotsWindow::Redraw() {
@@ -257,28 +268,27 @@ void TMotionPlotsWindow::Redraw() {
         if (!analysis_)
             continue;
 
-        // The curve in stretches: no line is drawn across a gap.
+        // The curve in stretches: no line is drawn across a gap. Each stretch gets its points
+        // before it joins the chart, so that the chart lays its line out once.
         double low = INFINITY;
         double high = -INFINITY;
-        QLineSeries* stretch = nullptr;
+        std::vector<QList<QPointF>> stretches;
+        bool inGap = true;
         const auto& samples = analysis_->Samples;
+        const double metres = MetresPerUnit(Followed().Unit());
         for (std::size_t k = 0; k <= samples.size(); ++k) {
             // The turn closes at 360 with the value at 0.
             const TMotionSample& sample = samples[k % samples.size()];
             const double phi = k == samples.size() ? 360.0 : sample.PhiDeg;
-            const double value = Value(sample, i) * MetresPerUnit(Followed().Unit());
+            const double value = Value(sample, i) * metres;
             if (!sample.Pose.Assembled || !std::isfinite(value)) {
-                stretch = nullptr;
+                inGap = true;
                 continue;
             }
-            if (!stretch) {
-                stretch = new QLineSeries;
-                stretch->setPen(QPen(QColor(0, 70, 160), 2));
-                plot.Chart->addSeries(stretch);
-                stretch->attachAxis(plot.AxisX);
-                stretch->attachAxis(plot.AxisY);
-            }
-            stretch->append(phi, value);
+            if (inGap)
+                stretches.emplace_back();
+            inGap = false;
+            stretches.back().append(QPointF(phi, value));
             low = std::min(low, value);
             high = std::max(high, value);
         }
@@ -294,6 +304,14 @@ void TMotionPlotsWindow::Redraw() {
         const char separator = Followed().Separator();
         plot.Chart->setLocale(TickLocale(separator));
         PlainTickLabels(*plot.AxisY);
+        for (const QList<QPointF>& points : stretches) {
+            auto* stretch = new QLineSeries;
+            stretch->setPen(QPen(QColor(0, 70, 160), 2));
+            stretch->append(points);
+            plot.Chart->addSeries(stretch);
+            stretch->attachAxis(plot.AxisX);
+            stretch->attachAxis(plot.AxisY);
+        }
         const double bottom = plot.AxisY->min();
         const double top = plot.AxisY->max();
 
@@ -431,6 +449,7 @@ void TMotionPlotsWindow::HideValues() {
 }
 
 void TMotionPlotsWindow::ShowValuesAt(double degrees) {
+    frames_->Flush();
     if (!Followed().Dims()) {
         HideValues();
         return;
@@ -457,10 +476,12 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
 }
 
 QByteArray TMotionPlotsWindow::PlotsPng() const {
+    frames_->Flush();
     return PngBytes(plots_->grab().toImage());
 }
 
 QByteArray TMotionPlotsWindow::PlotsSvg() const {
+    frames_->Flush();
     return SvgBytes(plots_->size(), tr("Графики движения").toStdString(),
                     [this](QPainter& painter) { plots_->render(&painter); });
 }
@@ -482,6 +503,7 @@ void TMotionPlotsWindow::SaveSvg() {
 }
 
 TPageDrawing TMotionPlotsWindow::Page() const {
+    frames_->Flush();
     TPageDrawing page;
     page.Size = plots_->size();
     page.Draw = [plots = plots_](QPainter& painter, const QRectF&) {
@@ -528,6 +550,7 @@ void TMotionPlotsWindow::SaveTable() {
 }
 
 QStringList TMotionPlotsWindow::TickLabels(int plot) const {
+    frames_->Flush();
     const TPlot& p = plot_[plot];
     const QString format = p.AxisY->labelFormat();
     const int decimals = format.mid(2, format.size() - 3).toInt();
@@ -545,6 +568,7 @@ QString TMotionPlotsWindow::DimensionsText() const {
 }
 
 std::optional<double> TMotionPlotsWindow::HoverDegrees(int plot) const {
+    frames_->Flush();
     const QLineSeries* hover = plot_[plot].Hover;
     if (!hover || hover->count() == 0)
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "analysis/turn.h"
 #include "picture/sheetpage.h"
 #include "ui/drawingwindow.h"
+#include "ui/frameupdates.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,10 @@ public:
     QString Message() const;
     QString HoverText() const;
     QLineEdit* RpmField() const { return rpmField_; }
-    QWidget* Plots() const { return plots_; }
+    QWidget* Plots() const {
+        frames_->Flush();
+        return plots_;
+    }
     QRectF PlotArea(int plot) const;
     // The value line under the mouse at a crank angle in degrees, and the line at that angle
     // in the three plots; HideValues takes both away (the mouse has left the plots).
@@ -89,6 +93,8 @@ private:
     };
 
     void Recompute();
+    // The parts of the plots asked for (TFramePart), drawn in the loop's own time.
+    void Draw(unsigned parts);
     void Redraw();
     void MoveCursor();
     void AlignPlotAreas();
@@ -106,4 +112,5 @@ private:
     double cursorDeg_ = 0;
     bool aligning_ = false;
     QComboBox* unitBox_ = nullptr;
+    TFrameUpdates* frames_ = nullptr;
 };
