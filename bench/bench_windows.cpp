@@ -50,6 +50,7 @@ TTimedApplication* App = nullptr;
 // Every pending event handled and every window's deferred work done and painted.
 void Settle() {
     QApplication::processEvents();
+    QApplication::processEvents();
     while (PendingFrameUpdates() > 0)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QApplication::processEvents();
@@ -82,7 +83,8 @@ void BM_ChangedDimensionAllWindows(benchmark::State& state) {
     for (auto _ : state) {
         set.form->CL3->SetText(++turn % 2 ? "9.5" : "9");
         App->Longest = 0;
-        set.form->NextRichag->Click();
+        // Pressed as the user presses it: an event the program handles.
+        QTimer::singleShot(0, set.form.get(), [&set] { set.form->NextRichag->Click(); });
         Settle();
         longest = std::max(longest, App->Longest);
     }

@@ -133,7 +133,6 @@ void TForcesWindow::SetPositionDegrees(double degrees) {
     if (!std::isfinite(degrees) || degrees == positionDeg_)
         return;
     positionDeg_ = degrees;
-    ShowNumber(*positionField_, degrees, Followed().Separator());
     Frames().Request(AngleDrawing);
 }
 
@@ -142,6 +141,7 @@ void TForcesWindow::Draw(unsigned parts) {
         Redraw();
     else
         MoveCursor();
+    ShowNumber(*positionField_, positionDeg_, Followed().Separator());
     ShowPosition();
 }
 
@@ -222,8 +222,10 @@ void TForcesWindow::Redraw() {
             plot_[1], c.Name, c.Colour, [&c](const TForceResult& r) { return r.*(c.Value); }, low,
             high, Qt::SolidLine);
     FitTurnPlot(plot_[1], low, high);
-    for (TTurnPlot& plot : plot_)
+    for (TTurnPlot& plot : plot_) {
         AddTurnCursor(plot);
+        KeepChartDrawn(*plot.Chart);
+    }
     MoveCursor();
 }
 
@@ -234,20 +236,37 @@ void TForcesWindow::MoveCursor() {
 
 void TForcesWindow::ShowPosition() {
     canvas_->update();
-    table_->setRowCount(0);
     const std::optional<TForceResult> r = Result();
-    if (!r)
-        return;
+    // The rows written over in place: a step changes their values, seldom their count.
+    int rows = 0;
+    const int before = table_->rowCount();
+    bool wider = false;
     const auto row = [&](const QString& name, const QString& value, const QString& unit) {
-        const int at = table_->rowCount();
-        table_->insertRow(at);
-        table_->setItem(at, 0, new QTableWidgetItem(name));
-        table_->setItem(at, 1, new QTableWidgetItem(value));
-        table_->setItem(at, 2, new QTableWidgetItem(unit));
+        if (rows == table_->rowCount())
+            table_->insertRow(rows);
+        const QString texts[3] = {name, value, unit};
+        for (int column = 0; column < 3; ++column) {
+            if (QTableWidgetItem* item = table_->item(rows, column)) {
+                wider = wider || texts[column].size() > item->text().size();
+                item->setText(texts[column]);
+            } else
+                table_->setItem(rows, column, new QTableWidgetItem(texts[column]));
+        }
+        ++rows;
     };
+    const auto end = [&] {
+        table_->setRowCount(rows);
+        if (rows != before || wider)
+            table_->resizeColumnsToContents();
+    };
+    if (!r) {
+        end();
+        return;
+    }
     row("φ", QString::number(positionDeg_, 'g', 6), "°");
     if (!r->Assembled) {
         row("", tr("механизм не собирается"), "");
+        end();
         return;
     }
     const std::pair<QString, double> values[] = {
@@ -264,7 +283,7 @@ void TForcesWindow::ShowPosition() {
         row(name, QString::number(value, 'g', 6), tr("Н"));
     row(tr("Мур (группы)"), QString::number(r->Mb, 'g', 8), tr("Н·м"));
     row(tr("Мур (рычаг Жуковского)"), QString::number(r->MbZhukovsky, 'g', 8), tr("Н·м"));
-    table_->resizeColumnsToContents();
+    end();
 }
 
 namespace {
