@@ -7,7 +7,6 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPainter>
@@ -24,7 +23,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle) {
     TTurnPlot plot;
@@ -79,18 +77,6 @@ void FitTurnPlot(TTurnPlot& plot, double low, double high) {
     plot.AxisY->setRange(low - pad, high + pad);
     plot.AxisY->applyNiceNumbers();
     PlainTickLabels(*plot.AxisY);
-}
-
-void KeepChartDrawn(QChart& chart) {
-    const QList<QGraphicsItem*> children = chart.childItems();
-    std::vector<QGraphicsItem*> items(children.begin(), children.end());
-    while (!items.empty()) {
-        QGraphicsItem* item = items.back();
-        items.pop_back();
-        item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        for (QGraphicsItem* child : item->childItems())
-            items.push_back(child);
-    }
 }
 
 void AddTurnCursor(TTurnPlot& plot) {

@@ -45,10 +45,6 @@ void ClearTurnPlot(TTurnPlot& plot);
 // The value axis from `low` to `high` with a margin, to round numbers; -1 to 1 when nothing
 // was drawn.
 void FitTurnPlot(TTurnPlot& plot, double low, double high);
-// Each part of the chart as drawn kept as pixels until it changes, so that a moving cursor
-// repaints the strip it crosses from them instead of drawing every line there again; called
-// once the chart's series are made.
-void KeepChartDrawn(QChart& chart);
 // The cursor: a line across the plot at an angle, out of the legend; MoveTurnCursor places it.
 void AddTurnCursor(TTurnPlot& plot);
 void MoveTurnCursor(const TTurnPlot& plot, double degrees);

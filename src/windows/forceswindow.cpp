@@ -222,10 +222,8 @@ void TForcesWindow::Redraw() {
             plot_[1], c.Name, c.Colour, [&c](const TForceResult& r) { return r.*(c.Value); }, low,
             high, Qt::SolidLine);
     FitTurnPlot(plot_[1], low, high);
-    for (TTurnPlot& plot : plot_) {
+    for (TTurnPlot& plot : plot_)
         AddTurnCursor(plot);
-        KeepChartDrawn(*plot.Chart);
-    }
     MoveCursor();
 }
 

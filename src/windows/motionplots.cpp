@@ -376,7 +376,6 @@ void TMotionPlotsWindow::Redraw() {
         plot.Chart->addSeries(plot.Hover);
         plot.Hover->attachAxis(plot.AxisX);
         plot.Hover->attachAxis(plot.AxisY);
-        KeepChartDrawn(*plot.Chart);
     }
     if (analysis_)
         dimensions_->setText(
