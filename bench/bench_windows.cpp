@@ -122,7 +122,10 @@ void Animate(benchmark::State& state, bool analysisOpen) {
 void BM_AnimationMainWindowAlone(benchmark::State& state) {
     Animate(state, false);
 }
-BENCHMARK(BM_AnimationMainWindowAlone)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimationMainWindowAlone)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_AnimationAllWindows(benchmark::State& state) {
     Animate(state, true);

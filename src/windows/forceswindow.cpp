@@ -123,7 +123,9 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
 }
 
 void TForcesWindow::FollowCrankAngle() {
+    following_ = true;
     SetPositionDegrees(Followed().CrankAngle() * 180 / std::numbers::pi);
+    following_ = false;
 }
 
 void TForcesWindow::SetPositionDegrees(double degrees) {
@@ -133,6 +135,9 @@ void TForcesWindow::SetPositionDegrees(double degrees) {
     if (!std::isfinite(degrees) || degrees == positionDeg_)
         return;
     positionDeg_ = degrees;
+    // A position typed or set shows at once; the animation's are drawn with the sheet.
+    if (!following_)
+        ShowNumber(*positionField_, degrees, Followed().Separator());
     Frames().Request(AngleDrawing);
 }
 

@@ -77,4 +77,5 @@ private:
     std::array<TTurnPlot, 2> plot_;
     std::optional<TForceAnalysis> analysis_;
     double positionDeg_ = 0;
+    bool following_ = false; // the position comes from the animation's step
 };
