@@ -12,6 +12,14 @@ namespace {
 
 int pending = 0;
 
+// When any window last drew what follows the animation: the windows take their turns a few
+// milliseconds apart, so that the animation's own steps come between them.
+QElapsedTimer& LastTurn() {
+    static QElapsedTimer last;
+    return last;
+}
+constexpr int TurnApartMs = 3;
+
 // A screen refresh in milliseconds: 60 Hz where the screen does not say.
 int FrameMs(const QWidget& window) {
     const QScreen* screen = window.screen();
@@ -28,7 +36,15 @@ int PendingFrameUpdates() {
 TFrameUpdates::TFrameUpdates(QWidget& window, std::function<void(unsigned parts)> draw)
     : QObject(&window), window_(window), draw_(std::move(draw)) {
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] { Draw(); });
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        const qint64 since = LastTurn().isValid() ? LastTurn().elapsed() : TurnApartMs;
+        if (!(parts_ & WholeDrawing) && since < TurnApartMs) {
+            timer_.start(int(TurnApartMs - since));
+            return;
+        }
+        LastTurn().start();
+        Draw();
+    });
     window_.installEventFilter(this);
 }
 

@@ -264,6 +264,7 @@ void TDynamicsWindow::Redraw() {
         FitTurnPlot(plot_[i], low[i], high[i]);
         if (i != 4)
             AddTurnCursor(plot_[i]);
+        KeepChartDrawn(*plot_[i].Chart);
     }
     MoveCursor();
 }

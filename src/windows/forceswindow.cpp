@@ -35,6 +35,8 @@ class TSheetCanvas : public QWidget {
 public:
     explicit TSheetCanvas(const TForcesWindow& window) : window_(window) {
         setMinimumSize(480, 320);
+        // It paints every pixel itself: nothing under it is filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -227,8 +229,10 @@ void TForcesWindow::Redraw() {
             plot_[1], c.Name, c.Colour, [&c](const TForceResult& r) { return r.*(c.Value); }, low,
             high, Qt::SolidLine);
     FitTurnPlot(plot_[1], low, high);
-    for (TTurnPlot& plot : plot_)
+    for (TTurnPlot& plot : plot_) {
         AddTurnCursor(plot);
+        KeepChartDrawn(*plot.Chart);
+    }
     MoveCursor();
 }
 

@@ -29,6 +29,8 @@ class TSheetCanvas : public QWidget {
 public:
     explicit TSheetCanvas(const TMotionPlansWindow& window) : window_(window) {
         setMinimumSize(420, 300);
+        // It paints every pixel itself: nothing under it is filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:

@@ -157,6 +157,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
         plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
         plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
         plot.View = new QChartView(plot.Chart);
+        plot.Cursor = NewChartCursor(*plot.Chart, QPen(QColor(220, 120, 0), 1));
         plot.View->setRenderHint(QPainter::Antialiasing);
         plot.View->setMouseTracking(true);
         plot.View->viewport()->setMouseTracking(true);
@@ -263,7 +264,7 @@ void TMotionPlotsWindow::Redraw() {
     for (int i = 0; i < 3; ++i) {
         TPlot& plot = plot_[i];
         plot.Chart->removeAllSeries();
-        plot.Cursor = nullptr;
+        plot.Cursor->hide();
         plot.Hover = nullptr;
         if (!analysis_)
             continue;
@@ -365,17 +366,14 @@ void TMotionPlotsWindow::Redraw() {
             mark(figures.PhiSMaxAll, figures.SMax);
         }
 
-        plot.Cursor = new QLineSeries;
-        plot.Cursor->setPen(QPen(QColor(220, 120, 0), 1));
-        plot.Chart->addSeries(plot.Cursor);
-        plot.Cursor->attachAxis(plot.AxisX);
-        plot.Cursor->attachAxis(plot.AxisY);
+        plot.Cursor->show();
 
         plot.Hover = new QLineSeries;
         plot.Hover->setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
         plot.Chart->addSeries(plot.Hover);
         plot.Hover->attachAxis(plot.AxisX);
         plot.Hover->attachAxis(plot.AxisY);
+        KeepChartDrawn(*plot.Chart);
     }
     if (analysis_)
         dimensions_->setText(
@@ -388,12 +386,8 @@ void TMotionPlotsWindow::Redraw() {
 }
 
 void TMotionPlotsWindow::MoveCursor() {
-    for (TPlot& plot : plot_) {
-        if (!plot.Cursor)
-            continue;
-        plot.Cursor->replace(
-            QList<QPointF>{{cursorDeg_, plot.AxisY->min()}, {cursorDeg_, plot.AxisY->max()}});
-    }
+    for (TPlot& plot : plot_)
+        PlaceChartCursor(*plot.Cursor, cursorDeg_);
 }
 
 void TMotionPlotsWindow::AlignPlotAreas() {
@@ -477,11 +471,13 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
 
 QByteArray TMotionPlotsWindow::PlotsPng() const {
     frames_->Flush();
+    const TChartsDrawnAnew anew(*plots_);
     return PngBytes(plots_->grab().toImage());
 }
 
 QByteArray TMotionPlotsWindow::PlotsSvg() const {
     frames_->Flush();
+    const TChartsDrawnAnew anew(*plots_);
     return SvgBytes(plots_->size(), tr("Графики движения").toStdString(),
                     [this](QPainter& painter) { plots_->render(&painter); });
 }

@@ -20,6 +20,7 @@ class QChart;
 class QComboBox;
 class QChartView;
 class QLabel;
+class QGraphicsLineItem;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
@@ -88,8 +89,8 @@ private:
         QChartView* View = nullptr;
         QValueAxis* AxisX = nullptr;
         QValueAxis* AxisY = nullptr;
-        QLineSeries* Cursor = nullptr;
-        QLineSeries* Hover = nullptr; // at the angle under the mouse, in all three at once
+        QGraphicsLineItem* Cursor = nullptr; // hidden while the plot shows nothing
+        QLineSeries* Hover = nullptr;        // at the angle under the mouse, in all three at once
     };
 
     void Recompute();
