@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +96,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     NameApplication();
     InstallTranslationsInApplication();
-    InstallProgramIcon();
 
     QCommandLineParser options;
     DescribeOptions(options);
@@ -108,6 +108,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form->show();
+    // The icon, drawn from its SVG at every size the title bars ask for, once the window is up:
+    // the window shows sooner and takes the icon a moment later.
+    QTimer::singleShot(0, &application, [] { InstallProgramIcon(); });
     if (!options.positionalArguments().isEmpty()) {
         const std::string file = options.positionalArguments().front().toStdString();
         Guarded([&] { form->Extras->Sets().OpenDimensionSet(file); });
