@@ -60,7 +60,9 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
     const float phase = form->Model().State.Fi;
     dialog->FindButton()->click();
     ASSERT_TRUE(dialog->ApplyButton()->isEnabled()) << dialog->Result()->text().toStdString();
-    EXPECT_TRUE(dialog->Result()->text().contains("K = 1.5"))
+    // The figures as the analysis gives them, without the single values' noise: the comma after
+    // each keeps "1.50000001" from passing for "1.5".
+    EXPECT_TRUE(dialog->Result()->text().contains("K = 1.5, H = 0.8 м, "))
         << dialog->Result()->text().toStdString();
     EXPECT_EQ(Fields(), before);
 

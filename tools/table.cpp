@@ -7,6 +7,8 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/language.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "files/bmp.h"
 #include "files/safewrite.h"
@@ -35,7 +37,7 @@ namespace {
 // "1.5 ГиБ": a count of bytes in binary gigabytes.
 std::string Gibibytes(double bytes) {
     return FillText(Translate("RichagTable", "%1 ГиБ"),
-                    {PlainReal(bytes / double(PictureMemoryBudget), 3)});
+                    {PresentNumber(bytes / double(PictureMemoryBudget), TUse::Estimate)});
 }
 
 // The plan's size when neither side is given.
@@ -267,14 +269,15 @@ std::string FrameName(const std::string& dir, int step) {
 
 void WriteRow(std::ostream& out, int step, const TTableHost& host) {
     std::string row = std::to_string(step) + "," + CsvField(host.Status) + "," +
-                      TableReal(host.Model.State.Fi) + "," + std::to_string(host.Strip.Max()) +
-                      "," + std::to_string(host.Strip.Position());
+                      PresentNumber(host.Model.State.Fi, TUse::Data) + "," +
+                      std::to_string(host.Strip.Max()) + "," +
+                      std::to_string(host.Strip.Position());
     if (host.Solved) {
         const TRichagScene& s = *host.Solved;
         for (const TScreenPoint& p : {s.O, s.A, s.P, s.B, s.S, s.C})
             row += "," + std::to_string(p.x) + "," + std::to_string(p.y);
         for (float v : {s.theta, s.Bx, s.By, s.mu, s.eps})
-            row += "," + TableReal(v);
+            row += "," + PresentNumber(v, TUse::Data);
     } else {
         row += std::string(17, ',');
     }
@@ -342,12 +345,6 @@ TPlanSize PlanSize(const TTableOptions& options) {
     return {DefaultWidth, DefaultHeight};
 }
 
-std::string TableReal(float value) {
-    if (std::isnan(value))
-        return "nan";
-    return PlainReal(static_cast<double>(value));
-}
-
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
     const TForceOptions& given = options.Forces;
     // The defaults for the dimensions, the set's force section over them, the options over both.
@@ -388,7 +385,7 @@ void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostr
 
 void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
-    const double phi = *options.PhiDeg * (std::numbers::pi / 180);
+    const double phi = Radians(*options.PhiDeg);
     WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
 }
 
@@ -666,6 +663,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // The run speaks the language its command line asks for from its first word on.
     UseLanguage(TableLanguage(args), {TableCatalog, SheetsCatalog}, false);
+    // Its messages quote numbers as its options take them, with "."; a host that runs it (a
+    // test) gets its own sign back afterwards.
+    SetRunDecimalSeparator('.');
     int status = 1;
     try {
         status = RunCommand(args, out, err);
@@ -673,6 +673,7 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         // Whatever else fails is a failure of the run, never an abort.
         err << "richag-table: " << e.what() << "\n";
     }
+    SetRunDecimalSeparator('\0');
     // What was printed reached its file only if the stream took it to the last byte.
     out.flush();
     if (!out) {

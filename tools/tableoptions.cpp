@@ -3,7 +3,7 @@
 #include "analysis/synthesis.h"
 #include "core/convert.h"
 #include "core/language.h"
-#include "core/numberformat.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
 #include "model/limits.h"
@@ -18,12 +18,6 @@
 #include <locale.h>
 
 namespace {
-
-// A number of a range's text: whole numbers in full ("1000000"), others with their shortest
-// digits ("0.001").
-std::string RangeNumber(double value) {
-    return FormatNumber(value);
-}
 
 // Whether the text is written by the one rule: -?digits[.digits][(e|E)[+|-]digits], with at
 // least one digit before the exponent ("5.", ".5" and "1e-3" are numbers).
@@ -94,7 +88,7 @@ std::string TOptionRange::Text(bool whole) const {
         form = Translate("RichagTable", "число больше %1 и меньше %2");
     else
         form = Translate("RichagTable", "число больше %1 и не больше %2");
-    return FillText(form, {RangeNumber(Low), RangeNumber(High)});
+    return FillText(form, {PresentNumber(Low, TUse::Message), PresentNumber(High, TUse::Message)});
 }
 
 TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptionKind kind,
@@ -210,7 +204,7 @@ std::string GivenValueNames(std::string_view option) {
 
 // What an option is without it: the value of a fresh set of options.
 template <auto Member> std::string DefaultNumber() {
-    return RangeNumber(static_cast<double>(TTableOptions().*Member));
+    return PresentNumber(static_cast<double>(TTableOptions().*Member), TUse::Message);
 }
 
 std::string DefaultPair() {

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AnalysisCsv</name>
+    <message>
+        <source>Угол кривошипа φ</source>
+        <translation>Crank angle φ</translation>
+    </message>
+    <message>
+        <source>Перемещение ползуна s</source>
+        <translation>Slider displacement s</translation>
+    </message>
+    <message>
+        <source>Скорость ползуна v</source>
+        <translation>Slider velocity v</translation>
+    </message>
+    <message>
+        <source>Ускорение ползуна a</source>
+        <translation>Slider acceleration a</translation>
+    </message>
+    <message>
+        <source>Аналог скорости ds/dφ</source>
+        <translation>Velocity analogue ds/dφ</translation>
+    </message>
+    <message>
+        <source>Аналог ускорения d²s/dφ²</source>
+        <translation>Acceleration analogue d²s/dφ²</translation>
+    </message>
+    <message>
+        <source>Угол кулисы θ</source>
+        <translation>Lever angle θ</translation>
+    </message>
+    <message>
+        <source>Угол шатуна ε</source>
+        <translation>Rod angle ε</translation>
+    </message>
+    <message>
+        <source>Угол μ</source>
+        <translation>Angle μ</translation>
+    </message>
+    <message>
+        <source>Угол давления γ</source>
+        <translation>Pressure angle γ</translation>
+    </message>
+</context>
+<context>
     <name>DimensionSet</name>
     <message>
         <source>Файл %1 не является набором размеров: %2</source>
@@ -542,6 +585,53 @@
     </message>
 </context>
 <context>
+    <name>Quantities</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>м/с²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>рад/с²</source>
+        <translation>rad/s²</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Н·м</source>
+        <translation>N·m</translation>
+    </message>
+    <message>
+        <source>кг</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>кг·м²</source>
+        <translation>kg·m²</translation>
+    </message>
+    <message>
+        <source>Дж</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>RichagFields</name>
     <message>
         <source>Число точек за период 2 Пи</source>
@@ -779,10 +869,6 @@
         <translation>n, rpm</translation>
     </message>
     <message>
-        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения 9,81 м/с².</source>
-        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration 9.81 m/s².</translation>
-    </message>
-    <message>
         <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
 1. Построить план положений (12 положений) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
 2. Построить планы скоростей и ускорений; найти наибольший угол давления.
@@ -857,6 +943,10 @@
     <message>
         <source>Не удаётся записать файл %1: %2; варианты не сохранены, файлы папки %3 остались прежними.</source>
         <translation>Cannot write file %1: %2; the variants were not saved, the files of the folder %3 are as they were.</translation>
+    </message>
+    <message>
+        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения %2 м/с².</source>
+        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration %2 m/s².</translation>
     </message>
 </context>
 <context>

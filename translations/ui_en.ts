@@ -754,14 +754,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>Save table…</translation>
     </message>
     <message>
-        <source>Таблица, строка на каждый градус, в буфер обмена в формате CSV: десятичная точка, столбцы через запятую, заголовки как у richag-table</source>
-        <translation>The table, a row for every degree, to the clipboard as CSV: decimal point, columns separated by commas, headers as richag-table prints them</translation>
-    </message>
-    <message>
-        <source>Таблица, строка на каждый градус, в файл CSV: десятичная точка, столбцы через запятую, заголовки по-русски с английскими именами</source>
-        <translation>The table, a row for every degree, to a CSV file: decimal point, columns separated by commas, headers in Russian with the English names</translation>
-    </message>
-    <message>
         <source>Угол поворота кривошипа φ, °</source>
         <translation>Crank angle φ, °</translation>
     </message>
@@ -812,6 +804,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Сохранить три графика %1</source>
         <translation>Save the three plots %1</translation>
+    </message>
+    <message>
+        <source>Таблица, строка на каждый градус, в буфер обмена в формате CSV: значения в единицах графиков, десятичная точка, столбцы через запятую, в заголовке единицы и имена столбцов richag-table</source>
+        <translation>The table, a row for every degree, to the clipboard as CSV: values in the plots&apos; units, decimal point, columns separated by commas, the header with the units and richag-table&apos;s column names</translation>
+    </message>
+    <message>
+        <source>Таблица, строка на каждый градус, в файл CSV: значения в единицах графиков, десятичная точка, столбцы через запятую, в заголовке единицы и имена столбцов richag-table</source>
+        <translation>The table, a row for every degree, to a CSV file: values in the plots&apos; units, decimal point, columns separated by commas, the header with the units and richag-table&apos;s column names</translation>
     </message>
 </context>
 <context>

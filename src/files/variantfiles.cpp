@@ -2,8 +2,8 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
-#include "core/numberformat.h"
 #include "core/numberread.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
 #include "files/fileaccess.h"
@@ -256,7 +256,7 @@ TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges&
 }
 
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges) {
-    const std::string delta = FormatNumber(ranges.Delta);
+    const std::string delta = PresentNumber(ranges.Delta, TUse::File);
     std::string csv = VariantAnswersHeader() + "\n";
     for (const TVariant& variant : variants) {
         csv += std::to_string(variant.Number);

@@ -2,10 +2,10 @@
 
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
-#include "core/numberformat.h"
 #include "core/translate.h"
 #include "files/fileaccess.h"
 #include "files/variantfiles.h"
+#include "picture/presenttext.h"
 #include "picture/scheme.h"
 
 #include <QBuffer>
@@ -32,8 +32,14 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A number written with "." (a field's text, a value of the key) as the sheet shows it.
+QString Shown(const std::string& number, char separator) {
+    return QString::fromStdString(ShownDecimal(number, separator));
+}
+
 // The value of a name in the turn's summary, as the answer key holds it.
-QString Figure(const std::string& csvRow, const std::string& header, const std::string& name) {
+QString Figure(const std::string& csvRow, const std::string& header, const std::string& name,
+               char separator) {
     std::vector<std::string> names;
     std::vector<std::string> values;
     for (const auto& [text, into] : {std::pair{&header, &names}, std::pair{&csvRow, &values}}) {
@@ -48,7 +54,7 @@ QString Figure(const std::string& csvRow, const std::string& header, const std::
     }
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
         if (names[i] == name)
-            return Text(values[i]);
+            return Shown(values[i], separator);
     return {};
 }
 
@@ -110,7 +116,8 @@ void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths,
 
 } // namespace
 
-QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges) {
+QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator) {
     TSheetPdf pdf(false,
                   QCoreApplication::translate("VariantSheets", "Вариант %1").arg(variant.Number));
     QPainter& painter = pdf.Painter();
@@ -131,7 +138,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     y += 270;
 
     const QString unit = Text(LengthUnitName(ranges.Unit));
-    const QString delta = Text(FormatNumber(ranges.Delta));
+    const QString delta = PresentText(ranges.Delta, TUse::Sheet, separator);
     // The force sheet's given values as the variant's set holds them: the resistance F, drawn
     // for the variant, among its loads; every other row of the table of given values (the
     // masses and moments of inertia for these dimensions) in a table of its own, to four digits.
@@ -142,16 +149,16 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     std::vector<QStringList> dims(2);
     for (const TDimension dim : DrawnDimensions) {
         dims[0] << QString::fromUtf8(DimensionInfo(dim).Symbol);
-        dims[1] << Text(variant.Texts[int(DimensionInfo(dim).Field)]);
+        dims[1] << Shown(variant.Texts[int(DimensionInfo(dim).Field)], separator);
     }
     dims[0] << QCoreApplication::translate("VariantSheets", "n, об/мин");
-    dims[1] << Text(variant.RpmText);
+    dims[1] << Shown(variant.RpmText, separator);
     QStringList masses[2];
     for (int row = 0; row < GivenValueCount; ++row) {
         QStringList* into = drawn(row) ? dims.data() : masses;
         into[0] << Text(Translate("GivenValues", std::string(GivenValues[row].Caption).c_str()));
-        into[1] << (drawn(row) ? Text(variant.ForceText)
-                               : QString::number(GivenValue(params, row), 'g', 4));
+        into[1] << (drawn(row) ? Shown(variant.ForceText, separator)
+                               : PresentText(GivenValue(params, row), TUse::Label, separator));
     }
     dims[0] << "δ";
     dims[1] << delta;
@@ -170,8 +177,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                          "Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно "
                          "O; направляющая проходит через (0, d) под углом Λ к оси x; "
                          "L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
-                         "ускорение свободного падения 9,81 м/с².")
-                         .arg(unit));
+                         "ускорение свободного падения %2 м/с².")
+                         .arg(unit, PresentText(9.81, TUse::Sheet, separator)));
     y += 34;
 
     painter.setFont(SheetFont(10));
@@ -189,8 +196,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
             "кривошипе и его наибольшую величину.\n"
             "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
             "δ = %4.")
-            .arg(Text(variant.RpmText), QString::number(variant.Number), Text(variant.ForceText),
-                 delta);
+            .arg(Shown(variant.RpmText, separator), QString::number(variant.Number),
+                 Shown(variant.ForceText, separator), delta);
     const QRectF taskBox(margin, y, width, 150);
     QRectF used;
     painter.drawText(taskBox, Qt::AlignLeft | Qt::TextWordWrap, task, &used);
@@ -225,7 +232,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
 }
 
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
-                                 const TVariantRanges& ranges) {
+                                 const TVariantRanges& ranges, char separator) {
     TSheetPdf pdf(true, QCoreApplication::translate("VariantSheets", "Ответы к вариантам"));
     QPainter& painter = pdf.Painter();
     const QRectF page = pdf.Page();
@@ -266,16 +273,16 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
             pdf.NewPage();
         painter.setPen(Black);
         painter.setFont(SheetFont(13, true));
-        painter.drawText(
-            QRectF(margin, margin, width, 20), Qt::AlignLeft,
-            QCoreApplication::translate("VariantSheets",
-                                        "Ответы к вариантам (единица длины: %1, δ = %2)")
-                .arg(Text(LengthUnitName(ranges.Unit)), Text(FormatNumber(ranges.Delta))));
+        painter.drawText(QRectF(margin, margin, width, 20), Qt::AlignLeft,
+                         QCoreApplication::translate(
+                             "VariantSheets", "Ответы к вариантам (единица длины: %1, δ = %2)")
+                             .arg(Text(LengthUnitName(ranges.Unit)),
+                                  PresentText(ranges.Delta, TUse::Sheet, separator)));
         std::vector<QStringList> table = {columns};
         for (std::size_t r = first; r < std::min(rows.size(), first + std::size_t(perPage)); ++r) {
             QStringList cells;
             for (const auto& [caption, name] : shown)
-                cells << Figure(rows[r], header, name);
+                cells << Figure(rows[r], header, name, separator);
             table.push_back(cells);
         }
         std::vector<double> widths(std::size_t(columns.size()),
@@ -350,7 +357,7 @@ std::error_code MoveAll(const std::vector<std::string>& names, const fs::path& f
 
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
-                         const std::function<bool(int done, int total)>& progress) {
+                         const std::function<bool(int done, int total)>& progress, char separator) {
     // "pkg/" names the folder pkg.
     fs::path target(folder);
     if (!target.has_filename() && target.has_parent_path())
@@ -395,9 +402,9 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
         const std::size_t v = std::size_t(done / 2);
         const QByteArray bytes =
             name == "answers.csv"   ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
-            : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges)
+            : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges, separator)
             : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
-                            : VariantTaskSheetPdf(variants[v], ranges);
+                            : VariantTaskSheetPdf(variants[v], ranges, separator);
         if (const std::error_code failure = WriteNewFile((scratch / name).string(), bytes))
             PackageFailure((target / name).string(), failure, folder);
         if (progress && !progress(done + 1, total))

@@ -15,9 +15,12 @@
 class QPainter;
 class QRectF;
 
-QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges);
+// A variant's task sheet and the answer key of a package, their numbers with the decimal
+// separator given (the files of the package keep the point).
+QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator = '.');
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
-                                 const TVariantRanges& ranges);
+                                 const TVariantRanges& ranges, char separator = '.');
 
 // "variant-01.pdf" and so on.
 std::string VariantSheetFileName(int number);
@@ -37,4 +40,5 @@ class EVariantPackageError : public Exception {
 // returns false. A failure raises EVariantPackageError, and nothing changes either.
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
-                         const std::function<bool(int done, int total)>& progress = {});
+                         const std::function<bool(int done, int total)>& progress = {},
+                         char separator = '.');

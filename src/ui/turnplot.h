@@ -43,9 +43,11 @@ int TickDecimals(double low, double high, int ticks);
 void PlainTickLabels(QValueAxis& axis);
 // Every series gone, the cursor with them.
 void ClearTurnPlot(TTurnPlot& plot);
+// The chart prints its axes' ticks with the decimal separator given, with no grouping.
+void TickSeparator(QChart& chart, char separator);
 // The value axis from `low` to `high` with a margin, to round numbers; -1 to 1 when nothing
-// was drawn.
-void FitTurnPlot(TTurnPlot& plot, double low, double high);
+// was drawn. The ticks with the separator given.
+void FitTurnPlot(TTurnPlot& plot, double low, double high, char separator);
 // Each part of the chart as drawn kept as pixels until it changes, so that a moving cursor
 // repaints the strip it crosses from them instead of drawing every line there again; called
 // once the chart's series are made.

@@ -2,6 +2,7 @@
 
 #include "files/forcescsv.h"
 #include "picture/forcesheet.h"
+#include "picture/presenttext.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/numberbox.h"
@@ -24,7 +25,6 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
-#include <numbers>
 #include <sstream>
 #include <vector>
 
@@ -45,7 +45,8 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (window_.Analysis())
             DrawForceSheet(painter, QRectF(rect()),
-                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())));
+                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())),
+                           window_.Separator());
     }
 
 private:
@@ -125,7 +126,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
 
 void TForcesWindow::FollowCrankAngle() {
     following_ = true;
-    SetPositionDegrees(Followed().CrankAngle() * 180 / std::numbers::pi);
+    SetPositionDegrees(Degrees(Followed().CrankAngle()));
     following_ = false;
 }
 
@@ -220,14 +221,14 @@ void TForcesWindow::Redraw() {
     curve(
         plot_[0], tr("Мур (рычаг Жуковского)"), QColor(220, 0, 0),
         [](const TForceResult& r) { return r.MbZhukovsky; }, low, high, Qt::DashLine);
-    FitTurnPlot(plot_[0], low, high);
+    FitTurnPlot(plot_[0], low, high, Followed().Separator());
     low = 0;
     high = -INFINITY;
     for (const TCurve& c : Reactions)
         curve(
             plot_[1], c.Name, c.Colour, [&c](const TForceResult& r) { return r.*(c.Value); }, low,
             high, Qt::SolidLine);
-    FitTurnPlot(plot_[1], low, high);
+    FitTurnPlot(plot_[1], low, high, Followed().Separator());
     for (TTurnPlot& plot : plot_) {
         AddTurnCursor(plot);
         KeepChartDrawn(*plot.Chart);
@@ -269,7 +270,11 @@ void TForcesWindow::ShowPosition() {
         end();
         return;
     }
-    row("φ", QString::number(positionDeg_, 'g', 6), "°");
+    const char separator = Followed().Separator();
+    const auto cell = [separator](double value) {
+        return PresentText(value, TUse::Cell, separator);
+    };
+    row("φ", cell(positionDeg_), "°");
     if (!r->Assembled) {
         row("", tr("механизм не собирается"), "");
         end();
@@ -286,9 +291,9 @@ void TForcesWindow::ShowPosition() {
         {tr("R05 (направляющая — ползун)"), r->R05},
     };
     for (const auto& [name, value] : values)
-        row(name, QString::number(value, 'g', 6), tr("Н"));
-    row(tr("Мур (группы)"), QString::number(r->Mb, 'g', 8), tr("Н·м"));
-    row(tr("Мур (рычаг Жуковского)"), QString::number(r->MbZhukovsky, 'g', 8), tr("Н·м"));
+        row(name, cell(value), tr("Н"));
+    row(tr("Мур (группы)"), cell(r->Mb), tr("Н·м"));
+    row(tr("Мур (рычаг Жуковского)"), cell(r->MbZhukovsky), tr("Н·м"));
     end();
 }
 
@@ -309,8 +314,10 @@ TExportDrawing TForcesWindow::SheetDrawing() const {
     drawing.Title = tr("Силовой расчёт");
     drawing.Stem = "forces";
     drawing.Size = canvas_->size();
-    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
-                       QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
+                    separator = Separator()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator);
+    };
     drawing.WhiteGround = false;
     drawing.Page = SheetPage();
     drawing.Block = TitleBlock(tr("Силовой расчёт"));
@@ -333,8 +340,10 @@ TPageDrawing TForcesWindow::SheetPage() const {
     page.Size = canvas_->size();
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
-    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
-                    QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
+                 separator = Separator()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator);
+    };
     return page;
 }
 

@@ -34,6 +34,7 @@ public:
     // What the window shows, for the program and its tests.
     const std::optional<TForceAnalysis>& Analysis() const { return analysis_; }
     double PositionDegrees() const { return positionDeg_; }
+    char Separator() const { return Followed().Separator(); } // the window's decimal sign
     QLineEdit* PositionField() const { return positionField_; }
     std::optional<TForceResult> Result() const;
     QWidget* Canvas() const { return Drawn(canvas_); }

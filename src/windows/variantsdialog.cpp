@@ -107,11 +107,13 @@ bool TVariantsDialog::Make() {
                    !closed_;
         });
         if (!variants || !WriteVariantPackage(
-                             folder.toStdString(), *variants, ranges, [this](int done, int total) {
+                             folder.toStdString(), *variants, ranges,
+                             [this](int done, int total) {
                                  return Dialogs().ShowProgress(
                                             tr("Запись вариантов…").toStdString(), done, total) &&
                                         !closed_;
-                             })) {
+                             },
+                             DecimalSeparator)) {
             // A dialog closed with its window says nothing after the window has gone.
             if (!closed_)
                 Dialogs().ShowMessage(
