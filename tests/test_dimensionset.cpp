@@ -331,6 +331,14 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
     ASSERT_TRUE(back.Forces);
     EXPECT_TRUE(*back.Forces == forces);
     EXPECT_TRUE(back == set);
+    // Which values were typed round-trips; a set with every value typed says nothing of it.
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("following"));
+    TDimensionSet following = set;
+    following.ForcesTyped = {true, false, true, true, true, false, true, true, false};
+    const QByteArray withFollowing = FormatDimensionSet(following, '.');
+    EXPECT_TRUE(withFollowing.contains("\"following\": [\n            \"m2\","))
+        << withFollowing.toStdString();
+    EXPECT_TRUE(ParseDimensionSet(withFollowing, "f.richag", '.') == following);
 
     const QByteArray good = FormatDimensionSet(set, '.');
     const struct {
@@ -349,6 +357,9 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         {"12\n", "12, 13\n", "\"m\" должно быть списком из 5 чисел"},
         {"40,", "40, 41,", "\"J\" должно быть списком из 3 чисел"},
         {"\"F\": 5000,", "", "\"F\""},
+        {"\"F\": 5000", "\"F\": 5000, \"following\": [\"m9\"]",
+         "\"following\" должно быть списком имён из m1, m2, m3, m4, m5, JS1, JS3, JS4, F"},
+        {"\"F\": 5000", "\"F\": 5000, \"following\": \"m1\"", "\"following\""},
     };
     for (const auto& item : bad) {
         QByteArray bytes = good;

@@ -300,8 +300,12 @@ std::string TableReal(float value) {
 
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
     const TForceOptions& given = options.Forces;
-    // The defaults for the dimensions, the set's force section over them, the options over both.
-    TForceParams params = options.SetForces.value_or(DefaultForceParams(dims, options.Unit));
+    // The defaults for the dimensions, the values the set's force section has typed over them
+    // (as the window takes them), the options over both.
+    TForceParams params =
+        options.SetForces
+            ? FollowingDefaults(*options.SetForces, options.SetForcesTyped, dims, options.Unit)
+            : DefaultForceParams(dims, options.Unit);
     for (int row = 0; row < GivenValueCount; ++row)
         if (given.Given[row])
             SetGivenValue(params, row, *given.Given[row]);

@@ -244,6 +244,7 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetUnit = set.Unit;
     options.SetRpm = set.Rpm;
     options.SetForces = set.Forces;
+    options.SetForcesTyped = set.ForcesTyped;
     options.ParamsFile = value.Text;
 }
 

@@ -207,7 +207,8 @@ struct TTableOptions {
     bool Help = false;
     bool Version = false;
     TForceOptions Forces;
-    std::optional<TForceParams> SetForces; // the force section of the last --params
+    std::optional<TForceParams> SetForces;      // the force section of the last --params
+    TGivenTyped SetForcesTyped = AllGivenTyped; // which values of it were typed
 };
 
 // A dimension set named by --params that cannot be read: the message names the file.

@@ -147,6 +147,10 @@
         <source>&quot;working&quot; должно быть %1</source>
         <translation>&quot;working&quot; must be %1</translation>
     </message>
+    <message>
+        <source>&quot;following&quot; должно быть списком имён из %1</source>
+        <translation>&quot;following&quot; must be a list of names from %1</translation>
+    </message>
 </context>
 <context>
     <name>Dynamics</name>

@@ -297,6 +297,18 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>По умолчанию: %1</source>
         <translation>Default: %1</translation>
     </message>
+    <message>
+        <source>Курсивом — значения по умолчанию, они следуют за размерами; введённое значение остаётся как введено.</source>
+        <translation>Values in italics are defaults and follow the dimensions; a value you type stays as typed.</translation>
+    </message>
+    <message>
+        <source>Введено; «По умолчанию» вернёт значение по правилу: %1</source>
+        <translation>Typed; &quot;Defaults&quot; brings back the value by the rule: %1</translation>
+    </message>
+    <message>
+        <source>По умолчанию, следует за размерами: %1</source>
+        <translation>Default, follows the dimensions: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForceGivenWindow</name>
