@@ -309,6 +309,22 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>По умолчанию, следует за размерами: %1</source>
         <translation>Default, follows the dimensions: %1</translation>
     </message>
+    <message>
+        <source>об/мин</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>1 ед. = 1 %1</source>
+        <translation type="unfinished">1 unit = 1 %1</translation>
+    </message>
+    <message>
+        <source>сила тяжести учтена</source>
+        <translation>with gravity</translation>
+    </message>
+    <message>
+        <source>без силы тяжести</source>
+        <translation>without gravity</translation>
+    </message>
 </context>
 <context>
     <name>TForceGivenWindow</name>
@@ -442,6 +458,10 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Таблица CSV</source>
         <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Мур = %1 Н·м (группы), %2 Н·м (рычаг Жуковского)</source>
+        <translation>M_b = %1 N·m (groups), %2 N·m (Zhukovsky&apos;s lever)</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "picture/sheetpage.h"
 
+#include "picture/imagefiles.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -187,4 +190,59 @@ QString DimensionsLine(const TLinkageDims& dims, char separator) {
            "°,  φ0 = " + Number(deg(dims.Fi0), separator) +
            "°,  L1 = " + Number(dims.L1, separator) + ",  L2 = " + Number(dims.L2, separator) +
            ",  L3 = " + Number(dims.L3, separator);
+}
+
+namespace {
+
+// The notes' lines: one every NoteLineHeight units, in a face NoteFontHeight units high.
+constexpr double NoteLineHeight = 15;
+constexpr int NoteFontHeight = 11;
+constexpr double NoteMargin = 6;
+
+} // namespace
+
+double NotesHeight(const QStringList& notes) {
+    return notes.isEmpty() ? 0 : NoteMargin + NoteLineHeight * notes.size();
+}
+
+TPageDrawing WithNotes(const TPageDrawing& drawing, const QStringList& notes) {
+    const double band = NotesHeight(notes);
+    if (band == 0)
+        return drawing;
+    TPageDrawing noted = drawing;
+    noted.Size = QSizeF(drawing.Size.width(), drawing.Size.height() + band);
+    noted.Draw = [draw = drawing.Draw, notes, band](QPainter& painter, const QRectF& target) {
+        painter.save();
+        QFont font("Liberation Sans");
+        font.setPixelSize(NoteFontHeight);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (qsizetype i = 0; i < notes.size(); ++i)
+            painter.drawText(QRectF(target.left() + NoteMargin,
+                                    target.top() + NoteMargin / 2 + NoteLineHeight * double(i),
+                                    target.width() - 2 * NoteMargin, NoteLineHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, notes[i]);
+        painter.restore();
+        painter.save();
+        painter.translate(target.left(), target.top() + band);
+        draw(painter, QRectF(0, 0, target.width(), std::max(0.0, target.height() - band)));
+        painter.restore();
+    };
+    return noted;
+}
+
+QByteArray PageDrawingPng(const TPageDrawing& drawing) {
+    QImage image(drawing.Size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawing.Draw(painter, QRectF(QPointF(0, 0), drawing.Size));
+    }
+    return PngBytes(image);
+}
+
+QByteArray PageDrawingSvg(const TPageDrawing& drawing, const std::string& title) {
+    return SvgBytes(drawing.Size.toSize(), title, [&drawing](QPainter& painter) {
+        drawing.Draw(painter, QRectF(QPointF(0, 0), drawing.Size));
+    });
 }

@@ -135,3 +135,23 @@ void TForceGivenBox::ReadGiven() {
     if (typed != NoGivenTyped)
         input_->TypeGiven(params, typed);
 }
+
+QStringList GivenNotes(const TUserInput& input) {
+    const TForceParams& params = input.Given();
+    const QString conditions =
+        QString("n = %1 %2;  ")
+            .arg(QString::number(input.Rpm(), 'g', 6), TForceGivenBox::tr("об/мин")) +
+        TForceGivenBox::tr("1 ед. = 1 %1")
+            .arg(QString::fromStdString(LengthUnitName(input.Unit()))) +
+        ";  " + TableText("GivenValues", WorkingStrokeInfo(params.Working).Caption) + ";  " +
+        (params.Gravity ? TForceGivenBox::tr("сила тяжести учтена")
+                        : TForceGivenBox::tr("без силы тяжести"));
+    QStringList values;
+    for (int row = 0; row < GivenValueCount; ++row)
+        values << QString("%1 = %2 %3")
+                      .arg(QString::fromUtf8(GivenValues[row].Name.data(),
+                                             qsizetype(GivenValues[row].Name.size())),
+                           QString::number(GivenValue(params, row), 'g', 6),
+                           TableText("GivenValues", GivenValues[row].Unit));
+    return {conditions, values.join(", ")};
+}

@@ -113,13 +113,22 @@ void AddCommandButton(QBoxLayout& row, QWidget& owner, const QString& caption,
                      [command = std::move(command)] { Guarded(command); });
 }
 
-QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block) {
-    if (extension == ".png")
-        return PngBytes(widget.grab().toImage());
+QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block,
+                         const QStringList& notes) {
     if (extension == ".pdf")
-        return SheetPdf(WidgetPage(widget), block);
-    return DrawingSvg(widget.size(), block.Title.toStdString(),
-                      [&widget](QPainter& painter) { widget.render(&painter); });
+        return SheetPdf(WithNotes(WidgetPage(widget), notes), block);
+    TPageDrawing page;
+    page.Size = widget.size();
+    if (extension == ".png") {
+        if (notes.isEmpty())
+            return PngBytes(widget.grab().toImage());
+        page.Draw = [shown = widget.grab().toImage()](QPainter& painter, const QRectF&) {
+            painter.drawImage(QPointF(0, 0), shown);
+        };
+        return PageDrawingPng(WithNotes(page, notes));
+    }
+    page.Draw = [&widget](QPainter& painter, const QRectF&) { widget.render(&painter); };
+    return PageDrawingSvg(WithNotes(page, notes), block.Title.toStdString());
 }
 
 void RenderAsVectors(QWidget& widget, QPainter& painter) {

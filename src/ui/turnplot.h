@@ -64,7 +64,8 @@ void RenderAsVectors(QWidget& widget, QPainter& painter);
 
 // The widget as it is drawn, by the extension (".png", ".svg" or ".pdf"): a PNG picture, an SVG
 // titled as the block, or a PDF page with the title block (picture/sheetpage.h).
-QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block);
+QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block,
+                         const QStringList& notes = {});
 // The widget as a page takes it: fitted to the page's drawing area.
 TPageDrawing WidgetPage(QWidget& widget);
 // Asks for a file of the extension's kind (".png", ".svg" or ".pdf"), offering `stem` with the

@@ -302,16 +302,28 @@ std::string TDynamicsWindow::TableCsv() const {
     return out.str();
 }
 
+QStringList TDynamicsWindow::Notes() const {
+    NeedDynamics(dynamics_);
+    QStringList notes;
+    if (const std::optional<TLinkageDims>& dims = Followed().Dims())
+        notes << DimensionsLine(*dims, Followed().Separator());
+    notes << GivenNotes(Followed());
+    notes << QString("φ = %1°;  δ = %2")
+                 .arg(QString::number(cursorDeg_, 'g', 6), QString::number(Delta(), 'g', 6));
+    notes << results_->text().split('\n');
+    return notes;
+}
+
 void TDynamicsWindow::SavePlots(const std::string& extension) {
     NeedDynamics(dynamics_);
     SaveDrawingAs(extension, "dynamics", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Динамика и маховик")));
+        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Динамика и маховик")), Notes());
     });
 }
 
 void TDynamicsWindow::Print() {
     NeedDynamics(dynamics_);
-    PrintSheet(WidgetPage(*plots_), TitleBlock(tr("Динамика и маховик")));
+    PrintSheet(WithNotes(WidgetPage(*plots_), Notes()), TitleBlock(tr("Динамика и маховик")));
 }
 
 void TDynamicsWindow::SaveTable() {

@@ -264,16 +264,37 @@ void NeedAnalysis(const std::optional<TForceAnalysis>& analysis) {
 
 } // namespace
 
-QByteArray TForcesWindow::SheetDrawing(const std::string& extension) const {
+QStringList TForcesWindow::Notes() const {
     NeedAnalysis(analysis_);
-    const TForceDetail detail = analysis_->Detail(TurnRadians(positionDeg_));
-    const QSize size = canvas_->size();
-    const auto draw = [&](QPainter& p) { DrawForceSheet(p, QRectF(QPointF(0, 0), size), detail); };
+    QStringList notes;
+    notes << DimensionsLine(analysis_->Dims(), Followed().Separator());
+    notes << GivenNotes(Followed());
+    const std::optional<TForceResult> r = Result();
+    QString position = QString("φ = %1°").arg(QString::number(positionDeg_, 'g', 6));
+    if (!r || !r->Assembled) {
+        notes << position + ";  " + tr("механизм не собирается");
+        return notes;
+    }
+    notes << position + ";  " +
+                 tr("Мур = %1 Н·м (группы), %2 Н·м (рычаг Жуковского)")
+                     .arg(QString::number(r->Mb, 'g', 8), QString::number(r->MbZhukovsky, 'g', 8));
+    const std::pair<const char*, double> reactions[] = {
+        {"Fпс", r->Fpc}, {"R01", r->R01}, {"R12", r->R12}, {"R23", r->R23},
+        {"R03", r->R03}, {"R34", r->R34}, {"R45", r->R45}, {"R05", r->R05}};
+    QStringList forces;
+    for (const auto& [name, value] : reactions)
+        forces << QString("%1 = %2").arg(QString::fromUtf8(name), QString::number(value, 'g', 6));
+    notes << forces.join(", ") + " " + tr("Н");
+    return notes;
+}
+
+QByteArray TForcesWindow::SheetDrawing(const std::string& extension) const {
+    const TPageDrawing page = WithNotes(SheetPage(), Notes());
     if (extension == ".png")
-        return DrawingPng(size, draw);
+        return PageDrawingPng(page);
     if (extension == ".pdf")
-        return SheetPdf(SheetPage(), TitleBlock(tr("Силовой расчёт")));
-    return DrawingSvg(size, tr("Силовой расчёт").toStdString(), draw);
+        return SheetPdf(page, TitleBlock(tr("Силовой расчёт")));
+    return PageDrawingSvg(page, tr("Силовой расчёт").toStdString());
 }
 
 TPageDrawing TForcesWindow::SheetPage() const {
@@ -290,9 +311,10 @@ TPageDrawing TForcesWindow::SheetPage() const {
 void TForcesWindow::Print() {
     NeedAnalysis(analysis_);
     if (tabs_->currentWidget() == plots_)
-        PrintSheet(WidgetPage(*plots_), TitleBlock(tr("Силовой расчёт: графики")));
+        PrintSheet(WithNotes(WidgetPage(*plots_), Notes()),
+                   TitleBlock(tr("Силовой расчёт: графики")));
     else
-        PrintSheet(SheetPage(), TitleBlock(tr("Силовой расчёт")));
+        PrintSheet(WithNotes(SheetPage(), Notes()), TitleBlock(tr("Силовой расчёт")));
 }
 
 std::string TForcesWindow::TableCsv() const {
@@ -310,7 +332,8 @@ void TForcesWindow::SaveSheet(const std::string& extension) {
 void TForcesWindow::SavePlots(const std::string& extension) {
     NeedAnalysis(analysis_);
     SaveDrawingAs(extension, "forces-plots", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Силовой расчёт: графики")));
+        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Силовой расчёт: графики")),
+                             Notes());
     });
 }
 

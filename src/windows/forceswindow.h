@@ -42,10 +42,13 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
 
     // The drawing of the position as a PNG picture, an SVG or a PDF page with the title block,
-    // by the extension.
+    // by the extension, its notes above it.
     QByteArray SheetDrawing(const std::string& extension) const;
     // The sheet as a page takes it: filling the page's drawing area, its scales true on paper.
     TPageDrawing SheetPage() const;
+    // What every saved or printed sheet and plot of the window says above its drawing: the
+    // dimensions, the given values, the position and the results there.
+    QStringList Notes() const;
     // The turn's table, a row every degree, as richag-table --forces writes it.
     std::string TableCsv() const;
 
