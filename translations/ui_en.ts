@@ -315,7 +315,7 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     </message>
     <message>
         <source>1 ед. = 1 %1</source>
-        <translation type="unfinished">1 unit = 1 %1</translation>
+        <translation>1 unit = 1 %1</translation>
     </message>
     <message>
         <source>сила тяжести учтена</source>
