@@ -249,8 +249,30 @@ TEST_F(MotionWindows, FiguresListTheQuickReturn) {
     window.SetTexts(DefaultRichagTexts(), ',');
     const QString text = window.Text();
     EXPECT_TRUE(text.contains("Ход ползуна H = 0,6061 м")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Угол прямого хода (s растёт) = 133,81°"));
     EXPECT_TRUE(text.contains("Коэффициент изменения средней скорости K = 1,6903"));
+    // The strokes by their work, following the working stroke chosen in the force sheet's box:
+    // the slow one unless chosen (226,19° of the turn, s falling), else the one chosen.
+    const struct {
+        TWorkingStroke Working;
+        const char* WorkingLine;
+        const char* IdleLine;
+    } strokes[] = {
+        {TWorkingStroke::Slow, "Угол рабочего хода (s убывает) = 226,19°",
+         "Угол холостого хода (s растёт) = 133,81°"},
+        {TWorkingStroke::Increasing, "Угол рабочего хода (s растёт) = 133,81°",
+         "Угол холостого хода (s убывает) = 226,19°"},
+        {TWorkingStroke::Decreasing, "Угол рабочего хода (s убывает) = 226,19°",
+         "Угол холостого хода (s растёт) = 133,81°"},
+    };
+    for (const auto& stroke : strokes) {
+        TForceParams params = window.Input().Given();
+        params.Working = stroke.Working;
+        window.Input().SetGiven(params, false);
+        EXPECT_TRUE(window.Text().contains(stroke.WorkingLine)) << window.Text().toStdString();
+        EXPECT_TRUE(window.Text().contains(stroke.IdleLine));
+        EXPECT_FALSE(window.Text().contains("прям"));
+        EXPECT_FALSE(window.Text().contains("обратн"));
+    }
     EXPECT_TRUE(text.contains("собирается при всех"));
 
     window.SetTexts(With(TRichagField::CL3, "3"), ',');
@@ -273,7 +295,7 @@ TEST_F(MotionWindows, FiguresSayWhatAnAwkwardLinkageDoes) {
         {{{TRichagField::CL3, "5"}},
          {"меняет направление движения 4 раз", "наибольшее s = 14,0200 м при φ = 78,22°",
           "s min = 13,9034 м при φ = 17,33° и 177,57° (достигается 2 раза",
-          "Обратный ход — от последнего прихода в s max (φ = 304,40°)"}},
+          "Ход, на котором s убывает, — от последнего прихода в s max (φ = 304,40°)"}},
         {{{TRichagField::Ca, "1,32"},
           {TRichagField::Cb, "-0,66"},
           {TRichagField::Cd, "6,8"},

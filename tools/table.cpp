@@ -407,8 +407,8 @@ void WriteAnalysis(const TTableOptions& options, const TLinkageDims& dims, std::
     WriteAnalysisCsv(dims, options.Every, options.Rpm, out);
 }
 
-void WriteSummary(const TTableOptions&, const TLinkageDims& dims, std::ostream& out) {
-    WriteSummaryCsv(dims, out);
+void WriteSummary(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    WriteSummaryCsv(dims, options.Forces.Working.value_or(TWorkingStroke::Slow), out);
 }
 
 // An analysis mode's run: the dimensions read from the texts, then its writer.

@@ -477,7 +477,7 @@ const std::vector<TTableOption>& TableOptions() {
         {"--working",
          Text,
          {},
-         ForceModes,
+         ForceModes | Summary,
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking},

@@ -641,18 +641,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>  smallest s = %1 m at φ = %2</translation>
     </message>
     <message>
-        <source>Обратный ход — от последнего прихода в s max (φ = %1) до следующего прихода в s min (φ = %2); прямой ход — остальная часть оборота.</source>
-        <translation>Return stroke: from the last arrival at s max (φ = %1) to the next arrival at s min (φ = %2); forward stroke: the rest of the turn.</translation>
-    </message>
-    <message>
-        <source>Угол прямого хода (s растёт) = %1</source>
-        <translation>Forward stroke angle (s increasing) = %1</translation>
-    </message>
-    <message>
-        <source>Угол обратного хода = %1</source>
-        <translation>Return stroke angle = %1</translation>
-    </message>
-    <message>
         <source>Коэффициент изменения средней скорости K = %1</source>
         <translation>Time ratio K = %1</translation>
     </message>
@@ -699,6 +687,26 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Копировать</source>
         <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Ход, на котором s убывает, — от последнего прихода в s max (φ = %1) до следующего прихода в s min (φ = %2); ход, на котором s растёт, — остальная часть оборота.</source>
+        <translation>The stroke with s falling runs from the last arrival at s max (φ = %1) to the next arrival at s min (φ = %2); the stroke with s rising is the rest of the turn.</translation>
+    </message>
+    <message>
+        <source>s растёт</source>
+        <translation>s rising</translation>
+    </message>
+    <message>
+        <source>s убывает</source>
+        <translation>s falling</translation>
+    </message>
+    <message>
+        <source>Угол рабочего хода (%1) = %2</source>
+        <translation>Working stroke angle (%1) = %2</translation>
+    </message>
+    <message>
+        <source>Угол холостого хода (%1) = %2</source>
+        <translation>Idle stroke angle (%1) = %2</translation>
     </message>
 </context>
 <context>

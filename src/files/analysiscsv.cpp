@@ -58,7 +58,7 @@ void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std
     }
 }
 
-void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
+void WriteSummaryCsv(const TLinkageDims& dims, TWorkingStroke working, std::ostream& out) {
     const TTurnFigures f = TurnFigures(dims);
     out << "name,value\n";
     const std::pair<const char*, double> rows[] = {
@@ -89,4 +89,8 @@ void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
     for (const TSlideExtreme& e : f.Extremes)
         extremes += (extremes.empty() ? "" : ";") + Real(e.PhiDeg) + ":" + Real(e.S);
     out << "s_extremes," << extremes << "\n";
+    // The strokes by their work (the slow one working unless chosen), after the rows by
+    // direction that earlier readers count on.
+    out << "working_angle," << Real(WorkingStrokeAngle(working, f)) << "\n";
+    out << "idle_angle," << Real(IdleStrokeAngle(working, f)) << "\n";
 }
