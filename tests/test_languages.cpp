@@ -9,12 +9,17 @@
 #include "guitest.h"
 #include "model/fields.h"
 #include "ui/language.h"
+#include "windows/forceswindow.h"
+#include "windows/motionfigures.h"
+#include "windows/motionplanswindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +39,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -279,15 +285,143 @@ TEST_F(LanguagesTest, AWindowFollowingABadFieldSaysSoInTheRunsLanguage) {
     ExpectNoForeignText();
 }
 
+// The letter after a caption's "&", lower case, or nothing.
+QChar Mnemonic(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i)
+        if (caption[i] == '&') {
+            if (caption[i + 1] != '&')
+                return caption[i + 1].toLower();
+            ++i;
+        }
+    return {};
+}
+
+// A caption's mnemonic, that no other caption of `seen` has.
+void Once(std::map<QChar, QString>& seen, const QString& caption) {
+    const QChar letter = Mnemonic(caption);
+    if (letter.isNull())
+        return;
+    const auto [at, added] = seen.emplace(letter, caption);
+    EXPECT_TRUE(added) << caption.toStdString() << " and " << at->second.toStdString();
+}
+
+// A key pressed as the user presses it, into the window that has the keyboard.
+void Press(QWidget& window, const QKeySequence& keys) {
+    window.activateWindow();
+    QApplication::processEvents();
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    const QKeyCombination key = keys[0];
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+}
+
+// The keyboard: no two commands share a shortcut where both are live (the menus' shortcuts
+// work in every window, so none of a window's own may be one of them), no two of the main
+// window's mnemonics share a letter, and the run's buttons have one each. The menus' shortcuts
+// open their windows from another window; Esc and Ctrl+W close an analysis window.
+TEST_F(LanguagesTest, KeysReachEveryCommandWithoutAClash) {
+    ChooseEveryCommand();
+    std::map<QKeySequence, QString> everywhere;
+    std::vector<QMenu*> menus;
+    std::map<QChar, QString> mnemonics;
+    for (QAction* action : form->menuBar()->actions()) {
+        if (action->menu() != nullptr) {
+            menus.push_back(action->menu());
+        }
+        Once(mnemonics, action->text());
+    }
+    for (QPushButton* button : {form->RunRichag, form->StopRichag, form->NextRichag}) {
+        const QChar letter = Mnemonic(button->text());
+        if (languageCode == "en") {
+            EXPECT_FALSE(letter.isNull()) << button->text().toStdString();
+        }
+        Once(mnemonics, button->text());
+    }
+    while (!menus.empty()) {
+        QMenu* menu = menus.back();
+        menus.pop_back();
+        std::map<QChar, QString> inMenu;
+        for (QAction* action : menu->actions()) {
+            if (action->menu() != nullptr) {
+                menus.push_back(action->menu());
+            }
+            Once(inMenu, action->text());
+            if (action->shortcut().isEmpty()) {
+                continue;
+            }
+            EXPECT_EQ(action->shortcutContext(), Qt::ApplicationShortcut)
+                << action->text().toStdString();
+            EXPECT_TRUE(everywhere.emplace(action->shortcut(), action->text()).second)
+                << action->shortcut().toString().toStdString() << ": "
+                << action->text().toStdString() << " and "
+                << everywhere[action->shortcut()].toStdString();
+        }
+    }
+    ASSERT_FALSE(everywhere.empty());
+
+    int analysisWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == form.get() || !window->isVisible()) {
+            continue;
+        }
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        std::map<QKeySequence, QString> own;
+        const auto take = [&](const QKeySequence& keys, const QString& what) {
+            if (keys.isEmpty()) {
+                return;
+            }
+            EXPECT_FALSE(everywhere.count(keys))
+                << keys.toString().toStdString() << ": " << what.toStdString() << " and "
+                << everywhere[keys].toStdString();
+            EXPECT_TRUE(own.emplace(keys, what).second)
+                << keys.toString().toStdString() << ": " << what.toStdString() << " and "
+                << own[keys].toStdString();
+        };
+        for (QAction* action : window->findChildren<QAction*>())
+            for (const QKeySequence& keys : action->shortcuts())
+                take(keys, action->text());
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            take(button->shortcut(), button->text());
+        if (own.count(QKeySequence(Qt::Key_Escape)) && own.count(QKeySequence("Ctrl+W"))) {
+            ++analysisWindows;
+        }
+    }
+    EXPECT_GE(analysisWindows, 8);
+
+    // Ctrl+K from the force window opens the figures; Esc and Ctrl+W close windows.
+    QWidget* forces = nullptr;
+    QWidget* figures = nullptr;
+    QWidget* plans = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<TForcesWindow*>(window))
+            forces = window;
+        if (dynamic_cast<TMotionFiguresWindow*>(window))
+            figures = window;
+        if (dynamic_cast<TMotionPlansWindow*>(window))
+            plans = window;
+    }
+    ASSERT_TRUE(forces && figures && plans);
+    Press(*figures, QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(figures->isVisible());
+    Press(*forces, QKeySequence("Ctrl+K"));
+    EXPECT_TRUE(figures->isVisible());
+    Press(*plans, QKeySequence("Ctrl+W"));
+    EXPECT_FALSE(plans->isVisible());
+    EXPECT_TRUE(forces->isVisible());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument.starts_with("--lang="))
+        if (argument.starts_with("--lang=")) {
             languageCode = argument.substr(7);
-        else
+        } else
             rest.push_back(argv[i]);
     }
     int count = static_cast<int>(rest.size());
@@ -298,8 +432,9 @@ int main(int argc, char** argv) {
         QSettings::setPath(format, QSettings::UserScope, settings.path());
     QApplication application(count, rest.data());
     const TLanguage* language = FindLanguage(languageCode);
-    if (language == nullptr)
+    if (language == nullptr) {
         return 2;
+    }
     UseWindowLanguage(*language);
     InstallTranslationsInApplication();
     ::testing::InitGoogleTest(&count, rest.data());

@@ -259,7 +259,7 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
 <context>
     <name>TExtraWindows</name>
     <message>
-        <source>Си&amp;нтез по K и H…</source>
+        <source>Син&amp;тез по K и H…</source>
         <translation>S&amp;ynthesis from K and H…</translation>
     </message>
     <message>
@@ -468,15 +468,15 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <name>TForm1</name>
     <message>
         <source>Запустить</source>
-        <translation>Run</translation>
+        <translation>&amp;Run</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation>Stop</translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>По шагам</source>
-        <translation>Step</translation>
+        <translation>S&amp;tep</translation>
     </message>
     <message>
         <source>Сохранить картинку</source>
