@@ -22,6 +22,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -148,9 +149,12 @@ const std::set<QString> RussianRunsLatin = {
 const std::set<QString> EnglishRunsCyrillic = {"Язык", "Русский"};
 
 // The window's fixed boxes (its title from the program's name, the mathematics library's
-// report of a domain error) keep their words in every language.
+// report of a domain error) keep their words in every language; the language menu's note that
+// the choice holds from the next start speaks the language chosen, for the one who chose it.
 bool ShownByDesign(const TRecordingDialogs::TBox& box) {
-    return box.Kind == "domain";
+    return box.Kind == "domain" ||
+           box.Text == "The program's language changes at the next start." ||
+           box.Text == "Язык программы сменится при следующем запуске.";
 }
 
 // The words of a text as the user reads them: rich text without its markup, and without the paths
@@ -285,6 +289,33 @@ TEST_F(LanguagesTest, AWindowFollowingABadFieldSaysSoInTheRunsLanguage) {
     ExpectNoForeignText();
 }
 
+// The main window's captions as laid out in Russian (one starts left of the client area, as it
+// always did); in English each shows whole, left of its field, and the title names the program.
+TEST_F(LanguagesTest, TheMainWindowsCaptionsShowWholeInEnglish) {
+    const struct {
+        QLabel* Caption;
+        QWidget* Field;
+    } rows[] = {{form->Label9, form->Clambda}, {form->Label10, form->CFi0},
+                {form->Label14, form->CL22},   {form->Label1, form->NPeriod},
+                {form->Label3, form->Speed},   {form->Label12, form->CL2}};
+    if (languageCode == "ru") {
+        EXPECT_EQ(form->Label14->pos(), QPoint(-8, 624));
+        EXPECT_EQ(form->windowTitle(), "Form1");
+        return;
+    }
+    EXPECT_EQ(form->windowTitle(), "Richag");
+    for (const auto& row : rows) {
+        const QRect caption = row.Caption->geometry();
+        SCOPED_TRACE(row.Caption->text().toStdString());
+        EXPECT_GE(caption.left(), 0);
+        EXPECT_GE(caption.width(), row.Caption->sizeHint().width());
+        if (caption.top() == row.Field->y()) {
+            EXPECT_LE(caption.right(), row.Field->x());
+        }
+    }
+    EXPECT_EQ(form->Label14->text(), "Lever length L2");
+}
+
 // The letter after a caption's "&", lower case, or nothing.
 QChar Mnemonic(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i)
@@ -390,6 +421,28 @@ TEST_F(LanguagesTest, KeysReachEveryCommandWithoutAClash) {
         }
     }
     EXPECT_GE(analysisWindows, 8);
+
+    // Qt's own dialogs speak the run's language, whatever the system's locale.
+    EXPECT_EQ(QLocale().language(), languageCode == "en" ? QLocale::English : QLocale::Russian);
+    // The language menu's note speaks the language chosen.
+    QMenu* languages = nullptr;
+    for (QMenu* menu : form->menuBar()->findChildren<QMenu*>())
+        if (menu->title() == "Язык / Language")
+            languages = menu;
+    ASSERT_NE(languages, nullptr);
+    for (QAction* choice : languages->actions()) {
+        dialogs.Boxes.clear();
+        choice->trigger();
+        const bool english = choice->text() == "English";
+        if (choice->text() == (languageCode == "en" ? "English" : "Русский")) {
+            EXPECT_TRUE(dialogs.Boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.Boxes.size(), 1u);
+        EXPECT_EQ(dialogs.Boxes[0].Text, english
+                                             ? "The program's language changes at the next start."
+                                             : "Язык программы сменится при следующем запуске.");
+    }
 
     // Ctrl+K from the force window opens the figures; Esc and Ctrl+W close windows.
     QWidget* forces = nullptr;

@@ -261,7 +261,7 @@
     <name>ForceSheet</name>
     <message>
         <source>Fи%1</source>
-        <translation>Fin%1</translation>
+        <translation>Fi%1</translation>
     </message>
     <message>
         <source>Fпс</source>
@@ -522,7 +522,7 @@
     <name>RichagFields</name>
     <message>
         <source>Число точек за период 2 Пи</source>
-        <translation>Points per period 2 Pi</translation>
+        <translation>Points per turn (2π)</translation>
     </message>
     <message>
         <source>Количество периодов в полоске</source>
@@ -530,15 +530,15 @@
     </message>
     <message>
         <source>Скорость(точек за шаг)</source>
-        <translation>Speed (points a step)</translation>
+        <translation>Speed (points per step)</translation>
     </message>
     <message>
         <source>Lambda град</source>
-        <translation>Lambda deg</translation>
+        <translation>λ, degrees</translation>
     </message>
     <message>
         <source>Fi 0 град</source>
-        <translation>Fi 0 deg</translation>
+        <translation>φ0, degrees</translation>
     </message>
     <message>
         <source>Длина палки L2</source>
@@ -761,7 +761,7 @@
 1. Draw the position diagram (12 positions) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
 2. Draw the velocity and acceleration diagrams; find the largest pressure angle.
 3. Make the force analysis with the useful resistance F = %3 N acting on the slider during the working stroke; find the balancing moment M_b on the crank and its largest magnitude.
-4. Find the flywheel moment of inertia J_fl for the coefficient of speed fluctuation δ = %4.</translation>
+4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
     </message>
     <message>
         <source>Ответы</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Jм, кг·м²</source>
-        <translation>J_fl, kg·m²</translation>
+        <translation>J_fw, kg·m²</translation>
     </message>
     <message>
         <source>Студент: ______________________   Группа: __________   Дата: __________</source>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>ForceSheet</name>
+    <message>
+        <source>Fпс</source>
+        <translation>Fr</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Язык программы сменится при следующем запуске.</source>
@@ -108,7 +115,7 @@
     </message>
     <message>
         <source>Коэффициент неравномерности δ:</source>
-        <translation>Speed fluctuation δ:</translation>
+        <translation>Coefficient of speed fluctuation δ:</translation>
     </message>
     <message>
         <source>Стальной диск: ψ = b/D</source>
@@ -128,7 +135,7 @@
     </message>
     <message>
         <source>Диаметр по правилу курса для ψ; введите свой — ширина найдётся по Jм; пустое поле — снова по ψ</source>
-        <translation>The diameter by the course rule for ψ; type your own and the width follows from J_fl; an empty field goes back to ψ</translation>
+        <translation>The diameter by the course rule for ψ; type your own and the width follows from J_fw; an empty field goes back to ψ</translation>
     </message>
     <message>
         <source>Напечатать графики с основной надписью</source>
@@ -188,8 +195,8 @@
 Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²
 Стальной диск (%10 кг/м³) D = %11 м: ширина b = %12 м, масса %13 кг%14</source>
         <translation>Md = %1 N·m;  ΔT from %2 to %3 J;  Jr from %4 to %5 kg·m²
-Flywheel (exact): J_fl = %6 kg·m²;  ω from %7 to %8 rad/s
-Flywheel (approximate, by the course method): J_fl ≈ %9 kg·m²
+Flywheel (exact): J_fw = %6 kg·m²;  ω from %7 to %8 rad/s
+Flywheel (approximate, by the course method): J_fw ≈ %9 kg·m²
 Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     </message>
     <message>
@@ -485,6 +492,10 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Файл %1 уже существует. Заменить его?</source>
         <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>Richag</translation>
     </message>
 </context>
 <context>

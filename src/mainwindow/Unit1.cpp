@@ -52,7 +52,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::Build() {
-    setWindowTitle("Form1");
+    // "Form1" as laid out; another language's run may name the program there.
+    setWindowTitle(&RunLanguage() == &SourceLanguage() ? QString("Form1") : tr("Form1"));
     // Liberation Sans has the metrics of the face the window was laid out in, so the labels take
     // their laid-out widths at 8 points.
     QFont font("Liberation Sans");
@@ -156,6 +157,12 @@ void TForm1::Build() {
     Label14 = caption(-8, 624, F::CL22);
     Mashtab = field(112, 200, 65, F::Mashtab);
     Label15 = caption(16, 200, F::Mashtab);
+    // A caption laid out to start left of the client area keeps that place in Russian; in
+    // another language it starts at the client area's edge, so that its text shows whole.
+    if (&RunLanguage() != &SourceLanguage())
+        for (TLabel* caption : {Label9, Label10, Label14})
+            if (caption->x() < 0)
+                caption->move(0, caption->y());
     CB1 = new TCheckBox(client, "CB1");
     place(CB1, 56, 248, 97, 17);
     CB1->SetChecked(true);

@@ -279,11 +279,13 @@ QStringList TForcesWindow::Notes() const {
                  tr("Мур = %1 Н·м (группы), %2 Н·м (рычаг Жуковского)")
                      .arg(QString::number(r->Mb, 'g', 8), QString::number(r->MbZhukovsky, 'g', 8));
     const std::pair<const char*, double> reactions[] = {
-        {"Fпс", r->Fpc}, {"R01", r->R01}, {"R12", r->R12}, {"R23", r->R23},
-        {"R03", r->R03}, {"R34", r->R34}, {"R45", r->R45}, {"R05", r->R05}};
+        {nullptr, r->Fpc}, {"R01", r->R01}, {"R12", r->R12}, {"R23", r->R23},
+        {"R03", r->R03},   {"R34", r->R34}, {"R45", r->R45}, {"R05", r->R05}};
     QStringList forces;
     for (const auto& [name, value] : reactions)
-        forces << QString("%1 = %2").arg(QString::fromUtf8(name), QString::number(value, 'g', 6));
+        forces << QString("%1 = %2").arg(name ? QString::fromUtf8(name)
+                                              : QCoreApplication::translate("ForceSheet", "Fпс"),
+                                         QString::number(value, 'g', 6));
     notes << forces.join(", ") + " " + tr("Н");
     return notes;
 }
