@@ -970,6 +970,13 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     </message>
 </context>
 <context>
+    <name>TSavePictureDialog</name>
+    <message>
+        <source>Рисунок BMP (*.bmp)</source>
+        <translation>BMP picture (*.bmp)</translation>
+    </message>
+</context>
+<context>
     <name>TSetCommands</name>
     <message>
         <source>Набор размеров (*.richag)</source>
@@ -1047,6 +1054,10 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
 По анализу оборота: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, размах кулисы %5°, наибольший угол давления %6°.</source>
         <translation>
 By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, lever swing %5°, largest pressure angle %6°.</translation>
+    </message>
+    <message>
+        <source>Внимание: кулиса при этом поворачивается на полный оборот (размах 360°) — это механизм с вращающейся кулисой. Для качающейся кулисы (размах %1° при этом K) выберите другую пару размеров или другие начальные размеры.</source>
+        <translation>Note: the lever here turns fully round (swing 360°): this is a linkage with a rotating slotted lever. For a swinging lever (swing %1° at this K) choose another pair of dimensions or other starting dimensions.</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1141,10 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>Готово: %1 вариантов, листы заданий и ответы в папке %2</source>
         <translation>Done: %1 variants, task sheets and answers in the folder %2</translation>
+    </message>
+    <message>
+        <source>Число вариантов</source>
+        <translation>Number of variants</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@ TForceGivenBox::TForceGivenBox(std::shared_ptr<TUserInput> input, QWidget* paren
     grid->addWidget(new QLabel(TableText("UserInput", CrankSpeedCaption) + ":"), 0, 2);
     rpmField_ = new QLineEdit;
     rpmField_->setMaximumWidth(90);
+    KeepDigitsShown(*rpmField_, RpmDigits);
     grid->addWidget(rpmField_, 0, 3);
     gravity_ = new QCheckBox(tr("Сила тяжести"));
     grid->addWidget(gravity_, 0, 4);
@@ -140,7 +141,7 @@ QStringList GivenNotes(const TUserInput& input) {
     const TForceParams& params = input.Given();
     const QString conditions =
         QString("n = %1 %2;  ")
-            .arg(QString::number(input.Rpm(), 'g', 6), TForceGivenBox::tr("об/мин")) +
+            .arg(QString::number(input.Rpm(), 'g', 10), TForceGivenBox::tr("об/мин")) +
         TForceGivenBox::tr("1 ед. = 1 %1")
             .arg(QString::fromStdString(LengthUnitName(input.Unit()))) +
         ";  " + TableText("GivenValues", WorkingStrokeInfo(params.Working).Caption) + ";  " +

@@ -75,6 +75,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     controls->addWidget(new QLabel(tr("n, об/мин:")));
     rpm_ = new QLineEdit;
     rpm_->setMaximumWidth(90);
+    KeepDigitsShown(*rpm_, RpmDigits);
     controls->addWidget(rpm_);
     unit_ = NewLengthUnitBox();
     controls->addWidget(unit_);

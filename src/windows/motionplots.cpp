@@ -86,7 +86,7 @@ QLocale TickLocale(char separator) {
 QString DimensionsAndRpmLine(const TLinkageDims& dims, double rpm, char separator) {
     return DimensionsLine(dims, separator) +
            QCoreApplication::translate("TMotionPlotsWindow", ";   n = %1 об/мин")
-               .arg(Number(rpm, separator));
+               .arg(QString::number(rpm, 'g', 10).replace('.', QChar(separator)));
 }
 
 } // namespace
@@ -100,6 +100,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     controls->addWidget(new QLabel(tr("Частота вращения кривошипа n, об/мин:")));
     rpmField_ = new QLineEdit;
     rpmField_->setMaximumWidth(80);
+    KeepDigitsShown(*rpmField_, RpmDigits);
     controls->addWidget(rpmField_);
     unitBox_ = NewLengthUnitBox();
     controls->addWidget(unitBox_);
