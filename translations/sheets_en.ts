@@ -748,8 +748,8 @@
         <translation>n, rpm</translation>
     </message>
     <message>
-        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения 9,81 м/с².</source>
-        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration 9.81 m/s².</translation>
+        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения 9,81 м/с².</source>
+        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration 9.81 m/s².</translation>
     </message>
     <message>
         <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
@@ -826,6 +826,10 @@
     <message>
         <source>Не удаётся записать файл %1: %2; варианты не сохранены, файлы папки %3 остались прежними.</source>
         <translation>Cannot write file %1: %2; the variants were not saved, the files of the folder %3 are as they were.</translation>
+    </message>
+    <message>
+        <source>F, Н</source>
+        <translation>F, N</translation>
     </message>
 </context>
 <context>
