@@ -9,6 +9,7 @@
 #include "ui/forcegiven.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
+#include "windows/motionplanswindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -335,6 +336,28 @@ TEST(SteelDisc, OfTheCourseWidthRatioByHand) {
     EXPECT_EQ(SteelDiscOfWidthRatio(0, 0.2).Mass, 0);
 }
 
+// A crank angle typed in the force window takes the range the plans window takes, 0 to 360
+// degrees, and says so of any other.
+TEST_F(ForceWindows, CrankAnglesTakeOneRangeInEveryWindow) {
+    const auto given = std::make_shared<TUserInput>();
+    TForcesWindow forces(given);
+    TMotionPlansWindow plans(given);
+    forces.SetTexts(Texts(), '.');
+    for (QLineEdit* box : {forces.PositionField(), plans.AngleBox()})
+        for (const char* text : {"-30", "360.5", "720"}) {
+            SCOPED_TRACE(text);
+            dialogs.Boxes.clear();
+            Type(box, text);
+            ASSERT_EQ(dialogs.Boxes.size(), 1u);
+            EXPECT_NE(dialogs.Boxes[0].Text.find("от 0 до 360"), std::string::npos)
+                << dialogs.Boxes[0].Text;
+        }
+    dialogs.Boxes.clear();
+    Type(forces.PositionField(), "300");
+    EXPECT_EQ(forces.PositionDegrees(), 300);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
 // The window offers the disc of psi = 0.2 for the flywheel it finds; a diameter the user types
 // stays (the width follows from J), whatever else changes, until the field is emptied.
 TEST_F(ForceWindows, DynamicsOfferTheDiscOfTheCourseAndKeepTheUsersDiameter) {
@@ -356,8 +379,19 @@ TEST_F(ForceWindows, DynamicsOfferTheDiscOfTheCourseAndKeepTheUsersDiameter) {
     EXPECT_EQ(window.DiameterField()->text(), "0.8");
     EXPECT_NEAR(window.Disc().Mass * 0.8 * 0.8 / 8, looser, 1e-9 * looser);
     EXPECT_TRUE(window.Results().contains("D задан")) << window.Results().toStdString();
+    // The psi box shows the ratio that disc has, b / D by its mass, and takes none of its own.
+    const double width = window.Disc().Mass / (7800 * std::numbers::pi * 0.8 * 0.8 / 4);
+    EXPECT_NEAR(window.RatioField()->text().toDouble(), width / 0.8, 1e-5 * width / 0.8);
+    EXPECT_TRUE(window.RatioField()->isReadOnly());
+    // A diameter so small that the disc is wider than it is round says so.
+    Type(window.DiameterField(), "0.05");
+    EXPECT_GT(window.RatioField()->text().toDouble(), 1);
+    EXPECT_TRUE(window.Results().contains("шире своего диаметра"))
+        << window.Results().toStdString();
 
     Type(window.DiameterField(), "");
+    EXPECT_FALSE(window.RatioField()->isReadOnly());
+    EXPECT_EQ(window.RatioField()->text(), "0.2");
     Type(window.RatioField(), "0.1");
     const double wider = std::pow(32 * looser / (std::numbers::pi * 7800 * 0.1), 0.2);
     EXPECT_NEAR(window.Disc().Diameter, wider, 1e-9 * wider);

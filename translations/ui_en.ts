@@ -215,6 +215,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>Таблица CSV</source>
         <translation>CSV table</translation>
     </message>
+    <message>
+        <source>Ширина диска b в долях диаметра D, как её дают Jм и заданный D; очистите D, чтобы задавать ψ</source>
+        <translation>The disc width b as a fraction of the diameter D, as J_fw and the given D make it; empty D to set ψ</translation>
+    </message>
+    <message>
+        <source>; такой диск шире своего диаметра: возьмите D больше</source>
+        <translation>; such a disc is wider than its diameter: take a larger D</translation>
+    </message>
 </context>
 <context>
     <name>TExportCommands</name>

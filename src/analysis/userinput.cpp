@@ -28,6 +28,7 @@ const TNumberRange FluctuationRange{0, 1, true, true};
 const TNumberRange DiscDiameterRange{0, 1000, true, false};
 const TNumberRange DiscWidthRatioRange{0, 1, true, true};
 const TNumberRange CrankSpeedRange{MinCrankSpeed, MaxCrankSpeed};
+const TNumberRange CrankAngleRange{0, 360};
 
 struct TUserInput::TObservers {
     std::map<int, TObserver> List;

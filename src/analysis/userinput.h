@@ -26,6 +26,9 @@ extern const TNumberRange FluctuationRange;
 extern const TNumberRange DiscDiameterRange;
 // The disc's width over its diameter, psi = b/D: above 0, below 1.
 extern const TNumberRange DiscWidthRatioRange;
+// A crank angle typed into a window's box, degrees: 0 to 360 in every window, as the course
+// measures it from the x axis.
+extern const TNumberRange CrankAngleRange;
 // The crank speed n's rule (model/limits.h) as a box's range.
 extern const TNumberRange CrankSpeedRange;
 constexpr std::string_view CrankSpeedCaption = MarkText("UserInput", "n, об/мин");

@@ -105,9 +105,21 @@ TDisc TDynamicsWindow::Disc() const {
 void TDynamicsWindow::ShowOwn() {
     const char separator = Followed().Separator();
     ShowNumber(*deltaField_, Delta(), separator);
-    ShowNumber(*ratioField_, Followed().DiscWidthRatio(), separator);
+    // With a diameter typed, the width follows from Jм and D: the box shows the ratio that
+    // disc has, and takes nothing until the diameter is emptied again.
+    const bool typedDiameter = Followed().DiscDiameter().has_value();
+    const TDisc disc = Disc();
+    ShowNumber(*ratioField_,
+               typedDiameter && disc.Diameter > 0 ? disc.Width / disc.Diameter
+                                                  : Followed().DiscWidthRatio(),
+               separator);
+    ratioField_->setReadOnly(typedDiameter);
+    ratioField_->setToolTip(typedDiameter
+                                ? tr("Ширина диска b в долях диаметра D, как её дают Jм и "
+                                     "заданный D; очистите D, чтобы задавать ψ")
+                                : tr("Ширина диска b в долях диаметра D (обычно 0,1…0,3)"));
     // The diameter offered by the rule, or the user's; empty while there is no disc.
-    const double diameter = Disc().Diameter;
+    const double diameter = disc.Diameter;
     if (diameter > 0)
         ShowNumber(*diameterField_, diameter, separator);
     else
@@ -123,7 +135,7 @@ void TDynamicsWindow::ReadOwn() {
                                  : ReadNumberBox(*deltaField_, "δ", FluctuationRange, separator);
         const double ratio = Followed().DiscWidthRatio();
         const double newRatio =
-            ShowsNumber(*ratioField_, ratio, separator)
+            ratioField_->isReadOnly() || ShowsNumber(*ratioField_, ratio, separator)
                 ? ratio
                 : ReadNumberBox(*ratioField_, "ψ = b/D", DiscWidthRatioRange, separator);
         // The field shows the offered diameter until the user types another; emptied, the disc
@@ -279,7 +291,10 @@ void TDynamicsWindow::ShowResults() {
                  Number(s.Jfw), Number(s.OmegaMin), Number(s.OmegaMax), Number(s.JfwApprox))
             .arg(Number(SteelDensity), Number(disc.Diameter), Number(disc.Width), Number(disc.Mass),
                  Followed().DiscDiameter()
-                     ? tr(" (D задан, ψ = %1)").arg(Number(disc.Width / disc.Diameter))
+                     ? tr(" (D задан, ψ = %1)").arg(Number(disc.Width / disc.Diameter)) +
+                           (disc.Width > disc.Diameter
+                                ? tr("; такой диск шире своего диаметра: возьмите D больше")
+                                : QString())
                      : tr(" (D по ψ = %1)").arg(Number(Followed().DiscWidthRatio()))));
 }
 

@@ -110,7 +110,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             try {
                 SetPositionDegrees(ReadNumberBox(*positionField_,
                                                  tr("Положение кривошипа φ, °").toStdString(),
-                                                 TNumberRange{-360, 360}, Followed().Separator()));
+                                                 CrankAngleRange, Followed().Separator()));
             } catch (...) {
                 ShowNumber(*positionField_, positionDeg_, Followed().Separator());
                 throw;

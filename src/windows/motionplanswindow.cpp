@@ -147,8 +147,7 @@ void TMotionPlansWindow::ReadAngle() {
     if (ShowsNumber(*angle_, angleDeg_, Followed().Separator()))
         return;
     try {
-        SetAngleDegrees(
-            ReadNumberBox(*angle_, "φ, °", TNumberRange{0, 360}, Followed().Separator()));
+        SetAngleDegrees(ReadNumberBox(*angle_, "φ, °", CrankAngleRange, Followed().Separator()));
     } catch (...) {
         ShowBoxes();
         throw;
