@@ -283,6 +283,36 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
     EXPECT_THROW(ReadDimensionSetFile("no-such-folder/set.richag", '.'), EDimensionSetError);
 }
 
+// A large file is told by what it is: a picture given the set's extension is no set at all, a
+// large file that begins as one is too large.
+TEST(DimensionSet, ALargeFileIsToldByWhatItIs) {
+    QTemporaryDir dir;
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Says;
+        const char* Not;
+    } files[] = {
+        {"picture.richag", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(DimensionSetMaxBytes, 'x'),
+         "не является набором размеров: в нём нет объекта JSON", "слишком велик"},
+        {"large.richag", QByteArray("  {\"version\": 1, ") + QByteArray(DimensionSetMaxBytes, ' '),
+         "файл слишком велик", "JSON"},
+    };
+    for (const auto& f : files) {
+        QFile file(dir.filePath(f.Name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.Bytes);
+        file.close();
+        try {
+            ReadDimensionSetFile(file.fileName().toStdString(), '.');
+            ADD_FAILURE() << f.Name << " was read";
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.Says), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find(f.Not), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(DimensionSet, OnlyARegularFileIsRead) {
     // A FIFO would block the reader for ever; a folder is no set either.
     QTemporaryDir dir;

@@ -225,7 +225,7 @@ TEST_F(ForceWindows, PlotsInPlainNumbersAndTangentsToldApart) {
         window->show();
         window->SetTexts(Texts(), '.');
     }
-    forces.Tabs()->setCurrentWidget(forces.Plots());
+    forces.Tabs()->setCurrentIndex(1); // the plots
     QApplication::processEvents();
     const QRegularExpression exponent(">[-−]?[0-9.,]+[eE][-+]?[0-9]+<");
     const QRegularExpression number(">[-−]?[0-9]+([.,][0-9]+)?<");

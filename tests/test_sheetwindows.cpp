@@ -68,7 +68,7 @@ const TSheetCase Cases[] = {
      [] {
          auto window = Make<TForcesWindow>(1000, 760);
          auto& forces = static_cast<TForcesWindow&>(*window);
-         forces.Tabs()->setCurrentWidget(forces.Plots());
+         forces.Tabs()->setCurrentIndex(1); // the plots
          QApplication::processEvents();
          return window;
      },

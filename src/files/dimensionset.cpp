@@ -581,8 +581,12 @@ TDimensionSet ReadDimensionSetFile(const std::string& fileName, char decimalSepa
     const TFileRead read = ReadRegularFile(fileName, DimensionSetMaxBytes);
     if (!read.Failure.empty())
         throw EDimensionSetError(read.Failure);
+    // A large file that does not even begin as a set (a picture given the set's extension) is
+    // told as what it is not, rather than by its size.
     if (read.TooLarge)
-        Bad(fileName, Translate("DimensionSet", "файл слишком велик"));
+        Bad(fileName, read.Head.trimmed().startsWith('{')
+                          ? Translate("DimensionSet", "файл слишком велик")
+                          : Translate("DimensionSet", "в нём нет объекта JSON"));
     return ParseDimensionSet(read.Bytes, fileName, decimalSeparator);
 }
 

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -91,10 +92,18 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
                                tr("Реакции в кинематических парах, Н")};
     for (int i = 0; i < 2; ++i) {
         plot_[i] = NewTurnPlot(titles[i], tr("Угол поворота кривошипа φ, °"));
-        plot_[i].View->setMinimumHeight(200);
+        // Room for the title, the legend, the plot, the labels and the axis title in the
+        // window's font: a chart too short for them shortens its labels to "...".
+        plot_[i].View->setMinimumHeight(17 * plot_[i].View->fontMetrics().lineSpacing());
         plotsLayout->addWidget(plot_[i].View);
     }
-    tabs_->addTab(plots_, tr("Графики за оборот"));
+    // The plots keep a readable size; where the window is too low for both, they scroll.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(plots_);
+    plotsTab_ = scroll;
+    tabs_->addTab(scroll, tr("Графики за оборот"));
     table_ = new QTableWidget(0, 3);
     table_->setHorizontalHeaderLabels({tr("Величина"), tr("Значение"), tr("Единица")});
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -312,7 +321,7 @@ TPageDrawing TForcesWindow::SheetPage() const {
 
 void TForcesWindow::Print() {
     NeedAnalysis(analysis_);
-    if (tabs_->currentWidget() == plots_)
+    if (tabs_->currentWidget() == plotsTab_)
         PrintSheet(WithNotes(WidgetPage(*plots_), Notes()),
                    TitleBlock(tr("Силовой расчёт: графики")));
     else
@@ -340,7 +349,7 @@ void TForcesWindow::SavePlots(const std::string& extension) {
 }
 
 void TForcesWindow::SaveShown(const std::string& extension) {
-    if (tabs_->currentWidget() == plots_)
+    if (tabs_->currentWidget() == plotsTab_)
         SavePlots(extension);
     else
         SaveSheet(extension);

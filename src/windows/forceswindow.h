@@ -75,6 +75,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QWidget* canvas_ = nullptr;
     QWidget* plots_ = nullptr;
+    QWidget* plotsTab_ = nullptr; // the plots' tab: the plots in a scrolling area
     QTableWidget* table_ = nullptr;
     std::array<TTurnPlot, 2> plot_;
     std::optional<TForceAnalysis> analysis_;
