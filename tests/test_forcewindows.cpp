@@ -5,7 +5,9 @@
 
 #include "analysis/dynamics.h"
 #include "core/errors.h"
+#include "model/limits.h"
 #include "model/step.h"
+#include "ui/drawingwindow.h"
 #include "ui/forcegiven.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
@@ -50,11 +52,8 @@ void Type(QLineEdit* field, const QString& text) {
     emit field->editingFinished();
 }
 
-class ForceWindows : public ::testing::Test {
+class ForceWindows : public TDialogsTest<> {
 protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-
     // Saves through the scripted dialog and checks what each file holds.
     void ExpectFiles(const QTemporaryDir& dir, QSize png, int count) {
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
@@ -76,8 +75,6 @@ protected:
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), count);
     }
-
-    TRecordingDialogs dialogs;
 };
 
 TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
@@ -109,7 +106,7 @@ TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
         Type(window.Given()->Field(0), bad);
         EXPECT_FALSE(dialogs.Boxes.empty()) << bad;
         EXPECT_GE(window.Analysis()->Params().Mass[0], 0);
-        EXPECT_LE(window.Analysis()->Params().Mass[0], MaxForceGiven);
+        EXPECT_LE(window.Analysis()->Params().Mass[0], MaxGivenValue);
     }
 
     window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
@@ -130,11 +127,11 @@ TEST_F(ForceWindows, ForcesSaveEveryFormat) {
                              "plots.pdf", "table.csv"})
         dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
     for (const char* extension : {".png", ".svg", ".pdf"})
-        window.SaveSheet(extension);
+        SaveDrawing(window.SheetDrawing(), ExportFormat(extension));
     window.Tabs()->setCurrentIndex(1);
     QApplication::processEvents();
     for (const char* extension : {".png", ".svg", ".pdf"})
-        window.SavePlots(extension);
+        SaveDrawing(window.PlotsDrawing(), ExportFormat(extension));
     window.SaveTable();
     // Each picture with its notes above it.
     const QSize band(0, int(NotesHeight(window.Notes())));
@@ -230,7 +227,8 @@ TEST_F(ForceWindows, PlotsInPlainNumbersAndTangentsToldApart) {
     const QRegularExpression exponent(">[-−]?[0-9.,]+[eE][-+]?[0-9]+<");
     const QRegularExpression number(">[-−]?[0-9]+([.,][0-9]+)?<");
     for (QWidget* plots : {forces.Plots(), dynamics.Plots()}) {
-        const QString svg = QString::fromUtf8(WidgetDrawing(*plots, ".svg", TTitleBlock{}));
+        const QString svg = QString::fromUtf8(
+            ExportFormat(".svg").Write(WidgetDrawing(*plots, TTitleBlock{}, "plots")));
         EXPECT_FALSE(svg.contains(exponent)) << svg.toStdString().substr(0, 2000);
         EXPECT_GE(svg.count(number), 20);
     }
@@ -418,7 +416,7 @@ TEST_F(ForceWindows, DynamicsFollowAndSayWhyThereIsNoFlywheel) {
     window.SetTexts(Texts(TRichagField::CL3, "4"), '.');
     EXPECT_FALSE(window.Dynamics());
     EXPECT_TRUE(window.Message().contains("полный оборот"));
-    EXPECT_THROW(window.SavePlots(".png"), Exception);
+    EXPECT_THROW(SaveDrawing(window.PlotsDrawing(), ExportFormat(".png")), Exception);
 
     QTemporaryDir dir;
     window.SetTexts(Texts(), '.');
@@ -426,7 +424,7 @@ TEST_F(ForceWindows, DynamicsFollowAndSayWhyThereIsNoFlywheel) {
     for (const char* name : {"d.png", "d.svg", "d.pdf", "d.csv"})
         dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
     for (const char* extension : {".png", ".svg", ".pdf"})
-        window.SavePlots(extension);
+        SaveDrawing(window.PlotsDrawing(), ExportFormat(extension));
     window.SaveTable();
     ExpectFiles(dir, window.Plots()->size() + QSize(0, int(NotesHeight(window.Notes()))), 4);
 }
@@ -471,14 +469,14 @@ TEST_F(ForceWindows, EveryExportCarriesThePositionTheGivenValuesAndTheResults) {
         QStringList Says;
     } exports[] = {
         {"sheet",
-         [&](const std::string& e) { forces.SaveSheet(e); },
+         [&](const std::string& e) { SaveDrawing(forces.SheetDrawing(), ExportFormat(e)); },
          {"φ = 30°", givens, force, "Мур = " + QString::number(r.Mb, 'g', 8),
           "R01 = " + QString::number(r.R01, 'g', 6), "n = 60"}},
         {"force-plots",
-         [&](const std::string& e) { forces.SavePlots(e); },
+         [&](const std::string& e) { SaveDrawing(forces.PlotsDrawing(), ExportFormat(e)); },
          {"φ = 30°", givens, "Мур = " + QString::number(r.MbZhukovsky, 'g', 8)}},
         {"dynamics",
-         [&](const std::string& e) { dynamics.SavePlots(e); },
+         [&](const std::string& e) { SaveDrawing(dynamics.PlotsDrawing(), ExportFormat(e)); },
          {"φ = 30°", givens, force, "δ = 0.05", "Md = " + QString::number(s.Md, 'g', 6),
           "Jм = " + QString::number(s.Jfw, 'g', 6), "D = ", "масса"}},
     };

@@ -38,10 +38,6 @@ int WorkingStrokeSense(TWorkingStroke working, const TTurnFigures& figures);
 double WorkingStrokeAngle(TWorkingStroke working, const TTurnFigures& figures);
 double IdleStrokeAngle(TWorkingStroke working, const TTurnFigures& figures);
 
-// Masses, moments of inertia and the resistance are at most this wherever they are given: far
-// above any linkage of the course, and low enough that the energies of a turn at the fastest crank
-// stay finite (beyond it the dynamics overflowed and said the crank could not turn round).
-constexpr double MaxForceGiven = 1e9;
 
 // The mass per metre of the crank, the lever (as drawn, A-S) and the rod in the defaults, kg/m.
 constexpr double DefaultMassPerMetre = 20;

@@ -1,11 +1,8 @@
 #include "picture/sheetpage.h"
 
-#include "picture/imagefiles.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
-#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -205,6 +202,20 @@ double NotesHeight(const QStringList& notes) {
     return notes.isEmpty() ? 0 : NoteMargin + NoteLineHeight * notes.size();
 }
 
+void DrawNotes(QPainter& painter, const QRectF& band, const QStringList& notes) {
+    painter.save();
+    QFont font("Liberation Sans");
+    font.setPixelSize(NoteFontHeight);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        painter.drawText(QRectF(band.left() + NoteMargin,
+                                band.top() + NoteMargin / 2 + NoteLineHeight * double(i),
+                                band.width() - 2 * NoteMargin, NoteLineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, notes[i]);
+    painter.restore();
+}
+
 TPageDrawing WithNotes(const TPageDrawing& drawing, const QStringList& notes) {
     const double band = NotesHeight(notes);
     if (band == 0)
@@ -212,37 +223,11 @@ TPageDrawing WithNotes(const TPageDrawing& drawing, const QStringList& notes) {
     TPageDrawing noted = drawing;
     noted.Size = QSizeF(drawing.Size.width(), drawing.Size.height() + band);
     noted.Draw = [draw = drawing.Draw, notes, band](QPainter& painter, const QRectF& target) {
-        painter.save();
-        QFont font("Liberation Sans");
-        font.setPixelSize(NoteFontHeight);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        for (qsizetype i = 0; i < notes.size(); ++i)
-            painter.drawText(QRectF(target.left() + NoteMargin,
-                                    target.top() + NoteMargin / 2 + NoteLineHeight * double(i),
-                                    target.width() - 2 * NoteMargin, NoteLineHeight),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, notes[i]);
-        painter.restore();
+        DrawNotes(painter, QRectF(target.left(), target.top(), target.width(), band), notes);
         painter.save();
         painter.translate(target.left(), target.top() + band);
         draw(painter, QRectF(0, 0, target.width(), std::max(0.0, target.height() - band)));
         painter.restore();
     };
     return noted;
-}
-
-QByteArray PageDrawingPng(const TPageDrawing& drawing) {
-    QImage image(drawing.Size.toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        drawing.Draw(painter, QRectF(QPointF(0, 0), drawing.Size));
-    }
-    return PngBytes(image);
-}
-
-QByteArray PageDrawingSvg(const TPageDrawing& drawing, const std::string& title) {
-    return SvgBytes(drawing.Size.toSize(), title, [&drawing](QPainter& painter) {
-        drawing.Draw(painter, QRectF(QPointF(0, 0), drawing.Size));
-    });
 }

@@ -48,11 +48,9 @@ struct TPageDrawing {
 // given values) and what it found, so that a saved or printed sheet carries what the window
 // shows beside it. The drawing's size grows by the lines' band; no lines, no band.
 TPageDrawing WithNotes(const TPageDrawing& drawing, const QStringList& notes);
-// The height of that band, in the drawing's units.
+// The height of that band, in the drawing's units, and the lines written into a band.
 double NotesHeight(const QStringList& notes);
-// A drawing as the bytes of a PNG picture (white background) or an SVG document, at its size.
-QByteArray PageDrawingPng(const TPageDrawing& drawing);
-QByteArray PageDrawingSvg(const TPageDrawing& drawing, const std::string& title);
+void DrawNotes(QPainter& painter, const QRectF& band, const QStringList& notes);
 
 // Millimetres per pixel of a drawing laid out for the screen at 96 dots an inch.
 constexpr double ScreenMmPerPixel = 25.4 / 96;

@@ -329,16 +329,10 @@ QStringList TDynamicsWindow::Notes() const {
     return notes;
 }
 
-void TDynamicsWindow::SavePlots(const std::string& extension) {
+TExportDrawing TDynamicsWindow::PlotsDrawing() const {
     NeedDynamics(dynamics_);
-    SaveDrawingAs(extension, "dynamics", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Динамика и маховик")), Notes());
-    });
-}
-
-void TDynamicsWindow::Print() {
-    NeedDynamics(dynamics_);
-    PrintSheet(WithNotes(WidgetPage(*plots_), Notes()), TitleBlock(tr("Динамика и маховик")));
+    return WithNotes(WidgetDrawing(*plots_, TitleBlock(tr("Динамика и маховик")), "dynamics"),
+                     Notes());
 }
 
 void TDynamicsWindow::SaveTable() {

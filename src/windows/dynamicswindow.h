@@ -47,9 +47,8 @@ public:
     // What the saved or printed plots say above them: the dimensions, the given values, the
     // crank angle, delta and the results.
     QStringList Notes() const;
-    void SavePlots(const std::string& extension) override;
+    TExportDrawing PlotsDrawing() const override;
     void SaveTable() override;
-    void Print() override;
 
 private:
     void ReadOwn();

@@ -76,9 +76,8 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     positionField_->setMaximumWidth(90);
     controls->addWidget(positionField_);
     controls->addStretch();
-    AddCommandButton(*controls, *this, tr("Схема PNG…"), [this] { SaveSheet(".png"); });
-    AddCommandButton(*controls, *this, "SVG…", [this] { SaveSheet(".svg"); });
-    AddCommandButton(*controls, *this, "PDF…", [this] { SaveSheet(".pdf"); });
+    ::AddSaveButtons(*controls, *this, {tr("Схема %1…"), "%1…", QString()},
+                     [this] { return SheetDrawing(); });
     AddSaveButtons(
         tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"));
 
@@ -299,13 +298,28 @@ QStringList TForcesWindow::Notes() const {
     return notes;
 }
 
-QByteArray TForcesWindow::SheetDrawing(const std::string& extension) const {
-    const TPageDrawing page = WithNotes(SheetPage(), Notes());
-    if (extension == ".png")
-        return PageDrawingPng(page);
-    if (extension == ".pdf")
-        return SheetPdf(page, TitleBlock(tr("Силовой расчёт")));
-    return PageDrawingSvg(page, tr("Силовой расчёт").toStdString());
+TExportDrawing TForcesWindow::SheetDrawing() const {
+    NeedAnalysis(analysis_);
+    TExportDrawing drawing;
+    drawing.Title = tr("Силовой расчёт");
+    drawing.Stem = "forces";
+    drawing.Size = canvas_->size();
+    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
+                       QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    drawing.WhiteGround = false;
+    drawing.Page = SheetPage();
+    drawing.Block = TitleBlock(tr("Силовой расчёт"));
+    return WithNotes(drawing, Notes());
+}
+
+TExportDrawing TForcesWindow::PlotsDrawing() const {
+    NeedAnalysis(analysis_);
+    return WithNotes(
+        WidgetDrawing(*plots_, TitleBlock(tr("Силовой расчёт: графики")), "forces-plots"), Notes());
+}
+
+TExportDrawing TForcesWindow::Drawing() const {
+    return tabs_->currentWidget() == plotsTab_ ? PlotsDrawing() : SheetDrawing();
 }
 
 TPageDrawing TForcesWindow::SheetPage() const {
@@ -319,40 +333,11 @@ TPageDrawing TForcesWindow::SheetPage() const {
     return page;
 }
 
-void TForcesWindow::Print() {
-    NeedAnalysis(analysis_);
-    if (tabs_->currentWidget() == plotsTab_)
-        PrintSheet(WithNotes(WidgetPage(*plots_), Notes()),
-                   TitleBlock(tr("Силовой расчёт: графики")));
-    else
-        PrintSheet(WithNotes(SheetPage(), Notes()), TitleBlock(tr("Силовой расчёт")));
-}
-
 std::string TForcesWindow::TableCsv() const {
     NeedAnalysis(analysis_);
     std::ostringstream out;
     WriteForcesCsv(*analysis_, 1, out);
     return out.str();
-}
-
-void TForcesWindow::SaveSheet(const std::string& extension) {
-    NeedAnalysis(analysis_);
-    SaveDrawingAs(extension, "forces", [this, &extension] { return SheetDrawing(extension); });
-}
-
-void TForcesWindow::SavePlots(const std::string& extension) {
-    NeedAnalysis(analysis_);
-    SaveDrawingAs(extension, "forces-plots", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Силовой расчёт: графики")),
-                             Notes());
-    });
-}
-
-void TForcesWindow::SaveShown(const std::string& extension) {
-    if (tabs_->currentWidget() == plotsTab_)
-        SavePlots(extension);
-    else
-        SaveSheet(extension);
 }
 
 void TForcesWindow::SaveTable() {
