@@ -38,7 +38,6 @@ int WorkingStrokeSense(TWorkingStroke working, const TTurnFigures& figures);
 double WorkingStrokeAngle(TWorkingStroke working, const TTurnFigures& figures);
 double IdleStrokeAngle(TWorkingStroke working, const TTurnFigures& figures);
 
-
 // The mass per metre of the crank, the lever (as drawn, A-S) and the rod in the defaults, kg/m.
 constexpr double DefaultMassPerMetre = 20;
 
