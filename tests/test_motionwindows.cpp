@@ -4,12 +4,16 @@
 
 #include "model/step.h"
 #include "ui/drawingwindow.h"
+#include "ui/forcegiven.h"
+#include "windows/forceswindow.h"
 #include "windows/motionfigures.h"
+#include "windows/motionplanswindow.h"
 #include "windows/motionplots.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QSvgRenderer>
@@ -238,6 +242,37 @@ TEST_F(MotionWindows, CopiesTheTableAsCsv) {
     ASSERT_EQ(lines.size(), 361);
     EXPECT_TRUE(lines[0].startsWith("phi_deg,s,v,a"));
     EXPECT_TRUE(lines[91].startsWith("90,19.1147283,"));
+}
+
+// Squeezed to its smallest, each window's n box still shows the fastest n whole (a box cut to
+// its layout's least showed "1500" as "500"), and the plots' subtitle writes n in plain digits.
+TEST_F(MotionWindows, EveryNBoxShowsItsDigitsWhole) {
+    const auto input = std::make_shared<TUserInput>();
+    input->SetTexts(DefaultRichagTexts(), '.');
+    input->SetRpm(1000000);
+    TMotionPlotsWindow plots(input);
+    TMotionPlansWindow plans(input);
+    TForcesWindow forces(input);
+    const std::pair<QWidget*, QLineEdit*> boxes[] = {{&plots, plots.RpmField()},
+                                                     {&plans, plans.RpmBox()},
+                                                     {&forces, forces.Given()->RpmField()}};
+    for (const auto& [window, box] : boxes) {
+        window->show();
+        window->resize(window->minimumSizeHint());
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), "1000000");
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("1000000") + 8)
+            << box->width();
+    }
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("plots.svg");
+    dialogs.SaveAnswers.push_back(TSaveAnswer{svg.toStdString(), 1});
+    SaveDrawing(plots.Drawing(), ExportFormat(".svg"));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("n = 1000000")) << text.left(2000).toStdString();
+    EXPECT_FALSE(text.contains("1e+06"));
 }
 
 TEST_F(MotionWindows, FiguresListTheQuickReturn) {
