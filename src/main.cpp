@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form->show();
+    form->FitToScreen(form->screen()->availableGeometry());
     if (!options.positionalArguments().isEmpty()) {
         const std::string file = options.positionalArguments().front().toStdString();
         Guarded([&] { form->Extras->Sets().OpenDimensionSet(file); });

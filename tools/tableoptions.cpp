@@ -309,6 +309,7 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetDelta = set.Delta;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
+    options.SetForcesTyped = set.ForcesTyped;
     options.ParamsFile = value.Text;
 }
 
@@ -561,7 +562,7 @@ const std::vector<TTableOption>& TableOptions() {
         {"--working",
          Text,
          {},
-         ForceModes,
+         ForceModes | Summary,
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking,

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/saveas.h"
 
+#include "core/numberread.h"
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,9 +31,9 @@ QHBoxLayout* WithBrowse(QLineEdit* field, QPushButton* browse) {
 
 TVariantsDialog::TVariantsDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Варианты для группы"));
-    count_ = new QSpinBox(this);
-    count_->setRange(1, 99);
-    count_->setValue(30);
+    // A field read as every box is: a count outside 1..99 is refused with its rule, not made
+    // into another count.
+    count_ = new QLineEdit("30", this);
     seed_ = new QLineEdit("1", this);
     ranges_ = new QLineEdit(this);
     ranges_->setPlaceholderText(tr("по умолчанию"));
@@ -87,7 +87,22 @@ bool TVariantsDialog::Make() {
         Dialogs().ShowMessage(tr("Выберите существующую папку для вариантов.").toStdString());
         return false;
     }
-    const int count = count_->value();
+    int count = 0;
+    TVariantRanges ranges;
+    // Everything that may be refused is read before the question whether to replace.
+    try {
+        count = static_cast<int>(ReadTypedNumber(count_->text().trimmed().toStdString(),
+                                                 tr("Число вариантов").toStdString(),
+                                                 TNumberRange{1, 99, false, false, true}));
+        if (!ranges_->text().trimmed().isEmpty())
+            ranges = ReadVariantRangesFile(ranges_->text().toStdString());
+    } catch (const EVariantError& e) {
+        Dialogs().ShowMessage(e.what());
+        return false;
+    } catch (const Exception& e) {
+        Dialogs().ShowMessage(e.Message());
+        return false;
+    }
     QDir dir(folder);
     if ((dir.exists("answers.csv") || dir.exists(QString::fromStdString(VariantSetFileName(1)))) &&
         !Dialogs().AskYesNo(tr("Варианты для группы").toStdString(),
@@ -98,9 +113,6 @@ bool TVariantsDialog::Make() {
         struct TProgressEnd {
             ~TProgressEnd() { Dialogs().EndProgress(); }
         } progressEnd;
-        const TVariantRanges ranges = ranges_->text().trimmed().isEmpty()
-                                          ? TVariantRanges{}
-                                          : ReadVariantRangesFile(ranges_->text().toStdString());
         closed_ = false;
         const auto variants = MakeVariants(ranges, count, seed, [this, count](int done) {
             return Dialogs().ShowProgress(tr("Подбор вариантов…").toStdString(), done, count) &&
