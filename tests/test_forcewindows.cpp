@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "model/limits.h"
 #include "model/step.h"
+#include "picture/presenttext.h"
 #include "ui/drawingwindow.h"
 #include "ui/forcegiven.h"
 #include "windows/dynamicswindow.h"
@@ -461,8 +462,10 @@ TEST_F(ForceWindows, EveryExportCarriesThePositionTheGivenValuesAndTheResults) {
     ASSERT_TRUE(forces.Result() && forces.Result()->Assembled && dynamics.Dynamics());
     const TForceResult r = *forces.Result();
     const TDynamicsSummary& s = dynamics.Dynamics()->Summary();
+    // Each number as every shown text writes it (the run's sign: "." here).
+    const auto shown = [](double value) { return PresentText(value, TUse::Sheet, '.'); };
     const QString givens = "m1 = 7.25 кг";
-    const QString force = "F = " + QString::number(given->Given().Resistance, 'g', 6) + " Н";
+    const QString force = "F = " + shown(given->Given().Resistance) + " Н";
     const struct {
         const char* Name;
         std::function<void(const std::string&)> Save;
@@ -470,15 +473,14 @@ TEST_F(ForceWindows, EveryExportCarriesThePositionTheGivenValuesAndTheResults) {
     } exports[] = {
         {"sheet",
          [&](const std::string& e) { SaveDrawing(forces.SheetDrawing(), ExportFormat(e)); },
-         {"φ = 30°", givens, force, "Мур = " + QString::number(r.Mb, 'g', 8),
-          "R01 = " + QString::number(r.R01, 'g', 6), "n = 60"}},
+         {"φ = 30°", givens, force, "Мур = " + shown(r.Mb), "R01 = " + shown(r.R01), "n = 60"}},
         {"force-plots",
          [&](const std::string& e) { SaveDrawing(forces.PlotsDrawing(), ExportFormat(e)); },
-         {"φ = 30°", givens, "Мур = " + QString::number(r.MbZhukovsky, 'g', 8)}},
+         {"φ = 30°", givens, "Мур = " + shown(r.MbZhukovsky)}},
         {"dynamics",
          [&](const std::string& e) { SaveDrawing(dynamics.PlotsDrawing(), ExportFormat(e)); },
-         {"φ = 30°", givens, force, "δ = 0.05", "Md = " + QString::number(s.Md, 'g', 6),
-          "Jм = " + QString::number(s.Jfw, 'g', 6), "D = ", "масса"}},
+         {"φ = 30°", givens, force, "δ = 0.05", "Md = " + shown(s.Md), "Jм = " + shown(s.Jfw),
+          "D = ", "масса"}},
     };
     QTemporaryDir dir;
     for (const auto& item : exports)

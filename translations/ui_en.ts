@@ -1213,7 +1213,7 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     </message>
     <message>
         <source>Пояснительная &amp;записка…</source>
-        <translation>Explanatory &amp;note…</translation>
+        <translation>Explanatory no&amp;te…</translation>
     </message>
     <message>
         <source>Пояснительная записка курсового проекта: ODT, PDF</source>
