@@ -7,11 +7,13 @@
 #include "ui/dialogs.h"
 #include "ui/language.h"
 #include "ui/resources.h"
+#include "ui/settingsfile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,8 +79,12 @@ void ChooseLanguage() {
 void ChooseLanguageAndAnswerHelp(int argc, char* argv[]) {
     QCoreApplication core(argc, argv);
     NameApplication();
+    GuardSettingsFile();
     ChooseLanguage();
     InstallTranslationsInApplication();
+    if (const std::string refusal = SettingsFileRefusal(); !refusal.empty())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     refusal.c_str());
     QCommandLineParser options;
     DescribeOptions(options);
     options.parse(QCoreApplication::arguments());
@@ -96,7 +102,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     NameApplication();
     InstallTranslationsInApplication();
-    InstallProgramIcon();
 
     QCommandLineParser options;
     DescribeOptions(options);
@@ -110,6 +115,11 @@ int main(int argc, char* argv[]) {
     }
     form->show();
     form->FitToScreen(form->screen()->availableGeometry());
+    if (const std::string refusal = SettingsFileRefusal(); !refusal.empty())
+        Dialogs().ShowMessage(refusal);
+    // The icon, drawn from its SVG at every size the title bars ask for, once the window is up:
+    // the window shows sooner and takes the icon a moment later.
+    QTimer::singleShot(0, &application, [] { InstallProgramIcon(); });
     if (!options.positionalArguments().isEmpty()) {
         const std::string file = options.positionalArguments().front().toStdString();
         Guarded([&] { form->Extras->Sets().OpenDimensionSet(file); });

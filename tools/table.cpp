@@ -4,6 +4,7 @@
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
+#include "analysis/trust.h"
 #include "analysis/userinput.h"
 #include "core/convert.h"
 #include "core/errors.h"
@@ -12,6 +13,7 @@
 #include "core/present.h"
 #include "core/translate.h"
 #include "files/bmp.h"
+#include "files/dimensionset.h"
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
@@ -325,9 +327,10 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
             const std::string frame = FrameName(*options.FramesDir, step);
             try {
                 WriteBmpFile(host.Picture.Image(), frame);
+            } catch (const EFCreateError& e) {
+                throw EToolFileFailure(FileFailureText(frame, e));
             } catch (const EWriteError& e) {
-                // The bare message would not say which file of the run failed.
-                throw Exception(frame + ": " + e.Message());
+                throw EToolFileFailure(FileFailureText(frame, e));
             }
         }
         WriteRow(out, step, host);
@@ -469,6 +472,19 @@ int OnDims(const TTableOptions& options, std::ostream& out, std::ostream&) {
     return 0;
 }
 
+// An analysis the windows show only for dimensions they trust: refused here by the same rule,
+// with the same sentence, before anything is written.
+template <void (*Write)(const TTableOptions&, const TLinkageDims&, std::ostream&)>
+int OnTrustedDims(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    const TLinkageDims dims = AnalysisDims(options);
+    if (const std::optional<std::string> reason = DistrustReason(dims)) {
+        err << "richag-table: " << *reason << "\n";
+        return 1;
+    }
+    Write(options, dims, out);
+    return 0;
+}
+
 // The window's steps, their frames written into a folder made for them when missing.
 int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
     const std::vector<std::filesystem::path> made =
@@ -477,6 +493,12 @@ int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
     try {
         RunTable(options, out);
     } catch (const Exception&) {
+        // A folder the run made holds nothing of a run that failed: its frames go with it.
+        if (!made.empty())
+            for (int step = 1; step <= options.Steps; ++step) {
+                std::error_code ignored;
+                std::filesystem::remove(FrameName(*options.FramesDir, step), ignored);
+            }
         RemoveEmptyFolders(made);
         throw;
     }
@@ -600,20 +622,20 @@ const std::vector<TTableMode>& TableModes() {
         {Analysis, ModeOption(Analysis, "--analysis", Flag, "", "", SetNothing),
          MarkText("RichagTable",
                   "  выводит положение, скорость и ускорение ползуна за один оборот кривошипа\n"),
-         nullptr, OnDims<WriteAnalysis>},
+         nullptr, OnTrustedDims<WriteAnalysis>},
         {Summary, ModeOption(Summary, "--summary", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
              "  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент\n"
              "  изменения скорости, все углы, при которых достигается каждое крайнее положение, и\n"
              "  все развороты ползуна\n"),
-         nullptr, OnDims<WriteSummary>},
+         nullptr, OnTrustedDims<WriteSummary>},
         {Plan,
          ModeOption(Plan, "--plan", File, "FILE", MarkText("RichagTable", "файл плана"),
                     SetPlanFile),
          MarkText("RichagTable", "  рисует план положений в FILE (%2), %1, если размер не задан;\n"
                                  "  одна заданная сторона сохраняет отношение сторон\n"),
-         CheckPlan, OnDims<WritePlan>},
+         CheckPlan, OnTrustedDims<WritePlan>},
         {Gif,
          ModeOption(Gif, "--gif", File, "FILE", MarkText("RichagTable", "файл GIF"), SetOutputFile),
          MarkText("RichagTable", "  делает один оборот кривошипа анимированным GIF размером с "
@@ -623,26 +645,26 @@ const std::vector<TTableMode>& TableModes() {
         {Kinematics, ModeOption(Kinematics, "--kinematics", Flag, "", "", SetNothing),
          MarkText("RichagTable",
                   "  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ\n"),
-         nullptr, OnDims<WriteKinematics>},
+         nullptr, OnTrustedDims<WriteKinematics>},
         {Plans,
          ModeOption(Plans, "--plans", File, "FILE", MarkText("RichagTable", "файл планов"),
                     SetPlanFile),
          MarkText(
              "RichagTable",
              "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4\n"),
-         CheckPlans, OnDims<WriteMotionPlans>},
+         CheckPlans, OnTrustedDims<WriteMotionPlans>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
              "  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за\n"
              "  оборот\n"),
-         nullptr, OnDims<WriteForces>},
+         nullptr, OnTrustedDims<WriteForces>},
         {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
              "  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый\n"
              "  угол\n"),
-         CheckDynamics, OnDims<WriteDynamics>},
+         CheckDynamics, OnTrustedDims<WriteDynamics>},
         {Synthesize,
          ModeOption(Synthesize, "--synthesize", Text, "K,H",
                     MarkText("RichagTable", "коэффициент изменения скорости и ход"), SetKH),
@@ -675,11 +697,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         options = ParseTableOptions(args);
     } catch (const TUsageError& e) {
-        err << "richag-table: " << e.what() << "\n" << TableUsage();
+        // A value holding a line break or another control is shown escaped, on one line.
+        err << "richag-table: " << EscapedText(e.what()) << "\n" << TableUsage();
         return 2;
-    } catch (const TParamsFileError& e) {
-        err << "richag-table: " << e.what() << "\n";
-        return 1;
     }
     if (options.Help) {
         out << TableUsage();
@@ -690,12 +710,20 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 0;
     }
     try {
+        // Usage first, then files: the set is read once every option is known good.
+        ReadParamsFile(options);
         return options.Mode->Run(options, out, err);
+    } catch (const TParamsFileError& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const EAnalysisInput& e) {
         err << "richag-table: " << e.what() << "\n";
+    } catch (const EToolFileFailure& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const Exception& e) {
-        err << "richag-table: " << (options.OutputFile.empty() ? "" : options.OutputFile + ": ")
-            << ErrorBoxText(e.Message()) << "\n";
+        err << "richag-table: "
+            << (options.OutputFile.empty() ? ErrorBoxText(e.Message())
+                                           : FileFailureText(options.OutputFile, e))
+            << "\n";
     }
     return 1;
 }
@@ -708,6 +736,9 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
     // Its messages quote numbers as its options take them, with "."; a host that runs it (a
     // test) gets its own sign back afterwards.
     SetRunDecimalSeparator('.');
+    // An application already running (a test's) draws in it too.
+    if (QCoreApplication::instance())
+        InstallTranslationsInApplication();
     int status = 1;
     try {
         status = RunCommand(args, out, err);

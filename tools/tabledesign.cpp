@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/present.h"
 #include "files/dimensionset.h"
+#include "files/translations.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
 #include "toolfolders.h"
@@ -69,7 +70,7 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         try {
             WriteDimensionSetFile(set, design.SaveFile, start.Separator);
         } catch (const Exception& e) {
-            err << "richag-table: " << design.SaveFile << ": " << e.Message() << "\n";
+            err << "richag-table: " << FileFailureText(design.SaveFile, e) << "\n";
             return 1;
         }
     }
@@ -91,7 +92,10 @@ std::unique_ptr<QGuiApplication> HeadlessApplication() {
     static int argc = 1;
     static char name[] = "richag-table";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    // The drawings and sheets speak the run's language.
+    InstallTranslationsInApplication();
+    return application;
 }
 
 int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err) {
@@ -100,8 +104,9 @@ int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& e
         const TVariantRanges ranges =
             design.RangesFile.empty() ? TVariantRanges{} : ReadVariantRangesFile(design.RangesFile);
         const auto variants = MakeVariants(ranges, design.Variants, design.Seed);
-        made = MakeFolderToWrite("--out", design.OutDir);
+        // The drawing's platform first: one that cannot start leaves no folder behind.
         const auto application = HeadlessApplication();
+        made = MakeFolderToWrite("--out", design.OutDir);
         WriteVariantPackage(design.OutDir, *variants, ranges, {}, '.',
                             design.Notes ? TPackageNotes::With : TPackageNotes::Without);
         out << VariantAnswersCsv(*variants, ranges);

@@ -80,9 +80,10 @@ std::string TOptionRange::Text(bool whole) const {
                         {std::to_string(WholeLow), std::to_string(WholeHigh)});
     if (std::isinf(Low) && std::isinf(High))
         return "";
-    // The high end is said refused only with the low one: no option refuses it alone.
     std::string form;
-    if (!LowRefused)
+    if (!LowRefused && HighRefused)
+        form = Translate("RichagTable", "число не меньше %1 и меньше %2");
+    else if (!LowRefused)
         form = Translate("RichagTable", "число от %1 до %2");
     else if (HighRefused)
         form = Translate("RichagTable", "число больше %1 и меньше %2");
@@ -292,24 +293,6 @@ std::pair<std::string, std::string> TwoParts(const TOptionValue& value, const ch
 }
 
 void SetParams(TTableOptions& options, const TOptionValue& value) {
-    TDimensionSet set;
-    try {
-        set = ReadDimensionSetFile(value.Text, '.');
-    } catch (const EDimensionSetError& e) {
-        throw TParamsFileError(e.what());
-    }
-    options.SetFields.clear();
-    for (int i = 0; i < RichagFieldCount; ++i)
-        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-    options.SetClear = set.Clear;
-    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
-    options.SetUnit = set.Unit;
-    options.SetRpm = set.Rpm;
-    options.SetForces = set.Forces;
-    options.SetDelta = set.Delta;
-    options.SetDisc = set.DiscDiameter;
-    options.SetTitle = set.Title;
-    options.SetForcesTyped = set.ForcesTyped;
     options.ParamsFile = value.Text;
 }
 
@@ -571,7 +554,7 @@ const std::vector<TTableOption>& TableOptions() {
          0,
          false,
          true},
-        {"--delta", Real, Reals(0, 1, true, true), Dynamics | Note, "D",
+        {"--delta", Real, Reals(MinFluctuation, MaxFluctuation, false, true), Dynamics | Note, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }, nullptr, nullptr,
          ModeBit(Dynamics)},
@@ -868,6 +851,31 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     CountSteps(options);
     if (options.Mode->Check)
         options.Mode->Check(options);
-    PutSetUnderOptions(options);
+    if (options.ParamsFile.empty())
+        PutSetUnderOptions(options);
     return options;
+}
+
+void ReadParamsFile(TTableOptions& options) {
+    if (options.ParamsFile.empty())
+        return;
+    TDimensionSet set;
+    try {
+        set = ReadDimensionSetFile(options.ParamsFile, '.');
+    } catch (const EDimensionSetError& e) {
+        throw TParamsFileError(e.what());
+    }
+    options.SetFields.clear();
+    for (int i = 0; i < RichagFieldCount; ++i)
+        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
+    options.SetClear = set.Clear;
+    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
+    options.SetUnit = set.Unit;
+    options.SetRpm = set.Rpm;
+    options.SetForces = set.Forces;
+    options.SetDelta = set.Delta;
+    options.SetDisc = set.DiscDiameter;
+    options.SetTitle = set.Title;
+    options.SetForcesTyped = set.ForcesTyped;
+    PutSetUnderOptions(options);
 }

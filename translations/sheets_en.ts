@@ -202,13 +202,69 @@
         <source>&quot;following&quot; должно быть списком имён из %1</source>
         <translation>&quot;following&quot; must be a list of names from %1</translation>
     </message>
+    <message>
+        <source>незакрытый объект</source>
+        <translation>unterminated object</translation>
+    </message>
+    <message>
+        <source>нет двоеточия после имени</source>
+        <translation>missing colon after a name</translation>
+    </message>
+    <message>
+        <source>незакрытый массив</source>
+        <translation>unterminated array</translation>
+    </message>
+    <message>
+        <source>нет запятой между значениями</source>
+        <translation>missing comma between values</translation>
+    </message>
+    <message>
+        <source>недопустимое значение</source>
+        <translation>illegal value</translation>
+    </message>
+    <message>
+        <source>текст обрывается на числе</source>
+        <translation>the text ends inside a number</translation>
+    </message>
+    <message>
+        <source>недопустимое число</source>
+        <translation>illegal number</translation>
+    </message>
+    <message>
+        <source>недопустимая escape-последовательность</source>
+        <translation>illegal escape sequence</translation>
+    </message>
+    <message>
+        <source>текст не в UTF-8</source>
+        <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>незакрытая строка</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>ожидался объект</source>
+        <translation>an object was expected</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>документ слишком велик</source>
+        <translation>the document is too large</translation>
+    </message>
+    <message>
+        <source>лишнее после конца документа</source>
+        <translation>something after the end of the document</translation>
+    </message>
+    <message>
+        <source>ошибка разбора %1</source>
+        <translation>parse error %1</translation>
+    </message>
 </context>
 <context>
     <name>Dynamics</name>
-    <message>
-        <source>Коэффициент неравномерности delta должен быть больше 0 и меньше 1</source>
-        <translation>The coefficient of speed fluctuation delta must be greater than 0 and less than 1</translation>
-    </message>
     <message>
         <source>Расчёт динамики не выполнен: величины вышли за пределы вычислимого (скорость кривошипа, массы или размеры слишком велики или слишком малы)</source>
         <translation>The dynamics were not computed: the quantities left the computable range (the crank speed, the masses or the dimensions are too large or too small)</translation>
@@ -228,6 +284,10 @@
     <message>
         <source>Маховик для такого коэффициента неравномерности не найден</source>
         <translation>No flywheel was found for this coefficient of speed fluctuation</translation>
+    </message>
+    <message>
+        <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
+        <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
     </message>
 </context>
 <context>
@@ -270,6 +330,10 @@
     <message>
         <source>%1 (устройство, канал или сокет), его нельзя заменить файлом</source>
         <translation>%1 (a device, a pipe or a socket); it cannot be replaced by a file</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка другого пользователя в общей папке, по ней не пишется</source>
+        <translation>it is a symbolic link of another user in a shared folder, which is not written through</translation>
     </message>
 </context>
 <context>
@@ -586,6 +650,21 @@
     <message>
         <source>Документ ODT записан не полностью</source>
         <translation>The ODT document was not written whole</translation>
+    </message>
+</context>
+<context>
+    <name>PackageFolder</name>
+    <message>
+        <source>%1; прежние файлы папки вернутся при следующей записи в неё</source>
+        <translation>%1; the folder&apos;s old files will be put back by the next write into it</translation>
+    </message>
+    <message>
+        <source>журнал замены файлов повреждён; в папке ничего не изменено, разберите её вручную</source>
+        <translation>the journal of the files&apos; replacement is damaged; nothing in the folder was changed, sort it out by hand</translation>
+    </message>
+    <message>
+        <source>в эту папку сейчас пишет другой запуск программы; попробуйте, когда он закончит</source>
+        <translation>another run of the program is writing into this folder; try again when it has finished</translation>
     </message>
 </context>
 <context>
@@ -1457,6 +1536,10 @@
         <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения %2 м/с².</source>
         <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration %2 m/s².</translation>
     </message>
+    <message>
+        <source>Не удаётся записать файл %1: %2; варианты не сохранены.</source>
+        <translation>Cannot write file %1: %2; the variants were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>Variants</name>
@@ -1501,10 +1584,6 @@
         <translation>The largest pressure angle must lie in (0, 90] degrees</translation>
     </message>
     <message>
-        <source>Коэффициент неравномерности delta должен лежать в (0, 1)</source>
-        <translation>The coefficient of speed fluctuation delta must lie in (0, 1)</translation>
-    </message>
-    <message>
         <source>Число вариантов должно быть от 1 до 99</source>
         <translation>The number of variants must be from 1 to 99</translation>
     </message>
@@ -1519,6 +1598,10 @@
     <message>
         <source>Вариант %1 не найден за %2 попыток: в заданных диапазонах размеров механизм почти не собирается на всём обороте с K, H и углом давления в их пределах. Расширьте диапазоны.</source>
         <translation>Variant %1 was not found in %2 tries: within the given dimension ranges the linkage hardly ever assembles over the whole turn with K, H and the pressure angle within their limits. Widen the ranges.</translation>
+    </message>
+    <message>
+        <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
+        <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
     </message>
 </context>
 </TS>

@@ -494,5 +494,29 @@
         <translation>  writes the course project&apos;s explanatory note into FILE.odt or FILE.pdf (A4)
 </translation>
     </message>
+    <message>
+        <source>рисование не запускается: %1</source>
+        <translation>drawing cannot start: %1</translation>
+    </message>
+    <message>
+        <source>число не меньше %1 и меньше %2</source>
+        <translation>a number at least %1 and less than %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся создать файл: %2</source>
+        <translation>%1: cannot create the file: %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся создать файл</source>
+        <translation>%1: cannot create the file</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся записать файл: %2</source>
+        <translation>%1: cannot write the file: %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся записать файл</source>
+        <translation>%1: cannot write the file</translation>
+    </message>
 </context>
 </TS>

@@ -89,6 +89,21 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>он больше %1 байт</source>
+        <translation>it is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>в нём значение %1, какого программа не пишет</source>
+        <translation>it holds a value %1 the program never writes</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 не прочитан: %2; программа работает без сохранённых настроек и не записывает их.</source>
+        <translation>The settings file %1 was not read: %2; the program runs without the kept settings and does not write them.</translation>
+    </message>
+</context>
+<context>
     <name>SheetOutput</name>
     <message>
         <source>Не удаётся начать печать: принтер недоступен</source>
@@ -492,6 +507,13 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Form1</source>
         <translation>Richag</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameUpdates</name>
+    <message>
+        <source> (обновляется…)</source>
+        <translation> (updating…)</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1018,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Набор размеров</source>
         <translation>Dimension set</translation>
+    </message>
+    <message>
+        <source>%1 — не набор размеров: %2; он убран из списка недавних</source>
+        <translation>%1 is not a dimension set: %2; it was removed from the recent sets</translation>
+    </message>
+    <message>
+        <source>устройство, канал или сокет</source>
+        <translation>a device, a pipe or a socket</translation>
     </message>
 </context>
 <context>

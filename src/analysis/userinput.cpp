@@ -24,7 +24,7 @@ std::string CrankSpeedText() {
     return Translate("UserInput", std::string(CrankSpeedCaption).c_str());
 }
 
-const TNumberRange FluctuationRange{0, 1, true, true};
+const TNumberRange FluctuationRange{MinFluctuation, MaxFluctuation, false, true};
 const TNumberRange DiscDiameterRange{0, 1000, true, false};
 const TNumberRange DiscWidthRatioRange{0, 1, true, true};
 const TNumberRange CrankSpeedRange{MinCrankSpeed, MaxCrankSpeed};

@@ -164,9 +164,11 @@ void CheckVariantRanges(const TVariantRanges& ranges) {
     if (!(ranges.MaxPressureAngle > 0 && ranges.MaxPressureAngle <= 90))
         throw EVariantError(
             Translate("Variants", "Наибольший угол давления должен лежать в (0, 90] градусов"));
-    if (!(ranges.Delta > 0 && ranges.Delta < 1))
-        throw EVariantError(
-            Translate("Variants", "Коэффициент неравномерности delta должен лежать в (0, 1)"));
+    if (!FluctuationAccepted(ranges.Delta))
+        throw EVariantError(FillText(
+            Translate("Variants",
+                      "Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1"),
+            {FormatNumber(MinFluctuation)}));
 }
 
 std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, int count,

@@ -129,7 +129,7 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         Bad(fileName, FillText(Translate("VariantFiles", "это не JSON (%1, позиция %2)"),
-                               {error.errorString().toStdString(), std::to_string(error.offset)}));
+                               {JsonErrorText(error), std::to_string(error.offset)}));
     if (!document.isObject())
         Bad(fileName, Translate("VariantFiles", "в нём нет объекта JSON"));
     if (const auto key = DuplicateKey(bytes))

@@ -1,7 +1,9 @@
 #include "mainwindow/setcommands.h"
 
 #include "analysis/userinput.h"
+#include "core/filereasons.h"
 #include "core/language.h"
+#include "core/translate.h"
 #include "files/dimensionset.h"
 #include "mainwindow/extrashost.h"
 #include "mainwindow/menucommand.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+
+#include <cerrno>
 
 namespace {
 
@@ -143,9 +147,23 @@ void TSetCommands::ShowRecentSets() {
 }
 
 void TSetCommands::OpenRecentSet(const std::string& fileName) {
-    if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
+    const QFileInfo file(QString::fromStdString(fileName));
+    if (!file.isFile()) {
         RemoveRecentSet(QString::fromStdString(fileName));
         ShowRecentSets();
+        // What stands under the name now is said: a folder, a FIFO or a device is no set.
+        if (file.exists())
+            throw Exception(FillText(
+                Text(QT_TRANSLATE_NOOP("TSetCommands",
+                                       "%1 — не набор размеров: %2; он убран из списка "
+                                       "недавних"))
+                    .toStdString(),
+                {fileName, file.isDir() ? FileFailureReason(EISDIR)
+                                        : NotRegularFileReason() + " (" +
+                                              Text(QT_TRANSLATE_NOOP("TSetCommands",
+                                                                     "устройство, канал или сокет"))
+                                                  .toStdString() +
+                                              ")"}));
         throw Exception(
             Text(QT_TRANSLATE_NOOP(
                      "TSetCommands",

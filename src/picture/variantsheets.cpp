@@ -3,7 +3,7 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "core/translate.h"
-#include "files/fileaccess.h"
+#include "files/packagefolder.h"
 #include "files/variantfiles.h"
 #include "picture/note.h"
 #include "picture/presenttext.h"
@@ -16,11 +16,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -329,8 +326,6 @@ std::string VariantNoteFileName(int number) {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The note of a variant: what its set gives, at the crank angle Fi0, its number on the title page.
 QByteArray VariantNotePdf(const TVariant& variant, const TVariantRanges& ranges) {
     const TDimensionSet set = VariantDimensionSet(variant, ranges);
@@ -364,40 +359,16 @@ bool IsPackageFile(const std::string& name) {
     return twoDigits && (rest.substr(2) == ".richag" || rest.substr(2) == ".pdf");
 }
 
-[[noreturn]] void PackageFailure(const std::string& file, const std::error_code& error,
-                                 const std::string& folder) {
+// The failure told in the run's language: which file, why, and whether the folder's files are as
+// they were.
+[[noreturn]] void PackageFailure(const EPackageFolderError& failure, const std::string& folder) {
+    const char* const told =
+        failure.Kept
+            ? MarkText("VariantSheets", "Не удаётся записать файл %1: %2; варианты не сохранены, "
+                                        "файлы папки %3 остались прежними.")
+            : MarkText("VariantSheets", "Не удаётся записать файл %1: %2; варианты не сохранены.");
     throw EVariantPackageError(
-        QCoreApplication::translate("VariantSheets", "Не удаётся записать файл %1: %2; варианты не "
-                                                     "сохранены, файлы папки %3 остались прежними.")
-            .arg(Text(file), Text(FileFailureReason(error)), Text(folder))
-            .toStdString());
-}
-
-// A new empty folder with a name of its own beside others in `parent`.
-fs::path MakeScratchFolder(const fs::path& parent, const std::string& stem, std::error_code& ec) {
-    std::string pattern = (parent / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) {
-        ec = std::error_code(errno, std::generic_category());
-        return {};
-    }
-    return pattern;
-}
-
-// Moves each name from one folder to another; on a failure moves back what it moved and
-// returns the failure.
-std::error_code MoveAll(const std::vector<std::string>& names, const fs::path& from,
-                        const fs::path& to) {
-    std::error_code ec;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        fs::rename(from / names[i], to / names[i], ec);
-        if (ec) {
-            std::error_code ignored;
-            while (i-- > 0)
-                fs::rename(to / names[i], from / names[i], ignored);
-            return ec;
-        }
-    }
-    return {};
+        FillText(Translate("VariantSheets", told), {failure.File, failure.Reason, folder}));
 }
 
 } // namespace
@@ -406,89 +377,37 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress, char separator,
                          TPackageNotes notes) {
-    // "pkg/" names the folder pkg.
-    fs::path target(folder);
-    if (!target.has_filename() && target.has_parent_path())
-        target = target.parent_path();
-    std::error_code ec;
-    // A name that is not there is no failure here (the query still sets its code).
-    const fs::file_status status = fs::status(target, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory)
-        PackageFailure(folder, ec, folder);
-    const bool exists = fs::is_directory(status);
-    if (!exists && fs::exists(fs::symlink_status(target, ec)))
-        PackageFailure(folder, std::make_error_code(std::errc::not_a_directory), folder);
-    ec.clear();
-    // The new package is made whole in a scratch folder: inside the folder it replaces (the same
-    // disk, the same rights), or beside a folder that is not there yet, which it then becomes.
-    fs::path parent = target.parent_path();
-    if (parent.empty())
-        parent = ".";
-    const fs::path scratch =
-        exists ? MakeScratchFolder(target, ".richag-variants", ec)
-               : MakeScratchFolder(parent, "." + target.filename().string() + ".richag", ec);
-    if (ec)
-        PackageFailure(folder, ec, exists ? folder : parent.string());
-    struct TScratch {
-        fs::path Path;
-        ~TScratch() {
-            std::error_code ignored;
-            fs::remove_all(Path, ignored);
+    try {
+        TPackageWrite write(folder, IsPackageFile);
+        std::vector<std::string> names;
+        for (const TVariant& variant : variants) {
+            names.push_back(VariantSetFileName(variant.Number));
+            names.push_back(VariantSheetFileName(variant.Number));
         }
-    } cleanup{scratch};
-
-    std::vector<std::string> names;
-    for (const TVariant& variant : variants) {
-        names.push_back(VariantSetFileName(variant.Number));
-        names.push_back(VariantSheetFileName(variant.Number));
-    }
-    names.push_back("answers.csv");
-    names.push_back("answers.pdf");
-    const int sets = 2 * int(variants.size());
-    if (notes == TPackageNotes::With)
-        for (const TVariant& variant : variants)
-            names.push_back(VariantNoteFileName(variant.Number));
-    const int total = int(names.size());
-    for (int done = 0; done < total; ++done) {
-        const std::string& name = names[std::size_t(done)];
-        const std::size_t v = std::size_t(done / 2);
-        const QByteArray bytes =
-            done >= sets + 2        ? VariantNotePdf(variants[std::size_t(done - sets - 2)], ranges)
-            : name == "answers.csv" ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
-            : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges, separator)
-            : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
-                            : VariantTaskSheetPdf(variants[v], ranges, separator);
-        if (const std::error_code failure = WriteNewFile((scratch / name).string(), bytes))
-            PackageFailure((target / name).string(), failure, folder);
-        if (progress && !progress(done + 1, total))
-            return false;
-    }
-
-    if (!exists) {
-        fs::rename(scratch, target, ec);
-        if (ec)
-            PackageFailure(folder, ec, parent.string());
-        cleanup.Path.clear();
-        return true;
-    }
-    // The old package's files (a larger one's variants too) go into the scratch folder, the new
-    // ones take their places; the scratch folder and the old files then go.
-    std::vector<std::string> old;
-    for (fs::directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec))
-        if (std::error_code kind; IsPackageFile(it->path().filename().string()) &&
-                                  fs::is_regular_file(it->symlink_status(kind)))
-            old.push_back(it->path().filename().string());
-    if (ec)
-        PackageFailure(folder, ec, folder);
-    const fs::path oldFolder = scratch / "old";
-    fs::create_directory(oldFolder, ec);
-    if (ec)
-        PackageFailure(folder, ec, folder);
-    if ((ec = MoveAll(old, target, oldFolder)))
-        PackageFailure(folder, ec, folder);
-    if ((ec = MoveAll(names, scratch, target))) {
-        MoveAll(old, oldFolder, target); // the old files back; the failure told is the first
-        PackageFailure(folder, ec, folder);
+        names.push_back("answers.csv");
+        names.push_back("answers.pdf");
+        const int sets = 2 * int(variants.size());
+        if (notes == TPackageNotes::With)
+            for (const TVariant& variant : variants)
+                names.push_back(VariantNoteFileName(variant.Number));
+        const int total = int(names.size());
+        for (int done = 0; done < total; ++done) {
+            const std::string& name = names[std::size_t(done)];
+            const std::size_t v = std::size_t(done / 2);
+            const QByteArray bytes =
+                done >= sets + 2 ? VariantNotePdf(variants[std::size_t(done - sets - 2)], ranges)
+                : name == "answers.csv"
+                    ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
+                : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges, separator)
+                : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
+                                : VariantTaskSheetPdf(variants[v], ranges, separator);
+            write.Add(name, bytes);
+            if (progress && !progress(done + 1, total))
+                return false;
+        }
+        write.Commit();
+    } catch (const EPackageFolderError& e) {
+        PackageFailure(e, folder);
     }
     return true;
 }

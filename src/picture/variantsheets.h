@@ -33,15 +33,16 @@ class EVariantPackageError : public Exception {
 };
 
 // Writes the package into the folder: variant-NN.richag and variant-NN.pdf for every variant,
-// answers.csv and answers.pdf. The package is replaced whole or not at all: every file is
-// written first into a scratch folder inside it, and only when all are written do they take
-// the places of the package there before (all of its files, so a smaller package leaves none
-// of a larger one's behind); other files of the folder stay. A folder that is not there yet
-// (its parent must be) is made the same way, whole at the end. `progress` is told each file
-// written and how many there are, and returns false to stop: then nothing changes and it
-// returns false. A failure raises EVariantPackageError, and nothing changes either. With notes
-// each variant's explanatory note (note-NN.pdf, at the crank angle Fi0, in the run's language)
-// joins the answer key; the task sheets stay as they are.
+// answers.csv and answers.pdf. The package is replaced whole or not at all, even by a run killed
+// half-way (files/packagefolder.h): every file is written first into a scratch folder inside it,
+// and only when all are written do they take the places of the package there before (all of its
+// files, so a smaller package leaves none of a larger one's behind); other files of the folder
+// stay. A folder that is not there yet (its parent must be) is made. `progress` is told each file
+// written and how many there are, and returns false to stop: then nothing changes and it returns
+// false. A failure raises EVariantPackageError, and nothing changes either (where even putting
+// the old files back fails, the message says so and the next write puts them back); so does a
+// folder another run is writing. With notes each variant's explanatory note (note-NN.pdf, at the
+// crank angle Fi0, in the run's language) joins the answer key; the task sheets stay as they are.
 enum class TPackageNotes { Without, With };
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,

@@ -37,9 +37,9 @@ public:
     char Separator() const { return Followed().Separator(); } // the window's decimal sign
     QLineEdit* PositionField() const { return positionField_; }
     std::optional<TForceResult> Result() const;
-    QWidget* Canvas() const { return canvas_; }
-    QWidget* Plots() const { return plots_; }
-    QTableWidget* Table() const { return table_; }
+    QWidget* Canvas() const { return Drawn(canvas_); }
+    QWidget* Plots() const { return Drawn(plots_); }
+    QTableWidget* Table() const { return Drawn(table_); }
     QTabWidget* Tabs() const { return tabs_; }
 
     // The force sheet of the position as every format takes it; on paper, a page with the title
@@ -62,6 +62,7 @@ private:
     // A bad field of the texts shows its message and clears the sheet.
     void Recompute() override;
     void FollowCrankAngle() override;
+    void Draw(unsigned parts) override;
     void Redraw();
     void ShowPosition();
     void MoveCursor();
@@ -75,4 +76,5 @@ private:
     std::array<TTurnPlot, 2> plot_;
     std::optional<TForceAnalysis> analysis_;
     double positionDeg_ = 0;
+    bool following_ = false; // the position comes from the animation's step
 };

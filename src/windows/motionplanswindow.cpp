@@ -29,6 +29,8 @@ class TSheetCanvas : public QWidget {
 public:
     explicit TSheetCanvas(const TMotionPlansWindow& window) : window_(window) {
         setMinimumSize(420, 300);
+        // It paints every pixel itself: nothing under it is filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -114,11 +116,15 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     resize(1100, 680); // fits a 1366 x 768 screen
     ShowBoxes();
     Changed();
+    frames_ = new TFrameUpdates(*this, [this](unsigned) { Changed(); });
     ObserveInput([this](unsigned changes) {
         if (changes & (TextsChanged | RpmChanged | UnitChanged))
             ShowBoxes();
-        if (changes == AngleChanged && Source() != TPlansPositionSource::Window)
+        if (changes == AngleChanged) {
+            if (Source() == TPlansPositionSource::Window)
+                frames_->Request(AngleDrawing);
             return;
+        }
         Changed();
     });
 }
@@ -215,6 +221,7 @@ double TMotionPlansWindow::CrankAngle() const {
 }
 
 QString TMotionPlansWindow::Message() const {
+    frames_->Flush();
     return message_->text();
 }
 

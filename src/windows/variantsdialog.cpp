@@ -1,13 +1,14 @@
 #include "windows/variantsdialog.h"
 
 #include "core/errors.h"
+#include "core/numberread.h"
 #include "core/translate.h"
+#include "files/packagefolder.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
 #include "ui/dialogs.h"
 #include "ui/saveas.h"
 
-#include "core/numberread.h"
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -100,6 +101,13 @@ bool TVariantsDialog::Make() {
         Dialogs().ShowMessage(e.what());
         return false;
     } catch (const Exception& e) {
+        Dialogs().ShowMessage(e.Message());
+        return false;
+    }
+    // A package a killed run left half swapped is made whole (old or new) before it is looked at.
+    try {
+        RecoverPackageFolder(folder.toStdString());
+    } catch (const EPackageFolderError& e) {
         Dialogs().ShowMessage(e.Message());
         return false;
     }
