@@ -680,11 +680,14 @@ TDimensionSet ReadDimensionSetFile(const std::string& fileName, char decimalSepa
     if (!read.Failure.empty())
         throw EDimensionSetError(read.Failure);
     // A large file that does not even begin as a set (a picture given the set's extension) is
-    // told as what it is not, rather than by its size.
-    if (read.TooLarge)
-        Bad(fileName, read.Head.trimmed().startsWith('{')
+    // told as what it is not, rather than by its size; one whose first bytes show nothing but
+    // spaces may still be a set, and is told by its size.
+    if (read.TooLarge) {
+        const QByteArray head = read.Head.trimmed();
+        Bad(fileName, head.isEmpty() || head.startsWith('{')
                           ? Translate("DimensionSet", "файл слишком велик")
                           : Translate("DimensionSet", "в нём нет объекта JSON"));
+    }
     return ParseDimensionSet(read.Bytes, fileName, decimalSeparator);
 }
 
