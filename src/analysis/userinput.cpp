@@ -194,7 +194,7 @@ void TUserInput::LoadGiven(const std::optional<TForceParams>& params, const TGiv
 std::optional<TForceParams> TUserInput::KeptGiven() const {
     const TForceParams plain;
     if (typed_ != NoGivenTyped || given_.Gravity != plain.Gravity ||
-        given_.Working != plain.Working)
+        given_.Working != plain.Working || !given_.Diagram.empty())
         return given_;
     return std::nullopt;
 }
