@@ -568,7 +568,7 @@ const std::vector<TTableOption>& TableOptions() {
         {"--working",
          Text,
          {},
-         ForceModes,
+         ForceModes | Summary,
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking,
@@ -917,5 +917,6 @@ void ReadParamsFile(TTableOptions& options) {
     options.SetDelta = set.Delta;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
+    options.SetForcesTyped = set.ForcesTyped;
     PutSetUnderOptions(options);
 }
