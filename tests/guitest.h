@@ -2,6 +2,7 @@
 // event loop, and a main that runs on Qt's offscreen platform.
 #pragma once
 
+#include "picture/shippedfonts.h"
 #include "ui/dialogs.h"
 
 #include <gtest/gtest.h>
@@ -203,7 +204,12 @@ inline int RunGuiTests(int argc, char** argv) {
     const QTemporaryDir settings;
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, settings.path());
+#ifdef _WIN32
+    // The registry is every process's: the tests' settings go to files of their own.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     QApplication application(argc, argv);
+    AddFontsBesideProgram();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

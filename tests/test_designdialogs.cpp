@@ -233,6 +233,7 @@ TEST_F(DesignTest, ClosingTheWindowWhileTheVariantsAreWrittenLeavesNothing) {
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
 }
 
+#ifndef _WIN32
 // On a full disk the variants are not written: the teacher is told why in Russian, and no file
 // stays in the folder. The disk fills in a forked child.
 TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
@@ -257,6 +258,7 @@ TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
 }
+#endif
 
 } // namespace
 

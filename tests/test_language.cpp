@@ -1,6 +1,7 @@
 // The run's language: Qt's own texts follow it, the program's translations are built in, the
 // windows show numbers with its decimal sign, the choice at start (--lang, the settings, Russian)
 // through the built program, and the menu "Язык / Language" in the real window.
+#include "core/system.h"
 #include "mainwindow/Unit1.h"
 
 #include "core/convert.h"
@@ -155,7 +156,7 @@ TEST_F(LanguageTest, TheWindowShowsTheLanguagesDecimalSign) {
     const std::string before = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Language->Code) + " in " + c.Locale);
-        setenv("LC_ALL", c.Locale, 1);
+        SetEnvironment("LC_ALL", c.Locale);
         UseWindowLanguage(*c.Language);
         EXPECT_EQ(RunDecimalSeparator(), c.Separator);
         TForm1 form;
@@ -166,7 +167,7 @@ TEST_F(LanguageTest, TheWindowShowsTheLanguagesDecimalSign) {
             << status;
         EXPECT_TRUE(dialogs.Boxes.empty());
     }
-    setenv("LC_ALL", before.c_str(), 1);
+    SetEnvironment("LC_ALL", before.c_str());
     SetDialogs(nullptr);
 }
 

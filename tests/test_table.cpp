@@ -189,6 +189,7 @@ std::ostream& operator<<(std::ostream& out, const TFullDiskCase& disk) {
 
 class TableFullDisk : public ::testing::TestWithParam<TFullDiskCase> {};
 
+#ifndef _WIN32
 // The first frame meets a full disk: the error names the frame's file, and the folders the run
 // made for its frames go again; a folder that was there before stays.
 TEST_P(TableFullDisk, NamesTheFrameAndRemovesOnlyTheFoldersItMade) {
@@ -214,6 +215,7 @@ TEST_P(TableFullDisk, NamesTheFrameAndRemovesOnlyTheFoldersItMade) {
         EXPECT_TRUE(QDir(frames).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 }
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Folders, TableFullDisk,
                          ::testing::Values(TFullDiskCase{"MadeByTheRun", false},

@@ -7,6 +7,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/system.h"
 #include "core/translate.h"
 #include "files/bmp.h"
 #include "files/safewrite.h"
@@ -210,7 +211,7 @@ private:
 std::string FrameName(const std::string& dir, int step) {
     char name[32];
     std::snprintf(name, sizeof name, "step-%06d.bmp", step);
-    return (std::filesystem::path(dir) / name).string();
+    return NameOfPath(PathOfName(dir) / name);
 }
 
 void WriteRow(std::ostream& out, int step, const TTableHost& host) {

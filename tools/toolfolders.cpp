@@ -2,16 +2,17 @@
 
 #include "core/errors.h"
 #include "core/filereasons.h"
+#include "core/system.h"
 #include "core/translate.h"
+#include "files/fileaccess.h"
 
 #include <cerrno>
 #include <system_error>
-#include <unistd.h>
 
 std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
                                                      const std::string& dir) {
     std::vector<std::filesystem::path> chain;
-    for (std::filesystem::path p = dir; !p.empty(); p = p.parent_path()) {
+    for (std::filesystem::path p = PathOfName(dir); !p.empty(); p = p.parent_path()) {
         chain.push_back(p);
         if (p == p.parent_path())
             break;
@@ -27,11 +28,11 @@ std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
         madeError = ec;
     }
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(dir, ec);
+    const std::filesystem::file_status status = std::filesystem::status(PathOfName(dir), ec);
     std::string why;
     if (std::filesystem::is_directory(status)) {
-        if (access(dir.c_str(), W_OK | X_OK) != 0)
-            why = FileFailureReason(errno);
+        if (const int error = FolderWriteError(dir); error != 0)
+            why = FileFailureReason(error);
     } else if (std::filesystem::exists(status)) {
         why = Translate("RichagTable", "это не папка");
     } else {

@@ -3,6 +3,7 @@
 #include "analysis/userinput.h"
 #include "core/language.h"
 #include "files/dimensionset.h"
+#include "files/fileaccess.h"
 #include "mainwindow/extrashost.h"
 #include "mainwindow/menucommand.h"
 #include "ui/apperror.h"
@@ -142,7 +143,7 @@ void TSetCommands::ShowRecentSets() {
 }
 
 void TSetCommands::OpenRecentSet(const std::string& fileName) {
-    if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
+    if (!IsRegularFileName(fileName)) {
         RemoveRecentSet(QString::fromStdString(fileName));
         ShowRecentSets();
         throw Exception(

@@ -3,6 +3,7 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "core/numberformat.h"
+#include "core/system.h"
 #include "core/translate.h"
 #include "files/fileaccess.h"
 #include "files/variantfiles.h"
@@ -14,8 +15,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -322,16 +321,6 @@ bool IsPackageFile(const std::string& name) {
             .toStdString());
 }
 
-// A new empty folder with a name of its own beside others in `parent`.
-fs::path MakeScratchFolder(const fs::path& parent, const std::string& stem, std::error_code& ec) {
-    std::string pattern = (parent / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) {
-        ec = std::error_code(errno, std::generic_category());
-        return {};
-    }
-    return pattern;
-}
-
 // Moves each name from one folder to another; on a failure moves back what it moved and
 // returns the failure.
 std::error_code MoveAll(const std::vector<std::string>& names, const fs::path& from,
@@ -355,7 +344,7 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress) {
     // "pkg/" names the folder pkg.
-    fs::path target(folder);
+    fs::path target = PathOfName(folder);
     if (!target.has_filename() && target.has_parent_path())
         target = target.parent_path();
     std::error_code ec;
@@ -374,9 +363,9 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
         parent = ".";
     const fs::path scratch =
         exists ? MakeScratchFolder(target, ".richag-variants", ec)
-               : MakeScratchFolder(parent, "." + target.filename().string() + ".richag", ec);
+               : MakeScratchFolder(parent, "." + NameOfPath(target.filename()) + ".richag", ec);
     if (ec)
-        PackageFailure(folder, ec, exists ? folder : parent.string());
+        PackageFailure(folder, ec, exists ? folder : NameOfPath(parent));
     struct TScratch {
         fs::path Path;
         ~TScratch() {
@@ -401,8 +390,8 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
             : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges)
             : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
                             : VariantTaskSheetPdf(variants[v], ranges);
-        if (const std::error_code failure = WriteNewFile((scratch / name).string(), bytes))
-            PackageFailure((target / name).string(), failure, folder);
+        if (const std::error_code failure = WriteNewFile(NameOfPath(scratch / name), bytes))
+            PackageFailure(NameOfPath(target / name), failure, folder);
         if (progress && !progress(done + 1, total))
             return false;
     }
@@ -410,7 +399,7 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
     if (!exists) {
         fs::rename(scratch, target, ec);
         if (ec)
-            PackageFailure(folder, ec, parent.string());
+            PackageFailure(folder, ec, NameOfPath(parent));
         cleanup.Path.clear();
         return true;
     }
@@ -418,9 +407,9 @@ bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>&
     // ones take their places; the scratch folder and the old files then go.
     std::vector<std::string> old;
     for (fs::directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec))
-        if (std::error_code kind; IsPackageFile(it->path().filename().string()) &&
+        if (std::error_code kind; IsPackageFile(NameOfPath(it->path().filename())) &&
                                   fs::is_regular_file(it->symlink_status(kind)))
-            old.push_back(it->path().filename().string());
+            old.push_back(NameOfPath(it->path().filename()));
     if (ec)
         PackageFailure(folder, ec, folder);
     const fs::path oldFolder = scratch / "old";
