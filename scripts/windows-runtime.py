@@ -30,6 +30,9 @@ def main():
     parser.add_argument("--strip", required=True)
     parser.add_argument("--search", action="append", default=[])
     parser.add_argument("--plugins", required=True)
+    parser.add_argument("--platform", action="append", default=["qwindows.dll"],
+                        help="a platform plugin to gather besides Windows' own")
+    parser.add_argument("--no-strip", action="store_true")
     parser.add_argument("folder")
     args = parser.parse_args()
     folder = pathlib.Path(args.folder)
@@ -42,6 +45,7 @@ def main():
                     return candidate
         return None
 
+    PLUGINS["qt6gui.dll"]["platforms"] = args.platform
     pending = sorted(folder.glob("*.exe"))
     seen = set()
     while pending:
@@ -65,6 +69,8 @@ def main():
                     if names is None or plugin.name in names:
                         shutil.copy2(plugin, folder / kind / plugin.name)
                         pending.append(folder / kind / plugin.name)
+    if args.no_strip:
+        return
     for binary in folder.rglob("*.dll"):
         subprocess.run([args.strip, "--strip-unneeded", str(binary)], check=True)
     for binary in folder.glob("*.exe"):

@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TStepsCase{"GivenBeforeAnAt", {"--at", "9:Ca=1", "--steps=8"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
+// The first frame meets a full disk: the error names the frame's file, and the folders the run
+// made for its frames go again; a folder that was there before stays.
 struct TFullDiskCase {
     const char* name;
     bool folderExists;
@@ -189,9 +192,6 @@ std::ostream& operator<<(std::ostream& out, const TFullDiskCase& disk) {
 
 class TableFullDisk : public ::testing::TestWithParam<TFullDiskCase> {};
 
-#ifndef _WIN32
-// The first frame meets a full disk: the error names the frame's file, and the folders the run
-// made for its frames go again; a folder that was there before stays.
 TEST_P(TableFullDisk, NamesTheFrameAndRemovesOnlyTheFoldersItMade) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -215,12 +215,12 @@ TEST_P(TableFullDisk, NamesTheFrameAndRemovesOnlyTheFoldersItMade) {
         EXPECT_TRUE(QDir(frames).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     }
 }
-#endif
 
 INSTANTIATE_TEST_SUITE_P(Folders, TableFullDisk,
                          ::testing::Values(TFullDiskCase{"MadeByTheRun", false},
                                            TFullDiskCase{"ThereBefore", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 } // namespace
 
