@@ -211,6 +211,45 @@ def window_opens(wine, display, program, set_file, cwd, failures, what):
         process.wait(timeout=60)
 
 
+def window_steps_and_saves(wine, display, folder, linux_tool, work, failures):
+    """The window steps by hand, each picture the tool's frame of that step, pixel for pixel; the
+    picture saved through the real save dialog is that frame byte for byte. The window is
+    driven and read back as the real-window test on Debian does it."""
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "realwindow"))
+    import realwindow as rw
+
+    place = work / "window"
+    shutil.rmtree(place, ignore_errors=True)
+    (place / "frames").mkdir(parents=True)
+    run([str(linux_tool), "--steps", "2", "--frames", str(place / "frames")], check=True)
+    frames = [rw.ReadBmp(str(place / "frames" / f"step-{k:06d}.bmp")) for k in (1, 2)]
+    saved_bmp = place / "saved.bmp"
+    os.environ.update(WINEPREFIX=wine.env["WINEPREFIX"], WINEDEBUG="-all", DISPLAY=display)
+    window = rw.Window("wine", str(place), [str(folder / "richag.exe")])
+    try:
+        mask = rw.Poll("the empty picture area", lambda: rw.Overlay(window))
+        for k, frame in enumerate(frames, 1):
+            window.ClickControl(rw.STEP_BUTTON)
+            rw.ExpectPicture(window, frame, mask, str(place), f"step{k}")
+        before = rw.VisibleWindows()
+        window.ClickMenu(40)
+        dialog = rw.NewWindow(before, "the save dialog")
+        rw.Focus(dialog)
+        rw.Run("xdotool", "type", "--delay", "20", "Z:" + str(place / "saved").replace("/", "\\"))
+        rw.Run("xdotool", "key", "Return")
+        rw.Poll("the saved picture", lambda: saved_bmp.exists() and saved_bmp.stat().st_size > 0)
+        time.sleep(1)
+        if saved_bmp.read_bytes() != (place / "frames" / "step-000002.bmp").read_bytes():
+            failures.append("the window: the saved picture is not the tool's frame")
+        else:
+            print("  the window: two steps drawn as the tool draws them, the picture saved")
+    except rw.Failure as failure:
+        failures.append(f"the window: {failure}")
+    finally:
+        wine.stop()
+        window.Close()
+
+
 def fatal_message_said(wine, folder, work, failures):
     """With no platform plugin to draw with, the program says so and ends with a failure."""
     bare = work / "no-platform"
@@ -302,6 +341,7 @@ def main():
         shutil.copy2(sorted((args.folder / "examples").glob("*.richag"))[0], named)
         window_opens(wine, display, args.folder / "richag.exe", named, None, failures,
                      "richag.exe with " + named.name)
+        window_steps_and_saves(wine, display, args.folder, linux_tool, args.work, failures)
         fatal_message_said(wine, args.folder, args.work, failures)
         print("the installer:")
         installer(wine, display, args.setup, root / "examples", failures)

@@ -615,11 +615,7 @@ TEST(ApplicationTitle, FileNameWithoutFolderAndExtensionFirstLetterKept) {
     EXPECT_EQ(TitleFromPath("/opt/ПРОГРАММА"), "Программа");
     EXPECT_EQ(TitleFromPath(""), "");
     EXPECT_EQ(ApplicationTitle(), "test_widgets");
-#ifdef _WIN32
-    EXPECT_EQ(ExeFileName(), "test_widgets.exe");
-#else
     EXPECT_EQ(ExeFileName(), "test_widgets");
-#endif
 }
 
 struct TGuardCase {
