@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "cyrillic.h"
 #include "files/translations.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,3 @@ public:
     TEnglishSheets(const TEnglishSheets&) = delete;
     TEnglishSheets& operator=(const TEnglishSheets&) = delete;
 };
-
-// True when the text holds a Cyrillic letter.
-inline bool HasCyrillic(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
-            return true;
-    return false;
-}

@@ -1,7 +1,8 @@
-// What the window's tests share: boxes that record and answer from a script, waiting on the
-// event loop, and a main that runs on Qt's offscreen platform.
+// What the window's tests share: boxes that record and answer from a script (and a fixture that
+// installs them), waiting on the event loop, and a main that runs on Qt's offscreen platform.
 #pragma once
 
+#include "offscreen.h"
 #include "picture/shippedfonts.h"
 #include "ui/dialogs.h"
 
@@ -195,19 +196,45 @@ inline bool WaitFor(const std::function<bool()>& condition, int boundMs = 10000)
     return true;
 }
 
-// Runs the tests headless, reading and writing numbers with "." whatever the machine's locale.
-// The program's settings (the dialogs' folder, the recent sets) go to a folder of the run's own,
-// never the user's.
-inline int RunGuiTests(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "C");
-    const QTemporaryDir settings;
-    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, settings.path());
+// Recording dialogs that are the program's for as long as they live, so that a test that stops
+// early leaves none of its own installed behind it. Declared before the windows they answer.
+class TInstalledDialogs : public TRecordingDialogs {
+public:
+    TInstalledDialogs() { SetDialogs(this); }
+    ~TInstalledDialogs() { SetDialogs(nullptr); }
+    TInstalledDialogs(const TInstalledDialogs&) = delete;
+    TInstalledDialogs& operator=(const TInstalledDialogs&) = delete;
+};
+
+// A test whose boxes and dialogs `dialogs` records and answers, for the whole of each test.
+template <class TBase = ::testing::Test> class TDialogsTest : public TBase {
+protected:
+    TInstalledDialogs dialogs;
+};
+
+// The program's settings (the dialogs' folder, the recent sets) in a folder of the run's own,
+// never the user's, for as long as it lives; numbers read and written with "." whatever the
+// machine's locale; the offscreen platform.
+class TTestRun {
+public:
+    TTestRun() {
+        UseOffscreenPlatform();
+        qputenv("LC_ALL", "C");
+        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, settings_.path());
 #ifdef _WIN32
-    // The registry is every process's: the tests' settings go to files of their own.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+        // The registry is every process's: the tests' settings go to files of their own.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
 #endif
+    }
+
+private:
+    const QTemporaryDir settings_;
+};
+
+// Runs the tests headless in a run of their own.
+inline int RunGuiTests(int argc, char** argv) {
+    const TTestRun run;
     QApplication application(argc, argv);
     AddFontsBesideProgram();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,11 +1,11 @@
 // What the picture's tests share: the worked example's first scene, reading BMP bytes, reading
 // and writing whole files, running a piece of work on a disk that fills up (filesizelimit.h),
-// and a main for the tests that draw text (fonts need a GUI application, here on Qt's offscreen
-// platform).
+// and the main of the tests that draw text (offscreen.h).
 #pragma once
 
 #include "filesizelimit.h"
 #include "model/kinematics.h"
+#include "offscreen.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +50,4 @@ inline void WriteText(const std::string& path, const QByteArray& text) {
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(text), text.size());
-}
-
-// Runs the tests with a GUI application on Qt's offscreen platform.
-inline int RunPictureTests(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "analysis/turn.h"
+#include "angles.h"
 
 #include "core/fpu.h"
 #include "model/headlesshost.h"
@@ -14,10 +15,6 @@
 #include <vector>
 
 namespace {
-
-double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
 
 // The centric or offset slider-crank: the lever's pivot on the crank centre and a level guide,
 // so the lever turns with the crank and s has a closed form.

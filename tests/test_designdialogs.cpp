@@ -84,8 +84,8 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
 TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
     Extras().Windows().Synthesis->trigger();
     TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
-    dialog->FirstBox()->setCurrentIndex(int(TFreeDim::L2));
-    dialog->SecondBox()->setCurrentIndex(int(TFreeDim::L3));
+    dialog->FirstBox()->setCurrentIndex(dialog->FirstBox()->findText("L2"));
+    dialog->SecondBox()->setCurrentIndex(dialog->SecondBox()->findText("L3"));
     dialog->KField()->setText("3");
     dialog->HField()->setText("0.6");
     const TRichagTexts before = Fields();
@@ -121,8 +121,8 @@ TEST_F(DesignTest, SynthesisShowsItsWholeResultWithTheLengthUnit) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "Ход ползуна H, мм:");
 
-    dialog->FirstBox()->setCurrentIndex(int(TFreeDim::b));
-    dialog->SecondBox()->setCurrentIndex(int(TFreeDim::L2));
+    dialog->FirstBox()->setCurrentIndex(dialog->FirstBox()->findText("b"));
+    dialog->SecondBox()->setCurrentIndex(dialog->SecondBox()->findText("L2"));
     dialog->KField()->setText("1.6");
     dialog->HField()->setText("3");
     dialog->FindButton()->click();

@@ -34,6 +34,37 @@ std::string Example(const std::string& name) {
     return ExamplesDir + "/" + name;
 }
 
+// A file of version 1 with every key that version knows, kept as it was written: every later
+// reader opens it to the same set (a new version may add keys, never read these otherwise).
+TEST(DimensionSet, AVersionOneFileOpensWithEveryKey) {
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
+        const TDimensionSet set = ReadDimensionSetFile(
+            std::string(RICHAG_TEST_DATA_DIR) + "/dimensionset-version1.richag", separator);
+        TDimensionSet expected;
+        expected.Fields = {"36", "2",   "5", "5.5", "0.5", "-9.5", "52",
+                           "30", "2.2", "2", "9",   "8",   "25"};
+        for (std::string& text : expected.Fields)
+            std::replace(text.begin(), text.end(), '.', separator);
+        expected.Interval = "200";
+        expected.Clear = false;
+        expected.DescriptionRu = "Набор первой версии со всеми её ключами.";
+        expected.DescriptionEn = "A version 1 set with every key it knows.";
+        expected.Unit = TLengthUnit::Centimetre;
+        expected.Rpm = 90;
+        expected.Delta = 0.04;
+        expected.DiscDiameter = 0.5;
+        expected.Forces = TForceParams{.Mass = {4, 2, 16.5, 18, 18.25},
+                                       .J1 = 0.125,
+                                       .J3 = 0.875,
+                                       .J4 = 0.5,
+                                       .Resistance = 800,
+                                       .Gravity = false,
+                                       .Working = TWorkingStroke::Increasing};
+        EXPECT_EQ(set, expected);
+    }
+}
+
 TEST(DimensionSet, ExamplesLoadAndStep) {
     struct TCase {
         const char* file;
@@ -51,7 +82,7 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
         EXPECT_FALSE(set.DescriptionRu.empty());
         EXPECT_FALSE(set.DescriptionEn.empty());
         EXPECT_EQ(set.Interval, "300");
-        EXPECT_TRUE(set.Trail);
+        EXPECT_TRUE(set.Clear);
         THeadlessHost host;
         host.Fields = set.Fields;
         host.Step();
@@ -131,7 +162,7 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
         set.Fields[static_cast<int>(TRichagField::CL3)] = std::string("9") + separator + "25";
         set.Fields[static_cast<int>(TRichagField::Clambda)] = std::string("-1") + separator + "5e1";
         set.Interval = std::string("12") + separator + "5";
-        set.Trail = false;
+        set.Clear = false;
         set.DescriptionRu = "Вариант 7";
         set.DescriptionEn = "Variant 7";
         const std::string file = dir.filePath("variant.richag").toStdString();
@@ -178,7 +209,7 @@ TEST(DimensionSet, AVersionOneFileReadsWhole) {
     expected.Fields = {"61", "4",   "25", "5,5", "1,5", "-9", "50",
                        "30", "2,5", "3",  "9,5", "7",   "25"};
     expected.Interval = "250";
-    expected.Trail = false;
+    expected.Clear = false;
     expected.DescriptionRu = "Вариант";
     expected.DescriptionEn = "Variant";
     EXPECT_TRUE(set == expected);
@@ -347,7 +378,7 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         {"\"working\": \"decreasing\"", "\"working\": \"fast\"",
          "\"working\" должно быть \"slow\", \"increasing\" или \"decreasing\""},
         {"\"F\": 5000", "\"F\": -1", "\"F\""},
-        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\" должно быть числом от 0 до 1e9"},
+        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\" должно быть числом от 0 до 1000000000"},
         {"\"gravity\": false", "\"gravity\": 0", "\"gravity\""},
         {"\"F\": 5000", "\"F\": 5000, \"G\": 1", "\"G\""},
         {"1.5,", "-1.5,", "\"m\""},

@@ -1,4 +1,5 @@
 #include "analysis/dynamics.h"
+#include "angles.h"
 
 #include "analysis/turn.h"
 #include "core/errors.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-double Radians(double degrees) {
-    return degrees * Pi / 180;
-}
 
 // A turn with a constant J_r and a given M_r.
 TReducedTurn Synthetic(double jr, std::function<double(double)> mr,

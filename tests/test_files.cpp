@@ -9,6 +9,7 @@
 #include "files/kinematicscsv.h"
 #include "files/safewrite.h"
 #include "files/variantfiles.h"
+#include "offscreen.h"
 #include "picture/variantsheets.h"
 
 #include "filesizelimit.h"
@@ -166,8 +167,8 @@ TEST(Files, RangesReaderRefusals) {
     // What files written before hold still reads: a fixed value without a step, and every key.
     const TVariantRanges fixed =
         ParseVariantRanges(R"({"Fi0": {"min": 30, "max": 30}, "K": {"min": 1.2, "max": 2}})", "r");
-    EXPECT_EQ(fixed.Dims[int(TVariantDim::Fi0)].Min, 30);
-    EXPECT_EQ(fixed.Dims[int(TVariantDim::Fi0)].Step, 0);
+    EXPECT_EQ(fixed.Dims[int(TDimension::Fi0)].Min, 30);
+    EXPECT_EQ(fixed.Dims[int(TDimension::Fi0)].Step, 0);
     const TVariantRanges defaults;
     EXPECT_EQ(FormatVariantRanges(ParseVariantRanges(FormatVariantRanges(defaults), "r")),
               FormatVariantRanges(defaults));
@@ -394,9 +395,6 @@ TEST(Files, VariantsAndSheetRowsAreTheSameInEveryLocale) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The task sheets draw text, which needs the application's fonts.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The task sheets draw text.
+    return RunDrawingTests(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "analysis/forces.h"
+#include "angles.h"
 
 #include "analysis/turn.h"
 
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace {
-
-double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
 
 // A slotted lever above the crank with a level guide below it.
 TLinkageDims LeverAbove() {

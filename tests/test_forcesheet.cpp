@@ -106,5 +106,5 @@ TEST(ForceSheet, LabelsStandByWhatTheyName) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunPictureTests(argc, argv);
+    return RunDrawingTests(argc, argv);
 }

@@ -4,7 +4,9 @@
 
 #include "analysis/dynamics.h"
 #include "core/errors.h"
+#include "model/limits.h"
 #include "model/step.h"
+#include "ui/drawingwindow.h"
 #include "ui/forcegiven.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
@@ -48,11 +50,8 @@ void Type(QLineEdit* field, const QString& text) {
     emit field->editingFinished();
 }
 
-class ForceWindows : public ::testing::Test {
+class ForceWindows : public TDialogsTest<> {
 protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-
     // Saves through the scripted dialog and checks what each file holds.
     void ExpectFiles(const QTemporaryDir& dir, QSize png, int count) {
         for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
@@ -74,8 +73,6 @@ protected:
         }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), count);
     }
-
-    TRecordingDialogs dialogs;
 };
 
 TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
@@ -107,7 +104,7 @@ TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
         Type(window.Given()->Field(0), bad);
         EXPECT_FALSE(dialogs.Boxes.empty()) << bad;
         EXPECT_GE(window.Analysis()->Params().Mass[0], 0);
-        EXPECT_LE(window.Analysis()->Params().Mass[0], MaxForceGiven);
+        EXPECT_LE(window.Analysis()->Params().Mass[0], MaxGivenValue);
     }
 
     window.SetTexts(Texts(TRichagField::CL1, "два"), '.');
@@ -128,11 +125,11 @@ TEST_F(ForceWindows, ForcesSaveEveryFormat) {
                              "plots.pdf", "table.csv"})
         dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
     for (const char* extension : {".png", ".svg", ".pdf"})
-        window.SaveSheet(extension);
+        SaveDrawing(window.SheetDrawing(), ExportFormat(extension));
     window.Tabs()->setCurrentIndex(1);
     QApplication::processEvents();
     for (const char* extension : {".png", ".svg", ".pdf"})
-        window.SavePlots(extension);
+        SaveDrawing(window.PlotsDrawing(), ExportFormat(extension));
     window.SaveTable();
     EXPECT_EQ(QImage(dir.filePath("sheet.png")).size(), window.Canvas()->size());
     EXPECT_EQ(QImage(dir.filePath("plots.png")).size(), window.Plots()->size());
@@ -226,7 +223,8 @@ TEST_F(ForceWindows, PlotsInPlainNumbersAndTangentsToldApart) {
     const QRegularExpression exponent(">[-−]?[0-9.,]+[eE][-+]?[0-9]+<");
     const QRegularExpression number(">[-−]?[0-9]+([.,][0-9]+)?<");
     for (QWidget* plots : {forces.Plots(), dynamics.Plots()}) {
-        const QString svg = QString::fromUtf8(WidgetDrawing(*plots, ".svg", TTitleBlock{}));
+        const QString svg = QString::fromUtf8(
+            ExportFormat(".svg").Write(WidgetDrawing(*plots, TTitleBlock{}, "plots")));
         EXPECT_FALSE(svg.contains(exponent)) << svg.toStdString().substr(0, 2000);
         EXPECT_GE(svg.count(number), 20);
     }
@@ -381,7 +379,7 @@ TEST_F(ForceWindows, DynamicsFollowAndSayWhyThereIsNoFlywheel) {
     window.SetTexts(Texts(TRichagField::CL3, "4"), '.');
     EXPECT_FALSE(window.Dynamics());
     EXPECT_TRUE(window.Message().contains("полный оборот"));
-    EXPECT_THROW(window.SavePlots(".png"), Exception);
+    EXPECT_THROW(SaveDrawing(window.PlotsDrawing(), ExportFormat(".png")), Exception);
 
     QTemporaryDir dir;
     window.SetTexts(Texts(), '.');
@@ -389,7 +387,7 @@ TEST_F(ForceWindows, DynamicsFollowAndSayWhyThereIsNoFlywheel) {
     for (const char* name : {"d.png", "d.svg", "d.pdf", "d.csv"})
         dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
     for (const char* extension : {".png", ".svg", ".pdf"})
-        window.SavePlots(extension);
+        SaveDrawing(window.PlotsDrawing(), ExportFormat(extension));
     window.SaveTable();
     ExpectFiles(dir, window.Plots()->size(), 4);
 }

@@ -213,5 +213,5 @@ TEST(TurnGif, DelayFollowsTheIntervalField) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunPictureTests(argc, argv);
+    return RunDrawingTests(argc, argv);
 }

@@ -53,12 +53,7 @@ QImage Shown(THelpWindow& window) {
     return window.Drawing()->grab().toImage();
 }
 
-class HelpWindow : public ::testing::Test {
-protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-    TRecordingDialogs dialogs;
-};
+class HelpWindow : public TDialogsTest<> {};
 
 TEST_F(HelpWindow, DrawsTheLinkageWithEveryPointAndDimensionNamed) {
     THelpWindow window;

@@ -1,10 +1,11 @@
 // The run's language: Qt's own texts follow it, the program's translations are built in, the
 // windows show numbers with its decimal sign, the choice at start (--lang, the settings, Russian)
 // through the built program, and the menu "Язык / Language" in the real window.
-#include "core/system.h"
+#include "cyrillic.h"
 #include "mainwindow/Unit1.h"
 
 #include "core/convert.h"
+#include "core/system.h"
 #include "core/translate.h"
 #include "files/translations.h"
 #include "guitest.h"
@@ -42,13 +43,6 @@ protected:
         QSettings().remove("language");
     }
 };
-
-bool HasCyrillic(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x400 && c.unicode() <= 0x4ff)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -151,8 +145,7 @@ TEST_F(LanguageTest, TheWindowShowsTheLanguagesDecimalSign) {
         {&English, "ru_RU.UTF-8", '.'},
         {&English, "C", '.'},
     };
-    TRecordingDialogs dialogs;
-    SetDialogs(&dialogs);
+    TInstalledDialogs dialogs;
     const std::string before = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Language->Code) + " in " + c.Locale);
@@ -168,15 +161,13 @@ TEST_F(LanguageTest, TheWindowShowsTheLanguagesDecimalSign) {
         EXPECT_TRUE(dialogs.Boxes.empty());
     }
     SetEnvironment("LC_ALL", before.c_str());
-    SetDialogs(nullptr);
 }
 
 // "Справка" → "Язык / Language" in the real window: every language named in itself, the run's
 // own checked; a choice is kept for the next start, which a box says when it differs from the
 // run's.
 TEST_F(LanguageTest, TheMenuKeepsTheChoiceForTheNextStart) {
-    TRecordingDialogs dialogs;
-    SetDialogs(&dialogs);
+    TInstalledDialogs dialogs;
     {
         TForm1 form;
         QMenu* languages = nullptr;
@@ -217,7 +208,6 @@ TEST_F(LanguageTest, TheMenuKeepsTheChoiceForTheNextStart) {
                 EXPECT_TRUE(menu->actions()[1]->isChecked());
             }
     }
-    SetDialogs(nullptr);
 }
 
 namespace {

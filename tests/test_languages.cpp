@@ -291,11 +291,7 @@ int main(int argc, char** argv) {
             rest.push_back(argv[i]);
     }
     int count = static_cast<int>(rest.size());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "C");
-    const QTemporaryDir settings;
-    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, settings.path());
+    const TTestRun run;
     QApplication application(count, rest.data());
     const TLanguage* language = FindLanguage(languageCode);
     if (language == nullptr)

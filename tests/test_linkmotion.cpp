@@ -1,4 +1,5 @@
 #include "analysis/linkmotion.h"
+#include "angles.h"
 
 #include "analysis/turn.h"
 
@@ -12,10 +13,6 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-double Radians(double degrees) {
-    return degrees * Pi / 180;
-}
 
 // A slotted lever alone: the pivot A at distance D from O in the direction alpha; the rod and
 // guide placed so that the linkage assembles everywhere.

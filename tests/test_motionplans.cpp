@@ -1,4 +1,5 @@
 #include "analysis/motionplans.h"
+#include "angles.h"
 
 #include "analysis/linkmotion.h"
 #include "analysis/turn.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-
-double Radians(double degrees) {
-    return degrees * Pi / 180;
-}
 
 struct TSet {
     const char* name;

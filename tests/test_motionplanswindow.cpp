@@ -8,6 +8,7 @@
 #include "picture/labelplacer.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/plan.h"
+#include "ui/drawingwindow.h"
 #include "windows/motionplanswindow.h"
 
 #include <QApplication>
@@ -33,12 +34,7 @@ TRichagTexts Texts(TRichagField field = TRichagField::CL3, const std::string& te
     return texts;
 }
 
-class MotionPlansWindow : public ::testing::Test {
-protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-    TRecordingDialogs dialogs;
-};
+class MotionPlansWindow : public TDialogsTest<> {};
 
 TEST_F(MotionPlansWindow, TakesItsPositionFromEachSource) {
     TMotionPlansWindow window;
@@ -78,7 +74,7 @@ TEST_F(MotionPlansWindow, TakesItsPositionFromEachSource) {
     EXPECT_FALSE(window.Dims());
     EXPECT_TRUE(window.Message().contains("«L1»"));
     EXPECT_FALSE(window.Message().contains("CL1")); // the caption the student sees, not the control
-    EXPECT_THROW(window.SavePng(), Exception);
+    EXPECT_THROW(SaveDrawing(window, ExportFormat(".png")), Exception);
     EXPECT_TRUE(dialogs.SaveRequests.empty());
 }
 
@@ -90,9 +86,9 @@ TEST_F(MotionPlansWindow, SavesEachFormatAtThePrintedSize) {
     window.SetAngleDegrees(40);
     for (const char* name : {"plans.png", "plans.svg", "plans.pdf"})
         dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
-    window.SavePng();
-    window.SaveSvg();
-    window.SavePdf();
+    SaveDrawing(window, ExportFormat(".png"));
+    SaveDrawing(window, ExportFormat(".svg"));
+    SaveDrawing(window, ExportFormat(".pdf"));
     const QImage png(dir.filePath("plans.png"));
     // A4 on its side at 150 dots an inch.
     EXPECT_EQ(png.size(), QSize(1754, 1240));

@@ -3,6 +3,7 @@
 #include "guitest.h"
 
 #include "model/step.h"
+#include "ui/drawingwindow.h"
 #include "windows/motionfigures.h"
 #include "windows/motionplots.h"
 
@@ -31,12 +32,7 @@ TRichagTexts With(TRichagField field, const std::string& text) {
     return texts;
 }
 
-class MotionWindows : public ::testing::Test {
-protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-    TRecordingDialogs dialogs;
-};
+class MotionWindows : public TDialogsTest<> {};
 
 TEST_F(MotionWindows, PlotsFollowTheTextsAndTheCrank) {
     TMotionPlotsWindow window;
@@ -195,7 +191,7 @@ TEST_F(MotionWindows, ExtremesOnTheCurveInEveryUnitAndTheAngleAxisNumbered) {
     window.SetLengthUnit(TLengthUnit::Metre);
 
     // The crank-angle axis of each of the three plots says its angles.
-    const QString svg = QString::fromUtf8(window.PlotsSvg());
+    const QString svg = QString::fromUtf8(ExportFormat(".svg").Write(window.Drawing()));
     for (const char* angle :
          {">0<", ">45<", ">90<", ">135<", ">180<", ">225<", ">270<", ">315<", ">360<"})
         EXPECT_GE(svg.count(angle), 3) << angle;
@@ -210,14 +206,14 @@ TEST_F(MotionWindows, SavesPlotsThatReadersOpen) {
 
     const QString png = dir.filePath("plots");
     dialogs.SaveAnswers.push_back(TSaveAnswer{png.toStdString(), 1});
-    window.SavePng();
+    SaveDrawing(window, ExportFormat(".png"));
     QImage image(png + ".png");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), window.Plots()->size());
 
     const QString svg = dir.filePath("plots.SVG");
     dialogs.SaveAnswers.push_back(TSaveAnswer{svg.toStdString(), 1});
-    window.SaveSvg();
+    SaveDrawing(window, ExportFormat(".svg"));
     QSvgRenderer renderer(svg);
     EXPECT_TRUE(renderer.isValid());
     QFile file(svg);
@@ -228,7 +224,7 @@ TEST_F(MotionWindows, SavesPlotsThatReadersOpen) {
     const auto sizeBefore = QFileInfo(png + ".png").size();
     dialogs.SaveAnswers.push_back(TSaveAnswer{(png + ".png").toStdString(), 1});
     dialogs.YesNoAnswers.push_back(false);
-    window.SavePng();
+    SaveDrawing(window, ExportFormat(".png"));
     EXPECT_EQ(dialogs.OfKind("question").size(), 1u);
     EXPECT_EQ(QFileInfo(png + ".png").size(), sizeBefore);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);

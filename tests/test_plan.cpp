@@ -100,7 +100,7 @@ struct TDrawnPlan {
 };
 
 TDrawnPlan DrawnPlan(const TLinkageDims& dims, int positions) {
-    return {QString::fromUtf8(PlanSvg(dims, positions, 1000, 750))};
+    return {QString::fromUtf8(ExportFormat(".svg").Write(PlanDrawing(dims, positions, 1000, 750)))};
 }
 
 TPlanLayout DrawnLayout(const TLinkageDims& dims, int positions, int width, int height) {
@@ -310,10 +310,11 @@ TEST(Plan, FitsTheTargetWithAMarginWhateverTheSizes) {
 TEST(Plan, FilesOpenInRealReaders) {
     const TLinkageDims dims = DefaultLinkageDims();
     QImage png;
-    ASSERT_TRUE(png.loadFromData(PlanPng(dims, 12, 900, 700), "PNG"));
+    ASSERT_TRUE(
+        png.loadFromData(ExportFormat(".png").Write(PlanDrawing(dims, 12, 900, 700)), "PNG"));
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), PlanImage(dims, 12, 900, 700));
 
-    const QByteArray svg = PlanSvg(dims, 12, 900, 700);
+    const QByteArray svg = ExportFormat(".svg").Write(PlanDrawing(dims, 12, 900, 700));
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 900, 700));
@@ -322,7 +323,8 @@ TEST(Plan, FilesOpenInRealReaders) {
     const QString svgFile = dir.filePath("plan.svg");
     const QString pdfFile = dir.filePath("plan.pdf");
     for (const auto& [name, bytes] :
-         {std::pair{svgFile, svg}, {pdfFile, PlanPdf(dims, 12, 900, 700)}}) {
+         {std::pair{svgFile, svg},
+          {pdfFile, ExportFormat(".pdf").Write(PlanDrawing(dims, 12, 900, 700))}}) {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -346,5 +348,5 @@ TEST(Plan, FilesOpenInRealReaders) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunPictureTests(argc, argv);
+    return RunDrawingTests(argc, argv);
 }

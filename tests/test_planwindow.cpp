@@ -3,6 +3,7 @@
 #include "guitest.h"
 
 #include "core/errors.h"
+#include "ui/drawingwindow.h"
 
 #include "model/step.h"
 #include "picture/plan.h"
@@ -23,12 +24,7 @@ TRichagTexts Texts(TRichagField field = TRichagField::CL3, const std::string& te
     return texts;
 }
 
-class PlanWindow : public ::testing::Test {
-protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-    TRecordingDialogs dialogs;
-};
+class PlanWindow : public TDialogsTest<> {};
 
 TEST_F(PlanWindow, ShowsThePlanOfTheTexts) {
     TPlanWindow window;
@@ -58,7 +54,7 @@ TEST_F(PlanWindow, ShowsThePlanOfTheTexts) {
     EXPECT_TRUE(window.Message().contains("в поле «L1»: «два»"));
     EXPECT_FALSE(window.Message().contains("CL1"));
     // Nothing to save: the failure reaches the button's guard, which shows it.
-    EXPECT_THROW(window.SavePng(), Exception);
+    EXPECT_THROW(SaveDrawing(window, ExportFormat(".png")), Exception);
     EXPECT_TRUE(dialogs.SaveRequests.empty());
 }
 
@@ -71,9 +67,9 @@ TEST_F(PlanWindow, SavesEachFormat) {
     QApplication::processEvents();
     for (const char* name : {"plan.png", "plan.svg", "plan.pdf"})
         dialogs.SaveAnswers.push_back(TSaveAnswer{dir.filePath(name).toStdString(), 1});
-    window.SavePng();
-    window.SaveSvg();
-    window.SavePdf();
+    SaveDrawing(window, ExportFormat(".png"));
+    SaveDrawing(window, ExportFormat(".svg"));
+    SaveDrawing(window, ExportFormat(".pdf"));
     const QImage png(dir.filePath("plan.png"));
     EXPECT_EQ(png.size(), window.Canvas()->size());
     EXPECT_TRUE(QSvgRenderer(dir.filePath("plan.svg")).isValid());

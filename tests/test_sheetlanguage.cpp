@@ -115,25 +115,35 @@ void PrintTo(const TSheetCase& c, std::ostream* out) {
 
 const TSheetCase SheetCases[] = {
     {"plan",
-     [] { return SvgText(PlanSvg(DefaultLinkageDims(), 12, 800, 600, TLengthUnit::Metre)); },
+     [] {
+         return SvgText(ExportFormat(".svg").Write(
+             PlanDrawing(DefaultLinkageDims(), 12, 800, 600, TLengthUnit::Metre)));
+     },
      "План положений механизма, 12 положений", "Position diagram of the linkage, 12 positions"},
     {"plan_with_inset",
      [] {
          TLinkageDims dims = DefaultLinkageDims();
          dims.L2 = 0.5;
-         return SvgText(PlanSvg(dims, 8, 800, 600, TLengthUnit::Centimetre));
+         return SvgText(
+             ExportFormat(".svg").Write(PlanDrawing(dims, 8, 800, 600, TLengthUnit::Centimetre)));
      },
      "Ход ползуна, ×", "Slider stroke, ×"},
     {"plan_unassembled",
-     [] { return SvgText(PlanSvg(ShortRod(), 12, 800, 600, TLengthUnit::Metre)); },
+     [] {
+         return SvgText(
+             ExportFormat(".svg").Write(PlanDrawing(ShortRod(), 12, 800, 600, TLengthUnit::Metre)));
+     },
      "Механизм не собирается в положениях", "The linkage cannot be assembled in positions"},
     {"motion_plans",
-     [] { return SvgText(MotionPlansSvg(DefaultLinkageDims(), 1.5, 60, TLengthUnit::Millimetre)); },
+     [] {
+         return SvgText(ExportFormat(".svg").Write(
+             MotionPlansDrawing(DefaultLinkageDims(), 1.5, 60, TLengthUnit::Millimetre)));
+     },
      "План скоростей (полюс p)", "Velocity diagram (pole p)"},
     {"motion_plans_unassembled",
      [] {
-         return SvgText(
-             MotionPlansSvg(ShortRod(), UnassembledPhi(ShortRod()), 60, TLengthUnit::Metre));
+         return SvgText(ExportFormat(".svg").Write(
+             MotionPlansDrawing(ShortRod(), UnassembledPhi(ShortRod()), 60, TLengthUnit::Metre)));
      },
      "Механизм в этом положении не собирается: планов нет",
      "The linkage cannot be assembled in this position: no diagrams"},
@@ -183,5 +193,5 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SheetLanguage, ::testing::ValuesIn(SheetCases),
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunPictureTests(argc, argv);
+    return RunDrawingTests(argc, argv);
 }

@@ -126,5 +126,5 @@ TEST(SheetPage, DrawingStaysInItsAreaAtItsScale) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return RunPictureTests(argc, argv);
+    return RunDrawingTests(argc, argv);
 }

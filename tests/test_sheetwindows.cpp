@@ -20,62 +20,63 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <typeindex>
 
 namespace {
 
-class SheetWindows : public ::testing::Test {
+class SheetWindows : public TDialogsTest<> {
 protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-    TRecordingDialogs dialogs;
     QTemporaryDir dir;
 };
 
-// A window that draws, made for the default texts, and what its page shows.
+// What the page of a window that draws shows, by its class and the tab it has open (a window
+// of tabs prints the one shown): every window of the registry that draws has its rows.
 struct TSheetCase {
-    const char* Name;
-    std::function<std::unique_ptr<QWidget>()> Make;
-    const char* Title;   // in the title block
-    const char* Drawing; // a text of the drawing itself
-    const char* Paper;   // as pdfinfo names it
+    std::type_index Type;
+    std::function<void(QWidget&)> Pose; // null: as it opens
+    const char* Title;                  // in the title block
+    const char* Drawing;                // a text of the drawing itself
+    const char* Paper;                  // as pdfinfo names it
     bool Landscape;
     bool Rpm; // the block says n
 };
 
-template <class TWindow> std::unique_ptr<QWidget> Make(int width, int height) {
-    auto window = std::make_unique<TWindow>();
-    window->resize(width, height);
-    window->show();
-    window->SetTexts(DefaultRichagTexts(), '.');
-    QApplication::processEvents();
-    return window;
+void ShowPlots(QWidget& window) {
+    auto& forces = static_cast<TForcesWindow&>(window);
+    forces.Tabs()->setCurrentWidget(forces.Plots());
 }
 
 const TSheetCase Cases[] = {
-    {"plan", [] { return Make<TPlanWindow>(900, 600); }, "План положений", "s max", "A4", true,
-     false},
-    {"motion plots", [] { return Make<TMotionPlotsWindow>(1200, 700); }, "Графики движения",
-     "Перемещение ползуна", "A4", true, true},
-    {"plans of velocities and accelerations", [] { return Make<TMotionPlansWindow>(1100, 800); },
-     "Планы скоростей и ускорений", "Масштаб", "A3", true, true},
-    {"force sheet", [] { return Make<TForcesWindow>(1000, 760); }, "Силовой расчёт", "Кривошип",
+    {typeid(TPlanWindow), nullptr, "План положений", "s max", "A4", true, false},
+    {typeid(TMotionPlotsWindow), nullptr, "Графики движения", "Перемещение ползуна", "A4", true,
+     true},
+    {typeid(TMotionPlansWindow), nullptr, "Планы скоростей и ускорений", "Масштаб", "A3", true,
+     true},
+    {typeid(TForcesWindow), nullptr, "Силовой расчёт", "Кривошип", "A4", true, true},
+    {typeid(TForcesWindow), ShowPlots, "Силовой расчёт: графики", "Реакции в кинематических парах",
      "A4", true, true},
-    {"force plots",
-     [] {
-         auto window = Make<TForcesWindow>(1000, 760);
-         auto& forces = static_cast<TForcesWindow&>(*window);
-         forces.Tabs()->setCurrentWidget(forces.Plots());
-         QApplication::processEvents();
-         return window;
-     },
-     "Силовой расчёт: графики", "Реакции в кинематических парах", "A4", true, true},
-    {"dynamics", [] { return Make<TDynamicsWindow>(1100, 800); }, "Динамика и маховик",
-     "Приведённый момент инерции", "A4", true, true},
+    {typeid(TDynamicsWindow), nullptr, "Динамика и маховик", "Приведённый момент инерции", "A4",
+     true, true},
 };
+
+// The registry's window, made for the default texts at a size that shows its drawing whole.
+std::unique_ptr<QWidget> Made(const TWindowEntry& entry,
+                              const std::function<void(QWidget&)>& pose) {
+    auto input = std::make_shared<TUserInput>();
+    input->SetTexts(DefaultRichagTexts(), '.');
+    std::unique_ptr<QWidget> window = entry.Make(input);
+    window->resize(1100, 800);
+    window->show();
+    if (pose)
+        pose(*window);
+    QApplication::processEvents();
+    return window;
+}
 
 void ExpectPage(const TSheetCase& c, const QString& path) {
     const TPdfPage page = ReadPdfPage(path);
@@ -107,9 +108,19 @@ void ExpectPage(const TSheetCase& c, const QString& path) {
 }
 
 TEST_F(SheetWindows, PrintButtonPrintsThePageAndThePdfIsTheSamePage) {
+    std::set<std::type_index> described;
+    for (const TSheetCase& c : Cases)
+        described.insert(c.Type);
+    for (const TWindowEntry& entry : AnalysisWindows()) {
+        const std::unique_ptr<QWidget> made = Made(entry, nullptr);
+        EXPECT_EQ(dynamic_cast<IDrawingWindow*>(made.get()) != nullptr,
+                  described.contains(entry.Type))
+            << entry.Caption << ": a window that draws has its page described here";
+    }
     for (const TSheetCase& c : Cases) {
-        SCOPED_TRACE(c.Name);
-        const std::unique_ptr<QWidget> window = c.Make();
+        const TWindowEntry& entry = *FindWindowEntry(c.Type);
+        SCOPED_TRACE(c.Title);
+        const std::unique_ptr<QWidget> window = Made(entry, c.Pose);
         QPushButton* print = nullptr;
         for (QPushButton* button : window->findChildren<QPushButton*>())
             if (button->text() == "Печать…")
@@ -139,74 +150,93 @@ TEST_F(SheetWindows, PrintButtonPrintsThePageAndThePdfIsTheSamePage) {
         ASSERT_NE(drawing, nullptr);
         const QString saved = dir.filePath("saved.pdf");
         dialogs.SaveAnswers.push_back(TSaveAnswer{saved.toStdString(), 1});
-        drawing->SavePdf();
+        SaveDrawing(*drawing, ExportFormat(".pdf"));
         ExpectPage(c, saved);
         QFile::remove(saved);
     }
 }
 
-// Every window of the registry that draws saves through the one interface: each format asks for
-// a name ending in its extension and writes a file of that kind, and a window with a table saves
-// it as CSV.
+// Every window of the registry that draws saves through the one interface, and each of its
+// buttons in every format: each asks for a name ending in the format's extension, offering the
+// window's stem, and writes a file of that kind; a window with a table saves it as CSV.
 TEST_F(SheetWindows, EveryDrawingWindowSavesEachFormat) {
-    const std::set<std::type_index> drawing = {typeid(TPlanWindow), typeid(TMotionPlotsWindow),
-                                               typeid(TMotionPlansWindow), typeid(TForcesWindow),
-                                               typeid(TDynamicsWindow)};
-    const std::set<std::type_index> withTable = {typeid(TMotionPlotsWindow), typeid(TForcesWindow),
-                                                 typeid(TDynamicsWindow)};
-    struct TFormat {
-        void (IDrawingWindow::*Save)();
-        const char* Extension;
-        QByteArray Start; // what the file's bytes begin with
+    // What a file of each format begins with; a new format says here how its files are known.
+    const std::map<std::string, QByteArray> starts = {
+        {".png", "\x89PNG"}, {".svg", "<?xml"}, {".pdf", "%PDF"}};
+    const auto expectSaved = [&](const QString& path, const std::string& extension) {
+        ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
+        EXPECT_TRUE(dialogs.SaveRequests[0].FileName.ends_with(extension))
+            << dialogs.SaveRequests[0].FileName;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(starts.contains(extension));
+        EXPECT_TRUE(file.readAll().startsWith(starts.at(extension)));
+        file.remove();
+        dialogs.SaveRequests.clear();
     };
-    const TFormat formats[] = {{&IDrawingWindow::SavePng, ".png", "\x89PNG"},
-                               {&IDrawingWindow::SaveSvg, ".svg", "<?xml"},
-                               {&IDrawingWindow::SavePdf, ".pdf", "%PDF"},
-                               {&IDrawingWindow::SaveTable, ".csv", ""}};
     for (const TWindowEntry& entry : AnalysisWindows()) {
         SCOPED_TRACE(entry.Caption);
-        auto input = std::make_shared<TUserInput>();
-        input->SetTexts(DefaultRichagTexts(), '.');
-        const std::unique_ptr<QWidget> window = entry.Make(input);
-        window->resize(1000, 760);
-        window->show();
-        QApplication::processEvents();
+        const std::unique_ptr<QWidget> window = Made(entry, nullptr);
         auto* windowThatDraws = dynamic_cast<IDrawingWindow*>(window.get());
-        ASSERT_EQ(windowThatDraws != nullptr, drawing.contains(entry.Type));
         if (!windowThatDraws)
             continue;
-        EXPECT_EQ(windowThatDraws->HasTable(), withTable.contains(entry.Type));
-        for (const TFormat& format : formats) {
-            if (format.Save == &IDrawingWindow::SaveTable && !windowThatDraws->HasTable())
-                continue;
-            SCOPED_TRACE(format.Extension);
+        for (const TExportFormat& format : ExportFormats()) {
+            SCOPED_TRACE(format.Name);
             const QString path = dir.filePath(QString("saved") + format.Extension);
-            dialogs.SaveRequests.clear();
             dialogs.SaveAnswers.push_back(TSaveAnswer{path.toStdString(), 1});
-            (windowThatDraws->*format.Save)();
+            SaveDrawing(*windowThatDraws, format);
+            expectSaved(path, format.Extension);
+            EXPECT_EQ(std::filesystem::path(path.toStdString()).extension(), format.Extension);
+
+            // The window's buttons of the format, each saving its own drawing.
+            int buttons = 0;
+            for (QPushButton* button : window->findChildren<QPushButton*>()) {
+                if (!button->text().contains(format.Name))
+                    continue;
+                ++buttons;
+                dialogs.SaveAnswers.push_back(TSaveAnswer{path.toStdString(), 1});
+                button->click();
+                expectSaved(path, format.Extension);
+            }
+            EXPECT_GE(buttons, 1);
+        }
+        if (windowThatDraws->HasTable()) {
+            const QString path = dir.filePath("saved.csv");
+            dialogs.SaveAnswers.push_back(TSaveAnswer{path.toStdString(), 1});
+            windowThatDraws->SaveTable();
             ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
-            EXPECT_TRUE(QString::fromStdString(dialogs.SaveRequests[0].FileName)
-                            .endsWith(format.Extension));
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(file.readAll().startsWith(format.Start));
-            file.remove();
+            EXPECT_TRUE(dialogs.SaveRequests[0].FileName.ends_with(".csv"));
+            EXPECT_GT(QFileInfo(path).size(), 0);
+            QFile::remove(path);
+            dialogs.SaveRequests.clear();
         }
     }
     EXPECT_TRUE(dialogs.Boxes.empty()) << dialogs.Boxes.front().Text;
 }
 
-// Nothing drawn, nothing printed: the dialog does not open and the message says why.
-TEST_F(SheetWindows, NoDrawingNoPrintDialog) {
-    TPlanWindow plan;
+// Nothing drawn, nothing printed or saved: neither dialog opens, and a refusal is said.
+TEST_F(SheetWindows, NoDrawingNoDialog) {
     TRichagTexts texts = DefaultRichagTexts();
     texts[static_cast<int>(TRichagField::CL1)] = "два";
-    plan.SetTexts(texts, '.');
-    EXPECT_THROW(plan.Print(), Exception);
-    TMotionPlotsWindow plots;
-    plots.SetTexts(texts, '.');
-    EXPECT_THROW(plots.Print(), Exception);
+    for (const TWindowEntry& entry : AnalysisWindows()) {
+        SCOPED_TRACE(entry.Caption);
+        auto input = std::make_shared<TUserInput>();
+        input->SetTexts(texts, '.');
+        const std::unique_ptr<QWidget> window = entry.Make(input);
+        auto* windowThatDraws = dynamic_cast<IDrawingWindow*>(window.get());
+        if (!windowThatDraws)
+            continue;
+        EXPECT_THROW(PrintDrawing(*windowThatDraws), Exception);
+        for (const TExportFormat& format : ExportFormats())
+            try {
+                SaveDrawing(*windowThatDraws, format);
+                ADD_FAILURE() << format.Name << " saved without a drawing";
+            } catch (const Exception& e) {
+                EXPECT_FALSE(e.Message().empty());
+            }
+    }
     EXPECT_TRUE(dialogs.PrintPages.empty());
+    EXPECT_TRUE(dialogs.SaveRequests.empty());
 }
 
 } // namespace

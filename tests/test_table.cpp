@@ -250,7 +250,7 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
     // the frame delay.
     QTemporaryDir temp;
     TDimensionSet own = ReadDimensionSetFile(quick, '.');
-    own.Trail = true;
+    own.Clear = true;
     own.Interval = "500";
     const std::string ownFile = temp.filePath("own.richag").toStdString();
     WriteDimensionSetFile(own, ownFile, '.');
@@ -497,7 +497,7 @@ TEST(TableOutputs, DimensionSetGivesTheGifItsDelayAndTrail) {
     QTemporaryDir temp;
     TDimensionSet set;
     set.Fields = DefaultRichagTexts();
-    set.Trail = false;
+    set.Clear = false;
     set.Interval = "500";
     const std::string file = temp.filePath("set.richag").toStdString();
     WriteDimensionSetFile(set, file, '.');

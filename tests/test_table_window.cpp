@@ -42,12 +42,7 @@ struct TScenario {
     std::vector<std::string> args; // the tool's options; the window gets the same inputs
 };
 
-class TableWindowTest : public ::testing::TestWithParam<TScenario> {
-protected:
-    void SetUp() override { SetDialogs(&dialogs); }
-    void TearDown() override { SetDialogs(nullptr); }
-    TRecordingDialogs dialogs;
-};
+class TableWindowTest : public TDialogsTest<::testing::TestWithParam<TScenario>> {};
 
 TEST_P(TableWindowTest, SameRowsAndPictures) {
     QTemporaryDir frames;

@@ -1,4 +1,5 @@
 // richag-table's design commands: the synthesis from K and H, and a class's variants.
+#include "offscreen.h"
 #include "toolrun.h"
 
 #include "files/dimensionset.h"
@@ -122,7 +123,9 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     std::string line;
     std::getline(key, line);
     const std::vector<std::string> header = Cells(line);
-    EXPECT_EQ(line, VariantAnswersHeader);
+    EXPECT_EQ(line, "variant,a,b,d,Lambda,Fi0,L1,L2,L3,L22,n,F,unit,delta,s_min,s_max,phi_s_min,"
+                    "phi_s_max,stroke,forward_angle,return_angle,time_ratio,lever_swing,"
+                    "max_pressure_angle,phi_max_pressure,max_abs_M_b,phi_max_abs_M_b,J_fw");
     int rows = 0;
     while (std::getline(key, line)) {
         ++rows;
@@ -137,9 +140,9 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
             if (summary.count(header[c])) {
                 EXPECT_EQ(cells[c], summary.at(header[c]));
             }
-            for (int d = 0; d < VariantDimCount; ++d) {
-                if (header[c] == VariantDimName(TVariantDim(d))) {
-                    EXPECT_EQ(cells[c], dims.Fields[int(VariantDimField(TVariantDim(d)))]);
+            for (const TDimension d : DrawnDimensions) {
+                if (header[c] == DimensionInfo(d).Name) {
+                    EXPECT_EQ(cells[c], dims.Fields[int(DimensionInfo(d).Field)]);
                 }
             }
         }
@@ -224,9 +227,6 @@ TEST(TableVariants, BadRangesAndOptions) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The task sheets draw text, which needs the application's fonts.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // The task sheets draw text.
+    return RunDrawingTests(argc, argv);
 }

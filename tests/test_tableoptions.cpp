@@ -1,8 +1,10 @@
 // richag-table's command line: the one rule for numbers, flags without values, one mode a run and
 // only the options it takes, the crank speed's range in every mode, odd paths for the folders it
 // writes, a standard output that cannot be written, and the documents that list the options.
+#include "cyrillic.h"
 #include "toolrun.h"
 
+#include "core/translate.h"
 #include "files/translations.h"
 #include "filesizelimit.h"
 
@@ -341,6 +343,119 @@ TEST(TableOptions, ManPageAndUsageListEveryOptionWithItsRange) {
     UseLanguage(SourceLanguage(), {}, false);
 }
 
+// A value each of these options takes (the folder --out names in `out`).
+std::string SampleValue(std::string_view name, const std::string& out) {
+    const std::vector<std::pair<std::string, std::string>> samples = {
+        {"--plan", "p.png"},         {"--gif", "g.gif"},  {"--plans", "q.png"}, {"--phi", "30"},
+        {"--synthesize", "1.5,0.8"}, {"--variants", "1"}, {"--delta", "0.1"},   {"--out", out}};
+    for (const auto& [option, value] : samples)
+        if (option == name)
+            return value;
+    ADD_FAILURE() << "no sample value for " << name;
+    return "";
+}
+
+// A command line that asks for the mode: its option and a value it takes.
+std::vector<std::string> ModeArgs(const TTableMode& mode, const std::string& out) {
+    std::vector<std::string> args;
+    if (!mode.Option.Name.empty()) {
+        args.emplace_back(mode.Option.Name);
+        if (mode.Option.Kind != TOptionKind::Flag)
+            args.push_back(SampleValue(mode.Option.Name, out));
+    }
+    return args;
+}
+
+// The options a mode's synopsis shows as needed are the ones its check refuses to run without:
+// each one left out is refused naming it, and with them all the mode runs (so the check needs
+// no other).
+TEST(TableOptions, EachModeNeedsWhatItsSynopsisSays) {
+    QTemporaryDir temp;
+    const std::string out = temp.filePath("v").toStdString();
+    const auto sample = [&](std::string_view name) { return SampleValue(name, out); };
+    for (const TTableMode& mode : TableModes()) {
+        const std::vector<std::string> base = ModeArgs(mode, out);
+        std::vector<const TTableOption*> needed;
+        for (const TTableOption& row : TableOptions())
+            if (row.Needs & ModeBit(mode.Id))
+                needed.push_back(&row);
+        std::vector<std::string> all = base;
+        for (const TTableOption* row : needed) {
+            all.emplace_back(row->Name);
+            all.push_back(sample(row->Name));
+        }
+        EXPECT_EQ(Refusal(all), "") << all[0];
+        for (const TTableOption* left : needed) {
+            std::vector<std::string> args = base;
+            for (const TTableOption* row : needed)
+                if (row != left) {
+                    args.emplace_back(row->Name);
+                    args.push_back(sample(row->Name));
+                }
+            EXPECT_NE(Refusal(args).find(left->Name), std::string::npos)
+                << all[0] << " without " << left->Name << ": " << Refusal(args);
+        }
+    }
+}
+
+// An option with a few choices names them, as its line of the usage does, when it refuses a
+// value; each choice named is taken.
+TEST(TableOptions, RefusalsNameTheChoicesTheUsageLists) {
+    const std::string usage = TableUsage();
+    for (const TTableOption& row : TableOptions()) {
+        if (!row.Choices)
+            continue;
+        const std::string choices = row.Choices();
+        EXPECT_NE(usage.find(std::string(row.Name) + " " + std::string(row.Value) + ": " +
+                             TableText(row.Usage) + ": " + choices),
+                  std::string::npos)
+            << row.Name;
+        const TTableMode* mode = nullptr;
+        for (const TTableMode& m : TableModes())
+            if (!mode && (row.Modes & ModeBit(m.Id)) && m.Id != TModeId::Steps)
+                mode = &m;
+        ASSERT_TRUE(mode) << row.Name;
+        const std::string name(row.Name);
+        // The mode with what it needs, and the option.
+        const auto args = [&](const std::string& value) {
+            std::vector<std::string> line = ModeArgs(*mode, "v");
+            for (const TTableOption& needed : TableOptions())
+                if (needed.Needs & ModeBit(mode->Id)) {
+                    line.emplace_back(needed.Name);
+                    line.push_back(SampleValue(needed.Name, "v"));
+                }
+            line.push_back(name);
+            line.push_back(value);
+            return line;
+        };
+        // Each choice, one of the list "a, b или c" (a pair of them for a pair).
+        std::string rest = choices;
+        const std::string orWord = Translate("RichagTable", " или ");
+        for (std::size_t at; (at = rest.find(orWord)) != std::string::npos;)
+            rest.replace(at, orWord.size(), ", ");
+        std::vector<std::string> items;
+        for (std::size_t at; (at = rest.find(", ")) != std::string::npos; rest.erase(0, at + 2))
+            items.push_back(rest.substr(0, at));
+        items.push_back(rest);
+        // A value of the option's kind that is none of them is refused naming each.
+        std::string bad = "x,y";
+        for (long long n = row.Range.WholeLow; row.Kind == TOptionKind::Integer; ++n)
+            if (std::find(items.begin(), items.end(), std::to_string(n)) == items.end()) {
+                bad = std::to_string(n);
+                break;
+            }
+        const std::string refusal = Refusal(args(bad));
+        for (const std::string& item : items)
+            EXPECT_NE(refusal.find(item), std::string::npos) << refusal;
+        for (const std::string& item : items) {
+            const std::string value = row.Value == "NAME,NAME"
+                                          ? item + "," + (item == items[0] ? items[1] : items[0])
+                                          : item;
+            EXPECT_EQ(Refusal(args(value)), "") << name << " " << value;
+        }
+    }
+}
+
 // An empty name is the usage error every option that names a file gives.
 TEST(TableOptions, EmptyNamesAreUsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
@@ -397,14 +512,6 @@ TEST(TableProgram, OnlyItsOwnWordsAndAFullStandardOutputFails) {
 } // namespace
 
 namespace {
-
-bool HasCyrillic(const std::string& text) {
-    // Every Cyrillic letter of the tool's texts is two bytes in UTF-8, the first 0xD0 or 0xD1.
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte == 0xD0 || byte == 0xD1;
-    });
-}
 
 // The tool run in a forked child without the rights of root (when the test has them), so that
 // a folder's permissions hold for it: its status and what it wrote on err.

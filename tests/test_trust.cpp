@@ -5,13 +5,8 @@
 
 #include "analysis/trust.h"
 #include "model/step.h"
-#include "windows/dynamicswindow.h"
-#include "windows/forceswindow.h"
-#include "windows/helpwindow.h"
-#include "windows/motionfigures.h"
-#include "windows/motionplanswindow.h"
-#include "windows/motionplots.h"
-#include "windows/planwindow.h"
+#include "ui/inputview.h"
+#include "windows/windowregistry.h"
 
 #include <QApplication>
 #include <QtCharts/QChartView>
@@ -60,9 +55,10 @@ TEST(Trust, OneReasonForLengthsBeyondDoublePrecision) {
     }
 }
 
-// Every window that analyses the linkage says the same reason for a crank of 1e38 (which the
-// field takes) and shows no figure, plot or sheet; Qt Charts is handed no NaN (it warns of one
-// on stderr); the default linkage is shown again.
+// Every window of the registry says what is wrong, whole and in the same words as every other,
+// for a crank of 1e38 (which the field takes) and for a field that is no number, and shows no
+// figure, plot or sheet; Qt Charts is handed no NaN (it warns of one on stderr); with the default
+// linkage again nothing is wrong.
 QStringList chartWarnings;
 
 void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
@@ -71,52 +67,39 @@ void Record(QtMsgType, const QMessageLogContext&, const QString& text) {
 }
 
 TEST(Trust, EveryWindowSaysTheSameReason) {
-    TRecordingDialogs dialogs;
-    SetDialogs(&dialogs);
+    TInstalledDialogs dialogs;
     const TRichagTexts absurd = With({{TRichagField::CL1, "1e38"}});
-    const std::string reason = *DistrustReason(ReadLinkageDims(absurd, '.'));
+    const TRichagTexts unreadable = With({{TRichagField::CL1, "два"}});
     const struct {
         const char* Name;
-        std::function<std::unique_ptr<QWidget>()> Make;
-        std::function<QString(QWidget&)> Said;
-    } windows[] = {
-        {"motion plots", [] { return std::make_unique<TMotionPlotsWindow>(); },
-         [](QWidget& w) { return static_cast<TMotionPlotsWindow&>(w).Message(); }},
-        {"figures", [] { return std::make_unique<TMotionFiguresWindow>(); },
-         [](QWidget& w) { return static_cast<TMotionFiguresWindow&>(w).Text(); }},
-        {"forces", [] { return std::make_unique<TForcesWindow>(); },
-         [](QWidget& w) { return static_cast<TForcesWindow&>(w).Message(); }},
-        {"dynamics", [] { return std::make_unique<TDynamicsWindow>(); },
-         [](QWidget& w) { return static_cast<TDynamicsWindow&>(w).Message(); }},
-        {"plan", [] { return std::make_unique<TPlanWindow>(); },
-         [](QWidget& w) { return static_cast<TPlanWindow&>(w).Message(); }},
-        {"plans of velocities", [] { return std::make_unique<TMotionPlansWindow>(); },
-         [](QWidget& w) { return static_cast<TMotionPlansWindow&>(w).Message(); }},
-        {"scheme", [] { return std::make_unique<THelpWindow>(); },
-         [](QWidget& w) { return static_cast<THelpWindow&>(w).Message(); }},
+        TRichagTexts Texts;
+        std::string Said;
+    } cases[] = {
+        {"untrusted", absurd, *DistrustReason(ReadLinkageDims(absurd, '.'))},
+        {"unreadable", unreadable, "Неверное значение в поле «L1»: «два»"},
     };
     chartWarnings.clear();
     const QtMessageHandler before = qInstallMessageHandler(Record);
-    for (const auto& w : windows) {
-        SCOPED_TRACE(w.Name);
-        const std::unique_ptr<QWidget> window = w.Make();
+    for (const TWindowEntry& entry : AnalysisWindows()) {
+        SCOPED_TRACE(entry.Caption);
+        const std::unique_ptr<QWidget> window = entry.Make(nullptr);
         auto& follower = dynamic_cast<TInputView&>(*window);
         window->resize(900, 700);
         window->show();
-        follower.SetTexts(absurd, '.');
-        QApplication::processEvents();
-        EXPECT_TRUE(w.Said(*window).contains(QString::fromStdString(reason)))
-            << w.Said(*window).toStdString();
-        for (QChartView* view : window->findChildren<QChartView*>())
-            EXPECT_TRUE(view->chart()->series().isEmpty());
-
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Name);
+            follower.SetTexts(c.Texts, '.');
+            QApplication::processEvents();
+            EXPECT_EQ(follower.Message().toStdString(), c.Said);
+            for (QChartView* view : window->findChildren<QChartView*>())
+                EXPECT_TRUE(view->chart()->series().isEmpty());
+        }
         follower.SetTexts(DefaultRichagTexts(), '.');
         QApplication::processEvents();
-        EXPECT_FALSE(w.Said(*window).contains("ненадёжен")) << w.Said(*window).toStdString();
+        EXPECT_EQ(follower.Message(), "");
     }
     qInstallMessageHandler(before);
     EXPECT_TRUE(chartWarnings.isEmpty()) << chartWarnings.join("\n").toStdString();
-    SetDialogs(nullptr);
 }
 
 } // namespace

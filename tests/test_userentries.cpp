@@ -423,8 +423,7 @@ TEST_P(NumberBoxes, ReadBothSeparatorsAndRefuseWhatTheyCannotTakeWhole) {
 // such a window only once the window's own parts are gone, and the box losing its focus then
 // must reach nothing. The shared document keeps what it had, and no message is shown.
 TEST(WindowTakenDown, TakesNothingFromTheBoxInFocus) {
-    TRecordingDialogs dialogs;
-    SetDialogs(&dialogs);
+    TInstalledDialogs dialogs;
     struct TCase {
         const char* Name;
         std::function<std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::shared_ptr<TUserInput>)>
@@ -476,7 +475,6 @@ TEST(WindowTakenDown, TakesNothingFromTheBoxInFocus) {
         EXPECT_EQ(input->DiscWidthRatio(), psi);
         EXPECT_TRUE(dialogs.Boxes.empty());
     }
-    SetDialogs(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberBoxes, ::testing::Values("C", "ru_RU.UTF-8"),

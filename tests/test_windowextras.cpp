@@ -747,22 +747,27 @@ TEST_F(ExtrasTest, HelpShowsTheSchemeAndTheAboutBox) {
 TEST_F(ExtrasTest, MenusKeepTheirCommandsInOrder) {
     using TItem = std::tuple<std::string, std::string, std::string>;
     using TMenu = std::pair<std::string, std::vector<TItem>>;
+    // Each menu's windows of the registry come first, in the rows' order, then its own commands.
+    const auto windows = [](TWindowMenu menu) {
+        std::vector<TItem> items;
+        for (const TWindowEntry& entry : AnalysisWindows())
+            if (entry.Menu == menu)
+                items.emplace_back(WindowCaption(entry).toStdString(), entry.Shortcut,
+                                   WindowTip(entry).toStdString());
+        return items;
+    };
+    const auto with = [](std::vector<TItem> first, const std::vector<TItem>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
     const std::vector<TMenu> expected = {
         {"Сохранить картинку", {}},
-        {"&Анализ",
-         {{"&Графики движения", "Ctrl+G", "s, v и a ползуна за оборот кривошипа"},
-          {"&Характеристики", "Ctrl+K",
-           "Ход ползуна, углы рабочего и холостого хода, углы давления"},
-          {"&Планы скоростей и ускорений", "Ctrl+Shift+K",
-           "Планы скоростей и ускорений в выбранном положении, с таблицей величин"},
-          {"&Силовой расчёт", "Ctrl+Shift+F", "Реакции в парах и уравновешивающий момент"},
-          {"&Динамика и маховик", "Ctrl+Shift+D",
-           "Приведённые величины, энергия оборота и маховик"}}},
+        {"&Анализ", windows(TWindowMenu::Analysis)},
         {"&Экспорт",
-         {{"&План положений…", "Ctrl+L", "План положений механизма: PNG, SVG, PDF"},
-          {"Картинка &PNG…", "Ctrl+Shift+P", "Картинка окна, точка в точку"},
-          {"Картинка &SVG…", "Ctrl+Shift+V", "Картинка окна в векторном виде"},
-          {"Анимация &GIF…", "Ctrl+Shift+G", "Один оборот кривошипа анимацией GIF"}}},
+         with(windows(TWindowMenu::Export),
+              {{"Картинка &PNG…", "Ctrl+Shift+P", "Картинка окна, точка в точку"},
+               {"Картинка &SVG…", "Ctrl+Shift+V", "Картинка окна в векторном виде"},
+               {"Анимация &GIF…", "Ctrl+Shift+G", "Один оборот кривошипа анимацией GIF"}})},
         {"&Размеры",
          {{"&Открыть…", "Ctrl+O", "Заполнить поля окна из файла набора размеров (.richag)"},
           {"&Сохранить как…", "Ctrl+Shift+S",
@@ -773,10 +778,11 @@ TEST_F(ExtrasTest, MenusKeepTheirCommandsInOrder) {
           {"Си&нтез по K и H…", "", "Подобрать два размера по коэффициенту K и ходу H"},
           {"&Варианты для группы…", "", "Индивидуальные задания с ответами для группы"}}},
         {"С&правка",
-         {{"&Схема механизма", "F1", "Схема механизма с размерами и пояснения к полям окна"},
-          {"Язык / Language", "", ""},
-          {"&О программе", "", ""}}},
+         with(windows(TWindowMenu::Help), {{"Язык / Language", "", ""}, {"&О программе", "", ""}})},
     };
+    EXPECT_EQ(windows(TWindowMenu::Analysis).size() + windows(TWindowMenu::Export).size() +
+                  windows(TWindowMenu::Help).size(),
+              AnalysisWindows().size());
     std::vector<TMenu> shown;
     for (QAction* title : form->MainMenu1->actions()) {
         std::vector<TItem> items;
@@ -788,6 +794,35 @@ TEST_F(ExtrasTest, MenusKeepTheirCommandsInOrder) {
         shown.emplace_back(title->text().toStdString(), items);
     }
     EXPECT_EQ(shown, expected);
+}
+
+// No two commands share a shortcut: not among the registry's rows (a window not yet in a menu
+// included), and not among the commands of the menus and their submenus.
+TEST_F(ExtrasTest, NoTwoCommandsShareAShortcut) {
+    std::map<QKeySequence, std::string> taken;
+    const auto take = [&taken](const QKeySequence& key, const std::string& command) {
+        if (key.isEmpty())
+            return;
+        const auto [at, fresh] = taken.emplace(key, command);
+        EXPECT_TRUE(fresh) << key.toString().toStdString() << ": " << at->second << " and "
+                           << command;
+    };
+    for (const TWindowEntry& entry : AnalysisWindows())
+        take(QKeySequence(entry.Shortcut), entry.Caption);
+    taken.clear();
+    std::function<void(const QMenu&)> walk = [&](const QMenu& menu) {
+        for (QAction* item : menu.actions()) {
+            take(item->shortcut(), item->text().toStdString());
+            if (item->menu())
+                walk(*item->menu());
+        }
+    };
+    for (QAction* title : form->MainMenu1->actions()) {
+        take(title->shortcut(), title->text().toStdString());
+        if (title->menu())
+            walk(*title->menu());
+    }
+    EXPECT_GE(taken.size(), AnalysisWindows().size());
 }
 
 // Each window of the registry opens from its command as a window of its row's class, once: a

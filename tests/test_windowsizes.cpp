@@ -45,8 +45,7 @@ QSize SmallestSize(const QWidget& window) {
 }
 
 TEST(WindowSizes, EveryExtraWindowAndDialogFitsAClassroomScreen) {
-    TRecordingDialogs dialogs;
-    SetDialogs(&dialogs);
+    TInstalledDialogs dialogs;
     {
         TForm1 form;
         form.show();
@@ -86,7 +85,6 @@ TEST(WindowSizes, EveryExtraWindowAndDialogFitsAClassroomScreen) {
     QApplication::processEvents();
     EXPECT_TRUE(Fits(SmallestSize(*save))) << "save dialog: " << Text(SmallestSize(*save));
     EXPECT_TRUE(Fits(save->size())) << "save dialog opens " << Text(save->size());
-    SetDialogs(nullptr);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
+#include "picture/exportformats.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
@@ -32,11 +33,75 @@
 
 namespace {
 
-// The usage's lines of every mode.
+// "1.5 ГиБ": a count of bytes in binary gigabytes.
+std::string Gibibytes(double bytes) {
+    return FillText(Translate("RichagTable", "%1 ГиБ"),
+                    {PlainReal(bytes / double(PictureMemoryBudget), 3)});
+}
+
+// The plan's size when neither side is given.
+constexpr int DefaultWidth = 1000;
+constexpr int DefaultHeight = 750;
+
+// The width the usage's lines are wrapped at.
+constexpr std::size_t UsageWidth = 100;
+
+// "--phi DEG", "[--rpm N]", "[--at K:FIELD=TEXT ...]": an option in a mode's synopsis.
+std::string SynopsisItem(const TTableOption& row, TModeId mode) {
+    std::string item(row.Name);
+    if (!row.Value.empty())
+        item += " " + std::string(row.Value);
+    if (row.Repeats)
+        item += " ...";
+    return (row.Needs & ModeBit(mode)) ? item : "[" + item + "]";
+}
+
+// A mode's synopsis from the rows: its own option, then every option that the mode takes (the
+// given values' options as [FORCES]), the fields' texts last; wrapped under its first word.
+std::string ModeSynopsis(const TTableMode& mode) {
+    std::vector<std::string> items;
+    if (!mode.Option.Name.empty())
+        items.push_back(std::string(mode.Option.Name) +
+                        (mode.Option.Value.empty() ? "" : " " + std::string(mode.Option.Value)));
+    bool forces = false;
+    for (const TTableOption& row : TableOptions()) {
+        if (!(row.Modes & ModeBit(mode.Id)) || row.Modes == AllModes)
+            continue;
+        if (row.Forces) {
+            if (!forces)
+                items.push_back("[FORCES]");
+            forces = true;
+            continue;
+        }
+        items.push_back(SynopsisItem(row, mode.Id));
+    }
+    if (FieldModes & ModeBit(mode.Id))
+        items.push_back("[--FIELD=TEXT ...]");
+    const std::string first = "       richag-table";
+    const std::string indent(first.size() + 1, ' ');
+    std::string lines = first;
+    std::size_t length = lines.size();
+    for (const std::string& item : items) {
+        if (length + 1 + item.size() > UsageWidth) {
+            lines += "\n" + indent + item;
+            length = indent.size() + item.size();
+        } else {
+            lines += " " + item;
+            length += 1 + item.size();
+        }
+    }
+    return lines + "\n";
+}
+
+// Each mode's synopsis and what it does (where the plans say their size at start, %1, and the
+// formats they are written in, %2).
 std::string ModesUsage() {
     std::string lines;
     for (const TTableMode& mode : TableModes())
-        lines += TableText(mode.Usage);
+        lines += ModeSynopsis(mode) +
+                 FillText(TableText(mode.Usage),
+                          {std::to_string(DefaultWidth) + " x " + std::to_string(DefaultHeight),
+                           ExportExtensionsText()});
     return lines;
 }
 
@@ -48,8 +113,9 @@ std::string FieldNamesLine() {
     return line + "\n";
 }
 
-// "  --every DEG: градусы кривошипа между строками (число больше 0.001 и не больше 360)": a line
-// for each option from its row, and for each mode whose option takes a number.
+// "  --rpm N: частота вращения кривошипа ... (число от 0.01 до 1000000; без него — 60)": a line
+// for each option from its row (what it does, its choices, its range, what it is without it),
+// and for each mode whose option takes a number.
 std::string OptionsUsage() {
     std::string lines = Translate(
         "RichagTable", "ПАРАМЕТРЫ (число пишется просто: цифры, «-» впереди, «.», порядок)\n");
@@ -58,11 +124,19 @@ std::string OptionsUsage() {
         if (!row.Value.empty())
             text += " " + std::string(row.Value);
         text += ": " + TableText(row.Usage);
-        if (row.Kind == TOptionKind::Integer || row.Kind == TOptionKind::Real) {
-            const std::string range = row.Range.Text(row.Kind == TOptionKind::Integer);
-            if (!range.empty())
-                text += " (" + range + ")";
-        }
+        if (row.Choices)
+            text += ": " + row.Choices();
+        std::vector<std::string> notes;
+        const std::string range = row.Range.Text(row.Kind == TOptionKind::Integer);
+        if (row.Kind == TOptionKind::Integer || row.Kind == TOptionKind::Real)
+            notes.push_back(range);
+        else if (row.Kind == TOptionKind::Text && !range.empty())
+            notes.push_back(FillText(Translate("RichagTable", "каждое — %1"), {range}));
+        if (row.Default)
+            notes.push_back(FillText(Translate("RichagTable", "без него — %1"), {row.Default()}));
+        std::erase(notes, std::string());
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            text += (i == 0 ? " (" : "; ") + notes[i] + (i + 1 == notes.size() ? ")" : "");
         lines += text + "\n";
     };
     for (const TTableMode& mode : TableModes())
@@ -73,14 +147,17 @@ std::string OptionsUsage() {
     return lines;
 }
 
-// "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (below)": the options of
-// the table of given values, then gravity's and the working stroke's.
+// "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (ниже)": the options of
+// the force sheet's given values, from their rows.
 std::string ForcesLine() {
     std::string line = "  FORCES:";
-    for (int row = 0; row < GivenValueCount; ++row)
-        if (GivenValueOptionList(GivenValues[row].Option).front() == row)
-            line += " " + std::string(GivenValues[row].Option) + ",";
-    return line + Translate("RichagTable", " --no-gravity, --working (ниже)\n");
+    std::string separator = " ";
+    for (const TTableOption& row : TableOptions())
+        if (row.Forces) {
+            line += separator + std::string(row.Name);
+            separator = ", ";
+        }
+    return line + Translate("RichagTable", " (ниже)") + "\n";
 }
 
 } // namespace
@@ -89,15 +166,15 @@ std::string TableUsage() {
     return Translate("RichagTable",
                      "использование: richag-table [--help | --version] [--lang LANG]\n") +
            ModesUsage() + FieldNamesLine() + ForcesLine() +
-           Translate(
-               "RichagTable",
-               "  --params SET читает набор размеров в любом режиме, кроме --variants; параметры\n"
-               "  командной строки главнее него, где бы ни стояли. Один режим за запуск; "
-               "параметр,\n"
-               "  которого режим не принимает, отвергается. GIF, серия --frames или план PNG,\n"
-               "  пикселям которых нужно больше 1 ГиБ памяти, отвергаются до начала: 8 байт на\n"
-               "  пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра, хранимых до записи\n"
-               "  файла\n") +
+           FillText(Translate("RichagTable",
+                              "  Один режим за запуск; параметр, которого режим не принимает, "
+                              "отвергается. GIF, серия\n"
+                              "  --frames или план PNG, пикселям которых нужно больше %1 памяти, "
+                              "отвергаются до\n"
+                              "  начала: 8 байт на пиксель картинки, а для GIF ещё 3 на пиксель "
+                              "каждого кадра,\n"
+                              "  хранимых до записи файла\n"),
+                    {Gibibytes(double(PictureMemoryBudget))}) +
            OptionsUsage();
 }
 
@@ -105,33 +182,6 @@ const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
 
 namespace {
-
-// The plan's file format, by the file name's extension.
-enum class TPlanFormat { Png, Svg, Pdf };
-std::optional<TPlanFormat> PlanFormat(const std::string& file) {
-    const auto endsWith = [&](const char* extension) {
-        const std::string e = extension;
-        if (file.size() < e.size())
-            return false;
-        for (std::size_t i = 0; i < e.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(file[file.size() - e.size() + i])) != e[i])
-                return false;
-        return true;
-    };
-    if (endsWith(".png"))
-        return TPlanFormat::Png;
-    if (endsWith(".svg"))
-        return TPlanFormat::Svg;
-    if (endsWith(".pdf"))
-        return TPlanFormat::Pdf;
-    return std::nullopt;
-}
-
-// "1.5 ГиБ": a count of bytes in binary gigabytes.
-std::string Gibibytes(double bytes) {
-    return FillText(Translate("RichagTable", "%1 ГиБ"),
-                    {PlainReal(bytes / double(PictureMemoryBudget), 3)});
-}
 
 // A picture of the run: at least a pixel either way, and its pixels within the budget. `what`
 // names the picture (a marked text, said as "для %1": "для кадра"), `bytes` is what its pixels
@@ -152,13 +202,15 @@ void CheckPicture(const std::string& option, const char* what, long long width, 
         return;
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (frames)
-        throw TUsageError(FillText(
-            Translate("RichagTable", "%1: для %2 из %3 кадров по %4 пикселей нужно %5 "
-                                     "памяти, больше допустимого 1 ГиБ (%6)"),
-            {option, picture, std::to_string(frames), size, Gibibytes(bytes), TableText(how)}));
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: для %2 из %3 кадров по %4 пикселей нужно %5 "
+                                              "памяти, больше допустимого %7 (%6)"),
+                     {option, picture, std::to_string(frames), size, Gibibytes(bytes),
+                      TableText(how), Gibibytes(double(PictureMemoryBudget))}));
     throw TUsageError(FillText(Translate("RichagTable", "%1: для %2 в %3 пикселей нужно %4 "
-                                                        "памяти, больше допустимого 1 ГиБ (%5)"),
-                               {option, picture, size, Gibibytes(bytes), TableText(how)}));
+                                                        "памяти, больше допустимого %6 (%5)"),
+                               {option, picture, size, Gibibytes(bytes), TableText(how),
+                                Gibibytes(double(PictureMemoryBudget))}));
 }
 
 } // namespace
@@ -279,8 +331,6 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
 }
 
 TPlanSize PlanSize(const TTableOptions& options) {
-    constexpr int DefaultWidth = 1000;
-    constexpr int DefaultHeight = 750;
     const auto scaled = [](long long side, int to, int from) {
         return static_cast<int>((side * to + from / 2) / from);
     };
@@ -326,40 +376,21 @@ TLinkageDims AnalysisDims(const TTableOptions& options) {
 
 namespace {
 
+// A drawing in the format its file's name ends in.
+void WriteDrawing(const TTableOptions& options, const TExportDrawing& drawing) {
+    WriteFileSafely(options.OutputFile, FormatOfFile(options.OutputFile)->Write(drawing));
+}
+
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
-    QByteArray bytes;
-    switch (*PlanFormat(options.OutputFile)) {
-    case TPlanFormat::Png:
-        bytes = PlanPng(dims, options.Positions, width, height, options.Unit);
-        break;
-    case TPlanFormat::Svg:
-        bytes = PlanSvg(dims, options.Positions, width, height, options.Unit);
-        break;
-    case TPlanFormat::Pdf:
-        bytes = PlanPdf(dims, options.Positions, width, height, options.Unit);
-        break;
-    }
-    WriteFileSafely(options.OutputFile, bytes);
+    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit));
 }
 
 void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const double phi = *options.PhiDeg * (std::numbers::pi / 180);
-    QByteArray bytes;
-    switch (*PlanFormat(options.OutputFile)) {
-    case TPlanFormat::Png:
-        bytes = MotionPlansPng(dims, phi, options.Rpm, options.Unit);
-        break;
-    case TPlanFormat::Svg:
-        bytes = MotionPlansSvg(dims, phi, options.Rpm, options.Unit);
-        break;
-    case TPlanFormat::Pdf:
-        bytes = MotionPlansPdf(dims, phi, options.Rpm, options.Unit);
-        break;
-    }
-    WriteFileSafely(options.OutputFile, bytes);
+    WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
 }
 
 // A fresh window's turn: the first frame at the crank angle Fi0.
@@ -465,9 +496,9 @@ void CheckGif(const TTableOptions& options) {
 
 void CheckPlan(const TTableOptions& options) {
     const TPlanSize size = PlanSize(options);
-    const bool png = PlanFormat(options.OutputFile) == TPlanFormat::Png;
     CheckPicture("--plan", MarkText("RichagTable", "плана"), size.Width, size.Height, 0,
-                 png ? 8 * Pixels(size.Width, size.Height) : 0, SmallerPicture);
+                 FormatOfFile(options.OutputFile)->BytesPerPixel * Pixels(size.Width, size.Height),
+                 SmallerPicture);
 }
 
 void CheckPlans(const TTableOptions& options) {
@@ -493,10 +524,9 @@ void SetOutputFile(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
-    if (!PlanFormat(value.Text))
-        throw TUsageError(
-            FillText(Translate("RichagTable", "%1: «%2» не оканчивается на .png, .svg или .pdf"),
-                     {value.Name, value.Text}));
+    if (!FormatOfFile(value.Text))
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+                                   {value.Name, value.Text, ExportExtensionsText()}));
     options.OutputFile = value.Text;
 }
 
@@ -534,25 +564,14 @@ const std::vector<TTableMode>& TableModes() {
     using enum TOptionKind;
     static const std::vector<TTableMode> modes = {
         {Steps, ModeOption(Steps, "", Flag, "", "", SetNothing),
-         MarkText("RichagTable",
-                  "       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] "
-                  "[--sep C]\n"
-                  "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] "
-                  "[--no-clear]\n"
-                  "  выводит строку CSV на каждый шаг; --frames записывает DIR/step-NNNNNN.bmp на "
-                  "каждом\n"
-                  "  шаге\n"),
-         CheckFrames, RunSteps},
+         MarkText("RichagTable", "  выводит строку CSV на каждый шаг\n"), CheckFrames, RunSteps},
         {Analysis, ModeOption(Analysis, "--analysis", Flag, "", "", SetNothing),
-         MarkText(
-             "RichagTable",
-             "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
-             "  выводит положение, скорость и ускорение ползуна за один оборот кривошипа\n"),
+         MarkText("RichagTable",
+                  "  выводит положение, скорость и ускорение ползуна за один оборот кривошипа\n"),
          nullptr, OnDims<WriteAnalysis>},
         {Summary, ModeOption(Summary, "--summary", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
-             "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
              "  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент\n"
              "  изменения скорости, все углы, при которых достигается каждое крайнее положение, и\n"
              "  все развороты ползуна\n"),
@@ -560,26 +579,17 @@ const std::vector<TTableMode>& TableModes() {
         {Plan,
          ModeOption(Plan, "--plan", File, "FILE", MarkText("RichagTable", "файл плана"),
                     SetPlanFile),
-         MarkText(
-             "RichagTable",
-             "       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]\n"
-             "                    [--FIELD=TEXT ...]\n"
-             "  рисует план положений (N = 8, 12, 24 или 36) в FILE.png, FILE.svg или FILE.pdf,\n"
-             "  1000 x 750, если размер не задан; одна заданная сторона сохраняет отношение 4:3\n"),
+         MarkText("RichagTable", "  рисует план положений в FILE (%2), %1, если размер не задан;\n"
+                                 "  одна заданная сторона сохраняет отношение сторон\n"),
          CheckPlan, OnDims<WritePlan>},
         {Gif,
          ModeOption(Gif, "--gif", File, "FILE", MarkText("RichagTable", "файл GIF"), SetOutputFile),
-         MarkText("RichagTable",
-                  "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]\n"
-                  "                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]\n"
-                  "  делает один оборот кривошипа анимированным GIF размером с картинку; --crop "
-                  "обрезает\n"
-                  "  кадры по размаху механизма за оборот с полем 10 пикселей\n"),
+         MarkText("RichagTable", "  делает один оборот кривошипа анимированным GIF размером с "
+                                 "картинку; --crop обрезает\n"
+                                 "  кадры по размаху механизма за оборот с полем 10 пикселей\n"),
          CheckGif, OnDims<WriteTurnGif>},
         {Kinematics, ModeOption(Kinematics, "--kinematics", Flag, "", "", SetNothing),
          MarkText("RichagTable",
-                  "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "
-                  "[--FIELD=TEXT ...]\n"
                   "  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ\n"),
          nullptr, OnDims<WriteKinematics>},
         {Plans,
@@ -587,24 +597,17 @@ const std::vector<TTableMode>& TableModes() {
                     SetPlanFile),
          MarkText(
              "RichagTable",
-             "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
-             "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE.png, FILE.svg "
-             "или\n"
-             "  FILE.pdf (лист A4)\n"),
+             "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4\n"),
          CheckPlans, OnDims<WriteMotionPlans>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
-             "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
-             "[--FIELD=TEXT ...]\n"
              "  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за\n"
              "  оборот\n"),
          nullptr, OnDims<WriteForces>},
         {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
-             "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
-             "[--FIELD=TEXT ...]\n"
              "  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый\n"
              "  угол\n"),
          CheckDynamics, OnDims<WriteDynamics>},
@@ -613,18 +616,14 @@ const std::vector<TTableMode>& TableModes() {
                     MarkText("RichagTable", "коэффициент изменения скорости и ход"), SetKH),
          MarkText(
              "RichagTable",
-             "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
-             "  подбирает два размера (NAME: a b d L1 L2 L3; a,L2, если не заданы) по "
-             "коэффициенту\n"
-             "  изменения скорости K и ходу H, остальные не меняются; --save записывает набор\n"
-             "  размеров с ними\n"),
+             "  подбирает два размера (--free) по коэффициенту изменения скорости K и ходу H,\n"
+             "  остальные не меняются; --save записывает набор размеров с ними\n"),
          nullptr, RunSynthesizeMode},
         {Variants,
          ModeOption(Variants, "--variants", Integer, "N",
                     MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),
          MarkText(
              "RichagTable",
-             "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
              "  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов\n"),
          CheckVariants, RunVariantsMode},
     };

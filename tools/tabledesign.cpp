@@ -59,13 +59,13 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         if (!start.ParamsFile.empty())
             set = ReadDimensionSetFile(start.ParamsFile, start.Separator);
         set.Fields = StartTexts(start);
-        set.Fields[static_cast<int>(FreeDimField(request.Free[0]))] =
+        set.Fields[static_cast<int>(DimensionInfo(request.Free[0]).Field)] =
             WithSeparator(first, start.Separator);
-        set.Fields[static_cast<int>(FreeDimField(request.Free[1]))] =
+        set.Fields[static_cast<int>(DimensionInfo(request.Free[1]).Field)] =
             WithSeparator(second, start.Separator);
-        set.Trail = start.Trail;
-        const std::string pair =
-            std::string(FreeDimName(request.Free[0])) + ", " + FreeDimName(request.Free[1]);
+        set.Clear = start.Clear;
+        const std::string pair = std::string(DimensionInfo(request.Free[0]).Name) + ", " +
+                                 std::string(DimensionInfo(request.Free[1]).Name);
         set.DescriptionRu = "Синтез по K = " + Real(request.K) + " и H = " + Real(request.H) +
                             ": подобраны " + pair + ".";
         set.DescriptionEn = "Designed for K = " + Real(request.K) + " and H = " + Real(request.H) +
@@ -80,8 +80,8 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
     if (!result.Message.empty())
         err << "richag-table: " << result.Message << "\n";
     out << "name,value\n"
-        << FreeDimName(request.Free[0]) << "," << first << "\n"
-        << FreeDimName(request.Free[1]) << "," << second << "\n"
+        << DimensionInfo(request.Free[0]).Name << "," << first << "\n"
+        << DimensionInfo(request.Free[1]).Name << "," << second << "\n"
         << "time_ratio," << Real(result.Figures.TimeRatio) << "\n"
         << "stroke," << Real(result.Figures.Stroke) << "\n";
     return 0;

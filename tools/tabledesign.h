@@ -23,7 +23,7 @@ std::unique_ptr<QGuiApplication> HeadlessApplication();
 struct TDesignOptions {
     double K = 0;
     double H = 0;
-    std::array<TFreeDim, 2> Free = {TFreeDim::a, TFreeDim::L2};
+    std::array<TDimension, 2> Free = TSynthesisRequest().Free;
     std::string SaveFile;   // --save: a dimension set with the found pair
     int Variants = 0;       // --variants N
     std::uint64_t Seed = 1; // --seed S
@@ -32,12 +32,13 @@ struct TDesignOptions {
 };
 
 // The texts a run starts from (the window's defaults with the options' texts over them, read
-// with `Separator`), what --params named (--save keeps its interval) and the trail.
+// with `Separator`), what --params named (--save keeps its interval) and whether each step
+// starts on a clean picture.
 struct TDesignStart {
     std::vector<std::pair<TRichagField, std::string>> Fields;
     char Separator = '.';
     std::string ParamsFile;
-    bool Trail = true;
+    bool Clear = true; // each step starts on a clean picture
 };
 
 // --synthesize: "name,value" rows of the found pair and the achieved time_ratio and stroke;

@@ -161,6 +161,71 @@ constexpr TModeSet SpeedModes = TurnModes | Plans;
 constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics;
 constexpr TModeSet ForceModes = Forces | Dynamics;
 
+// "a, b или c": texts joined as a list in the run's language.
+std::string ChoiceList(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0                  ? ""
+                 : i + 1 == items.size() ? Translate("RichagTable", " или ")
+                                         : ", ") +
+                items[i];
+    return text;
+}
+
+std::string UnitChoices() {
+    std::vector<std::string> codes;
+    for (const TLengthUnitInfo& unit : LengthUnits)
+        codes.emplace_back(unit.Code);
+    return ChoiceList(codes);
+}
+
+std::string PositionChoices() {
+    std::vector<std::string> counts;
+    for (const int count : PlanPositionChoices)
+        counts.push_back(std::to_string(count));
+    return ChoiceList(counts);
+}
+
+std::string FreeChoices() {
+    std::vector<std::string> names;
+    for (const TDimension dim : FreeDimensions)
+        names.emplace_back(DimensionInfo(dim).Name);
+    return ChoiceList(names);
+}
+
+std::string LanguageChoices() {
+    std::vector<std::string> codes;
+    for (const TLanguage& language : Languages)
+        codes.emplace_back(language.Code);
+    return ChoiceList(codes);
+}
+
+// "m1,m2,m3,m4,m5": the names of the given values the option's list holds.
+std::string GivenValueNames(std::string_view option) {
+    std::string names;
+    for (const int row : GivenValueOptionList(option))
+        names += (names.empty() ? "" : ",") + std::string(GivenValues[row].Name);
+    return names;
+}
+
+// What an option is without it: the value of a fresh set of options.
+template <auto Member> std::string DefaultNumber() {
+    return RangeNumber(static_cast<double>(TTableOptions().*Member));
+}
+
+std::string DefaultPair() {
+    const auto pair = TTableOptions().Design.Free;
+    return std::string(DimensionInfo(pair[0]).Name) + "," +
+           std::string(DimensionInfo(pair[1]).Name);
+}
+
+// The refusal of a value that is none of the option's choices: "--unit: «km» — не m, dm, cm или
+// mm".
+[[noreturn]] void RefuseChoice(const TOptionValue& value) {
+    throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не %3"),
+                               {value.Name, value.Text, OptionChoices(value.Name)}));
+}
+
 TRichagField FieldOption(const std::string& option, std::string_view name) {
     const auto field = RichagFieldByName(name);
     if (!field)
@@ -189,8 +254,8 @@ constexpr TOptionRange GivenRange = Reals(0, MaxGivenValue);
 
 // An option of the force sheet's given values: the rows of GivenValues whose option it is, in
 // their places, take its number (a Real option, read already) or its list of numbers separated
-// by commas (`what` names the list in a refusal), each from 0 to MaxGivenValue.
-void SetGivenValues(TTableOptions& options, const TOptionValue& value, const char* what) {
+// by commas (a refusal names the list and its unit), each from 0 to MaxGivenValue.
+void SetGivenValues(TTableOptions& options, const TOptionValue& value) {
     const std::vector<int> rows = GivenValueOptionList(value.Name);
     if (rows.size() == 1) {
         options.Forces.Given[rows[0]] = value.Real;
@@ -204,7 +269,10 @@ void SetGivenValues(TTableOptions& options, const TOptionValue& value, const cha
             items.back() += c;
     }
     if (items.size() != rows.size())
-        RefuseForm(value, what);
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: «%2» — не %3 в %4"),
+                     {value.Name, value.Text, GivenValueNames(value.Name),
+                      Translate("GivenValues", std::string(GivenValues[rows[0]].Unit).c_str())}));
     for (std::size_t i = 0; i < rows.size(); ++i)
         options.Forces.Given[rows[i]] =
             ReadNumber(value.Name, items[i], TOptionKind::Real, GivenRange).Real;
@@ -239,7 +307,7 @@ void SetParams(TTableOptions& options, const TOptionValue& value) {
     options.SetFields.clear();
     for (int i = 0; i < RichagFieldCount; ++i)
         options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-    options.SetClear = set.Trail;
+    options.SetClear = set.Clear;
     options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
     options.SetUnit = set.Unit;
     options.SetRpm = set.Rpm;
@@ -292,7 +360,7 @@ void SetStrip(TTableOptions& options, const TOptionValue& value) {
 void SetUnit(TTableOptions& options, const TOptionValue& value) {
     const auto parsed = ParseLengthUnit(value.Text);
     if (!parsed)
-        RefuseForm(value, MarkText("RichagTable", "m, dm, cm или mm"));
+        RefuseChoice(value);
     options.Unit = *parsed;
     options.UnitGiven = true;
 }
@@ -300,7 +368,7 @@ void SetUnit(TTableOptions& options, const TOptionValue& value) {
 void SetPositions(TTableOptions& options, const TOptionValue& value) {
     if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), value.Whole) ==
         std::end(PlanPositionChoices))
-        RefuseForm(value, MarkText("RichagTable", "8, 12, 24 или 36"));
+        RefuseChoice(value);
     options.Positions = static_cast<int>(value.Whole);
 }
 
@@ -320,10 +388,11 @@ void SetLanguage(TTableOptions&, const TOptionValue& value) {
 
 void SetFree(TTableOptions& options, const TOptionValue& value) {
     const auto [first, second] = TwoParts(value, MarkText("RichagTable", "NAME,NAME"));
-    const auto a = FreeDimByName(first);
-    const auto b = FreeDimByName(second);
-    if (!a || !b)
-        RefuseForm(value, MarkText("RichagTable", "два из a, b, d, L1, L2, L3"));
+    const auto a = DimensionByName(first);
+    const auto b = DimensionByName(second);
+    if (!a || !b || !DimensionInfo(*a).Free || !DimensionInfo(*b).Free)
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не два из %3"),
+                                   {value.Name, value.Text, FreeChoices()}));
     if (*a == *b)
         throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» называет один размер дважды"),
                                    {value.Name, value.Text}));
@@ -335,6 +404,9 @@ void SetFree(TTableOptions& options, const TOptionValue& value) {
 const std::vector<TTableOption>& TableOptions() {
     using enum TOptionKind;
     static const std::string workingCodes = WorkingCodes("|", "|");
+    static const std::string massNames = GivenValueNames("--mass");
+    static const std::string inertiaNames = GivenValueNames("--inertia");
+    static const std::string resistanceNames = GivenValueNames("--resistance");
     static const std::vector<TTableOption> rows = {
         {"--params",
          File,
@@ -357,6 +429,12 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue& v) {
              o.Steps = static_cast<int>(v.Whole);
              o.StepsGiven = true;
+         },
+         nullptr,
+         [] {
+             return FillText(
+                 Translate("RichagTable", "%1 или последний шаг --at и --strip, если он дальше"),
+                 {DefaultNumber<&TTableOptions::Steps>()});
          }},
         {"--at",
          Text,
@@ -364,14 +442,22 @@ const std::vector<TTableOption>& TableOptions() {
          ModeBit(Steps),
          "K:FIELD=TEXT",
          MarkText("RichagTable", "текст поля перед шагом K"),
-         SetAt},
+         SetAt,
+         nullptr,
+         nullptr,
+         0,
+         true},
         {"--strip",
          Text,
          {},
          ModeBit(Steps),
          "P@K",
          MarkText("RichagTable", "полоса перед шагом K сдвигается в положение P"),
-         SetStrip},
+         SetStrip,
+         nullptr,
+         nullptr,
+         0,
+         true},
         {"--frames",
          File,
          {},
@@ -384,13 +470,15 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue& v) {
              o.Width = static_cast<std::int32_t>(v.Whole);
              o.WidthGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::Width>},
         {"--height", Integer, Wholes(0, MaxSide), PictureModes, "H",
          MarkText("RichagTable", "высота картинки"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Height = static_cast<std::int32_t>(v.Whole);
              o.HeightGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::Height>},
         {"--no-clear",
          Flag,
          {},
@@ -407,36 +495,44 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue& v) {
              o.Every = v.Real;
              o.EveryGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::Every>},
         {"--rpm", Real, Reals(MinCrankSpeed, MaxCrankSpeed), SpeedModes, "N",
          MarkText("RichagTable", "частота вращения кривошипа, об/мин, в сторону роста phi"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Rpm = v.Real;
              o.RpmGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::Rpm>},
         {"--unit",
          Text,
          {},
          UnitModes,
          "U",
-         MarkText("RichagTable", "единица длины модели: m, dm, cm или mm"),
-         SetUnit},
+         MarkText("RichagTable", "единица длины модели"),
+         SetUnit,
+         UnitChoices,
+         [] { return std::string(LengthUnitCode(TTableOptions().Unit)); }},
         {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG",
          MarkText("RichagTable", "угол кривошипа для планов"),
-         [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }, nullptr, nullptr,
+         ModeBit(Plans)},
         {"--positions", Integer, Wholes(8, 36), ModeBit(Plan), "N",
-         MarkText("RichagTable", "число положений плана: 8, 12, 24 или 36"), SetPositions},
+         MarkText("RichagTable", "число положений плана"), SetPositions, PositionChoices,
+         DefaultNumber<&TTableOptions::Positions>},
         {"--frames-per-turn", Integer, Wholes(1, 3600), ModeBit(Gif), "N",
          MarkText("RichagTable", "кадров GIF за один оборот"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.FramesPerTurn = static_cast<int>(v.Whole);
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::FramesPerTurn>},
         {"--delay", Integer, Wholes(2, 65535), ModeBit(Gif), "CS",
          MarkText("RichagTable", "пауза между кадрами GIF, сотые доли секунды"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.DelayCs = static_cast<int>(v.Whole);
              o.DelayGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::DelayCs>},
         {"--crop",
          Flag,
          {},
@@ -444,52 +540,52 @@ const std::vector<TTableOption>& TableOptions() {
          "",
          MarkText("RichagTable", "обрезает кадры GIF по размаху механизма"),
          [](TTableOptions& o, const TOptionValue&) { o.CropGif = true; }},
-        {"--mass",
-         Text,
-         {},
-         ForceModes,
-         "m1,m2,m3,m4,m5",
-         MarkText("RichagTable", "массы звеньев, кг, каждая — число от 0 до 1000000000"),
-         [](TTableOptions& o, const TOptionValue& v) {
-             SetGivenValues(o, v, MarkText("RichagTable", "m1,m2,m3,m4,m5 в кг"));
-         }},
-        {"--inertia",
-         Text,
-         {},
-         ForceModes,
-         "J1,J3,J4",
-         MarkText("RichagTable",
-                  "моменты инерции звеньев, кг·м², каждый — число от 0 до 1000000000"),
-         [](TTableOptions& o, const TOptionValue& v) {
-             SetGivenValues(o, v, MarkText("RichagTable", "J1,J3,J4 в кг·м²"));
-         }},
-        {"--resistance", Real, GivenRange, ForceModes, "F",
-         MarkText("RichagTable", "сила сопротивления на ползуне, Н"),
-         [](TTableOptions& o, const TOptionValue& v) { SetGivenValues(o, v, ""); }},
+        {"--mass", Text, GivenRange, ForceModes, massNames,
+         MarkText("RichagTable", "массы звеньев, кг"), SetGivenValues, nullptr, nullptr, 0, false,
+         true},
+        {"--inertia", Text, GivenRange, ForceModes, inertiaNames,
+         MarkText("RichagTable", "моменты инерции звеньев, кг·м²"), SetGivenValues, nullptr,
+         nullptr, 0, false, true},
+        {"--resistance", Real, GivenRange, ForceModes, resistanceNames,
+         MarkText("RichagTable", "сила сопротивления на ползуне, Н"), SetGivenValues, nullptr,
+         nullptr, 0, false, true},
         {"--no-gravity",
          Flag,
          {},
          ForceModes,
          "",
          MarkText("RichagTable", "без сил тяжести звеньев"),
-         [](TTableOptions& o, const TOptionValue&) { o.Forces.NoGravity = true; }},
+         [](TTableOptions& o, const TOptionValue&) { o.Forces.NoGravity = true; },
+         nullptr,
+         nullptr,
+         0,
+         false,
+         true},
         {"--working",
          Text,
          {},
          ForceModes,
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
-         SetWorking},
+         SetWorking,
+         nullptr,
+         nullptr,
+         0,
+         false,
+         true},
         {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
-         [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }, nullptr, nullptr,
+         ModeBit(Dynamics)},
         {"--free",
          Text,
          {},
          ModeBit(Synthesize),
          "NAME,NAME",
-         MarkText("RichagTable", "два подбираемых размера: два из a, b, d, L1, L2, L3"),
-         SetFree},
+         MarkText("RichagTable", "два подбираемых размера, каждый"),
+         SetFree,
+         FreeChoices,
+         DefaultPair},
         {"--save",
          File,
          {},
@@ -500,14 +596,18 @@ const std::vector<TTableOption>& TableOptions() {
         {"--seed", Integer, Wholes(0, std::numeric_limits<unsigned long long>::max()),
          ModeBit(Variants), "S",
          MarkText("RichagTable", "зерно вариантов: то же зерно — те же варианты"),
-         [](TTableOptions& o, const TOptionValue& v) { o.Design.Seed = v.Unsigned; }},
+         [](TTableOptions& o, const TOptionValue& v) { o.Design.Seed = v.Unsigned; }, nullptr,
+         [] { return std::to_string(TTableOptions().Design.Seed); }},
         {"--out",
          File,
          {},
          ModeBit(Variants),
          "DIR",
          MarkText("RichagTable", "папка вариантов (создаётся, если её нет)"),
-         [](TTableOptions& o, const TOptionValue& v) { o.Design.OutDir = v.Text; }},
+         [](TTableOptions& o, const TOptionValue& v) { o.Design.OutDir = v.Text; },
+         nullptr,
+         nullptr,
+         ModeBit(Variants)},
         {"--ranges",
          File,
          {},
@@ -520,8 +620,10 @@ const std::vector<TTableOption>& TableOptions() {
          {},
          AllModes,
          "LANG",
-         MarkText("RichagTable", "язык сообщений и справки: ru (по умолчанию) или en"),
-         SetLanguage},
+         MarkText("RichagTable", "язык сообщений и справки"),
+         SetLanguage,
+         LanguageChoices,
+         [] { return std::string(SourceLanguage().Code); }},
         {"--help",
          Flag,
          {},
@@ -538,6 +640,13 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue&) { o.Version = true; }},
     };
     return rows;
+}
+
+std::string OptionChoices(std::string_view name) {
+    for (const TTableOption& row : TableOptions())
+        if (row.Name == name && row.Choices)
+            return row.Choices();
+    return "";
 }
 
 // The parser, step by step: each argument read through its row, the mode found, every option

@@ -64,10 +64,6 @@
         <translation>unknown key &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; должно быть числом от 0 до 1e9</source>
-        <translation>&quot;%1&quot; must be a number from 0 to 1e9</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; должно быть списком из %2 чисел</source>
         <translation>&quot;%1&quot; must be a list of %2 numbers</translation>
     </message>
@@ -173,6 +169,37 @@
     <message>
         <source>Маховик для такого коэффициента неравномерности не найден</source>
         <translation>No flywheel was found for this coefficient of speed fluctuation</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFormats</name>
+    <message>
+        <source>Рисунок PNG</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>рисунком PNG</source>
+        <translation>as a PNG picture</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG</source>
+        <translation>SVG picture</translation>
+    </message>
+    <message>
+        <source>рисунком SVG</source>
+        <translation>as an SVG picture</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>листом PDF с основной надписью</source>
+        <translation>as a PDF sheet with the title block</translation>
+    </message>
+    <message>
+        <source> или %1</source>
+        <translation> or %1</translation>
     </message>
 </context>
 <context>
@@ -605,10 +632,6 @@
         <translation>No solution: for no %1 in the region searched (%2) can the linkage be assembled over the whole turn; the rod L3 does not reach the guide.</translation>
     </message>
     <message>
-        <source> K задаётся прежде всего размахом кулисы, а его определяют a, b и L1: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров a, b, L1.</source>
-        <translation> K is set first of all by the lever swing, which a, b and L1 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions a, b, L1.</translation>
-    </message>
-    <message>
         <source>Решения нет: при свободных %1 коэффициент K = %2 недостижим — в просмотренной области (%3) он лежит от %4 до %5.</source>
         <translation>No solution: with %1 free the time ratio K = %2 cannot be reached; in the region searched (%3) it lies from %4 to %5.</translation>
     </message>
@@ -623,6 +646,18 @@
     <message>
         <source>Решения нет: каждое из значений K и H по отдельности достижимо, но никакие %1 в просмотренной области (%2) не дают вместе %3 при сборке механизма на всём обороте.</source>
         <translation>No solution: K and H can each be reached alone, but no %1 in the region searched (%2) give %3 together with the linkage assembled over the whole turn.</translation>
+    </message>
+    <message>
+        <source>Свободными могут быть только размеры %1.</source>
+        <translation>Only the dimensions %1 can be free.</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> K задаётся прежде всего размахом кулисы, а его определяют %4: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров %5.</source>
+        <translation> K is set first of all by the lever swing, which %4 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions %5.</translation>
     </message>
 </context>
 <context>

@@ -28,14 +28,6 @@
         <translation>--height: %1 needs a picture at least 1 pixel high</translation>
     </message>
     <message>
-        <source>%1: для %2 из %3 кадров по %4 пикселей нужно %5 памяти, больше допустимого 1 ГиБ (%6)</source>
-        <translation>%1: %2 of %3 frames of %4 pixels would need %5 of memory, above the 1 GiB allowed (%6)</translation>
-    </message>
-    <message>
-        <source>%1: для %2 в %3 пикселей нужно %4 памяти, больше допустимого 1 ГиБ (%5)</source>
-        <translation>%1: %2 of %3 pixels would need %4 of memory, above the 1 GiB allowed (%5)</translation>
-    </message>
-    <message>
         <source>меньше --width или --height</source>
         <translation>a smaller --width or --height</translation>
     </message>
@@ -68,141 +60,28 @@
         <translation>--variants: needs --out DIR, the folder for the variants</translation>
     </message>
     <message>
-        <source>%1: «%2» не оканчивается на .png, .svg или .pdf</source>
-        <translation>%1: &apos;%2&apos; does not end in .png, .svg or .pdf</translation>
-    </message>
-    <message>
         <source>%1: «%2» — не %3</source>
         <translation>%1: &apos;%2&apos; is not %3</translation>
-    </message>
-    <message>
-        <source>       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]
-                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]
-  выводит строку CSV на каждый шаг; --frames записывает DIR/step-NNNNNN.bmp на каждом
-  шаге
-</source>
-        <translation>       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]
-                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]
-  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]
-  выводит положение, скорость и ускорение ползуна за один оборот кривошипа
-</source>
-        <translation>       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]
-  prints the slider&apos;s position, velocity and acceleration over one crank turn
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --summary [--FIELD=TEXT ...] [--sep C]
-  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент
-  изменения скорости, все углы, при которых достигается каждое крайнее положение, и
-  все развороты ползуна
-</source>
-        <translation>       richag-table --summary [--FIELD=TEXT ...] [--sep C]
-  prints the turn&apos;s figures: extreme positions, stroke, stroke angles, time ratio,
-  every angle at which each extreme is reached and every reversal of the slider
-</translation>
     </message>
     <message>
         <source>файл плана</source>
         <translation>the plan&apos;s file</translation>
     </message>
     <message>
-        <source>       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]
-                    [--FIELD=TEXT ...]
-  рисует план положений (N = 8, 12, 24 или 36) в FILE.png, FILE.svg или FILE.pdf,
-  1000 x 750, если размер не задан; одна заданная сторона сохраняет отношение 4:3
-</source>
-        <translation>       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]
-                    [--FIELD=TEXT ...]
-  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf,
-  1000 x 750 unless given; one side given alone keeps that 4:3 shape
-</translation>
-    </message>
-    <message>
         <source>файл GIF</source>
         <translation>the GIF&apos;s file</translation>
-    </message>
-    <message>
-        <source>       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]
-                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]
-  делает один оборот кривошипа анимированным GIF размером с картинку; --crop обрезает
-  кадры по размаху механизма за оборот с полем 10 пикселей
-</source>
-        <translation>       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]
-                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]
-  makes one crank turn as an animated GIF at the picture&apos;s size; --crop cuts the
-  frames to the linkage&apos;s extent over the turn with a margin of 10 pixels
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [--FIELD=TEXT ...]
-  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ
-</source>
-        <translation>       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [--FIELD=TEXT ...]
-  prints every link&apos;s velocity and acceleration over one crank turn, in SI
-</translation>
     </message>
     <message>
         <source>файл планов</source>
         <translation>the plans&apos; file</translation>
     </message>
     <message>
-        <source>       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]
-  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE.png, FILE.svg или
-  FILE.pdf (лист A4)
-</source>
-        <translation>       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]
-  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,
-  FILE.svg or FILE.pdf (an A4 sheet)
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] [--FIELD=TEXT ...]
-  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за
-  оборот
-</source>
-        <translation>       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] [--FIELD=TEXT ...]
-  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one turn
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]
-  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый
-  угол
-</source>
-        <translation>       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]
-  prints the reduced quantities&apos; summary and the flywheel for delta; --every: a row per angle
-</translation>
-    </message>
-    <message>
         <source>коэффициент изменения скорости и ход</source>
         <translation>the time ratio and the stroke</translation>
     </message>
     <message>
-        <source>       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]
-  подбирает два размера (NAME: a b d L1 L2 L3; a,L2, если не заданы) по коэффициенту
-  изменения скорости K и ходу H, остальные не меняются; --save записывает набор
-  размеров с ними
-</source>
-        <translation>       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]
-  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K
-  and the stroke H, every other one kept; --save writes the dimension set with them
-</translation>
-    </message>
-    <message>
         <source>число вариантов</source>
         <translation>the number of variants</translation>
-    </message>
-    <message>
-        <source>       richag-table --variants N [--seed S] --out DIR [--ranges FILE]
-  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов
-</source>
-        <translation>       richag-table --variants N [--seed S] --out DIR [--ranges FILE]
-  writes N variants (dimension sets, task sheets) and their answer key into DIR
-</translation>
     </message>
     <message>
         <source>стандартный вывод не удалось записать</source>
@@ -265,24 +144,12 @@
         <translation>P@K</translation>
     </message>
     <message>
-        <source>m, dm, cm или mm</source>
-        <translation>m, dm, cm or mm</translation>
-    </message>
-    <message>
-        <source>8, 12, 24 или 36</source>
-        <translation>8, 12, 24 or 36</translation>
-    </message>
-    <message>
         <source>%1: «%2» — не язык программы (%3)</source>
         <translation>%1: &apos;%2&apos; is not a language of the program (%3)</translation>
     </message>
     <message>
         <source>NAME,NAME</source>
         <translation>NAME,NAME</translation>
-    </message>
-    <message>
-        <source>два из a, b, d, L1, L2, L3</source>
-        <translation>two of a, b, d, L1, L2, L3</translation>
     </message>
     <message>
         <source>%1: «%2» называет один размер дважды</source>
@@ -333,16 +200,8 @@
         <translation>the crank&apos;s speed, revolutions per minute, toward growing phi</translation>
     </message>
     <message>
-        <source>единица длины модели: m, dm, cm или mm</source>
-        <translation>one model unit: m, dm, cm or mm</translation>
-    </message>
-    <message>
         <source>угол кривошипа для планов</source>
         <translation>the crank angle of the plans</translation>
-    </message>
-    <message>
-        <source>число положений плана: 8, 12, 24 или 36</source>
-        <translation>the plan&apos;s positions: 8, 12, 24 or 36</translation>
     </message>
     <message>
         <source>кадров GIF за один оборот</source>
@@ -355,22 +214,6 @@
     <message>
         <source>обрезает кадры GIF по размаху механизма</source>
         <translation>cuts the GIF&apos;s frames to the linkage&apos;s extent</translation>
-    </message>
-    <message>
-        <source>массы звеньев, кг, каждая — число от 0 до 1000000000</source>
-        <translation>the links&apos; masses, kg, each a number from 0 to 1000000000</translation>
-    </message>
-    <message>
-        <source>m1,m2,m3,m4,m5 в кг</source>
-        <translation>m1,m2,m3,m4,m5 in kg</translation>
-    </message>
-    <message>
-        <source>моменты инерции звеньев, кг·м², каждый — число от 0 до 1000000000</source>
-        <translation>the links&apos; moments of inertia, kg m^2, each a number from 0 to 1000000000</translation>
-    </message>
-    <message>
-        <source>J1,J3,J4 в кг·м²</source>
-        <translation>J1,J3,J4 in kg m^2</translation>
     </message>
     <message>
         <source>сила сопротивления на ползуне, Н</source>
@@ -389,10 +232,6 @@
         <translation>the coefficient of fluctuation of the crank&apos;s speed</translation>
     </message>
     <message>
-        <source>два подбираемых размера: два из a, b, d, L1, L2, L3</source>
-        <translation>the two dimensions found: two of a, b, d, L1, L2, L3</translation>
-    </message>
-    <message>
         <source>записывает найденный набор размеров</source>
         <translation>writes the dimension set found</translation>
     </message>
@@ -407,10 +246,6 @@
     <message>
         <source>диапазоны, из которых выбираются варианты</source>
         <translation>the ranges the variants are drawn from</translation>
-    </message>
-    <message>
-        <source>язык сообщений и справки: ru (по умолчанию) или en</source>
-        <translation>the language of the messages and the usage: ru (the default) or en</translation>
     </message>
     <message>
         <source>выводит эту справку</source>
@@ -469,29 +304,158 @@
         <translation>%1: cannot write into &apos;%2&apos;: %3</translation>
     </message>
     <message>
-        <source> --no-gravity, --working (ниже)
-</source>
-        <translation> --no-gravity, --working (below)
-</translation>
-    </message>
-    <message>
-        <source>  --params SET читает набор размеров в любом режиме, кроме --variants; параметры
-  командной строки главнее него, где бы ни стояли. Один режим за запуск; параметр,
-  которого режим не принимает, отвергается. GIF, серия --frames или план PNG,
-  пикселям которых нужно больше 1 ГиБ памяти, отвергаются до начала: 8 байт на
-  пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра, хранимых до записи
-  файла
-</source>
-        <translation>  --params SET reads a dimension set in any mode but --variants; options on the command
-  line override it anywhere. One mode a run; an option its mode does not take is refused.
-  a GIF, a --frames series or a PNG plan whose pixels would need more than 1 GiB of memory
-  is refused before it starts: 8 bytes a pixel of the picture, and for a GIF 3 more a
-  pixel of every frame, kept until the file is written
-</translation>
-    </message>
-    <message>
         <source> или </source>
         <translation> or </translation>
+    </message>
+    <message>
+        <source>каждое — %1</source>
+        <translation>each %1</translation>
+    </message>
+    <message>
+        <source>без него — %1</source>
+        <translation>default %1</translation>
+    </message>
+    <message>
+        <source> (ниже)</source>
+        <translation> (below)</translation>
+    </message>
+    <message>
+        <source>  Один режим за запуск; параметр, которого режим не принимает, отвергается. GIF, серия
+  --frames или план PNG, пикселям которых нужно больше %1 памяти, отвергаются до
+  начала: 8 байт на пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра,
+  хранимых до записи файла
+</source>
+        <translation>  One mode a run; an option the mode does not take is refused. A GIF, a --frames series or
+  a PNG plan whose pixels would need more than %1 of memory is refused before it starts:
+  8 bytes a pixel of the picture, and for a GIF 3 more a pixel of every frame, held until
+  the file is written
+</translation>
+    </message>
+    <message>
+        <source>%1: для %2 из %3 кадров по %4 пикселей нужно %5 памяти, больше допустимого %7 (%6)</source>
+        <translation>%1: %2 of %3 frames of %4 pixels would need %5 of memory, above the %7 allowed (%6)</translation>
+    </message>
+    <message>
+        <source>%1: для %2 в %3 пикселей нужно %4 памяти, больше допустимого %6 (%5)</source>
+        <translation>%1: %2 of %3 pixels would need %4 of memory, above the %6 allowed (%5)</translation>
+    </message>
+    <message>
+        <source>  выводит строку CSV на каждый шаг
+</source>
+        <translation>  prints one CSV row per step
+</translation>
+    </message>
+    <message>
+        <source>  выводит положение, скорость и ускорение ползуна за один оборот кривошипа
+</source>
+        <translation>  prints the slider&apos;s position, velocity and acceleration over one crank turn
+</translation>
+    </message>
+    <message>
+        <source>  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент
+  изменения скорости, все углы, при которых достигается каждое крайнее положение, и
+  все развороты ползуна
+</source>
+        <translation>  prints the turn&apos;s figures: extreme positions, stroke, stroke angles, time ratio,
+  every angle at which each extreme is reached and every reversal of the slider
+</translation>
+    </message>
+    <message>
+        <source>  делает один оборот кривошипа анимированным GIF размером с картинку; --crop обрезает
+  кадры по размаху механизма за оборот с полем 10 пикселей
+</source>
+        <translation>  makes one crank turn as an animated GIF at the picture&apos;s size; --crop cuts the
+  frames to the linkage&apos;s extent over the turn with a margin of 10 pixels
+</translation>
+    </message>
+    <message>
+        <source>  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ
+</source>
+        <translation>  prints every link&apos;s velocity and acceleration over one crank turn, in SI
+</translation>
+    </message>
+    <message>
+        <source>  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за
+  оборот
+</source>
+        <translation>  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one turn
+</translation>
+    </message>
+    <message>
+        <source>  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый
+  угол
+</source>
+        <translation>  prints the reduced quantities&apos; summary and the flywheel for delta; --every: a row per angle
+</translation>
+    </message>
+    <message>
+        <source>  подбирает два размера (--free) по коэффициенту изменения скорости K и ходу H,
+  остальные не меняются; --save записывает набор размеров с ними
+</source>
+        <translation>  finds two dimensions (--free) for the time ratio K and the stroke H, every other one
+  kept; --save writes the dimension set with them
+</translation>
+    </message>
+    <message>
+        <source>  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов
+</source>
+        <translation>  writes N variants (dimension sets, task sheets) and their answer key into DIR
+</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не %3 в %4</source>
+        <translation>%1: &apos;%2&apos; is not %3 in %4</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не два из %3</source>
+        <translation>%1: &apos;%2&apos; is not two of %3</translation>
+    </message>
+    <message>
+        <source>%1 или последний шаг --at и --strip, если он дальше</source>
+        <translation>%1, or the last step --at and --strip name when it is later</translation>
+    </message>
+    <message>
+        <source>единица длины модели</source>
+        <translation>one model unit</translation>
+    </message>
+    <message>
+        <source>число положений плана</source>
+        <translation>the plan&apos;s positions</translation>
+    </message>
+    <message>
+        <source>массы звеньев, кг</source>
+        <translation>the links&apos; masses, kg</translation>
+    </message>
+    <message>
+        <source>моменты инерции звеньев, кг·м²</source>
+        <translation>the links&apos; moments of inertia, kg m^2</translation>
+    </message>
+    <message>
+        <source>два подбираемых размера, каждый</source>
+        <translation>the two dimensions found, each</translation>
+    </message>
+    <message>
+        <source>язык сообщений и справки</source>
+        <translation>the language of the messages and the usage</translation>
+    </message>
+    <message>
+        <source>%1: «%2» не оканчивается на %3</source>
+        <translation>%1: &apos;%2&apos; does not end in %3</translation>
+    </message>
+    <message>
+        <source>  рисует план положений в FILE (%2), %1, если размер не задан;
+  одна заданная сторона сохраняет отношение сторон
+</source>
+        <translation>  draws the plan of positions as FILE (%2), %1 unless given; one side given alone keeps
+  that shape
+</translation>
+    </message>
+    <message>
+        <source>  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4
+</source>
+        <translation>  draws the plans of velocities and accelerations at the crank angle DEG as FILE (%2),
+  an A4 sheet
+</translation>
     </message>
 </context>
 </TS>

@@ -92,10 +92,6 @@
         <translation>Printing failed: the printer did not take the page</translation>
     </message>
     <message>
-        <source>Документ PDF</source>
-        <translation>PDF document</translation>
-    </message>
-    <message>
         <source>Печать…</source>
         <translation>Print…</translation>
     </message>
@@ -240,14 +236,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>One turn of the crank as an animated GIF</translation>
     </message>
     <message>
-        <source>Рисунок PNG</source>
-        <translation>PNG picture</translation>
-    </message>
-    <message>
-        <source>Рисунок SVG</source>
-        <translation>SVG picture</translation>
-    </message>
-    <message>
         <source>Запись анимации GIF…</source>
         <translation>Writing the animated GIF…</translation>
     </message>
@@ -301,12 +289,12 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
 <context>
     <name>TForceGivenWindow</name>
     <message>
-        <source>Графики PNG…</source>
-        <translation>Plots PNG…</translation>
-    </message>
-    <message>
         <source>Таблица CSV…</source>
         <translation>CSV table…</translation>
+    </message>
+    <message>
+        <source>Графики %1…</source>
+        <translation>Plots %1…</translation>
     </message>
 </context>
 <context>
@@ -318,10 +306,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Положение кривошипа φ, °:</source>
         <translation>Crank position φ, °:</translation>
-    </message>
-    <message>
-        <source>Схема PNG…</source>
-        <translation>Sheet PNG…</translation>
     </message>
     <message>
         <source>Напечатать схему сил или графики (что открыто на вкладке) с основной надписью</source>
@@ -430,6 +414,10 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Таблица CSV</source>
         <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Схема %1…</source>
+        <translation>Sheet %1…</translation>
     </message>
 </context>
 <context>
@@ -700,32 +688,8 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>n, rpm:</translation>
     </message>
     <message>
-        <source>Сохранить PNG…</source>
-        <translation>Save PNG…</translation>
-    </message>
-    <message>
-        <source>Сохранить SVG…</source>
-        <translation>Save SVG…</translation>
-    </message>
-    <message>
-        <source>Сохранить PDF…</source>
-        <translation>Save PDF…</translation>
-    </message>
-    <message>
         <source>Напечатать лист планов с основной надписью (A3: масштабы верны)</source>
         <translation>Print the sheet of diagrams with the title block (A3: the scales hold)</translation>
-    </message>
-    <message>
-        <source>Сохранить лист планов рисунком PNG (A4, 150 точек на дюйм)</source>
-        <translation>Save the sheet of diagrams as a PNG picture (A4, 150 dots per inch)</translation>
-    </message>
-    <message>
-        <source>Сохранить лист планов рисунком SVG</source>
-        <translation>Save the sheet of diagrams as an SVG picture</translation>
-    </message>
-    <message>
-        <source>Сохранить лист планов в PDF на листе A3 с основной надписью</source>
-        <translation>Save the sheet of diagrams as PDF on an A3 sheet with the title block</translation>
     </message>
     <message>
         <source>Механизм в этом положении не собирается.</source>
@@ -736,12 +700,12 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>No diagrams: correct the dimensions in the window</translation>
     </message>
     <message>
-        <source>Рисунок PNG</source>
-        <translation>PNG picture</translation>
+        <source>Сохранить %1…</source>
+        <translation>Save %1…</translation>
     </message>
     <message>
-        <source>Рисунок SVG</source>
-        <translation>SVG picture</translation>
+        <source>Сохранить лист планов %1</source>
+        <translation>Save the sheet of diagrams %1</translation>
     </message>
 </context>
 <context>
@@ -771,14 +735,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>Crank speed n, rpm:</translation>
     </message>
     <message>
-        <source>Сохранить PNG…</source>
-        <translation>Save PNG…</translation>
-    </message>
-    <message>
-        <source>Сохранить SVG…</source>
-        <translation>Save SVG…</translation>
-    </message>
-    <message>
         <source>Напечатать три графика на листе с основной надписью</source>
         <translation>Print the three plots on a sheet with the title block</translation>
     </message>
@@ -789,14 +745,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Сохранить таблицу…</source>
         <translation>Save table…</translation>
-    </message>
-    <message>
-        <source>Сохранить три графика рисунком PNG</source>
-        <translation>Save the three plots as a PNG picture</translation>
-    </message>
-    <message>
-        <source>Сохранить три графика рисунком SVG</source>
-        <translation>Save the three plots as an SVG picture</translation>
     </message>
     <message>
         <source>Таблица, строка на каждый градус, в буфер обмена в формате CSV: десятичная точка, столбцы через запятую, заголовки как у richag-table</source>
@@ -839,14 +787,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>   s = %1 m   v = %2 m/s   a = %3 m/s²</translation>
     </message>
     <message>
-        <source>Рисунок PNG</source>
-        <translation>PNG picture</translation>
-    </message>
-    <message>
-        <source>Рисунок SVG</source>
-        <translation>SVG picture</translation>
-    </message>
-    <message>
         <source>Графиков нет: %1</source>
         <translation>No plots: %1</translation>
     </message>
@@ -859,12 +799,12 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>CSV table</translation>
     </message>
     <message>
-        <source>Сохранить PDF…</source>
-        <translation>Save PDF…</translation>
+        <source>Сохранить %1…</source>
+        <translation>Save %1…</translation>
     </message>
     <message>
-        <source>Сохранить три графика листом PDF с основной надписью, как при печати</source>
-        <translation>Save the three plots as a PDF sheet with the title block, as printed</translation>
+        <source>Сохранить три графика %1</source>
+        <translation>Save the three plots %1</translation>
     </message>
 </context>
 <context>
@@ -878,44 +818,20 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>Positions:</translation>
     </message>
     <message>
-        <source>Сохранить PNG…</source>
-        <translation>Save PNG…</translation>
-    </message>
-    <message>
-        <source>Сохранить SVG…</source>
-        <translation>Save SVG…</translation>
-    </message>
-    <message>
-        <source>Сохранить PDF…</source>
-        <translation>Save PDF…</translation>
-    </message>
-    <message>
         <source>Напечатать план на листе с основной надписью</source>
         <translation>Print the diagram on a sheet with the title block</translation>
-    </message>
-    <message>
-        <source>Сохранить план рисунком PNG размером с окно</source>
-        <translation>Save the diagram as a PNG picture the size of the window</translation>
-    </message>
-    <message>
-        <source>Сохранить план рисунком SVG размером с окно</source>
-        <translation>Save the diagram as an SVG picture the size of the window</translation>
-    </message>
-    <message>
-        <source>Сохранить план листом PDF (A4) с основной надписью</source>
-        <translation>Save the diagram as a PDF sheet (A4) with the title block</translation>
     </message>
     <message>
         <source>План положений не построен: исправьте размеры в окне</source>
         <translation>No position diagram: correct the dimensions in the window</translation>
     </message>
     <message>
-        <source>Рисунок PNG</source>
-        <translation>PNG picture</translation>
+        <source>Сохранить %1…</source>
+        <translation>Save %1…</translation>
     </message>
     <message>
-        <source>Рисунок SVG</source>
-        <translation>SVG picture</translation>
+        <source>Сохранить план %1</source>
+        <translation>Save the diagram %1</translation>
     </message>
 </context>
 <context>
@@ -1102,21 +1018,6 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>С&amp;правка</source>
         <translation>&amp;Help</translation>
-    </message>
-</context>
-<context>
-    <name>TurnPlot</name>
-    <message>
-        <source>Рисунок PNG</source>
-        <translation>PNG picture</translation>
-    </message>
-    <message>
-        <source>Рисунок SVG</source>
-        <translation>SVG picture</translation>
-    </message>
-    <message>
-        <source>Документ PDF</source>
-        <translation>PDF document</translation>
     </message>
 </context>
 <context>

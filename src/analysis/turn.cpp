@@ -59,21 +59,11 @@ TLinkageDims ReadLinkageDims(const TRichagTexts& texts, char decimalSeparator) {
             BadField(field, texts[i]);
         }
     }
-    const auto real = [&](F field) {
-        const std::string& text = texts[static_cast<std::size_t>(field)];
-        return static_cast<double>(ReadRealField(field, text, decimalSeparator));
-    };
     TLinkageDims dims;
-    dims.a = real(F::Ca);
-    dims.b = real(F::Cb);
-    dims.d = real(F::Cd);
-    dims.Lambda = real(F::Clambda);
-    dims.Fi0 = real(F::CFi0);
-    dims.L1 = real(F::CL1);
-    dims.L2 = real(F::CL2);
-    dims.L3 = real(F::CL3);
-    dims.L22 = real(F::CL22);
-    dims.Scale = real(F::Mashtab);
+    for (const TDimensionInfo& row : Dimensions) {
+        const std::string& text = texts[static_cast<std::size_t>(row.Field)];
+        dims[row.Dimension] = static_cast<double>(ReadRealField(row.Field, text, decimalSeparator));
+    }
     return dims;
 }
 

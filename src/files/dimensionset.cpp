@@ -39,7 +39,7 @@ std::string Exchanged(std::string text, char from, char to) {
 }
 
 constexpr const char* VersionKey = "version";
-constexpr const char* TrailKey = "CB1";
+constexpr const char* ClearKey = "CB1";
 constexpr const char* DescriptionKey = "description";
 constexpr const char* UnitKey = "unit";
 
@@ -162,17 +162,17 @@ TSetKey IntervalKey() {
     return key;
 }
 
-TSetKey TrailKeyRow() {
+TSetKey ClearKeyRow() {
     TSetKey key;
-    key.Name = TrailKey;
+    key.Name = ClearKey;
     key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
         if (!value.isBool())
             Bad(reading.FileName,
                 Translate("DimensionSet", "значение \"CB1\" должно быть true или false"));
-        set.Trail = value.toBool();
+        set.Clear = value.toBool();
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
-        object.insert(TrailKey, set.Trail);
+        object.insert(ClearKey, set.Clear);
     };
     return key;
 }
@@ -269,8 +269,8 @@ TSetKey ForcesKeyRow() {
         }
         const auto amount = [&](const QJsonValue& number, const std::string& name) {
             if (!number.isDouble() || !GivenValueRange.Holds(number.toDouble()))
-                bad(FillText(Translate("DimensionSet", "\"%1\" должно быть числом от 0 до 1e9"),
-                             {name}));
+                bad(FillText(Translate("DimensionSet", "\"%1\" должно быть числом %2"),
+                             {name, GivenValueRange.Described('.')}));
             return number.toDouble();
         };
         TForceParams params;
@@ -371,7 +371,7 @@ const std::vector<TSetKey>& SetKeys() {
         for (int i = 0; i < RichagFieldCount; ++i)
             rows.push_back(FieldKey(static_cast<TRichagField>(i)));
         rows.push_back(IntervalKey());
-        rows.push_back(TrailKeyRow());
+        rows.push_back(ClearKeyRow());
         rows.push_back(UnitKeyRow());
         rows.push_back(ForcesKeyRow());
         rows.push_back(

@@ -27,14 +27,14 @@ constexpr qint64 DimensionSetMaxBytes = 64 * 1024;
 struct TDimensionSet {
     TRichagTexts Fields = DefaultRichagTexts(); // by TRichagField, with the machine's separator
     std::string Interval = std::string(RichagIntervalField.Default); // Edit1
-    bool Trail = true; // CB1: each step starts on a clean picture
+    bool Clear = true; // CB1: each step starts on a clean picture (false: a trail)
     std::string DescriptionRu;
     std::string DescriptionEn;
     // What one model unit is in the course analyses: the optional key "unit" ("m", "dm", "cm",
     // "mm"); a set without it is in metres, and a set in metres is written without it.
     TLengthUnit Unit = TLengthUnit::Metre;
     // The force sheet's given values: the optional section "forces" ({"m": [m1..m5] kg, "J":
-    // [J1, J3, J4] kg m^2, "F": N, "gravity": true or false, "working": "slow", "increasing" or
+    // [JS1, JS3, JS4] kg m^2, "F": N, "gravity": true or false, "working": "slow", "increasing" or
     // "decreasing"}); without it the sheets take their defaults for the dimensions.
     std::optional<TForceParams> Forces;
     // The crank speed n, rpm: the optional key "rpm" (the one rule of model/limits.h); a set

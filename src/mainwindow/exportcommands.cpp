@@ -4,11 +4,12 @@
 #include "analysis/userinput.h"
 #include "mainwindow/extrashost.h"
 #include "mainwindow/menucommand.h"
-#include "picture/imagefiles.h"
+#include "picture/exportformats.h"
 #include "picture/picture.h"
 #include "picture/scenesvg.h"
 #include "picture/turngif.h"
 #include "ui/dialogs.h"
+#include "ui/drawingwindow.h"
 #include "ui/saveas.h"
 
 #include <QCoreApplication>
@@ -70,8 +71,11 @@ void TExportCommands::SavePicturePng() {
     const QImage copy = picture->Copy(size.width(), size.height());
     if (copy.isNull())
         throw NoPictureYet();
-    SaveAs(Text(QT_TRANSLATE_NOOP("TExportCommands", "Рисунок PNG")).toStdString(), ".png",
-           "richag.png", [&copy] { return PngBytes(copy); });
+    TExportDrawing drawing;
+    drawing.Stem = "richag";
+    drawing.Size = copy.size();
+    drawing.Picture = [&copy] { return copy; };
+    SaveDrawing(drawing, ExportFormat(".png"));
 }
 
 void TExportCommands::SavePictureSvg() {
@@ -80,8 +84,10 @@ void TExportCommands::SavePictureSvg() {
     if (!picture || !picture->HasDrawing() || size.width() <= 0 || size.height() <= 0)
         throw NoPictureYet();
     const std::vector<TRichagScene> scenes = picture->DrawnScenes();
-    SaveAs(Text(QT_TRANSLATE_NOOP("TExportCommands", "Рисунок SVG")).toStdString(), ".svg",
-           "richag.svg", [&] { return SceneSvg(scenes, size.width(), size.height()); });
+    // The picture's own vector form, scene by scene, under the format's name.
+    const TExportFormat& svg = ExportFormat(".svg");
+    SaveAs(FormatFilter(svg).toStdString(), svg.Extension, std::string("richag") + svg.Extension,
+           [&] { return SceneSvg(scenes, size.width(), size.height()); });
 }
 
 void TExportCommands::SaveTurnGif() {
@@ -92,7 +98,7 @@ void TExportCommands::WriteTurnGif() {
     TTurnGifRequest request;
     request.Texts = FieldTexts(host_);
     request.Separator = host_.DecimalSeparator();
-    request.Clear = host_.Trail();
+    request.Clear = host_.Clear();
     request.Width = host_.PictureSize().width();
     request.Height = host_.PictureSize().height();
     // The fields and the interval are read first: a bad one is named before any dialog opens.

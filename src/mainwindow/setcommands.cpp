@@ -98,7 +98,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
     for (int i = 0; i < RichagFieldCount; ++i)
         host_.SetFieldText(static_cast<TRichagField>(i), set.Fields[i]);
     host_.SetIntervalText(set.Interval);
-    host_.SetTrail(set.Trail);
+    host_.SetClear(set.Clear);
     {
         const TUserInput::TBatch batch(input_);
         FollowFields(host_, input_);
@@ -166,7 +166,7 @@ void TSetCommands::SaveDimensionSet() {
     TDimensionSet set;
     set.Fields = FieldTexts(host_);
     set.Interval = host_.IntervalText();
-    set.Trail = host_.Trail();
+    set.Clear = host_.Clear();
     set.Unit = input_.Unit();
     set.Forces = input_.KeptGiven();
     set.Rpm = input_.Rpm();

@@ -10,8 +10,9 @@ constexpr double MinCrankSpeed = 0.01; // rpm
 constexpr double MaxCrankSpeed = 1e6;  // rpm
 constexpr double DefaultCrankSpeed = 60;
 
-// Masses, moments of inertia and the resistance: 0 up to this. Far above any linkage of the
-// course, and low enough that the energies of a turn at the fastest crank stay finite.
+// Masses, moments of inertia and the resistance: 0 up to this wherever they are given. Far above
+// any linkage of the course, and low enough that the energies of a turn at the fastest crank stay
+// finite (beyond it the dynamics overflowed and said the crank could not turn round).
 constexpr double MaxGivenValue = 1e9;
 
 // True for an n inside the rule (NaN is refused: every comparison with it is false).

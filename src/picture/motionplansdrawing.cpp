@@ -2,16 +2,13 @@
 
 #include "analysis/linkmotion.h"
 #include "analysis/motionplans.h"
-#include "picture/imagefiles.h"
 #include "picture/labelplacer.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -446,38 +443,24 @@ QSize SheetDots(double dotsPerInch) {
 
 } // namespace
 
-QByteArray MotionPlansPng(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit) {
-    const QSize size = SheetDots(150);
-    QImage image = MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height());
-    image.setDotsPerMeterX(int(std::lround(150 / 0.0254)));
-    image.setDotsPerMeterY(int(std::lround(150 / 0.0254)));
-    return PngBytes(image);
-}
-
-QByteArray MotionPlansSvg(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit) {
-    const QSize size = SheetDots(96);
-    return SvgBytes(size,
-                    QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений")
-                        .toStdString(),
-                    [&](QPainter& painter) {
-                        painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-                        DrawMotionPlans(painter, QRectF(QPointF(0, 0), size), dims, phi, rpm, unit);
-                    });
-}
-
-QByteArray MotionPlansPdf(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(72);
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-        pdf.setTitle(
-            QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений"));
-        QPainter painter(&pdf);
-        DrawMotionPlans(painter, QRectF(0, 0, pdf.width(), pdf.height()), dims, phi, rpm, unit);
-    }
-    return bytes;
+TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
+                                  TLengthUnit unit) {
+    TExportDrawing drawing;
+    drawing.Title =
+        QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений");
+    drawing.Stem = "plans";
+    drawing.Size = SheetDots(96);
+    drawing.Draw = [dims, phi, rpm, unit](QPainter& painter, const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit);
+    };
+    drawing.Picture = [dims, phi, rpm, unit] {
+        const QSize size = SheetDots(150);
+        QImage image = MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height());
+        image.setDotsPerMeterX(int(std::lround(150 / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(150 / 0.0254)));
+        return image;
+    };
+    drawing.BarePage =
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+    return drawing;
 }

@@ -8,8 +8,8 @@
 #include "analysis/linkmotion.h"
 #include "analysis/motionplans.h"
 #include "analysis/turn.h"
+#include "picture/exportformats.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QLineF>
 #include <QRectF>
@@ -53,10 +53,9 @@ struct TPlansSheet {
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit);
 
-// The sheet in the three file formats: a PNG at 150 dots an inch, an SVG of the page's size and
-// an A4 PDF page.
+// The sheet as a picture of the size given, and as every export format takes it: a picture at
+// 150 dots an inch, a document of the page's size at the screen's 96, a bare A4 page.
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
                         int width, int height);
-QByteArray MotionPlansPng(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
-QByteArray MotionPlansSvg(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
-QByteArray MotionPlansPdf(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit);
+TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
+                                  TLengthUnit unit);

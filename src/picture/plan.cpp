@@ -1,15 +1,12 @@
 #include "picture/plan.h"
 
-#include "picture/imagefiles.h"
 #include "picture/labelplacer.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -640,34 +637,14 @@ QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
     return image;
 }
 
-QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit) {
-    return PngBytes(PlanImage(dims, positions, width, height, unit));
-}
-
-QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit) {
-    return SvgBytes(
-        QSize(width, height), QCoreApplication::translate("Plan", "План положений").toStdString(),
-        [&](QPainter& painter) {
-            painter.fillRect(QRectF(0, 0, width, height), Qt::white);
-            DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
-        });
-}
-
-QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QCoreApplication::translate("Plan", "План положений"));
-        QPainter painter(&pdf);
-        DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
-    }
-    return bytes;
+TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
+                           TLengthUnit unit) {
+    TExportDrawing drawing;
+    drawing.Title = QCoreApplication::translate("Plan", "План положений");
+    drawing.Stem = "plan";
+    drawing.Size = QSize(width, height);
+    drawing.Draw = [dims, positions, unit](QPainter& painter, const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit);
+    };
+    return drawing;
 }

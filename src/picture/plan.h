@@ -11,8 +11,8 @@
 
 #include "analysis/linkmotion.h"
 #include "analysis/turn.h"
+#include "picture/exportformats.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -58,13 +58,9 @@ TPlanLayout PlanPositions(const TLinkageDims& dims, int positions);
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                              int positions, TLengthUnit unit = TLengthUnit::Metre);
 
-// The plan in the three file formats: a white picture of the given size, and vector files of
-// that size in points.
+// The plan as a white picture of the given size, and as every export format takes it: a picture
+// or document of that size, a bare page of that size in points.
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
                  TLengthUnit unit = TLengthUnit::Metre);
-QByteArray PlanPng(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre);
-QByteArray PlanSvg(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre);
-QByteArray PlanPdf(const TLinkageDims& dims, int positions, int width, int height,
-                   TLengthUnit unit = TLengthUnit::Metre);
+TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
+                           TLengthUnit unit = TLengthUnit::Metre);

@@ -129,9 +129,6 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                         TSchemeStyle{.TextPixels = 10, .Motion = false});
     y += 270;
 
-    const auto text = [&](TVariantDim dim) {
-        return Text(variant.Texts[int(VariantDimField(dim))]);
-    };
     const QString unit = Text(LengthUnitName(ranges.Unit));
     const QString delta = Text(FormatNumber(ranges.Delta));
     // The force sheet's given values as the variant's set holds them: the resistance F, drawn
@@ -141,13 +138,13 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const auto drawn = [&](int row) {
         return &GivenValues[row].Value(params) == &params.Resistance;
     };
-    std::vector<QStringList> dims = {{"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22",
-                                      QCoreApplication::translate("VariantSheets", "n, об/мин")},
-                                     {text(TVariantDim::a), text(TVariantDim::b),
-                                      text(TVariantDim::d), text(TVariantDim::Lambda),
-                                      text(TVariantDim::Fi0), text(TVariantDim::L1),
-                                      text(TVariantDim::L2), text(TVariantDim::L3),
-                                      text(TVariantDim::L22), Text(variant.RpmText)}};
+    std::vector<QStringList> dims(2);
+    for (const TDimension dim : DrawnDimensions) {
+        dims[0] << QString::fromUtf8(DimensionInfo(dim).Symbol);
+        dims[1] << Text(variant.Texts[int(DimensionInfo(dim).Field)]);
+    }
+    dims[0] << QCoreApplication::translate("VariantSheets", "n, об/мин");
+    dims[1] << Text(variant.RpmText);
     QStringList masses[2];
     for (int row = 0; row < GivenValueCount; ++row) {
         QStringList* into = drawn(row) ? dims.data() : masses;
@@ -234,7 +231,7 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
     const double margin = 36;
     const double width = page.width() - 2 * margin;
     const std::string csv = VariantAnswersCsv(variants, ranges);
-    const std::string header = VariantAnswersHeader;
+    const std::string header = VariantAnswersHeader();
     std::vector<std::string> rows;
     {
         std::size_t from = csv.find('\n') + 1;

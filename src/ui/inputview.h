@@ -1,12 +1,13 @@
 // What every extra window has: the shared document of the user's entries (analysis/userinput.h),
-// which it shows and observes and of which it keeps no copy. A window made alone (a test, the
-// screenshots) gets a document of its own. The setters below edit the document, so whatever
-// else shows it follows too.
+// which it shows and observes and of which it keeps no copy, and what it says is wrong now. A
+// window made alone (a test, the screenshots) gets a document of its own. The setters below edit
+// the document, so whatever else shows it follows too.
 #pragma once
 
 #include "analysis/userinput.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,10 @@ public:
     void SetCrankAngle(double radians) { input_->SetStepAngle(radians); }
     void SetLengthUnit(TLengthUnit unit) { input_->SetUnit(unit); }
     TLengthUnit LengthUnit() const { return input_->Unit(); }
+
+    // What is wrong now, as the window shows it in place of what it cannot show (a field that
+    // does not read, a linkage that cannot be trusted or assembled); empty while all is well.
+    virtual QString Message() const = 0;
 
 protected:
     explicit TInputView(std::shared_ptr<TUserInput> input)

@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "ui/dialogs.h"
-#include "ui/saveas.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -44,12 +43,6 @@ bool PrintSheet(const TPageDrawing& drawing, const TTitleBlock& block) {
                                                     "Печать не удалась: принтер не принял страницу")
                             .toStdString());
     return true;
-}
-
-void SaveSheetPdf(const std::string& offeredName, const TPageDrawing& drawing,
-                  const TTitleBlock& block) {
-    SaveAs(QCoreApplication::translate("SheetOutput", "Документ PDF").toStdString(), ".pdf",
-           offeredName, [&] { return SheetPdf(drawing, block); });
 }
 
 QPushButton* NewPrintButton(const QString& tip) {

@@ -18,9 +18,5 @@ TTitleBlock WindowTitleBlock(const QString& title, const std::optional<TLinkageD
 // drawing wants, and the page is drawn on the paper chosen there. False when the user cancelled.
 bool PrintSheet(const TPageDrawing& drawing, const TTitleBlock& block);
 
-// Saves the page as a PDF file, the name asked as every save asks it.
-void SaveSheetPdf(const std::string& offeredName, const TPageDrawing& drawing,
-                  const TTitleBlock& block);
-
 // The "Печать…" button of a window, with its tooltip and Ctrl+P within that window.
 QPushButton* NewPrintButton(const QString& tip);

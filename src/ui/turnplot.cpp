@@ -113,15 +113,6 @@ void AddCommandButton(QBoxLayout& row, QWidget& owner, const QString& caption,
                      [command = std::move(command)] { Guarded(command); });
 }
 
-QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block) {
-    if (extension == ".png")
-        return PngBytes(widget.grab().toImage());
-    if (extension == ".pdf")
-        return SheetPdf(WidgetPage(widget), block);
-    return DrawingSvg(widget.size(), block.Title.toStdString(),
-                      [&widget](QPainter& painter) { widget.render(&painter); });
-}
-
 void RenderAsVectors(QWidget& widget, QPainter& painter) {
     // A widget rendered onto a printer goes through a picture of pixels at the printer's
     // resolution. The charts are drawn from their scenes instead and the labels' texts set
@@ -158,18 +149,18 @@ void RenderAsVectors(QWidget& widget, QPainter& painter) {
     }
 }
 
-TPageDrawing WidgetPage(QWidget& widget) {
+TExportDrawing WidgetDrawing(QWidget& widget, const TTitleBlock& block, const std::string& stem) {
+    TExportDrawing drawing;
+    drawing.Title = block.Title;
+    drawing.Stem = stem;
+    drawing.Size = widget.size();
+    drawing.Draw = [&widget](QPainter& painter, const QRectF&) { widget.render(&painter); };
+    drawing.WhiteGround = false;
+    drawing.Picture = [&widget] { return widget.grab().toImage(); };
     TPageDrawing page;
     page.Size = widget.size();
     page.Draw = [&widget](QPainter& painter, const QRectF&) { RenderAsVectors(widget, painter); };
-    return page;
-}
-
-void SaveDrawingAs(const std::string& extension, const std::string& stem,
-                   const std::function<QByteArray()>& make) {
-    const QString caption =
-        extension == ".png"   ? QCoreApplication::translate("TurnPlot", "Рисунок PNG")
-        : extension == ".svg" ? QCoreApplication::translate("TurnPlot", "Рисунок SVG")
-                              : QCoreApplication::translate("TurnPlot", "Документ PDF");
-    SaveAs(caption.toStdString(), extension, stem + extension, [&make] { return make(); });
+    drawing.Page = page;
+    drawing.Block = block;
+    return drawing;
 }

@@ -1,10 +1,9 @@
 // What the force and dynamics windows build their plots, buttons and files from: a chart over
 // the crank's turn with a cursor at the animation's angle, its value axis fitted to what it
-// shows, a row of command buttons, and the saving of a drawing or of the plots as PNG, SVG or
-// PDF.
+// shows, a row of command buttons, and the plots as a drawing every export format takes.
 #pragma once
 
-#include "picture/sheetpage.h"
+#include "picture/exportformats.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,12 +61,6 @@ void AddCommandButton(QBoxLayout& row, QWidget& owner, const QString& caption,
 // large picture of pixels.
 void RenderAsVectors(QWidget& widget, QPainter& painter);
 
-// The widget as it is drawn, by the extension (".png", ".svg" or ".pdf"): a PNG picture, an SVG
-// titled as the block, or a PDF page with the title block (picture/sheetpage.h).
-QByteArray WidgetDrawing(QWidget& widget, const std::string& extension, const TTitleBlock& block);
-// The widget as a page takes it: fitted to the page's drawing area.
-TPageDrawing WidgetPage(QWidget& widget);
-// Asks for a file of the extension's kind (".png", ".svg" or ".pdf"), offering `stem` with the
-// extension, and writes the bytes `make` gives for it.
-void SaveDrawingAs(const std::string& extension, const std::string& stem,
-                   const std::function<QByteArray()>& make);
+// The widget as every export format takes it: its picture as the screen shows it, a vector
+// document of its size, and a page with the title block, fitted to the page's drawing area.
+TExportDrawing WidgetDrawing(QWidget& widget, const TTitleBlock& block, const std::string& stem);

@@ -302,16 +302,9 @@ std::string TDynamicsWindow::TableCsv() const {
     return out.str();
 }
 
-void TDynamicsWindow::SavePlots(const std::string& extension) {
+TExportDrawing TDynamicsWindow::PlotsDrawing() const {
     NeedDynamics(dynamics_);
-    SaveDrawingAs(extension, "dynamics", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Динамика и маховик")));
-    });
-}
-
-void TDynamicsWindow::Print() {
-    NeedDynamics(dynamics_);
-    PrintSheet(WidgetPage(*plots_), TitleBlock(tr("Динамика и маховик")));
+    return WidgetDrawing(*plots_, TitleBlock(tr("Динамика и маховик")), "dynamics");
 }
 
 void TDynamicsWindow::SaveTable() {

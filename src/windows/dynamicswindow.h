@@ -44,9 +44,8 @@ public:
 
     std::string TableCsv() const;
 
-    void SavePlots(const std::string& extension) override;
+    TExportDrawing PlotsDrawing() const override;
     void SaveTable() override;
-    void Print() override;
 
 private:
     void ReadOwn();

@@ -40,13 +40,13 @@ void TForceGivenWindow::Follow() {
 }
 
 void TForceGivenWindow::AddSaveButtons(const QString& printTip) {
-    AddCommandButton(*controls_, *this, tr("Графики PNG…"), [this] { SavePlots(".png"); });
-    AddCommandButton(*controls_, *this, "SVG…", [this] { SavePlots(".svg"); });
-    AddCommandButton(*controls_, *this, "PDF…", [this] { SavePlots(".pdf"); });
+    ::AddSaveButtons(*controls_, *this, {tr("Графики %1…"), "%1…", QString()},
+                     [this] { return PlotsDrawing(); });
     AddCommandButton(*controls_, *this, tr("Таблица CSV…"), [this] { SaveTable(); });
     QPushButton* print = NewPrintButton(printTip);
     controls_->addWidget(print);
-    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
+    connect(print, &QPushButton::clicked, this,
+            [this] { Guarded([this] { PrintDrawing(*this); }); });
 }
 
 TTitleBlock TForceGivenWindow::TitleBlock(const QString& title) const {

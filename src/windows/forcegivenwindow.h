@@ -26,16 +26,13 @@ class TForceGivenWindow : public QWidget, public TInputView, public IDrawingWind
 
 public:
     ~TForceGivenWindow() override;
-    QString Message() const;
+    QString Message() const override;
     TForceGivenBox* Given() const { return given_; }
 
-    // The buttons' commands: a name asked through the program's dialogs, a safe write. The
-    // extension is ".png", ".svg" or ".pdf".
-    virtual void SavePlots(const std::string& extension) = 0;
-    // The drawing as a window that draws saves it: the plots.
-    void SavePng() override { SavePlots(".png"); }
-    void SaveSvg() override { SavePlots(".svg"); }
-    void SavePdf() override { SavePlots(".pdf"); }
+    // The plots as the window shows them, with their page; the buttons "Графики …" save it.
+    // Throws, saying why, when there are none.
+    virtual TExportDrawing PlotsDrawing() const = 0;
+    TExportDrawing Drawing() const override { return PlotsDrawing(); }
     bool HasTable() const override { return true; }
 
 protected:
@@ -48,8 +45,8 @@ protected:
     // The window's layout, and the row for its own controls under the given values.
     QVBoxLayout& Layout() const { return *layout_; }
     QHBoxLayout& Controls() const { return *controls_; }
-    // Ends the row of controls with the buttons of the plots and the table, and "Печать…"
-    // (Ctrl+P) with the tooltip given.
+    // Ends the row of controls with the buttons of the plots in every format and of the table,
+    // and "Печать…" (Ctrl+P), which prints the drawing shown, with the tooltip given.
     void AddSaveButtons(const QString& printTip);
     // The title block of a page of this window: the title, the dimensions followed, n given.
     TTitleBlock TitleBlock(const QString& title) const;

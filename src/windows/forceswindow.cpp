@@ -75,9 +75,8 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     positionField_->setMaximumWidth(90);
     controls->addWidget(positionField_);
     controls->addStretch();
-    AddCommandButton(*controls, *this, tr("Схема PNG…"), [this] { SaveSheet(".png"); });
-    AddCommandButton(*controls, *this, "SVG…", [this] { SaveSheet(".svg"); });
-    AddCommandButton(*controls, *this, "PDF…", [this] { SaveSheet(".pdf"); });
+    ::AddSaveButtons(*controls, *this, {tr("Схема %1…"), "%1…", QString()},
+                     [this] { return SheetDrawing(); });
     AddSaveButtons(
         tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"));
 
@@ -264,16 +263,27 @@ void NeedAnalysis(const std::optional<TForceAnalysis>& analysis) {
 
 } // namespace
 
-QByteArray TForcesWindow::SheetDrawing(const std::string& extension) const {
+TExportDrawing TForcesWindow::SheetDrawing() const {
     NeedAnalysis(analysis_);
-    const TForceDetail detail = analysis_->Detail(TurnRadians(positionDeg_));
-    const QSize size = canvas_->size();
-    const auto draw = [&](QPainter& p) { DrawForceSheet(p, QRectF(QPointF(0, 0), size), detail); };
-    if (extension == ".png")
-        return DrawingPng(size, draw);
-    if (extension == ".pdf")
-        return SheetPdf(SheetPage(), TitleBlock(tr("Силовой расчёт")));
-    return DrawingSvg(size, tr("Силовой расчёт").toStdString(), draw);
+    TExportDrawing drawing;
+    drawing.Title = tr("Силовой расчёт");
+    drawing.Stem = "forces";
+    drawing.Size = canvas_->size();
+    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
+                       QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    drawing.WhiteGround = false;
+    drawing.Page = SheetPage();
+    drawing.Block = TitleBlock(tr("Силовой расчёт"));
+    return drawing;
+}
+
+TExportDrawing TForcesWindow::PlotsDrawing() const {
+    NeedAnalysis(analysis_);
+    return WidgetDrawing(*plots_, TitleBlock(tr("Силовой расчёт: графики")), "forces-plots");
+}
+
+TExportDrawing TForcesWindow::Drawing() const {
+    return tabs_->currentWidget() == plots_ ? PlotsDrawing() : SheetDrawing();
 }
 
 TPageDrawing TForcesWindow::SheetPage() const {
@@ -287,38 +297,11 @@ TPageDrawing TForcesWindow::SheetPage() const {
     return page;
 }
 
-void TForcesWindow::Print() {
-    NeedAnalysis(analysis_);
-    if (tabs_->currentWidget() == plots_)
-        PrintSheet(WidgetPage(*plots_), TitleBlock(tr("Силовой расчёт: графики")));
-    else
-        PrintSheet(SheetPage(), TitleBlock(tr("Силовой расчёт")));
-}
-
 std::string TForcesWindow::TableCsv() const {
     NeedAnalysis(analysis_);
     std::ostringstream out;
     WriteForcesCsv(*analysis_, 1, out);
     return out.str();
-}
-
-void TForcesWindow::SaveSheet(const std::string& extension) {
-    NeedAnalysis(analysis_);
-    SaveDrawingAs(extension, "forces", [this, &extension] { return SheetDrawing(extension); });
-}
-
-void TForcesWindow::SavePlots(const std::string& extension) {
-    NeedAnalysis(analysis_);
-    SaveDrawingAs(extension, "forces-plots", [this, &extension] {
-        return WidgetDrawing(*plots_, extension, TitleBlock(tr("Силовой расчёт: графики")));
-    });
-}
-
-void TForcesWindow::SaveShown(const std::string& extension) {
-    if (tabs_->currentWidget() == plots_)
-        SavePlots(extension);
-    else
-        SaveSheet(extension);
 }
 
 void TForcesWindow::SaveTable() {

@@ -41,23 +41,18 @@ public:
     QTableWidget* Table() const { return table_; }
     QTabWidget* Tabs() const { return tabs_; }
 
-    // The drawing of the position as a PNG picture, an SVG or a PDF page with the title block,
-    // by the extension.
-    QByteArray SheetDrawing(const std::string& extension) const;
+    // The force sheet of the position as every format takes it; on paper, a page with the title
+    // block.
+    TExportDrawing SheetDrawing() const;
     // The sheet as a page takes it: filling the page's drawing area, its scales true on paper.
     TPageDrawing SheetPage() const;
     // The turn's table, a row every degree, as richag-table --forces writes it.
     std::string TableCsv() const;
 
-    // The buttons' commands (the extension ".png", ".svg" or ".pdf").
-    void SaveSheet(const std::string& extension);
-    void SavePlots(const std::string& extension) override;
+    TExportDrawing PlotsDrawing() const override;
+    // What the tab shows, as printed: the plots on their tab, the sheet otherwise.
+    TExportDrawing Drawing() const override;
     void SaveTable() override;
-    // Saves and prints what the tab shows: the plots on their tab, the sheet otherwise.
-    void SavePng() override { SaveShown(".png"); }
-    void SaveSvg() override { SaveShown(".svg"); }
-    void SavePdf() override { SaveShown(".pdf"); }
-    void Print() override;
 
 private:
     // A bad field of the texts shows its message and clears the sheet.
@@ -66,7 +61,6 @@ private:
     void Redraw();
     void ShowPosition();
     void MoveCursor();
-    void SaveShown(const std::string& extension);
 
     QLineEdit* positionField_ = nullptr;
     QTabWidget* tabs_ = nullptr;

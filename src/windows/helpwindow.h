@@ -38,7 +38,7 @@ public:
 
     // A bad field shows its message instead of the scheme.
     const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
-    QString Message() const;
+    QString Message() const override;
     QWidget* Drawing() const { return drawing_; }
     QTextBrowser* Text() const { return text_; }
     // The labels and lines of the last painting of the scheme.

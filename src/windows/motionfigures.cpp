@@ -180,6 +180,10 @@ QString TMotionFiguresWindow::Text() const {
     return text_->toPlainText();
 }
 
+QString TMotionFiguresWindow::Message() const {
+    return Followed().Dims() ? QString() : Text();
+}
+
 void TMotionFiguresWindow::CopyText() {
     QApplication::clipboard()->setText(text_->toPlainText());
 }

@@ -31,6 +31,8 @@ public:
 
     // The figures are found again when the texts or the unit change.
     QString Text() const;
+    // The text when it says why there are no figures.
+    QString Message() const override;
     void CopyText();
 
 private:

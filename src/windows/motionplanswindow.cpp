@@ -6,7 +6,6 @@
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/numberbox.h"
-#include "ui/saveas.h"
 #include "ui/sheetoutput.h"
 
 #include <QComboBox>
@@ -84,17 +83,11 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     message_ = new QLabel;
     message_->setWordWrap(true);
     saves->addWidget(message_, 1);
-    auto* png = new QPushButton(tr("Сохранить PNG…"));
-    auto* svg = new QPushButton(tr("Сохранить SVG…"));
-    auto* pdf = new QPushButton(tr("Сохранить PDF…"));
+    AddSaveButtons(*saves, *this,
+                   {tr("Сохранить %1…"), tr("Сохранить %1…"), tr("Сохранить лист планов %1")},
+                   [this] { return Drawing(); });
     auto* print =
         NewPrintButton(tr("Напечатать лист планов с основной надписью (A3: масштабы верны)"));
-    png->setToolTip(tr("Сохранить лист планов рисунком PNG (A4, 150 точек на дюйм)"));
-    svg->setToolTip(tr("Сохранить лист планов рисунком SVG"));
-    pdf->setToolTip(tr("Сохранить лист планов в PDF на листе A3 с основной надписью"));
-    saves->addWidget(png);
-    saves->addWidget(svg);
-    saves->addWidget(pdf);
     saves->addWidget(print);
     layout->addLayout(saves);
     canvas_ = new TSheetCanvas(*this);
@@ -114,10 +107,8 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
             [this] { Guarded([this] { ReadRpmBox(*rpm_, Input()); }); });
     connect(unit_, &QComboBox::currentIndexChanged, this,
             [this] { Guarded([this] { Input().SetUnit(LengthUnitOf(*unit_)); }); });
-    connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
-    connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
-    connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
-    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
+    connect(print, &QPushButton::clicked, this,
+            [this] { Guarded([this] { PrintDrawing(*this); }); });
     resize(1100, 680); // fits a 1366 x 768 screen
     ShowBoxes();
     Changed();
@@ -237,18 +228,6 @@ void NeedDims(const std::optional<TLinkageDims>& dims) {
 
 } // namespace
 
-void TMotionPlansWindow::SavePng() {
-    NeedDims(Dims());
-    SaveAs(tr("Рисунок PNG").toStdString(), ".png", "plans.png",
-           [this] { return MotionPlansPng(*Dims(), CrankAngle(), Rpm(), Unit()); });
-}
-
-void TMotionPlansWindow::SaveSvg() {
-    NeedDims(Dims());
-    SaveAs(tr("Рисунок SVG").toStdString(), ".svg", "plans.svg",
-           [this] { return MotionPlansSvg(*Dims(), CrankAngle(), Rpm(), Unit()); });
-}
-
 TPageDrawing TMotionPlansWindow::Page() const {
     NeedDims(Dims());
     // The sheet at its printed size, in tenths of a millimetre.
@@ -267,10 +246,10 @@ TTitleBlock TMotionPlansWindow::TitleBlock() const {
                             Rpm());
 }
 
-void TMotionPlansWindow::SavePdf() {
-    SaveSheetPdf("plans.pdf", Page(), TitleBlock());
-}
-
-void TMotionPlansWindow::Print() {
-    PrintSheet(Page(), TitleBlock());
+TExportDrawing TMotionPlansWindow::Drawing() const {
+    NeedDims(Dims());
+    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit());
+    drawing.Page = Page();
+    drawing.Block = TitleBlock();
+    return drawing;
 }

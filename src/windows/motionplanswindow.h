@@ -47,7 +47,7 @@ public:
     // The crank angle the sheet shows, radians, Fi0 included (NaN while the dimensions are bad).
     double CrankAngle() const;
     const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
-    QString Message() const;
+    QString Message() const override;
     QWidget* Canvas() const { return canvas_; }
     QComboBox* UnitBox() const { return unit_; }
     // The number boxes: the crank angle, the position k and n.
@@ -55,11 +55,9 @@ public:
     QLineEdit* PositionBox() const { return position_; }
     QLineEdit* RpmBox() const { return rpm_; }
 
-    // Saving asks for a name through the program's dialogs and writes the sheet safely.
-    void SavePng() override;
-    void SaveSvg() override;
-    void SavePdf() override;
-    void Print() override;
+    // The sheet: a picture at 150 dots an inch, a document of the page's size, and the page with
+    // the title block, printed on A3 where its scales need it.
+    TExportDrawing Drawing() const override;
     TPageDrawing Page() const;
     TTitleBlock TitleBlock() const;
 

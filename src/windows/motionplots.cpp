@@ -3,7 +3,6 @@
 #include "core/convert.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
-#include "picture/imagefiles.h"
 #include "picture/sheetpage.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
@@ -104,22 +103,16 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     unitBox_ = NewLengthUnitBox();
     controls->addWidget(unitBox_);
     controls->addStretch();
-    auto* savePng = new QPushButton(tr("Сохранить PNG…"));
-    auto* saveSvg = new QPushButton(tr("Сохранить SVG…"));
-    auto* savePdf = new QPushButton(tr("Сохранить PDF…"));
+    AddSaveButtons(*controls, *this,
+                   {tr("Сохранить %1…"), tr("Сохранить %1…"), tr("Сохранить три графика %1")},
+                   [this] { return Drawing(); });
     auto* print = NewPrintButton(tr("Напечатать три графика на листе с основной надписью"));
     auto* copy = new QPushButton(tr("Копировать таблицу"));
     auto* saveTable = new QPushButton(tr("Сохранить таблицу…"));
-    savePng->setToolTip(tr("Сохранить три графика рисунком PNG"));
-    saveSvg->setToolTip(tr("Сохранить три графика рисунком SVG"));
-    savePdf->setToolTip(tr("Сохранить три графика листом PDF с основной надписью, как при печати"));
     copy->setToolTip(tr("Таблица, строка на каждый градус, в буфер обмена в формате CSV: "
                         "десятичная точка, столбцы через запятую, заголовки как у richag-table"));
     saveTable->setToolTip(tr("Таблица, строка на каждый градус, в файл CSV: десятичная точка, "
                              "столбцы через запятую, заголовки по-русски с английскими именами"));
-    controls->addWidget(savePng);
-    controls->addWidget(saveSvg);
-    controls->addWidget(savePdf);
     controls->addWidget(print);
     controls->addWidget(copy);
     controls->addWidget(saveTable);
@@ -184,10 +177,8 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
             [this] { Guarded([this] { Input().SetUnit(LengthUnitOf(*unitBox_)); }); });
     connect(rpmField_, &QLineEdit::editingFinished, this,
             [this] { Guarded([this] { ReadRpm(); }); });
-    connect(savePng, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
-    connect(saveSvg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
-    connect(savePdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
-    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
+    connect(print, &QPushButton::clicked, this,
+            [this] { Guarded([this] { PrintDrawing(*this); }); });
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
     resize(720, 680); // fits a 1366 x 768 screen
@@ -456,38 +447,12 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
     hover_->setText(text);
 }
 
-QByteArray TMotionPlotsWindow::PlotsPng() const {
-    return PngBytes(plots_->grab().toImage());
-}
-
-QByteArray TMotionPlotsWindow::PlotsSvg() const {
-    return SvgBytes(plots_->size(), tr("Графики движения").toStdString(),
-                    [this](QPainter& painter) { plots_->render(&painter); });
-}
-
 std::string TMotionPlotsWindow::TableCsv(bool russianHeader) const {
     if (!Followed().Dims())
         return {};
     std::ostringstream out;
     WriteAnalysisCsv(*Followed().Dims(), 1, Followed().Rpm(), out, russianHeader);
     return out.str();
-}
-
-void TMotionPlotsWindow::SavePng() {
-    SaveAs(tr("Рисунок PNG").toStdString(), ".png", "graphs.png", [this] { return PlotsPng(); });
-}
-
-void TMotionPlotsWindow::SaveSvg() {
-    SaveAs(tr("Рисунок SVG").toStdString(), ".svg", "graphs.svg", [this] { return PlotsSvg(); });
-}
-
-TPageDrawing TMotionPlotsWindow::Page() const {
-    TPageDrawing page;
-    page.Size = plots_->size();
-    page.Draw = [plots = plots_](QPainter& painter, const QRectF&) {
-        RenderAsVectors(*plots, painter);
-    };
-    return page;
 }
 
 TTitleBlock TMotionPlotsWindow::TitleBlock() const {
@@ -505,14 +470,9 @@ void NeedAnalysis(const std::optional<TTurnAnalysis>& analysis, const TUserInput
 
 } // namespace
 
-void TMotionPlotsWindow::SavePdf() {
+TExportDrawing TMotionPlotsWindow::Drawing() const {
     NeedAnalysis(analysis_, Followed());
-    SaveSheetPdf("graphs.pdf", Page(), TitleBlock());
-}
-
-void TMotionPlotsWindow::Print() {
-    NeedAnalysis(analysis_, Followed());
-    PrintSheet(Page(), TitleBlock());
+    return WidgetDrawing(*plots_, TitleBlock(), "graphs");
 }
 
 void TMotionPlotsWindow::CopyTable() {

@@ -40,7 +40,7 @@ public:
     const std::optional<TTurnAnalysis>& Analysis() const { return analysis_; }
     double Rpm() const { return Followed().Rpm(); }
     double CursorDegrees() const { return cursorDeg_; }
-    QString Message() const;
+    QString Message() const override;
     QString HoverText() const;
     QLineEdit* RpmField() const { return rpmField_; }
     QWidget* Plots() const { return plots_; }
@@ -55,21 +55,13 @@ public:
     // The angle of the line under the mouse in each plot, or nothing where it is hidden.
     std::optional<double> HoverDegrees(int plot) const;
 
-    // The plots as a PNG picture and as SVG, and the table as CSV (a row every degree; "." in
-    // the numbers in every locale), its header in English as richag-table prints it or in
-    // Russian with the English names.
-    QByteArray PlotsPng() const;
-    QByteArray PlotsSvg() const;
+    // The table as CSV (a row every degree; "." in the numbers in every locale), its header in
+    // English as richag-table prints it or in Russian with the English names.
     std::string TableCsv(bool russianHeader = false) const;
 
-    // The buttons' commands; saving asks for a name through the program's dialogs and writes
-    // safely, replacing an existing file only after asking.
-    void SavePng() override;
-    void SaveSvg() override;
-    // The three plots on a page with the title block, printed or saved as PDF.
-    void SavePdf() override;
-    void Print() override;
-    TPageDrawing Page() const;
+    // The three plots as the window shows them; on paper, a page with the title block. The
+    // buttons' commands save it, the table and its copy.
+    TExportDrawing Drawing() const override;
     TTitleBlock TitleBlock() const;
     void CopyTable();
     bool HasTable() const override { return true; }

@@ -3,7 +3,6 @@
 #include "picture/plan.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
-#include "ui/saveas.h"
 #include "ui/sheetoutput.h"
 
 #include <QComboBox>
@@ -52,16 +51,10 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     unitBox_ = NewLengthUnitBox();
     controls->addWidget(unitBox_);
     controls->addStretch();
-    auto* png = new QPushButton(tr("Сохранить PNG…"));
-    auto* svg = new QPushButton(tr("Сохранить SVG…"));
-    auto* pdf = new QPushButton(tr("Сохранить PDF…"));
+    AddSaveButtons(*controls, *this,
+                   {tr("Сохранить %1…"), tr("Сохранить %1…"), tr("Сохранить план %1")},
+                   [this] { return Drawing(); });
     auto* print = NewPrintButton(tr("Напечатать план на листе с основной надписью"));
-    png->setToolTip(tr("Сохранить план рисунком PNG размером с окно"));
-    svg->setToolTip(tr("Сохранить план рисунком SVG размером с окно"));
-    pdf->setToolTip(tr("Сохранить план листом PDF (A4) с основной надписью"));
-    controls->addWidget(png);
-    controls->addWidget(svg);
-    controls->addWidget(pdf);
     controls->addWidget(print);
     layout->addLayout(controls);
     message_ = new QLabel;
@@ -73,10 +66,8 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     connect(positions_, &QComboBox::currentIndexChanged, this, [this] { canvas_->update(); });
     connect(unitBox_, &QComboBox::currentIndexChanged, this,
             [this] { Input().SetUnit(LengthUnitOf(*unitBox_)); });
-    connect(png, &QPushButton::clicked, this, [this] { Guarded([this] { SavePng(); }); });
-    connect(svg, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvg(); }); });
-    connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
-    connect(print, &QPushButton::clicked, this, [this] { Guarded([this] { Print(); }); });
+    connect(print, &QPushButton::clicked, this,
+            [this] { Guarded([this] { PrintDrawing(*this); }); });
     resize(900, 680); // fits a 1366 x 768 screen
 
     const auto show = [this] {
@@ -117,22 +108,6 @@ void NeedDims(const std::optional<TLinkageDims>& dims) {
 
 } // namespace
 
-void TPlanWindow::SavePng() {
-    NeedDims(Dims());
-    SaveAs(tr("Рисунок PNG").toStdString(), ".png", "plan.png", [this] {
-        return PlanPng(*Dims(), Positions(), canvas_->width(), canvas_->height(),
-                       Followed().Unit());
-    });
-}
-
-void TPlanWindow::SaveSvg() {
-    NeedDims(Dims());
-    SaveAs(tr("Рисунок SVG").toStdString(), ".svg", "plan.svg", [this] {
-        return PlanSvg(*Dims(), Positions(), canvas_->width(), canvas_->height(),
-                       Followed().Unit());
-    });
-}
-
 TPageDrawing TPlanWindow::Page() const {
     NeedDims(Dims());
     TPageDrawing page;
@@ -151,10 +126,11 @@ TTitleBlock TPlanWindow::TitleBlock() const {
     return WindowTitleBlock(tr("План положений"), Dims(), Followed().Separator());
 }
 
-void TPlanWindow::SavePdf() {
-    SaveSheetPdf("plan.pdf", Page(), TitleBlock());
-}
-
-void TPlanWindow::Print() {
-    PrintSheet(Page(), TitleBlock());
+TExportDrawing TPlanWindow::Drawing() const {
+    NeedDims(Dims());
+    TExportDrawing drawing =
+        PlanDrawing(*Dims(), Positions(), canvas_->width(), canvas_->height(), Followed().Unit());
+    drawing.Page = Page();
+    drawing.Block = TitleBlock();
+    return drawing;
 }

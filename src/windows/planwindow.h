@@ -28,15 +28,11 @@ public:
     const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
     int Positions() const;
     void SetPositions(int positions);
-    QString Message() const;
+    QString Message() const override;
     QWidget* Canvas() const { return canvas_; }
 
-    // Saving asks for a name through the program's dialogs; the pictures have the canvas's size,
-    // the PDF is a page with the title block, as printed.
-    void SavePng() override;
-    void SaveSvg() override;
-    void SavePdf() override;
-    void Print() override;
+    // The plan at the canvas's size; on paper, a page with the title block.
+    TExportDrawing Drawing() const override;
     // The page printed and saved as PDF: the plan at the canvas's size, and its title block.
     TPageDrawing Page() const;
     TTitleBlock TitleBlock() const;

@@ -30,11 +30,15 @@ std::string WithSeparator(std::string text, char separator) {
     return text;
 }
 
-QComboBox* PairBox(QWidget* parent, TFreeDim chosen) {
+// The dimensions the synthesis may free, by the table of dimensions; an item's index is its
+// place in FreeDimensions.
+QComboBox* PairBox(QWidget* parent, TDimension chosen) {
     auto* box = new QComboBox(parent);
-    for (int i = 0; i < FreeDimCount; ++i)
-        box->addItem(FreeDimName(static_cast<TFreeDim>(i)));
-    box->setCurrentIndex(static_cast<int>(chosen));
+    for (const TDimension dim : FreeDimensions) {
+        box->addItem(QString::fromUtf8(DimensionInfo(dim).Name));
+        if (dim == chosen)
+            box->setCurrentIndex(box->count() - 1);
+    }
     return box;
 }
 
@@ -44,8 +48,9 @@ TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Синтез по K и H"));
     k_ = new QLineEdit("1.5", this);
     h_ = new QLineEdit("1", this);
-    first_ = PairBox(this, TFreeDim::a);
-    second_ = PairBox(this, TFreeDim::L2);
+    const TSynthesisRequest defaults;
+    first_ = PairBox(this, defaults.Free[0]);
+    second_ = PairBox(this, defaults.Free[1]);
     auto* pair = new QHBoxLayout;
     pair->addWidget(first_);
     pair->addWidget(second_);
@@ -124,8 +129,8 @@ void TSynthesisDialog::Find() {
     }
     request.K = *k;
     request.H = *h;
-    request.Free = {static_cast<TFreeDim>(first_->currentIndex()),
-                    static_cast<TFreeDim>(second_->currentIndex())};
+    request.Free = {FreeDimensions[static_cast<std::size_t>(first_->currentIndex())],
+                    FreeDimensions[static_cast<std::size_t>(second_->currentIndex())]};
     const TSynthesisResult result = SynthesizeFromKH(request);
     if (!result.Found) {
         ShowResult(QString::fromStdString(result.Message));
@@ -135,7 +140,7 @@ void TSynthesisDialog::Find() {
     QString text;
     for (int i = 0; i < 2; ++i)
         text += QString("%1 = %2\n")
-                    .arg(FreeDimName(request.Free[i]),
+                    .arg(QString::fromUtf8(DimensionInfo(request.Free[i]).Name),
                          QString::fromStdString(
                              WithSeparator(SingleText(result.Values[i]), DecimalSeparator)));
     const QString unit = TableText("LengthUnits", LengthUnitRussian(unit_));
@@ -155,6 +160,6 @@ void TSynthesisDialog::Apply() {
     if (!found_ || !SetField)
         return;
     for (int i = 0; i < 2; ++i)
-        SetField(FreeDimField(pair_[i]),
+        SetField(DimensionInfo(pair_[i]).Field,
                  WithSeparator(SingleText(found_->Values[i]), DecimalSeparator));
 }

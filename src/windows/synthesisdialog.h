@@ -63,5 +63,5 @@ private:
     QPushButton* find_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::optional<TSynthesisResult> found_;
-    std::array<TFreeDim, 2> pair_{};
+    std::array<TDimension, 2> pair_{};
 };

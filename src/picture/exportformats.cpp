@@ -1,0 +1,114 @@
+#include "picture/exportformats.h"
+
+#include "core/translate.h"
+#include "picture/imagefiles.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cctype>
+#include <stdexcept>
+
+namespace {
+
+QImage DrawnImage(const TExportDrawing& drawing) {
+    QImage image(drawing.Size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawing.Draw(painter, QRectF(QPointF(0, 0), drawing.Size));
+    return image;
+}
+
+QByteArray WritePng(const TExportDrawing& drawing) {
+    return PngBytes(drawing.Picture ? drawing.Picture() : DrawnImage(drawing));
+}
+
+QByteArray WriteSvg(const TExportDrawing& drawing) {
+    const QRectF area(QPointF(0, 0), drawing.Size);
+    return SvgBytes(drawing.Size, drawing.Title.toStdString(), [&](QPainter& painter) {
+        if (drawing.WhiteGround)
+            painter.fillRect(area, Qt::white);
+        drawing.Draw(painter, area);
+    });
+}
+
+QByteArray BarePdf(const TExportDrawing& drawing) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(72);
+        if (drawing.BarePage)
+            pdf.setPageLayout(*drawing.BarePage);
+        else {
+            pdf.setPageSize(QPageSize(QSizeF(drawing.Size), QPageSize::Point));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        }
+        pdf.setTitle(drawing.Title);
+        QPainter painter(&pdf);
+        drawing.Draw(painter, drawing.BarePage ? QRectF(0, 0, pdf.width(), pdf.height())
+                                               : QRectF(QPointF(0, 0), drawing.Size));
+    }
+    return bytes;
+}
+
+QByteArray WritePdf(const TExportDrawing& drawing) {
+    return drawing.Page ? SheetPdf(*drawing.Page, drawing.Block) : BarePdf(drawing);
+}
+
+} // namespace
+
+const std::vector<TExportFormat>& ExportFormats() {
+    static const std::vector<TExportFormat> rows = {
+        {"PNG", ".png", QT_TRANSLATE_NOOP("ExportFormats", "Рисунок PNG"),
+         QT_TRANSLATE_NOOP("ExportFormats", "рисунком PNG"), 8, WritePng},
+        {"SVG", ".svg", QT_TRANSLATE_NOOP("ExportFormats", "Рисунок SVG"),
+         QT_TRANSLATE_NOOP("ExportFormats", "рисунком SVG"), 0, WriteSvg},
+        {"PDF", ".pdf", QT_TRANSLATE_NOOP("ExportFormats", "Документ PDF"),
+         QT_TRANSLATE_NOOP("ExportFormats", "листом PDF с основной надписью"), 0, WritePdf},
+    };
+    return rows;
+}
+
+const TExportFormat* FormatOfFile(const std::string& fileName) {
+    for (const TExportFormat& format : ExportFormats()) {
+        const std::string extension = format.Extension;
+        if (fileName.size() < extension.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < extension.size(); ++i)
+            same = same && std::tolower(static_cast<unsigned char>(
+                               fileName[fileName.size() - extension.size() + i])) == extension[i];
+        if (same)
+            return &format;
+    }
+    return nullptr;
+}
+
+const TExportFormat& ExportFormat(const std::string& extension) {
+    for (const TExportFormat& format : ExportFormats())
+        if (format.Extension == extension)
+            return format;
+    throw std::logic_error("no export format " + extension);
+}
+
+std::string ExportExtensionsText() {
+    const std::vector<TExportFormat>& rows = ExportFormats();
+    std::string text = rows.front().Extension;
+    for (std::size_t i = 1; i + 1 < rows.size(); ++i)
+        text += std::string(", ") + rows[i].Extension;
+    if (rows.size() > 1)
+        text += FillText(Translate("ExportFormats", " или %1"), {rows.back().Extension});
+    return text;
+}
+
+QString FormatFilter(const TExportFormat& format) {
+    return QCoreApplication::translate("ExportFormats", format.Filter);
+}
+
+QString FormatSaves(const TExportFormat& format) {
+    return QCoreApplication::translate("ExportFormats", format.Saves);
+}
