@@ -55,6 +55,11 @@ TOOL_CASES = [
     ["--variants", "2", "--seed", "7", "--out", "package"],
     ["--gif", "turn.gif", "--frames-per-turn", "6", "--width", "120", "--height", "90"],
     ["--gif", "cropped.gif", "--frames-per-turn", "4", "--crop"],
+    # Names in Russian through the command line, as the system gives it.
+    ["--gif", "Анимация.gif", "--frames-per-turn", "3", "--width", "60", "--height", "40"],
+    ["--steps", "2", "--frames", "Пакет/Кадры", "--width", "60", "--height", "40"],
+    ["--synthesize", "1.4,0.3", "--save", "Вариант.richag"],
+    ["--params", "Набор.richag", "--summary"],
     ["--lang", "en", "--steps", "x"],
     ["--steps"],
     ["--lang", "en", "--summary", "--params", "missing.richag"],
@@ -147,6 +152,7 @@ def tool_table(wine, linux_tool, windows_tool, examples, work, failures):
             folder.mkdir(parents=True)
             for example in examples.glob("*.richag"):
                 shutil.copy2(example, folder / example.name)
+            shutil.copy2(sorted(examples.glob("*.richag"))[0], folder / "Набор.richag")
             if side == "linux":
                 result = run([str(linux_tool)] + args, cwd=folder,
                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
