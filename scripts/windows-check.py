@@ -31,11 +31,6 @@ UNDER_WINE = {
     "test_sheetpage": ["SheetPage.PaperOrientationAndTitleBlockInThePdf"],
     "test_sheetwindows": ["SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage"],
     "test_sheetlanguage": ["*"],
-    "test_table": ["TableOutputs.PlanSizeKeepsItsShapeAndTheSvgItsPixels",
-                   # Qt's image reader, with no application object, finds no plugins.
-                   "TableOutputs.PlanAndGifFiles", "TableOutputs.GifWithoutClearingKeepsTheTrail"],
-    # They start the built program with the environment's locale and Qt's variables.
-    "test_language": ["*"],
     # The golden pictures are drawn by fontconfig's FreeType settings on Debian.
     "test_goldens": ["*"],
 }

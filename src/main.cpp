@@ -10,10 +10,12 @@
 #include "ui/dialogs.h"
 #include "ui/language.h"
 #include "ui/resources.h"
+#include "ui/settingsfile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,8 +81,12 @@ void ChooseLanguage() {
 void ChooseLanguageAndAnswerHelp(int argc, char* argv[]) {
     QCoreApplication core(argc, argv);
     NameApplication();
+    GuardSettingsFile();
     ChooseLanguage();
     InstallTranslationsInApplication();
+    if (const std::string refusal = SettingsFileRefusal(); !refusal.empty())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     refusal.c_str());
     QCommandLineParser options;
     DescribeOptions(options);
     options.parse(QCoreApplication::arguments());
@@ -108,7 +114,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     NameApplication();
     InstallTranslationsInApplication();
-    InstallProgramIcon();
     AddFontsBesideProgram();
 
     QCommandLineParser options;
@@ -122,6 +127,11 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form->show();
+    if (const std::string refusal = SettingsFileRefusal(); !refusal.empty())
+        Dialogs().ShowMessage(refusal);
+    // The icon, drawn from its SVG at every size the title bars ask for, once the window is up:
+    // the window shows sooner and takes the icon a moment later.
+    QTimer::singleShot(0, &application, [] { InstallProgramIcon(); });
     if (!options.positionalArguments().isEmpty()) {
         const std::string file =
             CommandLineFileName(options.positionalArguments().front(), argc, argv);

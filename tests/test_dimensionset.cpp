@@ -3,7 +3,10 @@
 #include "core/system.h"
 #include "files/dimensionset.h"
 
+#include "files/fileaccess.h"
+
 #include "analysis/givenvalues.h"
+#include "analysis/userinput.h"
 #include "core/convert.h"
 #include "model/headlesshost.h"
 #include "model/step.h"
@@ -19,7 +22,10 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
@@ -183,6 +189,32 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
 
 // The length unit of the course analyses is an optional key: a set without it is in metres and
 // a set in metres is written without it, so older files read and write as before.
+// A set keeps its "forces" section when the only given value the user changed is the working
+// stroke, or gravity: read back from the file, the choice is there.
+TEST(DimensionSet, AChangedStrokeAloneKeepsTheForcesSection) {
+    for (const bool stroke : {true, false}) {
+        SCOPED_TRACE(stroke ? "working stroke" : "gravity");
+        TUserInput input;
+        input.SetTexts(DefaultRichagTexts(), '.');
+        TForceParams given = input.Given();
+        if (stroke)
+            given.Working = TWorkingStroke::Increasing;
+        else
+            given.Gravity = false;
+        input.SetGiven(given, false);
+        TDimensionSet set;
+        set.Forces = input.KeptGiven();
+        const TDimensionSet back = ParseDimensionSet(FormatDimensionSet(set, '.'), "s", '.');
+        ASSERT_TRUE(back.Forces.has_value());
+        EXPECT_EQ(back.Forces->Working,
+                  stroke ? TWorkingStroke::Increasing : TForceParams{}.Working);
+        EXPECT_EQ(back.Forces->Gravity, !stroke ? false : TForceParams{}.Gravity);
+    }
+    TUserInput untouched;
+    untouched.SetTexts(DefaultRichagTexts(), '.');
+    EXPECT_FALSE(untouched.KeptGiven().has_value());
+}
+
 TEST(DimensionSet, LengthUnitIsOptional) {
     TDimensionSet set;
     EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"unit\""));
@@ -194,6 +226,38 @@ TEST(DimensionSet, LengthUnitIsOptional) {
         const QByteArray bytes = FormatDimensionSet(set, '.');
         EXPECT_TRUE(bytes.contains("\"unit\": \"" + QByteArray(LengthUnitCode(unit)) + "\""));
         EXPECT_EQ(ParseDimensionSet(bytes, "set.richag", '.').Unit, unit);
+    }
+}
+
+// The note's title page is an optional section of texts: a set without it (every older one)
+// has none and is written without it; given fields come back as written; a field that is no
+// text, or a key that is no field, is refused naming it.
+TEST(DimensionSet, TitlePageIsOptionalAndChecked) {
+    TDimensionSet set;
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"title\""));
+    EXPECT_EQ(ParseDimensionSet(FormatDimensionSet(set, '.'), "set.richag", '.').Title,
+              TNoteTitle{});
+    set.Title = {"Иванов И. И.", "М-21", "", "7"};
+    const QByteArray bytes = FormatDimensionSet(set, '.');
+    EXPECT_FALSE(bytes.contains("\"teacher\""));
+    EXPECT_TRUE(ParseDimensionSet(bytes, "set.richag", '.') == set);
+    const struct {
+        const char* Title;
+        const char* Says;
+    } bad[] = {
+        {R"("title": {"student": 7})", "\"title.student\" должно быть текстом"},
+        {R"("title": {"mark": "5"})", "в \"title\" нет ключа \"mark\""},
+        {R"("title": "Иванов")", "\"title\" должно быть объектом"},
+    };
+    for (const auto& c : bad) {
+        QByteArray wrong = FormatDimensionSet(TDimensionSet{}, '.');
+        wrong.replace("\"version\"", QByteArray(c.Title) + ", \"version\"");
+        try {
+            ParseDimensionSet(wrong, "set.richag", '.');
+            ADD_FAILURE() << c.Title;
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -264,7 +328,10 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
         const char* says;
     };
     const TCase cases[] = {
-        {"not JSON", "NPeriod=60\n", "это не JSON"},
+        {"not JSON", "NPeriod=60\n", "это не JSON (недопустимое значение, позиция 1)"},
+        {"an object left open", "{\"version\": 1, x}", "это не JSON (незакрытый объект"},
+        {"something after the object", "{\"version\": 1} 7",
+         "это не JSON (лишнее после конца документа"},
         {"an array", "[1, 2]", "нет объекта JSON"},
         {"no version", replaced("\"version\": 1,", ""), "нет номера версии"},
         {"a text version", replaced("\"version\": 1", "\"version\": \"1\""),
@@ -285,6 +352,10 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
          "поле «Частота( в миллисекундах)») должно быть от 0 до 2147483647"},
         {"a NUL in a value", replaced("\"CL3\": \"9\"", "\"CL3\": \"9\\u0000x\""),
          "(\"9\\u0000x\", поле «L3») не является числом"},
+        // A right-to-left override would turn the box's text around; every other letter shows.
+        {"an override in a value",
+         replaced("\"CL3\": \"9\"", "\"CL3\": \"9\u202e\u2067\u200f\u061cx\u00e9\u202f\""),
+         "(\"9\\u202e\\u2067\\u200f\\u061cx\u00e9\u202f\", поле «L3») не является числом"},
         {"a later version", replaced("\"version\": 1", "\"version\": 2"),
          "версия 2 не поддерживается"},
         {"a missing field", replaced("\"CL3\": \"9\",", ""), "нет ключа \"CL3\""},
@@ -320,11 +391,19 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
 
 #ifndef _WIN32
 TEST(DimensionSet, OnlyARegularFileIsRead) {
-    // A FIFO would block the reader for ever; a folder is no set either.
+    // A FIFO would block the reader for ever; a folder is no set either, nor a socket (which
+    // cannot even be opened).
     QTemporaryDir dir;
     const std::string fifo = dir.filePath("set.richag").toStdString();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& file : {fifo, dir.path().toStdString()}) {
+    const std::string socketName = dir.filePath("socket.richag").toStdString();
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& file : {fifo, dir.path().toStdString(), socketName}) {
         try {
             ReadDimensionSetFile(file, '.');
             ADD_FAILURE() << file << " was read";
@@ -333,6 +412,33 @@ TEST(DimensionSet, OnlyARegularFileIsRead) {
                 << e.what();
         }
     }
+    ::close(listening);
+}
+
+// A file larger than a set may be is refused as too large, never read as an empty one; a file of
+// exactly the limit is read.
+TEST(DimensionSet, AFileTooLargeIsRefusedNotReadAsEmpty) {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("big.richag").toStdString();
+    const auto write = [&](qint64 size) {
+        QFile file(QString::fromStdString(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(size, ' '));
+    };
+    write(DimensionSetMaxBytes + 1);
+    const TFileRead big = ReadRegularFile(name, DimensionSetMaxBytes);
+    EXPECT_TRUE(big.TooLarge);
+    EXPECT_TRUE(big.Bytes.isEmpty());
+    try {
+        ReadDimensionSetFile(name, '.');
+        ADD_FAILURE() << "read";
+    } catch (const EDimensionSetError& e) {
+        EXPECT_NE(std::string(e.what()).find("слишком велик"), std::string::npos) << e.what();
+    }
+    write(DimensionSetMaxBytes);
+    const TFileRead whole = ReadRegularFile(name, DimensionSetMaxBytes);
+    EXPECT_FALSE(whole.TooLarge);
+    EXPECT_EQ(whole.Bytes.size(), DimensionSetMaxBytes);
 }
 #endif
 

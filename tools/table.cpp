@@ -4,17 +4,23 @@
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
+#include "analysis/trust.h"
+#include "analysis/userinput.h"
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/language.h"
+#include "core/present.h"
 #include "core/system.h"
 #include "core/translate.h"
 #include "files/bmp.h"
+#include "files/dimensionset.h"
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
 #include "picture/exportformats.h"
 #include "picture/motionplansdrawing.h"
+#include "picture/note.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
@@ -36,7 +42,7 @@ namespace {
 // "1.5 ГиБ": a count of bytes in binary gigabytes.
 std::string Gibibytes(double bytes) {
     return FillText(Translate("RichagTable", "%1 ГиБ"),
-                    {PlainReal(bytes / double(PictureMemoryBudget), 3)});
+                    {PresentNumber(bytes / double(PictureMemoryBudget), TUse::Estimate)});
 }
 
 // The plan's size when neither side is given.
@@ -268,14 +274,15 @@ std::string FrameName(const std::string& dir, int step) {
 
 void WriteRow(std::ostream& out, int step, const TTableHost& host) {
     std::string row = std::to_string(step) + "," + CsvField(host.Status) + "," +
-                      TableReal(host.Model.State.Fi) + "," + std::to_string(host.Strip.Max()) +
-                      "," + std::to_string(host.Strip.Position());
+                      PresentNumber(host.Model.State.Fi, TUse::Data) + "," +
+                      std::to_string(host.Strip.Max()) + "," +
+                      std::to_string(host.Strip.Position());
     if (host.Solved) {
         const TRichagScene& s = *host.Solved;
         for (const TScreenPoint& p : {s.O, s.A, s.P, s.B, s.S, s.C})
             row += "," + std::to_string(p.x) + "," + std::to_string(p.y);
         for (float v : {s.theta, s.Bx, s.By, s.mu, s.eps})
-            row += "," + TableReal(v);
+            row += "," + PresentNumber(v, TUse::Data);
     } else {
         row += std::string(17, ',');
     }
@@ -321,9 +328,10 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
             const std::string frame = FrameName(*options.FramesDir, step);
             try {
                 WriteBmpFile(host.Picture.Image(), frame);
+            } catch (const EFCreateError& e) {
+                throw EToolFileFailure(FileFailureText(frame, e));
             } catch (const EWriteError& e) {
-                // The bare message would not say which file of the run failed.
-                throw Exception(frame + ": " + e.Message());
+                throw EToolFileFailure(FileFailureText(frame, e));
             }
         }
         WriteRow(out, step, host);
@@ -341,12 +349,6 @@ TPlanSize PlanSize(const TTableOptions& options) {
     if (options.HeightGiven)
         return {scaled(options.Height, DefaultWidth, DefaultHeight), options.Height};
     return {DefaultWidth, DefaultHeight};
-}
-
-std::string TableReal(float value) {
-    if (std::isnan(value))
-        return "nan";
-    return PlainReal(static_cast<double>(value));
 }
 
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
@@ -389,7 +391,7 @@ void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostr
 
 void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
-    const double phi = *options.PhiDeg * (std::numbers::pi / 180);
+    const double phi = Radians(*options.PhiDeg);
     WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
 }
 
@@ -427,6 +429,27 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
         WriteDynamicsSummaryCsv(dynamics.Summary(), out);
 }
 
+// The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.
+void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
+    const auto application = HeadlessApplication();
+    // The note is written in the language of --lang, its drawings' texts too.
+    InstallTranslationsInApplication();
+    TNoteRequest request;
+    request.Dims = dims;
+    request.Unit = options.Unit;
+    request.Rpm = options.Rpm;
+    request.Given = ForceParamsOf(options, dims);
+    request.Delta = options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
+    request.DiscDiameter = options.SetDisc;
+    request.Phi = options.PhiDeg ? *options.PhiDeg * (std::numbers::pi / 180) : dims.Fi0;
+    request.Title = options.SetTitle.value_or(TNoteTitle{});
+    for (const TNoteTitleField& field : NoteTitleFields)
+        if (!(options.Title.*field.Member).empty())
+            request.Title.*field.Member = options.Title.*field.Member;
+    request.Date = QDate::currentDate();
+    WriteFileSafely(options.OutputFile, NoteBytes(request, *NoteFormatOf(options.OutputFile)));
+}
+
 void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     WriteKinematicsCsv(dims, options.Every, options.Rpm, options.Unit, out);
 }
@@ -446,6 +469,19 @@ int OnDims(const TTableOptions& options, std::ostream& out, std::ostream&) {
     return 0;
 }
 
+// An analysis the windows show only for dimensions they trust: refused here by the same rule,
+// with the same sentence, before anything is written.
+template <void (*Write)(const TTableOptions&, const TLinkageDims&, std::ostream&)>
+int OnTrustedDims(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    const TLinkageDims dims = AnalysisDims(options);
+    if (const std::optional<std::string> reason = DistrustReason(dims)) {
+        err << "richag-table: " << *reason << "\n";
+        return 1;
+    }
+    Write(options, dims, out);
+    return 0;
+}
+
 // The window's steps, their frames written into a folder made for them when missing.
 int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
     const std::vector<std::filesystem::path> made =
@@ -454,6 +490,12 @@ int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
     try {
         RunTable(options, out);
     } catch (const Exception&) {
+        // A folder the run made holds nothing of a run that failed: its frames go with it.
+        if (!made.empty())
+            for (int step = 1; step <= options.Steps; ++step) {
+                std::error_code ignored;
+                std::filesystem::remove(FrameName(*options.FramesDir, step), ignored);
+            }
         RemoveEmptyFolders(made);
         throw;
     }
@@ -530,6 +572,15 @@ void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
     options.OutputFile = value.Text;
 }
 
+void SetNoteFile(TTableOptions& options, const TOptionValue& value) {
+    if (!NoteFormatOf(value.Text))
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+            {value.Name, value.Text,
+             FillText(Translate("ExportFormats", " или %1"), {".pdf"}).insert(0, ".odt")}));
+    options.OutputFile = value.Text;
+}
+
 void SetNothing(TTableOptions&, const TOptionValue&) {}
 
 // K,H: two numbers (the synthesis itself says which it cannot take).
@@ -568,20 +619,20 @@ const std::vector<TTableMode>& TableModes() {
         {Analysis, ModeOption(Analysis, "--analysis", Flag, "", "", SetNothing),
          MarkText("RichagTable",
                   "  выводит положение, скорость и ускорение ползуна за один оборот кривошипа\n"),
-         nullptr, OnDims<WriteAnalysis>},
+         nullptr, OnTrustedDims<WriteAnalysis>},
         {Summary, ModeOption(Summary, "--summary", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
              "  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент\n"
              "  изменения скорости, все углы, при которых достигается каждое крайнее положение, и\n"
              "  все развороты ползуна\n"),
-         nullptr, OnDims<WriteSummary>},
+         nullptr, OnTrustedDims<WriteSummary>},
         {Plan,
          ModeOption(Plan, "--plan", File, "FILE", MarkText("RichagTable", "файл плана"),
                     SetPlanFile),
          MarkText("RichagTable", "  рисует план положений в FILE (%2), %1, если размер не задан;\n"
                                  "  одна заданная сторона сохраняет отношение сторон\n"),
-         CheckPlan, OnDims<WritePlan>},
+         CheckPlan, OnTrustedDims<WritePlan>},
         {Gif,
          ModeOption(Gif, "--gif", File, "FILE", MarkText("RichagTable", "файл GIF"), SetOutputFile),
          MarkText("RichagTable", "  делает один оборот кривошипа анимированным GIF размером с "
@@ -591,26 +642,26 @@ const std::vector<TTableMode>& TableModes() {
         {Kinematics, ModeOption(Kinematics, "--kinematics", Flag, "", "", SetNothing),
          MarkText("RichagTable",
                   "  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ\n"),
-         nullptr, OnDims<WriteKinematics>},
+         nullptr, OnTrustedDims<WriteKinematics>},
         {Plans,
          ModeOption(Plans, "--plans", File, "FILE", MarkText("RichagTable", "файл планов"),
                     SetPlanFile),
          MarkText(
              "RichagTable",
              "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4\n"),
-         CheckPlans, OnDims<WriteMotionPlans>},
+         CheckPlans, OnTrustedDims<WriteMotionPlans>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
              "  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за\n"
              "  оборот\n"),
-         nullptr, OnDims<WriteForces>},
+         nullptr, OnTrustedDims<WriteForces>},
         {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
              "  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый\n"
              "  угол\n"),
-         CheckDynamics, OnDims<WriteDynamics>},
+         CheckDynamics, OnTrustedDims<WriteDynamics>},
         {Synthesize,
          ModeOption(Synthesize, "--synthesize", Text, "K,H",
                     MarkText("RichagTable", "коэффициент изменения скорости и ход"), SetKH),
@@ -619,6 +670,12 @@ const std::vector<TTableMode>& TableModes() {
              "  подбирает два размера (--free) по коэффициенту изменения скорости K и ходу H,\n"
              "  остальные не меняются; --save записывает набор размеров с ними\n"),
          nullptr, RunSynthesizeMode},
+        {Note,
+         ModeOption(Note, "--note", File, "FILE", MarkText("RichagTable", "файл записки"),
+                    SetNoteFile),
+         MarkText("RichagTable", "  пишет пояснительную записку курсового проекта в FILE.odt или "
+                                 "FILE.pdf (A4)\n"),
+         nullptr, OnDims<WriteNote>},
         {Variants,
          ModeOption(Variants, "--variants", Integer, "N",
                     MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),
@@ -637,11 +694,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         options = ParseTableOptions(args);
     } catch (const TUsageError& e) {
-        err << "richag-table: " << e.what() << "\n" << TableUsage();
+        // A value holding a line break or another control is shown escaped, on one line.
+        err << "richag-table: " << EscapedText(e.what()) << "\n" << TableUsage();
         return 2;
-    } catch (const TParamsFileError& e) {
-        err << "richag-table: " << e.what() << "\n";
-        return 1;
     }
     if (options.Help) {
         out << TableUsage();
@@ -652,12 +707,20 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 0;
     }
     try {
+        // Usage first, then files: the set is read once every option is known good.
+        ReadParamsFile(options);
         return options.Mode->Run(options, out, err);
+    } catch (const TParamsFileError& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const EAnalysisInput& e) {
         err << "richag-table: " << e.what() << "\n";
+    } catch (const EToolFileFailure& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const Exception& e) {
-        err << "richag-table: " << (options.OutputFile.empty() ? "" : options.OutputFile + ": ")
-            << ErrorBoxText(e.Message()) << "\n";
+        err << "richag-table: "
+            << (options.OutputFile.empty() ? ErrorBoxText(e.Message())
+                                           : FileFailureText(options.OutputFile, e))
+            << "\n";
     }
     return 1;
 }
@@ -667,6 +730,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // The run speaks the language its command line asks for from its first word on.
     UseLanguage(TableLanguage(args), {TableCatalog, SheetsCatalog}, false);
+    // Its messages quote numbers as its options take them, with "."; a host that runs it (a
+    // test) gets its own sign back afterwards.
+    SetRunDecimalSeparator('.');
+    // An application already running (a test's) draws in it too.
+    if (QCoreApplication::instance())
+        InstallTranslationsInApplication();
     int status = 1;
     try {
         status = RunCommand(args, out, err);
@@ -674,6 +743,7 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         // Whatever else fails is a failure of the run, never an abort.
         err << "richag-table: " << e.what() << "\n";
     }
+    SetRunDecimalSeparator('\0');
     // What was printed reached its file only if the stream took it to the last byte.
     out.flush();
     if (!out) {

@@ -4,7 +4,9 @@
 
 #include "core/convert.h"
 #include "core/errors.h"
+#include "core/present.h"
 #include "files/dimensionset.h"
+#include "files/translations.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
 #include "toolfolders.h"
@@ -17,10 +19,6 @@
 #include <ostream>
 
 namespace {
-
-std::string Real(double value) {
-    return PlainReal(value);
-}
 
 // The texts the run starts from: the window's defaults, then the options' texts over them.
 TRichagTexts StartTexts(const TDesignStart& start) {
@@ -66,14 +64,16 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         set.Clear = start.Clear;
         const std::string pair = std::string(DimensionInfo(request.Free[0]).Name) + ", " +
                                  std::string(DimensionInfo(request.Free[1]).Name);
-        set.DescriptionRu = "Синтез по K = " + Real(request.K) + " и H = " + Real(request.H) +
-                            ": подобраны " + pair + ".";
-        set.DescriptionEn = "Designed for K = " + Real(request.K) + " and H = " + Real(request.H) +
-                            ": " + pair + " found.";
+        set.DescriptionRu = "Синтез по K = " + PresentNumber(request.K, TUse::Data) +
+                            " и H = " + PresentNumber(request.H, TUse::Data) + ": подобраны " +
+                            pair + ".";
+        set.DescriptionEn = "Designed for K = " + PresentNumber(request.K, TUse::Data) +
+                            " and H = " + PresentNumber(request.H, TUse::Data) + ": " + pair +
+                            " found.";
         try {
             WriteDimensionSetFile(set, design.SaveFile, start.Separator);
         } catch (const Exception& e) {
-            err << "richag-table: " << design.SaveFile << ": " << e.Message() << "\n";
+            err << "richag-table: " << FileFailureText(design.SaveFile, e) << "\n";
             return 1;
         }
     }
@@ -82,8 +82,8 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
     out << "name,value\n"
         << DimensionInfo(request.Free[0]).Name << "," << first << "\n"
         << DimensionInfo(request.Free[1]).Name << "," << second << "\n"
-        << "time_ratio," << Real(result.Figures.TimeRatio) << "\n"
-        << "stroke," << Real(result.Figures.Stroke) << "\n";
+        << "time_ratio," << PresentNumber(result.Figures.TimeRatio, TUse::Data) << "\n"
+        << "stroke," << PresentNumber(result.Figures.Stroke, TUse::Data) << "\n";
     return 0;
 }
 
@@ -100,6 +100,8 @@ std::unique_ptr<QGuiApplication> HeadlessApplication() {
     static char* argv[] = {name, nullptr};
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     AddFontsBesideProgram();
+    // The drawings and sheets speak the run's language.
+    InstallTranslationsInApplication();
     return application;
 }
 
@@ -109,9 +111,11 @@ int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& e
         const TVariantRanges ranges =
             design.RangesFile.empty() ? TVariantRanges{} : ReadVariantRangesFile(design.RangesFile);
         const auto variants = MakeVariants(ranges, design.Variants, design.Seed);
-        made = MakeFolderToWrite("--out", design.OutDir);
+        // The drawing's platform first: one that cannot start leaves no folder behind.
         const auto application = HeadlessApplication();
-        WriteVariantPackage(design.OutDir, *variants, ranges);
+        made = MakeFolderToWrite("--out", design.OutDir);
+        WriteVariantPackage(design.OutDir, *variants, ranges, {}, '.',
+                            design.Notes ? TPackageNotes::With : TPackageNotes::Without);
         out << VariantAnswersCsv(*variants, ranges);
     } catch (const EVariantError& e) {
         RemoveEmptyFolders(made);

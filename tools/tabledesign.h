@@ -29,6 +29,7 @@ struct TDesignOptions {
     std::uint64_t Seed = 1; // --seed S
     std::string OutDir;     // --out DIR
     std::string RangesFile; // --ranges FILE
+    bool Notes = false;     // --notes: each variant's note beside the answer key
 };
 
 // The texts a run starts from (the window's defaults with the options' texts over them, read
@@ -48,6 +49,7 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
                   std::ostream& err);
 
 // --variants: writes the variants' sets, task sheets and answer key into --out (made when
-// missing) and prints the answer key. 1 with the reason on err when the ranges, the folder or a
-// file fail; the folders the run made are removed again while they are empty.
+// missing), with --notes each variant's explanatory note beside the key, and prints the key. 1 with
+// the reason on err when the ranges, the folder or a file fail; the folders the run made are
+// removed again while they are empty.
 int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err);

@@ -4,6 +4,7 @@
 #include "core/convert.h"
 #include "core/language.h"
 #include "core/numberformat.h"
+#include "core/present.h"
 #include "core/system.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
@@ -19,12 +20,6 @@
 #include <locale.h>
 
 namespace {
-
-// A number of a range's text: whole numbers in full ("1000000"), others with their shortest
-// digits ("0.001").
-std::string RangeNumber(double value) {
-    return FormatNumber(value);
-}
 
 // Whether the text is written by the one rule: -?digits[.digits][(e|E)[+|-]digits], with at
 // least one digit before the exponent ("5.", ".5" and "1e-3" are numbers).
@@ -86,15 +81,16 @@ std::string TOptionRange::Text(bool whole) const {
                         {std::to_string(WholeLow), std::to_string(WholeHigh)});
     if (std::isinf(Low) && std::isinf(High))
         return "";
-    // The high end is said refused only with the low one: no option refuses it alone.
     std::string form;
-    if (!LowRefused)
+    if (!LowRefused && HighRefused)
+        form = Translate("RichagTable", "число не меньше %1 и меньше %2");
+    else if (!LowRefused)
         form = Translate("RichagTable", "число от %1 до %2");
     else if (HighRefused)
         form = Translate("RichagTable", "число больше %1 и меньше %2");
     else
         form = Translate("RichagTable", "число больше %1 и не больше %2");
-    return FillText(form, {RangeNumber(Low), RangeNumber(High)});
+    return FillText(form, {PresentNumber(Low, TUse::Message), PresentNumber(High, TUse::Message)});
 }
 
 TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptionKind kind,
@@ -157,9 +153,9 @@ constexpr double MinEvery = 1e-3;
 
 constexpr TModeSet PictureModes = Steps | Plan | Gif;
 constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
-constexpr TModeSet SpeedModes = TurnModes | Plans;
-constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics;
-constexpr TModeSet ForceModes = Forces | Dynamics;
+constexpr TModeSet SpeedModes = TurnModes | Plans | Note;
+constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Note;
+constexpr TModeSet ForceModes = Forces | Dynamics | Note;
 
 // "a, b или c": texts joined as a list in the run's language.
 std::string ChoiceList(const std::vector<std::string>& items) {
@@ -210,7 +206,7 @@ std::string GivenValueNames(std::string_view option) {
 
 // What an option is without it: the value of a fresh set of options.
 template <auto Member> std::string DefaultNumber() {
-    return RangeNumber(static_cast<double>(TTableOptions().*Member));
+    return PresentNumber(static_cast<double>(TTableOptions().*Member), TUse::Message);
 }
 
 std::string DefaultPair() {
@@ -298,20 +294,6 @@ std::pair<std::string, std::string> TwoParts(const TOptionValue& value, const ch
 }
 
 void SetParams(TTableOptions& options, const TOptionValue& value) {
-    TDimensionSet set;
-    try {
-        set = ReadDimensionSetFile(value.Text, '.');
-    } catch (const EDimensionSetError& e) {
-        throw TParamsFileError(e.what());
-    }
-    options.SetFields.clear();
-    for (int i = 0; i < RichagFieldCount; ++i)
-        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-    options.SetClear = set.Clear;
-    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
-    options.SetUnit = set.Unit;
-    options.SetRpm = set.Rpm;
-    options.SetForces = set.Forces;
     options.ParamsFile = value.Text;
 }
 
@@ -513,8 +495,8 @@ const std::vector<TTableOption>& TableOptions() {
          SetUnit,
          UnitChoices,
          [] { return std::string(LengthUnitCode(TTableOptions().Unit)); }},
-        {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG",
-         MarkText("RichagTable", "угол кривошипа для планов"),
+        {"--phi", Real, Reals(-1e6, 1e6), Plans | Note, "DEG",
+         MarkText("RichagTable", "угол кривошипа для планов и записки"),
          [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }, nullptr, nullptr,
          ModeBit(Plans)},
         {"--positions", Integer, Wholes(8, 36), ModeBit(Plan), "N",
@@ -573,10 +555,38 @@ const std::vector<TTableOption>& TableOptions() {
          0,
          false,
          true},
-        {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
+        {"--delta", Real, Reals(MinFluctuation, MaxFluctuation, false, true), Dynamics | Note, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }, nullptr, nullptr,
          ModeBit(Dynamics)},
+        {"--student",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "студент на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Student = v.Text; }},
+        {"--group",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "группа на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Group = v.Text; }},
+        {"--teacher",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "преподаватель на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Teacher = v.Text; }},
+        {"--variant",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "вариант на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Variant = v.Text; }},
         {"--free",
          Text,
          {},
@@ -608,6 +618,15 @@ const std::vector<TTableOption>& TableOptions() {
          nullptr,
          nullptr,
          ModeBit(Variants)},
+        {"--notes",
+         Flag,
+         {},
+         ModeBit(Variants),
+         "",
+         MarkText("RichagTable",
+                  "пишет пояснительную записку каждого варианта рядом с ключом ответов "
+                  "(note-NN.pdf)"),
+         [](TTableOptions& o, const TOptionValue&) { o.Design.Notes = true; }},
         {"--ranges",
          File,
          {},
@@ -833,6 +852,30 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     CountSteps(options);
     if (options.Mode->Check)
         options.Mode->Check(options);
-    PutSetUnderOptions(options);
+    if (options.ParamsFile.empty())
+        PutSetUnderOptions(options);
     return options;
+}
+
+void ReadParamsFile(TTableOptions& options) {
+    if (options.ParamsFile.empty())
+        return;
+    TDimensionSet set;
+    try {
+        set = ReadDimensionSetFile(options.ParamsFile, '.');
+    } catch (const EDimensionSetError& e) {
+        throw TParamsFileError(e.what());
+    }
+    options.SetFields.clear();
+    for (int i = 0; i < RichagFieldCount; ++i)
+        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
+    options.SetClear = set.Clear;
+    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
+    options.SetUnit = set.Unit;
+    options.SetRpm = set.Rpm;
+    options.SetForces = set.Forces;
+    options.SetDelta = set.Delta;
+    options.SetDisc = set.DiscDiameter;
+    options.SetTitle = set.Title;
+    PutSetUnderOptions(options);
 }

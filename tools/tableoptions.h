@@ -6,6 +6,7 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
+#include "analysis/notetitle.h"
 #include "core/language.h"
 #include "model/limits.h"
 #include "model/step.h"
@@ -38,6 +39,7 @@ enum class TModeId {
     Forces,
     Dynamics,
     Synthesize,
+    Note,
     Variants
 };
 using TModeSet = unsigned;
@@ -222,6 +224,10 @@ struct TTableOptions {
     bool Version = false;
     TForceOptions Forces;
     std::optional<TForceParams> SetForces; // the force section of the last --params
+    TNoteTitle Title;                      // the note's title page, over the set's
+    std::optional<double> SetDelta;        // the last --params's delta and disc
+    std::optional<double> SetDisc;
+    std::optional<TNoteTitle> SetTitle;
 };
 
 // A dimension set named by --params that cannot be read: the message names the file.
@@ -247,6 +253,11 @@ const TLanguage& TableLanguage(const std::vector<std::string>& args);
 // the mode takes; a flag without a value; every number by the one rule within its range. Without
 // --steps the run goes to the last step that --at and --strip name, and at least to step 3; a
 // --steps that would leave such a step out is a usage error. A picture whose pixels would need
-// more than PictureMemoryBudget is a usage error too. Raises TUsageError (naming the option) or
-// TParamsFileError.
+// more than PictureMemoryBudget is a usage error too. Raises TUsageError (naming the option); reads
+// no file.
 TTableOptions ParseTableOptions(const std::vector<std::string>& args);
+
+// Reads the dimension set the last --params names, once the command line has been found good,
+// and puts it under the options: its texts under every field option, its trail, delay, unit,
+// crank speed and forces where no option gave them. Raises TParamsFileError.
+void ReadParamsFile(TTableOptions& options);

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ExportFormats</name>
+    <message>
+        <source> или %1</source>
+        <translation> or %1</translation>
+    </message>
+</context>
+<context>
     <name>RichagTable</name>
     <message>
         <source>ПАРАМЕТРЫ (число пишется просто: цифры, «-» впереди, «.», порядок)
@@ -200,10 +207,6 @@
         <translation>the crank&apos;s speed, revolutions per minute, toward growing phi</translation>
     </message>
     <message>
-        <source>угол кривошипа для планов</source>
-        <translation>the crank angle of the plans</translation>
-    </message>
-    <message>
         <source>кадров GIF за один оборот</source>
         <translation>the GIF&apos;s frames in one turn</translation>
     </message>
@@ -306,6 +309,34 @@
     <message>
         <source> или </source>
         <translation> or </translation>
+    </message>
+    <message>
+        <source>файл записки</source>
+        <translation>note file</translation>
+    </message>
+    <message>
+        <source>угол кривошипа для планов и записки</source>
+        <translation>the crank angle of the plans and the note</translation>
+    </message>
+    <message>
+        <source>студент на титульном листе записки</source>
+        <translation>the student on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>группа на титульном листе записки</source>
+        <translation>the group on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>преподаватель на титульном листе записки</source>
+        <translation>the teacher on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>вариант на титульном листе записки</source>
+        <translation>the variant on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>пишет пояснительную записку каждого варианта рядом с ключом ответов (note-NN.pdf)</source>
+        <translation>writes each variant&apos;s explanatory note beside the answer key (note-NN.pdf)</translation>
     </message>
     <message>
         <source>каждое — %1</source>
@@ -456,6 +487,36 @@
         <translation>  draws the plans of velocities and accelerations at the crank angle DEG as FILE (%2),
   an A4 sheet
 </translation>
+    </message>
+    <message>
+        <source>  пишет пояснительную записку курсового проекта в FILE.odt или FILE.pdf (A4)
+</source>
+        <translation>  writes the course project&apos;s explanatory note into FILE.odt or FILE.pdf (A4)
+</translation>
+    </message>
+    <message>
+        <source>рисование не запускается: %1</source>
+        <translation>drawing cannot start: %1</translation>
+    </message>
+    <message>
+        <source>число не меньше %1 и меньше %2</source>
+        <translation>a number at least %1 and less than %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся создать файл: %2</source>
+        <translation>%1: cannot create the file: %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся создать файл</source>
+        <translation>%1: cannot create the file</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся записать файл: %2</source>
+        <translation>%1: cannot write the file: %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся записать файл</source>
+        <translation>%1: cannot write the file</translation>
     </message>
 </context>
 </TS>

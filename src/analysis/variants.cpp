@@ -4,12 +4,13 @@
 #include "analysis/givenvalues.h"
 #include "analysis/turn.h"
 #include "core/errors.h"
+#include "core/language.h"
 #include "core/numberformat.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "model/fields.h"
 #include "model/limits.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -47,8 +48,9 @@ std::uint64_t Steps(const TRange& range) {
     return static_cast<std::uint64_t>(StepCount(range));
 }
 
+// A value of the ranges quoted in a message: its shortest digits, with the run's sign.
 std::string Num(double value) {
-    return FormatNumber(value);
+    return FormatNumber(value, RunDecimalSeparator());
 }
 
 // A drawn range (withStep) gives its min alone only when its max is the min.
@@ -124,12 +126,8 @@ std::string RangeText(const TRange& range, std::uint64_t k) {
     double value = range.Min + static_cast<double>(k) * range.Step;
     if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0; // never "-0.0"
-    // As "%.*f" writes it in the C locale, whatever the process's locale: the field texts read
-    // with ".".
-    char text[400];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, written.ptr);
+    // With ".", whatever the process's locale: the field texts read with it.
+    return PresentFixed(value, decimals, '.');
 }
 
 void CheckVariantRanges(const TVariantRanges& ranges) {
@@ -166,9 +164,11 @@ void CheckVariantRanges(const TVariantRanges& ranges) {
     if (!(ranges.MaxPressureAngle > 0 && ranges.MaxPressureAngle <= 90))
         throw EVariantError(
             Translate("Variants", "Наибольший угол давления должен лежать в (0, 90] градусов"));
-    if (!(ranges.Delta > 0 && ranges.Delta < 1))
-        throw EVariantError(
-            Translate("Variants", "Коэффициент неравномерности delta должен лежать в (0, 1)"));
+    if (!FluctuationAccepted(ranges.Delta))
+        throw EVariantError(FillText(
+            Translate("Variants",
+                      "Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1"),
+            {FormatNumber(MinFluctuation)}));
 }
 
 std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, int count,

@@ -1,9 +1,9 @@
 #include "files/analysiscsv.h"
 
-#include "core/convert.h"
+#include "core/present.h"
+#include "core/translate.h"
 
 #include <cmath>
-#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,24 +11,28 @@
 const char* const AnalysisHeader =
     "phi_deg,s,v,a,ds_dphi,d2s_dphi2,theta_deg,eps_deg,mu_deg,gamma_deg";
 
-const char* const AnalysisHeaderRu =
-    "\"Угол кривошипа φ, ° (phi_deg)\",\"Перемещение ползуна s (s)\","
-    "\"Скорость ползуна v, ед./с (v)\",\"Ускорение ползуна a, ед./с² (a)\","
-    "\"Аналог скорости ds/dφ (ds_dphi)\",\"Аналог ускорения d²s/dφ² (d2s_dphi2)\","
-    "\"Угол кулисы θ, ° (theta_deg)\",\"Угол шатуна ε, ° (eps_deg)\","
-    "\"Угол μ, ° (mu_deg)\",\"Угол давления γ, ° (gamma_deg)\"";
-
 namespace {
 
-std::string Real(double value) {
-    if (std::isnan(value))
-        return "";
-    return PlainReal(value);
-}
+// The columns of the table the motion plots copy and save: the caption a person reads, what the
+// column holds, and its name in AnalysisHeader.
+struct TMotionColumn {
+    const char* Caption; // translated in the context "AnalysisCsv"
+    TQuantity Quantity;
+    const char* Name;
+};
 
-double Degrees(double radians) {
-    return radians * (180 / std::numbers::pi);
-}
+constexpr TMotionColumn MotionColumns[] = {
+    {MarkText("AnalysisCsv", "Угол кривошипа φ"), TQuantity::Angle, "phi_deg"},
+    {MarkText("AnalysisCsv", "Перемещение ползуна s"), TQuantity::Length, "s"},
+    {MarkText("AnalysisCsv", "Скорость ползуна v"), TQuantity::Velocity, "v"},
+    {MarkText("AnalysisCsv", "Ускорение ползуна a"), TQuantity::Acceleration, "a"},
+    {MarkText("AnalysisCsv", "Аналог скорости ds/dφ"), TQuantity::Length, "ds_dphi"},
+    {MarkText("AnalysisCsv", "Аналог ускорения d²s/dφ²"), TQuantity::Length, "d2s_dphi2"},
+    {MarkText("AnalysisCsv", "Угол кулисы θ"), TQuantity::Angle, "theta_deg"},
+    {MarkText("AnalysisCsv", "Угол шатуна ε"), TQuantity::Angle, "eps_deg"},
+    {MarkText("AnalysisCsv", "Угол μ"), TQuantity::Angle, "mu_deg"},
+    {MarkText("AnalysisCsv", "Угол давления γ"), TQuantity::Angle, "gamma_deg"},
+};
 
 // The lever's direction in [0, 360): it points left of its pivot in most linkages, and there
 // this keeps the column free of a jump at 180.
@@ -37,25 +41,47 @@ double LeverDegrees(double radians) {
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
-} // namespace
-
-void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out,
-                      bool russianHeader) {
+// The rows, the slider's lengths times `metres` (the angles in degrees as they are).
+void WriteAnalysisRows(const TLinkageDims& dims, double everyDeg, double rpm, double metres,
+                       std::ostream& out) {
     const TTurnAnalysis analysis = AnalyseTurn(dims, everyDeg, rpm);
-    out << (russianHeader ? AnalysisHeaderRu : AnalysisHeader) << "\n";
     for (const TMotionSample& sample : analysis.Samples) {
-        out << Real(sample.PhiDeg);
+        out << DataCell(sample.PhiDeg);
         const TPose& pose = sample.Pose;
         if (!pose.Assembled) {
             out << ",,,,,,,,,\n";
             continue;
         }
         const double mu = Degrees(pose.Mu);
-        for (const double value : {pose.S, sample.V, sample.A, pose.Ds, pose.D2s,
-                                   LeverDegrees(pose.Theta), Degrees(pose.Eps), mu, 90 - mu})
-            out << "," << Real(value);
+        for (const double value :
+             {pose.S * metres, sample.V * metres, sample.A * metres, pose.Ds * metres,
+              pose.D2s * metres, LeverDegrees(pose.Theta), Degrees(pose.Eps), mu, 90 - mu})
+            out << "," << DataCell(value);
         out << "\n";
     }
+}
+
+} // namespace
+
+void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out) {
+    out << AnalysisHeader << "\n";
+    WriteAnalysisRows(dims, everyDeg, rpm, 1, out);
+}
+
+std::string MotionTableHeader() {
+    std::string header;
+    for (const TMotionColumn& column : MotionColumns) {
+        const std::string caption =
+            ColumnHeading(Translate("AnalysisCsv", column.Caption), column.Quantity);
+        header += (header.empty() ? "\"" : ",\"") + caption + " (" + column.Name + ")\"";
+    }
+    return header;
+}
+
+void WriteMotionTableCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
+                         std::ostream& out) {
+    out << MotionTableHeader() << "\n";
+    WriteAnalysisRows(dims, everyDeg, rpm, MetresPerUnit(unit), out);
 }
 
 void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
@@ -75,18 +101,18 @@ void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
         {"phi_max_pressure", f.PhiMaxPressure},
     };
     for (const auto& [name, value] : rows)
-        out << name << "," << Real(value) << "\n";
+        out << name << "," << DataCell(value) << "\n";
     out << "unassemblable," << FormatAngleRanges(f.Unassemblable) << "\n";
     const auto joined = [](const std::vector<double>& angles) {
         std::string text;
         for (const double angle : angles)
-            text += (text.empty() ? "" : ";") + Real(angle);
+            text += (text.empty() ? "" : ";") + DataCell(angle);
         return text;
     };
     out << "phi_s_min_all," << joined(f.PhiSMinAll) << "\n";
     out << "phi_s_max_all," << joined(f.PhiSMaxAll) << "\n";
     std::string extremes;
     for (const TSlideExtreme& e : f.Extremes)
-        extremes += (extremes.empty() ? "" : ";") + Real(e.PhiDeg) + ":" + Real(e.S);
+        extremes += (extremes.empty() ? "" : ";") + DataCell(e.PhiDeg) + ":" + DataCell(e.S);
     out << "s_extremes," << extremes << "\n";
 }

@@ -157,8 +157,14 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
     };
     // Looked at through the descriptor, so that what is read is what was checked.
     const int fd = OpenName(fileName, kReadFlags);
-    if (fd < 0)
-        return fail(FileFailureReason(errno));
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all (ENXIO): it is named for what it is.
+        TStat info{};
+        if (StatName(fileName, info) == 0 && !IsRegular(info) && !IsFolder(info))
+            return fail(NotRegularFileReason());
+        return fail(FileFailureReason(error));
+    }
     TStat info{};
     if (StatOpen(fd, info) != 0 || !IsRegular(info)) {
         CloseOpen(fd);
@@ -211,6 +217,32 @@ std::string ReplaceRefusal(const std::string& fileName) {
         {NotRegularFileReason()});
 }
 
+#ifdef _WIN32
+std::string ForeignLinkRefusal(const std::string&) {
+    return {};
+}
+#else
+std::string ForeignLinkRefusal(const std::string& name) {
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return {};
+    std::string folder = name;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const auto slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    struct stat shared {};
+    if (::stat(folder.c_str(), &shared) != 0)
+        return {};
+    const bool everyonesFolder = (shared.st_mode & S_ISVTX) && (shared.st_mode & S_IWOTH);
+    if (!everyonesFolder || link.st_uid == 0 || link.st_uid == ::geteuid())
+        return {};
+    return Translate(
+        "FileAccess",
+        "это символическая ссылка другого пользователя в общей папке, по ней не пишется");
+}
+#endif
+
 bool IsRegularFileName(const std::string& fileName) {
     TStat info{};
     return !fileName.empty() && StatName(fileName, info) == 0 && IsRegular(info);
@@ -252,12 +284,42 @@ std::error_code WriteNewFile(const std::string& fileName, const QByteArray& byte
     return failure;
 }
 
-std::optional<TReplaceFailure> ReplaceWithNewFile(const std::string& fileName, qint64 expected,
-                                                  const TPutBytes& put) {
+namespace {
+
+// The name a write under fileName replaces: a symbolic link's target (followed to the end, even
+// when it names nothing yet), so that the link stays and what it points at is written; the name
+// itself otherwise.
+std::string WrittenName(const std::string& fileName) {
+    std::filesystem::path name = PathOfName(fileName);
+    for (int level = 0; level < 40; ++level) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, ec)))
+            break;
+        const std::filesystem::path target = std::filesystem::read_symlink(name, ec);
+        if (ec)
+            break;
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
+    return NameOfPath(name);
+}
+
+} // namespace
+
+std::optional<TReplaceFailure> ReplaceWithNewFile(const std::string& linkOrFileName,
+                                                  qint64 expected, const TPutBytes& put) {
+    const std::string fileName = WrittenName(linkOrFileName);
+    // The temporary has a short name of its own in the same folder: the name it replaces may be
+    // one the folder cannot hold, which the rename then says.
+#ifdef _WIN32
+    const auto slash = fileName.find_last_of("/\\");
+#else
+    const auto slash = fileName.rfind('/');
+#endif
+    const std::string folder = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = fileName + "." + RandomLetters();
+        temporary = folder + ".richag-" + RandomLetters();
         errno = 0;
         fd = OpenName(temporary, kCreateFlags);
         if (fd < 0 && errno != EEXIST)

@@ -34,6 +34,13 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes);
 // may not be: a folder, a device, a FIFO or a socket is never replaced by a file.
 std::string ReplaceRefusal(const std::string& fileName);
 
+// Empty when the name may be followed to write; otherwise why not: a symbolic link in a folder
+// every user may write into and that keeps each one's names (sticky, as /tmp) whose owner is
+// neither root nor the user running, which another user may have planted there to turn the
+// program's write (as root, onto any file) elsewhere. The kernel's rule for protected symbolic
+// links, kept whether the system keeps it or not; Windows has no such folders.
+std::string ForeignLinkRefusal(const std::string& name);
+
 // Whether the name holds a regular file, and whether it holds a folder (links followed).
 bool IsRegularFileName(const std::string& fileName);
 bool IsFolderName(const std::string& fileName);
@@ -53,9 +60,10 @@ using TPutBytes = std::function<qint64(QIODevice&)>;
 enum class TReplaceStep { Create, Write };
 
 // Replaces (or creates) the file with what put writes into a new temporary file beside it, synced
-// to the disk and then renamed over the name. A write that puts fewer bytes than expected or
-// fails leaves the old file as it was and no temporary behind. Returns the failing step and the
-// system's code (a default code with Write when put stopped short without one).
+// to the disk and then renamed over the name (over a symbolic link's target, the link kept). A
+// write that puts fewer bytes than expected or fails leaves the old file as it was and no temporary
+// behind. Returns the failing step and the system's code (a default code with Write when put
+// stopped short without one).
 struct TReplaceFailure {
     TReplaceStep Step = TReplaceStep::Write;
     std::error_code Code;

@@ -16,6 +16,8 @@ void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
         throw EFCreateError(
             FormatMessage("Cannot create file %s: it is not a regular file", fileName),
             NotRegularFileReason());
+    if (const std::string refusal = ForeignLinkRefusal(fileName); !refusal.empty())
+        throw EFCreateError(FormatMessage("Cannot create file %s", fileName), refusal);
     const auto failure = ReplaceWithNewFile(fileName, bytes.size(), [&](QIODevice& file) {
         return write ? write(file, bytes) : file.write(bytes);
     });

@@ -2,8 +2,8 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
-#include "core/numberformat.h"
 #include "core/numberread.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
 #include "files/fileaccess.h"
@@ -129,7 +129,7 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         Bad(fileName, FillText(Translate("VariantFiles", "это не JSON (%1, позиция %2)"),
-                               {error.errorString().toStdString(), std::to_string(error.offset)}));
+                               {JsonErrorText(error), std::to_string(error.offset)}));
     if (!document.isObject())
         Bad(fileName, Translate("VariantFiles", "в нём нет объекта JSON"));
     if (const auto key = DuplicateKey(bytes))
@@ -256,7 +256,7 @@ TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges&
 }
 
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges) {
-    const std::string delta = FormatNumber(ranges.Delta);
+    const std::string delta = PresentNumber(ranges.Delta, TUse::File);
     std::string csv = VariantAnswersHeader() + "\n";
     for (const TVariant& variant : variants) {
         csv += std::to_string(variant.Number);

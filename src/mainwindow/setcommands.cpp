@@ -1,7 +1,9 @@
 #include "mainwindow/setcommands.h"
 
 #include "analysis/userinput.h"
+#include "core/filereasons.h"
 #include "core/language.h"
+#include "core/translate.h"
 #include "files/dimensionset.h"
 #include "files/fileaccess.h"
 #include "mainwindow/extrashost.h"
@@ -16,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+
+#include <cerrno>
 
 namespace {
 
@@ -107,6 +111,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
         input_.SetRpm(set.Rpm);
         input_.SetDelta(set.Delta);
         input_.SetDiscDiameter(set.DiscDiameter);
+        input_.SetNoteTitle(set.Title);
     }
     RememberSet(fileName);
 }
@@ -143,9 +148,23 @@ void TSetCommands::ShowRecentSets() {
 }
 
 void TSetCommands::OpenRecentSet(const std::string& fileName) {
-    if (!IsRegularFileName(fileName)) {
+    const QFileInfo file(QString::fromStdString(fileName));
+    if (!file.isFile()) {
         RemoveRecentSet(QString::fromStdString(fileName));
         ShowRecentSets();
+        // What stands under the name now is said: a folder, a FIFO or a device is no set.
+        if (file.exists())
+            throw Exception(FillText(
+                Text(QT_TRANSLATE_NOOP("TSetCommands",
+                                       "%1 — не набор размеров: %2; он убран из списка "
+                                       "недавних"))
+                    .toStdString(),
+                {fileName, file.isDir() ? FileFailureReason(EISDIR)
+                                        : NotRegularFileReason() + " (" +
+                                              Text(QT_TRANSLATE_NOOP("TSetCommands",
+                                                                     "устройство, канал или сокет"))
+                                                  .toStdString() +
+                                              ")"}));
         throw Exception(
             Text(QT_TRANSLATE_NOOP(
                      "TSetCommands",
@@ -172,6 +191,7 @@ void TSetCommands::SaveDimensionSet() {
     set.Rpm = input_.Rpm();
     set.Delta = input_.Delta();
     set.DiscDiameter = input_.DiscDiameter();
+    set.Title = input_.NoteTitle();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, host_.DecimalSeparator());
     const std::string saved =

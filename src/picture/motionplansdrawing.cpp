@@ -3,6 +3,7 @@
 #include "analysis/linkmotion.h"
 #include "analysis/motionplans.h"
 #include "picture/labelplacer.h"
+#include "picture/presenttext.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -25,12 +26,9 @@ const QColor Red(210, 0, 0);
 const QColor Green(0, 128, 0);
 const QColor Grey(120, 120, 120);
 
-constexpr double HalfTurnDeg = 180 / std::numbers::pi;
-
-QString Number(double value) {
-    if (std::fabs(value) < 5e-12)
-        value = 0;
-    return QString::number(value, 'g', 5);
+// A figure of the sheet; a value that is zero but for rounding shows as zero.
+QString Number(double value, char separator) {
+    return PresentText(std::fabs(value) < 5e-12 ? 0 : value, TUse::Sheet, separator);
 }
 
 // The page in the target: millimetres of the printed sheet to device units.
@@ -208,7 +206,7 @@ double RoundPlanScale(double least) {
 }
 
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                            double phi, double rpm, TLengthUnit unit) {
+                            double phi, double rpm, TLengthUnit unit, char separator) {
     TPlansSheet sheet;
     sheet.Plans = BuildMotionPlans(dims, phi, rpm, unit);
     const TMotionPlans& plans = sheet.Plans;
@@ -227,7 +225,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     painter.setClipRect(target);
 
     // The title: the position and the crank speed.
-    double phiDeg = std::fmod(phi * HalfTurnDeg, 360.0);
+    double phiDeg = std::fmod(phi * DegreesPerRadian, 360.0);
     if (phiDeg < 0)
         phiDeg += 360;
     painter.setPen(Black);
@@ -236,7 +234,8 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
                      QCoreApplication::translate("MotionPlansDrawing",
                                                  "Планы скоростей и ускорений: φ = %1°, n = %2 "
                                                  "об/мин, ω₁ = %3 рад/с, единица длины — %4")
-                         .arg(Number(phiDeg), Number(rpm), Number(plans.Omega1),
+                         .arg(Number(phiDeg, separator), Number(rpm, separator),
+                              Number(plans.Omega1, separator),
                               QString::fromStdString(LengthUnitName(unit))));
 
     const QRectF velocityBox = page.Rect(6, 15, 99, 160);
@@ -342,7 +341,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         painter.setFont(fonts.Text);
         painter.drawText(page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
         const QFontMetricsF metrics(fonts.Letter, painter.device());
-        const QString text = " = " + Number(scale) + " " + units;
+        const QString text = " = " + Number(scale, separator) + " " + units;
         const double width = LetterWidth(painter, "μ", mu, fonts) +
                              QFontMetricsF(fonts.Text, painter.device()).horizontalAdvance(text);
         const QPointF at = page(x + 49.5, 188) + QPointF(-width / 2, 0);
@@ -370,7 +369,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const double w4 = v.Omega4;
     const double ap = Length(plans.P - plans.A);
     const double bc = Length(plans.C - plans.B);
-    double theta = std::fmod(plans.Theta * HalfTurnDeg, 360.0);
+    double theta = std::fmod(plans.Theta * DegreesPerRadian, 360.0);
     if (theta < 0)
         theta += 360;
     const QString ms = QCoreApplication::translate("MotionPlansDrawing", "м/с");
@@ -414,7 +413,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         DrawLetter(painter, page(214, y + 5), row.Base, row.Sub, fonts.Letter, fonts.Subscript);
         painter.setFont(fonts.Text);
         painter.drawText(page.Rect(230, y, 36, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         Number(row.Value));
+                         Number(row.Value, separator));
         painter.drawText(page.Rect(268, y, 22, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          row.Unit);
         painter.setPen(QPen(Grey, 0.15 * k));
@@ -425,11 +424,11 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
 }
 
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
-                        int width, int height) {
+                        int width, int height, char separator) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit);
+    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit, separator);
     return image;
 }
 
@@ -444,18 +443,19 @@ QSize SheetDots(double dotsPerInch) {
 } // namespace
 
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
-                                  TLengthUnit unit) {
+                                  TLengthUnit unit, char separator) {
     TExportDrawing drawing;
     drawing.Title =
         QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений");
     drawing.Stem = "plans";
     drawing.Size = SheetDots(96);
-    drawing.Draw = [dims, phi, rpm, unit](QPainter& painter, const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit);
+    drawing.Draw = [dims, phi, rpm, unit, separator](QPainter& painter, const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator);
     };
-    drawing.Picture = [dims, phi, rpm, unit] {
+    drawing.Picture = [dims, phi, rpm, unit, separator] {
         const QSize size = SheetDots(150);
-        QImage image = MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height());
+        QImage image =
+            MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height(), separator);
         image.setDotsPerMeterX(int(std::lround(150 / 0.0254)));
         image.setDotsPerMeterY(int(std::lround(150 / 0.0254)));
         return image;

@@ -54,13 +54,15 @@ struct TPlanLayout {
 TPlanLayout PlanPositions(const TLinkageDims& dims, int positions);
 
 // Draws the plan into the target rectangle with a margin, whatever the dimensions' scale.
-// Skipped positions are listed under the drawing; the scale bar says the length unit.
+// Skipped positions are listed under the drawing; the scale bar says the length unit; numbers
+// with the decimal separator given.
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                             int positions, TLengthUnit unit = TLengthUnit::Metre);
+                             int positions, TLengthUnit unit = TLengthUnit::Metre,
+                             char separator = '.');
 
 // The plan as a white picture of the given size, and as every export format takes it: a picture
 // or document of that size, a bare page of that size in points.
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
-                 TLengthUnit unit = TLengthUnit::Metre);
+                 TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
 TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
-                           TLengthUnit unit = TLengthUnit::Metre);
+                           TLengthUnit unit = TLengthUnit::Metre, char separator = '.');

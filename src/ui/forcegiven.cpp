@@ -51,7 +51,11 @@ TForceGivenBox::TForceGivenBox(std::shared_ptr<TUserInput> input, QWidget* paren
     }
     grid->setColumnStretch(9, 1); // room to spare goes right of the fields, not between them
     Show();
-    subscription_ = input_->Observe([this](unsigned) { Show(); });
+    // The animation's steps move only the crank angle, which the box does not show.
+    subscription_ = input_->Observe([this](unsigned changes) {
+        if (changes & ~unsigned(AngleChanged))
+            Show();
+    });
     connect(rpmField_, &QLineEdit::editingFinished, this, [this] {
         Guarded([this] {
             if (!showing_)

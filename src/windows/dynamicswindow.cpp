@@ -1,6 +1,7 @@
 #include "windows/dynamicswindow.h"
 
 #include "files/forcescsv.h"
+#include "picture/presenttext.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/numberbox.h"
@@ -25,14 +26,6 @@
 #include <sstream>
 #include <tuple>
 #include <vector>
-
-namespace {
-
-QString Number(double value) {
-    return std::isfinite(value) ? QString::number(value, 'g', 6) : QString("—");
-}
-
-} // namespace
 
 TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : TForceGivenWindow(tr("Динамика и маховик"), std::move(input), parent) {
@@ -149,7 +142,14 @@ void TDynamicsWindow::FollowCrankAngle() {
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
         return;
     cursorDeg_ = degrees;
-    MoveCursor();
+    Frames().Request(AngleDrawing);
+}
+
+void TDynamicsWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else
+        MoveCursor();
 }
 
 void TDynamicsWindow::Recompute() {
@@ -166,7 +166,7 @@ void TDynamicsWindow::Recompute() {
     }
     SetMessage(message);
     ShowOwn();
-    Redraw();
+    Frames().Request(WholeDrawing);
     ShowResults();
 }
 
@@ -190,13 +190,16 @@ void TDynamicsWindow::Redraw() {
         auto* series = new QLineSeries;
         series->setName(name);
         series->setPen(QPen(colour, 2, style));
+        // The points before the series joins the chart: the chart lays the line out once.
+        QList<QPointF> shown;
         for (const QPointF& p : points) {
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                 continue;
-            series->append(p);
+            shown.append(p);
             low[i] = std::min(low[i], p.y());
             high[i] = std::max(high[i], p.y());
         }
+        series->append(shown);
         plot_[i].Chart->addSeries(series);
         series->attachAxis(plot_[i].AxisX);
         series->attachAxis(plot_[i].AxisY);
@@ -251,9 +254,10 @@ void TDynamicsWindow::Redraw() {
     low[4] = std::max(low[4], s.DTMin - (s.DTMax - s.DTMin));
     high[4] = std::min(high[4], s.DTMax + (s.DTMax - s.DTMin));
     for (int i = 0; i < 6; ++i) {
-        FitTurnPlot(plot_[i], low[i], high[i]);
+        FitTurnPlot(plot_[i], low[i], high[i], Followed().Separator());
         if (i != 4)
             AddTurnCursor(plot_[i]);
+        KeepChartDrawn(*plot_[i].Chart);
     }
     MoveCursor();
 }
@@ -270,17 +274,21 @@ void TDynamicsWindow::ShowResults() {
     }
     const TDynamicsSummary& s = dynamics_->Summary();
     const TDisc disc = Disc();
+    // A figure the summary has not ("—" where the disc cannot be sized).
+    const auto figure = [separator = Followed().Separator()](double value) {
+        return std::isfinite(value) ? PresentText(value, TUse::Sheet, separator) : QString("—");
+    };
     results_->setText(
         tr("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
            "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
            "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
            "Стальной диск (%10 кг/м³) D = %11 м: ширина b = %12 м, масса %13 кг%14")
-            .arg(Number(s.Md), Number(s.DTMin), Number(s.DTMax), Number(s.JrMin), Number(s.JrMax),
-                 Number(s.Jfw), Number(s.OmegaMin), Number(s.OmegaMax), Number(s.JfwApprox))
-            .arg(Number(SteelDensity), Number(disc.Diameter), Number(disc.Width), Number(disc.Mass),
+            .arg(figure(s.Md), figure(s.DTMin), figure(s.DTMax), figure(s.JrMin), figure(s.JrMax),
+                 figure(s.Jfw), figure(s.OmegaMin), figure(s.OmegaMax), figure(s.JfwApprox))
+            .arg(figure(SteelDensity), figure(disc.Diameter), figure(disc.Width), figure(disc.Mass),
                  Followed().DiscDiameter()
-                     ? tr(" (D задан, ψ = %1)").arg(Number(disc.Width / disc.Diameter))
-                     : tr(" (D по ψ = %1)").arg(Number(Followed().DiscWidthRatio()))));
+                     ? tr(" (D задан, ψ = %1)").arg(figure(disc.Width / disc.Diameter))
+                     : tr(" (D по ψ = %1)").arg(figure(Followed().DiscWidthRatio()))));
 }
 
 namespace {
@@ -304,6 +312,7 @@ std::string TDynamicsWindow::TableCsv() const {
 
 TExportDrawing TDynamicsWindow::PlotsDrawing() const {
     NeedDynamics(dynamics_);
+    Frames().Flush();
     return WidgetDrawing(*plots_, TitleBlock(tr("Динамика и маховик")), "dynamics");
 }
 

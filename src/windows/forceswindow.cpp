@@ -2,6 +2,7 @@
 
 #include "files/forcescsv.h"
 #include "picture/forcesheet.h"
+#include "picture/presenttext.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/numberbox.h"
@@ -24,8 +25,8 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
-#include <numbers>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,8 @@ class TSheetCanvas : public QWidget {
 public:
     explicit TSheetCanvas(const TForcesWindow& window) : window_(window) {
         setMinimumSize(480, 320);
+        // It paints every pixel itself: nothing under it is filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -42,7 +45,8 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (window_.Analysis())
             DrawForceSheet(painter, QRectF(rect()),
-                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())));
+                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())),
+                           window_.Separator());
     }
 
 private:
@@ -121,7 +125,9 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
 }
 
 void TForcesWindow::FollowCrankAngle() {
-    SetPositionDegrees(Followed().CrankAngle() * 180 / std::numbers::pi);
+    following_ = true;
+    SetPositionDegrees(Degrees(Followed().CrankAngle()));
+    following_ = false;
 }
 
 void TForcesWindow::SetPositionDegrees(double degrees) {
@@ -131,9 +137,19 @@ void TForcesWindow::SetPositionDegrees(double degrees) {
     if (!std::isfinite(degrees) || degrees == positionDeg_)
         return;
     positionDeg_ = degrees;
-    ShowNumber(*positionField_, degrees, Followed().Separator());
+    // A position typed or set shows at once; the animation's are drawn with the sheet.
+    if (!following_)
+        ShowNumber(*positionField_, degrees, Followed().Separator());
+    Frames().Request(AngleDrawing);
+}
+
+void TForcesWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else
+        MoveCursor();
+    ShowNumber(*positionField_, positionDeg_, Followed().Separator());
     ShowPosition();
-    MoveCursor();
 }
 
 std::optional<TForceResult> TForcesWindow::Result() const {
@@ -151,8 +167,7 @@ void TForcesWindow::Recompute() {
         analysis_.reset();
     if (analysis_ && !analysis_->Refusal().empty())
         SetMessage(QString::fromStdString(analysis_->Refusal()));
-    Redraw();
-    ShowPosition();
+    Frames().Request(WholeDrawing);
 }
 
 void TForcesWindow::Redraw() {
@@ -168,28 +183,35 @@ void TForcesWindow::Redraw() {
     // that is not a number.
     const auto curve = [&](TTurnPlot& plot, const QString& name, const QColor& colour, auto value,
                            double& low, double& high, Qt::PenStyle style) {
-        QLineSeries* stretch = nullptr;
-        bool named = false;
+        // Each stretch gets its points before it joins the chart, so that the chart lays its
+        // line out once.
+        std::vector<QList<QPointF>> stretches;
+        bool inGap = true;
         for (const auto& [phi, r] : rows) {
             if (!r.Assembled || !std::isfinite(value(r))) {
-                stretch = nullptr;
+                inGap = true;
                 continue;
             }
-            if (!stretch) {
-                stretch = new QLineSeries;
-                stretch->setPen(QPen(colour, 2, style));
-                stretch->setName(name);
-                plot.Chart->addSeries(stretch);
-                stretch->attachAxis(plot.AxisX);
-                stretch->attachAxis(plot.AxisY);
-                if (named)
-                    plot.Chart->legend()->markers(stretch).front()->setVisible(false);
-                named = true;
-            }
+            if (inGap)
+                stretches.emplace_back();
+            inGap = false;
             const double v = value(r);
-            stretch->append(phi, v);
+            stretches.back().append(QPointF(phi, v));
             low = std::min(low, v);
             high = std::max(high, v);
+        }
+        bool named = false;
+        for (const QList<QPointF>& points : stretches) {
+            auto* stretch = new QLineSeries;
+            stretch->setPen(QPen(colour, 2, style));
+            stretch->setName(name);
+            stretch->append(points);
+            plot.Chart->addSeries(stretch);
+            stretch->attachAxis(plot.AxisX);
+            stretch->attachAxis(plot.AxisY);
+            if (named)
+                plot.Chart->legend()->markers(stretch).front()->setVisible(false);
+            named = true;
         }
     };
     double low = INFINITY, high = -INFINITY;
@@ -199,16 +221,18 @@ void TForcesWindow::Redraw() {
     curve(
         plot_[0], tr("Мур (рычаг Жуковского)"), QColor(220, 0, 0),
         [](const TForceResult& r) { return r.MbZhukovsky; }, low, high, Qt::DashLine);
-    FitTurnPlot(plot_[0], low, high);
+    FitTurnPlot(plot_[0], low, high, Followed().Separator());
     low = 0;
     high = -INFINITY;
     for (const TCurve& c : Reactions)
         curve(
             plot_[1], c.Name, c.Colour, [&c](const TForceResult& r) { return r.*(c.Value); }, low,
             high, Qt::SolidLine);
-    FitTurnPlot(plot_[1], low, high);
-    for (TTurnPlot& plot : plot_)
+    FitTurnPlot(plot_[1], low, high, Followed().Separator());
+    for (TTurnPlot& plot : plot_) {
         AddTurnCursor(plot);
+        KeepChartDrawn(*plot.Chart);
+    }
     MoveCursor();
 }
 
@@ -219,20 +243,41 @@ void TForcesWindow::MoveCursor() {
 
 void TForcesWindow::ShowPosition() {
     canvas_->update();
-    table_->setRowCount(0);
     const std::optional<TForceResult> r = Result();
-    if (!r)
-        return;
+    // The rows written over in place: a step changes their values, seldom their count.
+    int rows = 0;
+    const int before = table_->rowCount();
+    bool wider = false;
     const auto row = [&](const QString& name, const QString& value, const QString& unit) {
-        const int at = table_->rowCount();
-        table_->insertRow(at);
-        table_->setItem(at, 0, new QTableWidgetItem(name));
-        table_->setItem(at, 1, new QTableWidgetItem(value));
-        table_->setItem(at, 2, new QTableWidgetItem(unit));
+        if (rows == table_->rowCount())
+            table_->insertRow(rows);
+        const QString texts[3] = {name, value, unit};
+        for (int column = 0; column < 3; ++column) {
+            if (QTableWidgetItem* item = table_->item(rows, column)) {
+                wider = wider || texts[column].size() > item->text().size();
+                item->setText(texts[column]);
+            } else
+                table_->setItem(rows, column, new QTableWidgetItem(texts[column]));
+        }
+        ++rows;
     };
-    row("φ", QString::number(positionDeg_, 'g', 6), "°");
+    const auto end = [&] {
+        table_->setRowCount(rows);
+        if (rows != before || wider)
+            table_->resizeColumnsToContents();
+    };
+    if (!r) {
+        end();
+        return;
+    }
+    const char separator = Followed().Separator();
+    const auto cell = [separator](double value) {
+        return PresentText(value, TUse::Cell, separator);
+    };
+    row("φ", cell(positionDeg_), "°");
     if (!r->Assembled) {
         row("", tr("механизм не собирается"), "");
+        end();
         return;
     }
     const std::pair<QString, double> values[] = {
@@ -246,10 +291,10 @@ void TForcesWindow::ShowPosition() {
         {tr("R05 (направляющая — ползун)"), r->R05},
     };
     for (const auto& [name, value] : values)
-        row(name, QString::number(value, 'g', 6), tr("Н"));
-    row(tr("Мур (группы)"), QString::number(r->Mb, 'g', 8), tr("Н·м"));
-    row(tr("Мур (рычаг Жуковского)"), QString::number(r->MbZhukovsky, 'g', 8), tr("Н·м"));
-    table_->resizeColumnsToContents();
+        row(name, cell(value), tr("Н"));
+    row(tr("Мур (группы)"), cell(r->Mb), tr("Н·м"));
+    row(tr("Мур (рычаг Жуковского)"), cell(r->MbZhukovsky), tr("Н·м"));
+    end();
 }
 
 namespace {
@@ -269,8 +314,10 @@ TExportDrawing TForcesWindow::SheetDrawing() const {
     drawing.Title = tr("Силовой расчёт");
     drawing.Stem = "forces";
     drawing.Size = canvas_->size();
-    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
-                       QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
+                    separator = Separator()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator);
+    };
     drawing.WhiteGround = false;
     drawing.Page = SheetPage();
     drawing.Block = TitleBlock(tr("Силовой расчёт"));
@@ -279,6 +326,7 @@ TExportDrawing TForcesWindow::SheetDrawing() const {
 
 TExportDrawing TForcesWindow::PlotsDrawing() const {
     NeedAnalysis(analysis_);
+    Frames().Flush();
     return WidgetDrawing(*plots_, TitleBlock(tr("Силовой расчёт: графики")), "forces-plots");
 }
 
@@ -292,8 +340,10 @@ TPageDrawing TForcesWindow::SheetPage() const {
     page.Size = canvas_->size();
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
-    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
-                    QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
+                 separator = Separator()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator);
+    };
     return page;
 }
 

@@ -34,11 +34,12 @@ public:
     // What the window shows, for the program and its tests.
     const std::optional<TForceAnalysis>& Analysis() const { return analysis_; }
     double PositionDegrees() const { return positionDeg_; }
+    char Separator() const { return Followed().Separator(); } // the window's decimal sign
     QLineEdit* PositionField() const { return positionField_; }
     std::optional<TForceResult> Result() const;
-    QWidget* Canvas() const { return canvas_; }
-    QWidget* Plots() const { return plots_; }
-    QTableWidget* Table() const { return table_; }
+    QWidget* Canvas() const { return Drawn(canvas_); }
+    QWidget* Plots() const { return Drawn(plots_); }
+    QTableWidget* Table() const { return Drawn(table_); }
     QTabWidget* Tabs() const { return tabs_; }
 
     // The force sheet of the position as every format takes it; on paper, a page with the title
@@ -58,6 +59,7 @@ private:
     // A bad field of the texts shows its message and clears the sheet.
     void Recompute() override;
     void FollowCrankAngle() override;
+    void Draw(unsigned parts) override;
     void Redraw();
     void ShowPosition();
     void MoveCursor();
@@ -70,4 +72,5 @@ private:
     std::array<TTurnPlot, 2> plot_;
     std::optional<TForceAnalysis> analysis_;
     double positionDeg_ = 0;
+    bool following_ = false; // the position comes from the animation's step
 };

@@ -1,6 +1,7 @@
 #include "windows/motionplanswindow.h"
 
 #include "analysis/linkmotion.h"
+#include "core/present.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/plan.h"
 #include "ui/apperror.h"
@@ -28,6 +29,8 @@ class TSheetCanvas : public QWidget {
 public:
     explicit TSheetCanvas(const TMotionPlansWindow& window) : window_(window) {
         setMinimumSize(420, 300);
+        // It paints every pixel itself: nothing under it is filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -37,7 +40,7 @@ protected:
         const double phi = window_.CrankAngle();
         if (window_.Dims() && std::isfinite(phi))
             DrawMotionPlans(painter, QRectF(rect()), *window_.Dims(), phi, window_.Rpm(),
-                            window_.Unit());
+                            window_.Unit(), window_.Separator());
     }
 
 private:
@@ -112,11 +115,15 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     resize(1100, 680); // fits a 1366 x 768 screen
     ShowBoxes();
     Changed();
+    frames_ = new TFrameUpdates(*this, [this](unsigned) { Changed(); });
     ObserveInput([this](unsigned changes) {
         if (changes & (TextsChanged | RpmChanged | UnitChanged))
             ShowBoxes();
-        if (changes == AngleChanged && Source() != TPlansPositionSource::Window)
+        if (changes == AngleChanged) {
+            if (Source() == TPlansPositionSource::Window)
+                frames_->Request(AngleDrawing);
             return;
+        }
         Changed();
     });
 }
@@ -199,22 +206,22 @@ double TMotionPlansWindow::CrankAngle() const {
     const std::optional<TLinkageDims>& dims = Followed().Dims();
     if (!dims)
         return std::numeric_limits<double>::quiet_NaN();
-    constexpr double Radian = std::numbers::pi / 180;
     switch (Source()) {
     case TPlansPositionSource::Window:
         return Followed().CrankAngle();
     case TPlansPositionSource::Angle:
-        return angleDeg_ * Radian;
+        return Radians(angleDeg_);
     case TPlansPositionSource::PlanPosition: {
         const TPlanLayout layout = PlanPositions(*dims, positions_->currentData().toInt());
         const int k = std::clamp(planPosition_, 0, int(layout.PhiDeg.size()) - 1);
-        return layout.PhiDeg[k] * Radian;
+        return Radians(layout.PhiDeg[k]);
     }
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
 
 QString TMotionPlansWindow::Message() const {
+    frames_->Flush();
     return message_->text();
 }
 
@@ -234,9 +241,9 @@ TPageDrawing TMotionPlansWindow::Page() const {
     TPageDrawing page;
     page.Size = QSizeF(PlansSheetWidthMm * 10, PlansSheetHeightMm * 10);
     page.MmPerUnit = 0.1;
-    page.Draw = [dims = *Dims(), phi = CrankAngle(), rpm = Rpm(),
-                 unit = Unit()](QPainter& painter, const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit);
+    page.Draw = [dims = *Dims(), phi = CrankAngle(), rpm = Rpm(), unit = Unit(),
+                 separator = Separator()](QPainter& painter, const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator);
     };
     return page;
 }
@@ -248,7 +255,7 @@ TTitleBlock TMotionPlansWindow::TitleBlock() const {
 
 TExportDrawing TMotionPlansWindow::Drawing() const {
     NeedDims(Dims());
-    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit());
+    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit(), Separator());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;

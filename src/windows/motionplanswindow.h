@@ -8,6 +8,7 @@
 #include "analysis/linkmotion.h"
 #include "picture/sheetpage.h"
 #include "ui/drawingwindow.h"
+#include "ui/frameupdates.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,7 @@ public:
     double Rpm() const { return Followed().Rpm(); }
     void SetUnit(TLengthUnit unit) { Input().SetUnit(unit); }
     TLengthUnit Unit() const { return Followed().Unit(); }
+    char Separator() const { return Followed().Separator(); } // the window's decimal sign
 
     // The crank angle the sheet shows, radians, Fi0 included (NaN while the dimensions are bad).
     double CrankAngle() const;
@@ -77,4 +79,6 @@ private:
     QWidget* canvas_ = nullptr;
     double angleDeg_ = 0;  // the typed crank angle
     int planPosition_ = 0; // k of the plan of positions
+    // The animation's steps, drawn at most once per screen refresh.
+    TFrameUpdates* frames_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
+#include "picture/presenttext.h"
 #include "picture/sheetpage.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -34,9 +34,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,33 +59,11 @@ double Value(const TMotionSample& sample, int plot) {
     }
 }
 
-QString Number(double value, char separator) {
-    QString text = QString::number(value, 'g', 6);
-    if (separator != '.')
-        text.replace('.', QChar(separator));
-    return text;
-}
-
-// A value in plain decimals with the given count of decimals and the separator.
-QString Fixed(double value, int decimals, char separator) {
-    QString text = QString::number(value, 'f', decimals);
-    if (separator != '.')
-        text.replace('.', QChar(separator));
-    return text;
-}
-
-// The locale the plots print their ticks in: the window's decimal separator, no grouping.
-QLocale TickLocale(char separator) {
-    QLocale locale = separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 // The dimensions the plots were made for, and n, as a line for the saved picture.
 QString DimensionsAndRpmLine(const TLinkageDims& dims, double rpm, char separator) {
     return DimensionsLine(dims, separator) +
            QCoreApplication::translate("TMotionPlotsWindow", ";   n = %1 об/мин")
-               .arg(Number(rpm, separator));
+               .arg(PresentText(rpm, TUse::Sheet, separator));
 }
 
 } // namespace
@@ -110,9 +88,11 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     auto* copy = new QPushButton(tr("Копировать таблицу"));
     auto* saveTable = new QPushButton(tr("Сохранить таблицу…"));
     copy->setToolTip(tr("Таблица, строка на каждый градус, в буфер обмена в формате CSV: "
-                        "десятичная точка, столбцы через запятую, заголовки как у richag-table"));
-    saveTable->setToolTip(tr("Таблица, строка на каждый градус, в файл CSV: десятичная точка, "
-                             "столбцы через запятую, заголовки по-русски с английскими именами"));
+                        "значения в единицах графиков, десятичная точка, столбцы через запятую, "
+                        "в заголовке единицы и имена столбцов richag-table"));
+    saveTable->setToolTip(tr("Таблица, строка на каждый градус, в файл CSV: значения в единицах "
+                             "графиков, десятичная точка, столбцы через запятую, в заголовке "
+                             "единицы и имена столбцов richag-table"));
     controls->addWidget(print);
     controls->addWidget(copy);
     controls->addWidget(saveTable);
@@ -144,11 +124,11 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
         plot.AxisX->setTitleText(i == 2 ? tr("Угол поворота кривошипа φ, °") : QString());
         plot.AxisY = new QValueAxis;
         plot.AxisY->setLabelFormat("%.0f");
-        plot.Chart->setLocalizeNumbers(true);
-        plot.Chart->setLocale(TickLocale('.'));
+        TickSeparator(*plot.Chart, '.');
         plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
         plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
         plot.View = new QChartView(plot.Chart);
+        plot.Cursor = NewChartCursor(*plot.Chart, QPen(QColor(220, 120, 0), 1));
         plot.View->setRenderHint(QPainter::Antialiasing);
         plot.View->setMouseTracking(true);
         plot.View->viewport()->setMouseTracking(true);
@@ -182,7 +162,9 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
     resize(720, 680); // fits a 1366 x 768 screen
+    frames_ = new TFrameUpdates(*this, [this](unsigned parts) { Draw(parts); });
     Changed(~0u);
+    frames_->Flush();
     ObserveInput([this](unsigned changes) { Changed(changes); });
 }
 
@@ -200,7 +182,7 @@ void TMotionPlotsWindow::Changed(unsigned changes) {
     if (changes & (TextsChanged | RpmChanged))
         Recompute();
     else if (changes & UnitChanged)
-        Redraw();
+        frames_->Request(WholeDrawing);
     if (changes & AngleChanged)
         FollowCrankAngle();
 }
@@ -210,6 +192,7 @@ QString TMotionPlotsWindow::Message() const {
 }
 
 QRectF TMotionPlotsWindow::PlotArea(int plot) const {
+    frames_->Flush();
     return plot_[plot].Chart->plotArea();
 }
 
@@ -218,13 +201,20 @@ QString TMotionPlotsWindow::HoverText() const {
 }
 
 void TMotionPlotsWindow::FollowCrankAngle() {
-    double degrees = std::fmod(Followed().CrankAngle() * 180 / std::numbers::pi, 360.0);
+    double degrees = std::fmod(Degrees(Followed().CrankAngle()), 360.0);
     if (degrees < 0)
         degrees += 360;
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
         return;
     cursorDeg_ = degrees;
-    MoveCursor();
+    frames_->Request(AngleDrawing);
+}
+
+void TMotionPlotsWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else if (parts & AngleDrawing)
+        MoveCursor();
 }
 
 void TMotionPlotsWindow::ReadRpm() {
@@ -236,40 +226,39 @@ void TMotionPlotsWindow::Recompute() {
         analysis_ = AnalyseTurn(*Followed().Dims(), PlotEvery, Followed().Rpm());
     else
         analysis_.reset();
-    Redraw();
+    frames_->Request(WholeDrawing);
 }
 
 void TMotionPlotsWindow::Redraw() {
     for (int i = 0; i < 3; ++i) {
         TPlot& plot = plot_[i];
         plot.Chart->removeAllSeries();
-        plot.Cursor = nullptr;
+        plot.Cursor->hide();
         plot.Hover = nullptr;
         if (!analysis_)
             continue;
 
-        // The curve in stretches: no line is drawn across a gap.
+        // The curve in stretches: no line is drawn across a gap. Each stretch gets its points
+        // before it joins the chart, so that the chart lays its line out once.
         double low = INFINITY;
         double high = -INFINITY;
-        QLineSeries* stretch = nullptr;
+        std::vector<QList<QPointF>> stretches;
+        bool inGap = true;
         const auto& samples = analysis_->Samples;
+        const double metres = MetresPerUnit(Followed().Unit());
         for (std::size_t k = 0; k <= samples.size(); ++k) {
             // The turn closes at 360 with the value at 0.
             const TMotionSample& sample = samples[k % samples.size()];
             const double phi = k == samples.size() ? 360.0 : sample.PhiDeg;
-            const double value = Value(sample, i) * MetresPerUnit(Followed().Unit());
+            const double value = Value(sample, i) * metres;
             if (!sample.Pose.Assembled || !std::isfinite(value)) {
-                stretch = nullptr;
+                inGap = true;
                 continue;
             }
-            if (!stretch) {
-                stretch = new QLineSeries;
-                stretch->setPen(QPen(QColor(0, 70, 160), 2));
-                plot.Chart->addSeries(stretch);
-                stretch->attachAxis(plot.AxisX);
-                stretch->attachAxis(plot.AxisY);
-            }
-            stretch->append(phi, value);
+            if (inGap)
+                stretches.emplace_back();
+            inGap = false;
+            stretches.back().append(QPointF(phi, value));
             low = std::min(low, value);
             high = std::max(high, value);
         }
@@ -283,8 +272,16 @@ void TMotionPlotsWindow::Redraw() {
         plot.AxisY->setRange(low - pad, high + pad);
         plot.AxisY->applyNiceNumbers();
         const char separator = Followed().Separator();
-        plot.Chart->setLocale(TickLocale(separator));
+        TickSeparator(*plot.Chart, separator);
         PlainTickLabels(*plot.AxisY);
+        for (const QList<QPointF>& points : stretches) {
+            auto* stretch = new QLineSeries;
+            stretch->setPen(QPen(QColor(0, 70, 160), 2));
+            stretch->append(points);
+            plot.Chart->addSeries(stretch);
+            stretch->attachAxis(plot.AxisX);
+            stretch->attachAxis(plot.AxisY);
+        }
         const double bottom = plot.AxisY->min();
         const double top = plot.AxisY->max();
 
@@ -328,7 +325,8 @@ void TMotionPlotsWindow::Redraw() {
                     extreme->append(phi, value * MetresPerUnit(Followed().Unit()));
                     extreme->setPointLabelsVisible(true);
                     extreme->setPointLabelsClipping(true);
-                    extreme->setPointLabelsFormat("φ = " + Fixed(phi, 1, separator) + "°");
+                    extreme->setPointLabelsFormat(
+                        "φ = " + QString::fromStdString(PresentFixed(phi, 1, separator)) + "°");
                     plot.Chart->addSeries(extreme);
                     extreme->attachAxis(plot.AxisX);
                     extreme->attachAxis(plot.AxisY);
@@ -338,17 +336,14 @@ void TMotionPlotsWindow::Redraw() {
             mark(figures.PhiSMaxAll, figures.SMax);
         }
 
-        plot.Cursor = new QLineSeries;
-        plot.Cursor->setPen(QPen(QColor(220, 120, 0), 1));
-        plot.Chart->addSeries(plot.Cursor);
-        plot.Cursor->attachAxis(plot.AxisX);
-        plot.Cursor->attachAxis(plot.AxisY);
+        plot.Cursor->show();
 
         plot.Hover = new QLineSeries;
         plot.Hover->setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
         plot.Chart->addSeries(plot.Hover);
         plot.Hover->attachAxis(plot.AxisX);
         plot.Hover->attachAxis(plot.AxisY);
+        KeepChartDrawn(*plot.Chart);
     }
     if (analysis_)
         dimensions_->setText(
@@ -361,12 +356,8 @@ void TMotionPlotsWindow::Redraw() {
 }
 
 void TMotionPlotsWindow::MoveCursor() {
-    for (TPlot& plot : plot_) {
-        if (!plot.Cursor)
-            continue;
-        plot.Cursor->replace(
-            QList<QPointF>{{cursorDeg_, plot.AxisY->min()}, {cursorDeg_, plot.AxisY->max()}});
-    }
+    for (TPlot& plot : plot_)
+        PlaceChartCursor(*plot.Cursor, cursorDeg_);
 }
 
 void TMotionPlotsWindow::AlignPlotAreas() {
@@ -422,6 +413,7 @@ void TMotionPlotsWindow::HideValues() {
 }
 
 void TMotionPlotsWindow::ShowValuesAt(double degrees) {
+    frames_->Flush();
     if (!Followed().Dims()) {
         HideValues();
         return;
@@ -431,27 +423,27 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
         if (plot.Hover)
             plot.Hover->replace(
                 QList<QPointF>{{degrees, plot.AxisY->min()}, {degrees, plot.AxisY->max()}});
-    const TPose pose = PoseAt(*Followed().Dims(), degrees * std::numbers::pi / 180);
+    const TPose pose = PoseAt(*Followed().Dims(), Radians(degrees));
     const char separator = Followed().Separator();
-    QString text = "φ = " + Number(degrees, separator) + "°";
+    QString text = "φ = " + PresentText(degrees, TUse::Sheet, separator) + "°";
     if (!pose.Assembled) {
         text += tr(": механизм не собирается");
     } else {
         const double omega = CrankOmega(Followed().Rpm());
         const double metres = MetresPerUnit(Followed().Unit());
         text += tr("   s = %1 м   v = %2 м/с   a = %3 м/с²")
-                    .arg(Number(metres * pose.S, separator),
-                         Number(metres * omega * pose.Ds, separator),
-                         Number(metres * omega * omega * pose.D2s, separator));
+                    .arg(PresentText(metres * pose.S, TUse::Sheet, separator),
+                         PresentText(metres * omega * pose.Ds, TUse::Sheet, separator),
+                         PresentText(metres * omega * omega * pose.D2s, TUse::Sheet, separator));
     }
     hover_->setText(text);
 }
 
-std::string TMotionPlotsWindow::TableCsv(bool russianHeader) const {
+std::string TMotionPlotsWindow::TableCsv() const {
     if (!Followed().Dims())
         return {};
     std::ostringstream out;
-    WriteAnalysisCsv(*Followed().Dims(), 1, Followed().Rpm(), out, russianHeader);
+    WriteMotionTableCsv(*Followed().Dims(), 1, Followed().Rpm(), Followed().Unit(), out);
     return out.str();
 }
 
@@ -472,6 +464,7 @@ void NeedAnalysis(const std::optional<TTurnAnalysis>& analysis, const TUserInput
 
 TExportDrawing TMotionPlotsWindow::Drawing() const {
     NeedAnalysis(analysis_, Followed());
+    frames_->Flush();
     return WidgetDrawing(*plots_, TitleBlock(), "graphs");
 }
 
@@ -482,12 +475,13 @@ void TMotionPlotsWindow::CopyTable() {
 void TMotionPlotsWindow::SaveTable() {
     if (!Followed().Dims())
         throw Exception(FillText(tr("Таблицы нет: %1").toStdString(), {Followed().Message()}));
-    const std::string csv = TableCsv(true);
+    const std::string csv = TableCsv();
     SaveAs(tr("Таблица CSV").toStdString(), ".csv", "motion.csv",
            [&csv] { return QByteArray::fromStdString(csv); });
 }
 
 QStringList TMotionPlotsWindow::TickLabels(int plot) const {
+    frames_->Flush();
     const TPlot& p = plot_[plot];
     const QString format = p.AxisY->labelFormat();
     const int decimals = format.mid(2, format.size() - 3).toInt();
@@ -505,6 +499,7 @@ QString TMotionPlotsWindow::DimensionsText() const {
 }
 
 std::optional<double> TMotionPlotsWindow::HoverDegrees(int plot) const {
+    frames_->Flush();
     const QLineSeries* hover = plot_[plot].Hover;
     if (!hover || hover->count() == 0)
         return std::nullopt;

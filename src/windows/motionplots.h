@@ -6,6 +6,7 @@
 #include "analysis/turn.h"
 #include "picture/sheetpage.h"
 #include "ui/drawingwindow.h"
+#include "ui/frameupdates.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ class QChart;
 class QComboBox;
 class QChartView;
 class QLabel;
+class QGraphicsLineItem;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
@@ -43,7 +45,10 @@ public:
     QString Message() const override;
     QString HoverText() const;
     QLineEdit* RpmField() const { return rpmField_; }
-    QWidget* Plots() const { return plots_; }
+    QWidget* Plots() const {
+        frames_->Flush();
+        return plots_;
+    }
     QRectF PlotArea(int plot) const;
     // The value line under the mouse at a crank angle in degrees, and the line at that angle
     // in the three plots; HideValues takes both away (the mouse has left the plots).
@@ -55,9 +60,10 @@ public:
     // The angle of the line under the mouse in each plot, or nothing where it is hidden.
     std::optional<double> HoverDegrees(int plot) const;
 
-    // The table as CSV (a row every degree; "." in the numbers in every locale), its header in
-    // English as richag-table prints it or in Russian with the English names.
-    std::string TableCsv(bool russianHeader = false) const;
+    // The table as CSV (a row every degree, the values in the plots' units; "." in the numbers
+    // in every locale), its header in the run's language with the units and richag-table's
+    // column names.
+    std::string TableCsv() const;
 
     // The three plots as the window shows them; on paper, a page with the title block. The
     // buttons' commands save it, the table and its copy.
@@ -76,11 +82,13 @@ private:
         QChartView* View = nullptr;
         QValueAxis* AxisX = nullptr;
         QValueAxis* AxisY = nullptr;
-        QLineSeries* Cursor = nullptr;
-        QLineSeries* Hover = nullptr; // at the angle under the mouse, in all three at once
+        QGraphicsLineItem* Cursor = nullptr; // hidden while the plot shows nothing
+        QLineSeries* Hover = nullptr;        // at the angle under the mouse, in all three at once
     };
 
     void Recompute();
+    // The parts of the plots asked for (TFramePart), drawn in the loop's own time.
+    void Draw(unsigned parts);
     void Redraw();
     void MoveCursor();
     void AlignPlotAreas();
@@ -98,4 +106,5 @@ private:
     double cursorDeg_ = 0;
     bool aligning_ = false;
     QComboBox* unitBox_ = nullptr;
+    TFrameUpdates* frames_ = nullptr;
 };

@@ -28,7 +28,7 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (window_.Dims())
             DrawPositionPlan(painter, QRectF(rect()), *window_.Dims(), window_.Positions(),
-                             window_.LengthUnit());
+                             window_.LengthUnit(), window_.Separator());
     }
 
 private:
@@ -115,9 +115,9 @@ TPageDrawing TPlanWindow::Page() const {
     page.Size = canvas_->size();
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
-    page.Draw = [dims = *Dims(), positions = Positions(),
-                 unit = Followed().Unit()](QPainter& painter, const QRectF& target) {
-        DrawPositionPlan(painter, target, dims, positions, unit);
+    page.Draw = [dims = *Dims(), positions = Positions(), unit = Followed().Unit(),
+                 separator = Separator()](QPainter& painter, const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit, separator);
     };
     return page;
 }
@@ -128,8 +128,8 @@ TTitleBlock TPlanWindow::TitleBlock() const {
 
 TExportDrawing TPlanWindow::Drawing() const {
     NeedDims(Dims());
-    TExportDrawing drawing =
-        PlanDrawing(*Dims(), Positions(), canvas_->width(), canvas_->height(), Followed().Unit());
+    TExportDrawing drawing = PlanDrawing(*Dims(), Positions(), canvas_->width(), canvas_->height(),
+                                         Followed().Unit(), Separator());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;

@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/numberread.h"
+#include "picture/presenttext.h"
 #include "ui/tabletext.h"
 
 #include <QComboBox>
@@ -18,18 +19,6 @@
 
 namespace {
 
-QString Number(double value) {
-    return QString::number(value, 'g', 9);
-}
-
-// A text of the program's own ("." inside) with the window's separator.
-std::string WithSeparator(std::string text, char separator) {
-    for (char& c : text)
-        if (c == '.')
-            c = separator;
-    return text;
-}
-
 // The dimensions the synthesis may free, by the table of dimensions; an item's index is its
 // place in FreeDimensions.
 QComboBox* PairBox(QWidget* parent, TDimension chosen) {
@@ -44,9 +33,10 @@ QComboBox* PairBox(QWidget* parent, TDimension chosen) {
 
 } // namespace
 
-TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
+TSynthesisDialog::TSynthesisDialog(QWidget* parent, char decimalSeparator)
+    : QDialog(parent), DecimalSeparator(decimalSeparator) {
     setWindowTitle(tr("Синтез по K и H"));
-    k_ = new QLineEdit("1.5", this);
+    k_ = new QLineEdit(PresentText(1.5, TUse::Sheet, DecimalSeparator), this);
     h_ = new QLineEdit("1", this);
     const TSynthesisRequest defaults;
     first_ = PairBox(this, defaults.Free[0]);
@@ -137,17 +127,19 @@ void TSynthesisDialog::Find() {
         return;
     }
     const TTurnFigures& f = result.Figures;
+    const auto figure = [this](double value) {
+        return PresentText(value, TUse::Sheet, DecimalSeparator);
+    };
     QString text;
     for (int i = 0; i < 2; ++i)
         text += QString("%1 = %2\n")
                     .arg(QString::fromUtf8(DimensionInfo(request.Free[i]).Name),
-                         QString::fromStdString(
-                             WithSeparator(SingleText(result.Values[i]), DecimalSeparator)));
+                         QString::fromStdString(SingleText(result.Values[i], DecimalSeparator)));
     const QString unit = TableText("LengthUnits", LengthUnitRussian(unit_));
     text += tr("\nПо анализу оборота: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, размах "
                "кулисы %5°, наибольший угол давления %6°.")
-                .arg(Number(f.TimeRatio), Number(f.Stroke), Number(f.SMin), Number(f.SMax),
-                     Number(f.LeverSwing), Number(f.MaxPressureAngle), unit);
+                .arg(figure(f.TimeRatio), figure(f.Stroke), figure(f.SMin), figure(f.SMax),
+                     figure(f.LeverSwing), figure(f.MaxPressureAngle), unit);
     if (!result.Message.empty())
         text += "\n" + QString::fromStdString(result.Message);
     ShowResult(text);
@@ -160,6 +152,5 @@ void TSynthesisDialog::Apply() {
     if (!found_ || !SetField)
         return;
     for (int i = 0; i < 2; ++i)
-        SetField(DimensionInfo(pair_[i]).Field,
-                 WithSeparator(SingleText(found_->Values[i]), DecimalSeparator));
+        SetField(DimensionInfo(pair_[i]).Field, SingleText(found_->Values[i], DecimalSeparator));
 }

@@ -24,7 +24,9 @@ class TSynthesisDialog : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(TSynthesisDialog)
 
 public:
-    explicit TSynthesisDialog(QWidget* parent = nullptr);
+    // The separator is the window's: its fields are read with it, and the dialog shows its
+    // numbers with it.
+    explicit TSynthesisDialog(QWidget* parent = nullptr, char decimalSeparator = '.');
 
     // The window's field texts the design starts from, and the separator they are read with.
     std::function<TRichagTexts()> Texts;
