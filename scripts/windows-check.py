@@ -31,6 +31,8 @@ UNDER_WINE = {
     "test_sheetpage": ["SheetPage.PaperOrientationAndTitleBlockInThePdf"],
     "test_sheetwindows": ["SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage"],
     "test_sheetlanguage": ["*"],
+    "test_note": ["NoteOdt.PagesAreA4AndNumbered", "Notes/NoteReadBack.*"],  # odt2txt, pdftotext
+    "test_notewindow": ["NoteWindow.SavesWhatAReaderOpens"],
     # The golden pictures are drawn by fontconfig's FreeType settings on Debian.
     "test_goldens": ["*"],
 }
