@@ -66,7 +66,8 @@ TEST(DimensionSet, AVersionOneFileOpensWithEveryKey) {
                                        .J4 = 0.5,
                                        .Resistance = 800,
                                        .Gravity = false,
-                                       .Working = TWorkingStroke::Increasing};
+                                       .Working = TWorkingStroke::Increasing,
+                                       .Diagram = {}};
         EXPECT_EQ(set, expected);
     }
 }
@@ -389,6 +390,36 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
     EXPECT_THROW(ReadDimensionSetFile("no-such-folder/set.richag", '.'), EDimensionSetError);
 }
 
+// A large file is told by what it is: a picture given the set's extension is no set at all, a
+// large file that begins as one is too large.
+TEST(DimensionSet, ALargeFileIsToldByWhatItIs) {
+    QTemporaryDir dir;
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Says;
+        const char* Not;
+    } files[] = {
+        {"picture.richag", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(DimensionSetMaxBytes, 'x'),
+         "не является набором размеров: в нём нет объекта JSON", "слишком велик"},
+        {"large.richag", QByteArray("  {\"version\": 1, ") + QByteArray(DimensionSetMaxBytes, ' '),
+         "файл слишком велик", "JSON"},
+    };
+    for (const auto& f : files) {
+        QFile file(dir.filePath(f.Name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.Bytes);
+        file.close();
+        try {
+            ReadDimensionSetFile(file.fileName().toStdString(), '.');
+            ADD_FAILURE() << f.Name << " was read";
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.Says), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find(f.Not), std::string::npos) << e.what();
+        }
+    }
+}
+
 #ifndef _WIN32
 TEST(DimensionSet, OnlyARegularFileIsRead) {
     // A FIFO would block the reader for ever; a folder is no set either, nor a socket (which
@@ -474,6 +505,14 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
     ASSERT_TRUE(back.Forces);
     EXPECT_TRUE(*back.Forces == forces);
     EXPECT_TRUE(back == set);
+    // Which values were typed round-trips; a set with every value typed says nothing of it.
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("following"));
+    TDimensionSet following = set;
+    following.ForcesTyped = {true, false, true, true, true, false, true, true, false};
+    const QByteArray withFollowing = FormatDimensionSet(following, '.');
+    EXPECT_TRUE(withFollowing.contains("\"following\": [\n            \"m2\","))
+        << withFollowing.toStdString();
+    EXPECT_TRUE(ParseDimensionSet(withFollowing, "f.richag", '.') == following);
 
     const QByteArray good = FormatDimensionSet(set, '.');
     const struct {
@@ -492,6 +531,9 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         {"12\n", "12, 13\n", "\"m\" должно быть списком из 5 чисел"},
         {"40,", "40, 41,", "\"J\" должно быть списком из 3 чисел"},
         {"\"F\": 5000,", "", "\"F\""},
+        {"\"F\": 5000", "\"F\": 5000, \"following\": [\"m9\"]",
+         "\"following\" должно быть списком имён из m1, m2, m3, m4, m5, JS1, JS3, JS4, F"},
+        {"\"F\": 5000", "\"F\": 5000, \"following\": \"m1\"", "\"following\""},
     };
     for (const auto& item : bad) {
         QByteArray bytes = good;
@@ -503,6 +545,52 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         } catch (const EDimensionSetError& e) {
             EXPECT_NE(std::string(e.what()).find(item.says), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("forces"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The diagram of useful resistance is an optional key of the section: absent from a set without
+// one (so every set written before it reads and writes as before), read back whole, and a list
+// that is no diagram refused with its reason.
+TEST(DimensionSet, ResistanceDiagramIsAnOptionalKeyOfTheForces) {
+    TDimensionSet set;
+    set.Forces = TForceParams{};
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"diagram\""));
+    set.Forces->Diagram = {{0, 0}, {0.05, 0}, {0.05, 1}, {0.9, 0.5}, {1, 0}};
+    const QByteArray good = FormatDimensionSet(set, '.');
+    ASSERT_TRUE(good.contains("\"diagram\"")) << good.toStdString();
+    const TDimensionSet back = ParseDimensionSet(good, "f.richag", '.');
+    ASSERT_TRUE(back.Forces);
+    EXPECT_EQ(back.Forces->Diagram, set.Forces->Diagram);
+
+    const std::string at = good.toStdString();
+    const std::size_t from = at.find("\"diagram\"");
+    // The key's list ends where its brackets close.
+    std::size_t to = at.find('[', from);
+    for (int depth = 0; to < at.size(); ++to) {
+        depth += at[to] == '[' ? 1 : at[to] == ']' ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    ++to;
+    const struct {
+        const char* to;
+        const char* says;
+    } bad[] = {
+        {"\"diagram\": 1", "\"diagram\" должно быть списком пар"},
+        {"\"diagram\": [[0, 1, 2], [1, 1]]", "\"diagram\" должно быть списком пар"},
+        {"\"diagram\": [[0, \"1\"], [1, 1]]", "\"diagram\" должно быть списком пар"},
+        {"\"diagram\": [[0, 1], [0.5, 1]]", "кончаться при s/H = 1"},
+        {"\"diagram\": [[0, 1], [1, 2]]", "от 0 до 1"},
+    };
+    for (const auto& item : bad) {
+        std::string bytes = at;
+        bytes.replace(from, to - from, item.to);
+        try {
+            ParseDimensionSet(QByteArray::fromStdString(bytes), "f.richag", '.');
+            ADD_FAILURE() << "accepted " << item.to;
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(item.says), std::string::npos) << e.what();
         }
     }
 }

@@ -179,6 +179,7 @@ struct TForceOptions {
     std::array<std::optional<double>, GivenValueCount> Given;
     bool NoGravity = false;
     std::optional<TWorkingStroke> Working;
+    std::optional<TResistanceDiagram> Diagram; // --overrun or --profile
     std::optional<double> Delta;
 };
 
@@ -223,9 +224,10 @@ struct TTableOptions {
     bool Help = false;
     bool Version = false;
     TForceOptions Forces;
-    std::optional<TForceParams> SetForces; // the force section of the last --params
-    TNoteTitle Title;                      // the note's title page, over the set's
-    std::optional<double> SetDelta;        // the last --params's delta and disc
+    std::optional<TForceParams> SetForces;      // the force section of the last --params
+    TGivenTyped SetForcesTyped = AllGivenTyped; // which values of it were typed
+    TNoteTitle Title;                           // the note's title page, over the set's
+    std::optional<double> SetDelta;             // the last --params's delta and disc
     std::optional<double> SetDisc;
     std::optional<TNoteTitle> SetTitle;
 };

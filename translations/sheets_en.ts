@@ -187,6 +187,10 @@
         <translation>&quot;working&quot; must be %1</translation>
     </message>
     <message>
+        <source>&quot;diagram&quot; должно быть списком пар чисел [s/H, доля F]</source>
+        <translation>&quot;diagram&quot; must be a list of number pairs [s/H, share of F]</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; должно быть объектом</source>
         <translation>&quot;%1&quot; must be an object</translation>
     </message>
@@ -197,6 +201,10 @@
     <message>
         <source>&quot;%1&quot; должно быть текстом</source>
         <translation>&quot;%1&quot; must be a text</translation>
+    </message>
+    <message>
+        <source>&quot;following&quot; должно быть списком имён из %1</source>
+        <translation>&quot;following&quot; must be a list of names from %1</translation>
     </message>
     <message>
         <source>незакрытый объект</source>
@@ -403,7 +411,7 @@
     <name>ForceSheet</name>
     <message>
         <source>Fи%1</source>
-        <translation>Fin%1</translation>
+        <translation>Fi%1</translation>
     </message>
     <message>
         <source>Fпс</source>
@@ -730,10 +738,33 @@
     </message>
 </context>
 <context>
+    <name>Resistance</name>
+    <message>
+        <source>в диаграмме сопротивления нужно не меньше двух точек</source>
+        <translation>the resistance diagram needs at least two points</translation>
+    </message>
+    <message>
+        <source>диаграмма сопротивления должна начинаться при s/H = 0 и кончаться при s/H = 1</source>
+        <translation>the resistance diagram must start at s/H = 0 and end at s/H = 1</translation>
+    </message>
+    <message>
+        <source>в диаграмме сопротивления s/H и доля F должны быть от 0 до 1</source>
+        <translation>in the resistance diagram s/H and the share of F must be from 0 to 1</translation>
+    </message>
+    <message>
+        <source>в диаграмме сопротивления s/H не должно убывать</source>
+        <translation>in the resistance diagram s/H must not decrease</translation>
+    </message>
+    <message>
+        <source>в диаграмме сопротивления при одном s/H не больше двух точек</source>
+        <translation>the resistance diagram holds at most two points at one s/H</translation>
+    </message>
+</context>
+<context>
     <name>RichagFields</name>
     <message>
         <source>Число точек за период 2 Пи</source>
-        <translation>Points per period 2 Pi</translation>
+        <translation>Points per turn (2π)</translation>
     </message>
     <message>
         <source>Количество периодов в полоске</source>
@@ -741,15 +772,15 @@
     </message>
     <message>
         <source>Скорость(точек за шаг)</source>
-        <translation>Speed (points a step)</translation>
+        <translation>Speed (points per step)</translation>
     </message>
     <message>
         <source>Lambda град</source>
-        <translation>Lambda deg</translation>
+        <translation>λ, degrees</translation>
     </message>
     <message>
         <source>Fi 0 град</source>
-        <translation>Fi 0 deg</translation>
+        <translation>φ0, degrees</translation>
     </message>
     <message>
         <source>Длина палки L2</source>
@@ -1458,7 +1489,7 @@
 1. Draw the position diagram (12 positions) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
 2. Draw the velocity and acceleration diagrams; find the largest pressure angle.
 3. Make the force analysis with the useful resistance F = %3 N acting on the slider during the working stroke; find the balancing moment M_b on the crank and its largest magnitude.
-4. Find the flywheel moment of inertia J_fl for the coefficient of speed fluctuation δ = %4.</translation>
+4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
     </message>
     <message>
         <source>Ответы</source>
@@ -1498,7 +1529,7 @@
     </message>
     <message>
         <source>Jм, кг·м²</source>
-        <translation>J_fl, kg·m²</translation>
+        <translation>J_fw, kg·m²</translation>
     </message>
     <message>
         <source>Студент: ______________________   Группа: __________   Дата: __________</source>
@@ -1525,8 +1556,12 @@
         <translation>Cannot write file %1: %2; the variants were not saved, the files of the folder %3 are as they were.</translation>
     </message>
     <message>
-        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения %2 м/с².</source>
-        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration %2 m/s².</translation>
+        <source>F, Н</source>
+        <translation>F, N</translation>
+    </message>
+    <message>
+        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения %2 м/с².</source>
+        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration %2 m/s².</translation>
     </message>
     <message>
         <source>Не удаётся записать файл %1: %2; варианты не сохранены.</source>
@@ -1594,6 +1629,10 @@
     <message>
         <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
         <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
+    </message>
+    <message>
+        <source>Перебег бывает только меньше %1</source>
+        <translation>The overrun must be below %1</translation>
     </message>
 </context>
 </TS>

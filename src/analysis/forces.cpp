@@ -22,6 +22,26 @@ double LeverMomentOfCouple(const TPointMotion& x, const TPointMotion& y, double 
 
 } // namespace
 
+int WorkingStrokeSense(TWorkingStroke working, const TTurnFigures& figures) {
+    switch (working) {
+    case TWorkingStroke::Increasing:
+        return 1;
+    case TWorkingStroke::Decreasing:
+        return -1;
+    case TWorkingStroke::Slow:
+        break;
+    }
+    return figures.ReturnAngle > figures.ForwardAngle ? -1 : 1;
+}
+
+double WorkingStrokeAngle(TWorkingStroke working, const TTurnFigures& figures) {
+    return WorkingStrokeSense(working, figures) > 0 ? figures.ForwardAngle : figures.ReturnAngle;
+}
+
+double IdleStrokeAngle(TWorkingStroke working, const TTurnFigures& figures) {
+    return WorkingStrokeSense(working, figures) > 0 ? figures.ReturnAngle : figures.ForwardAngle;
+}
+
 TForceParams DefaultForceParams(const TLinkageDims& dims, TLengthUnit unit) {
     const double k = MetresPerUnit(unit);
     const double crank = std::fabs(dims.L1) * k;
@@ -45,22 +65,14 @@ TForceAnalysis::TForceAnalysis(const TLinkageDims& dims, const TForceParams& par
     : LinkageDims(dims), Given(params), Rpm(rpm),
       Unit(unit), GuideDir{std::cos(dims.Lambda), std::sin(dims.Lambda)} {
     const TTurnFigures figures = TurnFigures(dims);
+    SMin = figures.SMin;
+    SMax = figures.SMax;
     if (figures.LeverJumps)
         RefusalText = Translate(
             "Forces", "Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
                       "скачком, её угловая скорость и ускорение, а с ними и силы там бесконечны; "
                       "силовой расчёт и расчёт маховика для такого механизма не выполняются");
-    switch (params.Working) {
-    case TWorkingStroke::Increasing:
-        Sense = 1;
-        break;
-    case TWorkingStroke::Decreasing:
-        Sense = -1;
-        break;
-    case TWorkingStroke::Slow:
-        Sense = figures.ReturnAngle > figures.ForwardAngle ? -1 : 1;
-        break;
-    }
+    Sense = WorkingStrokeSense(params.Working, figures);
 }
 
 double TForceAnalysis::Omega1() const {
@@ -74,7 +86,22 @@ TLinkKinematics TForceAnalysis::Kinematics(double phi) const {
 TVec2 TForceAnalysis::ResistanceOn(const TLinkKinematics& kin) const {
     if (!(Sense * kin.VC > 0))
         return {};
-    return (-Sense * Given.Resistance) * GuideDir;
+    if (Given.Diagram.empty())
+        return (-Sense * Given.Resistance) * GuideDir;
+    const double load = DiagramLoad(Given.Diagram, StrokeShare(kin.Phi));
+    return (-Sense * Given.Resistance * load) * GuideDir;
+}
+
+double TForceAnalysis::StrokeShare(double phi) const {
+    const double stroke = SMax - SMin;
+    if (!(stroke > 0))
+        return 0;
+    const double s = PoseAt(LinkageDims, phi).S;
+    return Sense > 0 ? (s - SMin) / stroke : (SMax - s) / stroke;
+}
+
+double TForceAnalysis::PositionAtShare(double share) const {
+    return Sense > 0 ? SMin + share * (SMax - SMin) : SMax - share * (SMax - SMin);
 }
 
 TForceDetail TForceAnalysis::Detail(double phi) const {

@@ -171,6 +171,9 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
         return fail(NotRegularFileReason());
     }
     if (info.st_size > maxBytes) {
+        read.Head.resize(FileHeadBytes);
+        const auto got = ReadSome(fd, read.Head.data(), std::size_t(FileHeadBytes));
+        read.Head.resize(got > 0 ? qsizetype(got) : 0);
         CloseOpen(fd);
         read.TooLarge = true;
         return read;
@@ -194,6 +197,7 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
         at += got;
         if (at > maxBytes) {
             CloseOpen(fd);
+            read.Head = read.Bytes.left(FileHeadBytes);
             read.Bytes.clear();
             read.TooLarge = true;
             return read;

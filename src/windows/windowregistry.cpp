@@ -65,7 +65,7 @@ const std::vector<TWindowEntry>& AnalysisWindows() {
               {1100, 820},
               [](QWidget& window) {
                   auto& forces = static_cast<TForcesWindow&>(window);
-                  forces.Tabs()->setCurrentWidget(forces.Plots());
+                  forces.Tabs()->setCurrentIndex(1); // the plots
               }}}),
         Row<TDynamicsWindow>(
             M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Динамика и маховик"), "Ctrl+Shift+D",
