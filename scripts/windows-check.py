@@ -33,6 +33,8 @@ UNDER_WINE = {
     "test_sheetlanguage": ["*"],
     "test_note": ["NoteOdt.PagesAreA4AndNumbered", "Notes/NoteReadBack.*"],  # odt2txt, pdftotext
     "test_notewindow": ["NoteWindow.SavesWhatAReaderOpens"],
+    # The PDFs are read back with pdfinfo and pdftotext; the SVGs and PNGs pass under Wine.
+    "test_forcewindows": ["ForceWindows.EveryExportCarriesThePositionTheGivenValuesAndTheResults"],
     # The golden pictures are drawn by fontconfig's FreeType settings on Debian.
     "test_goldens": ["*"],
 }

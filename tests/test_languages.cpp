@@ -481,6 +481,8 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(rest.size());
     const TTestRun run;
     QApplication application(count, rest.data());
+    // The fonts beside the program, as the window's own run has them.
+    AddFontsBesideProgram();
     const TLanguage* language = FindLanguage(languageCode);
     if (language == nullptr) {
         return 2;

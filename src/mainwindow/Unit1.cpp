@@ -198,7 +198,14 @@ void TForm1::Build() {
 
     // The window opens where it was laid out, its client area at the laid-out size.
     move(263, 128);
-    resize(ClientWidth, ClientHeight + MainMenu1->sizeHint().height());
+    resize(ClientWidth, ClientHeight + MenuBarHeight());
+}
+
+int TForm1::MenuBarHeight() const {
+    // The height the window's layout gives the menu bar: with some styles it keeps a line below
+    // its items that its size hint leaves out.
+    const int height = menuBar()->heightForWidth(ClientWidth);
+    return height >= 0 ? height : menuBar()->sizeHint().height();
 }
 
 void TForm1::AnchorIm(int clientWidth, int clientHeight) {
@@ -210,7 +217,7 @@ void TForm1::FitToScreen(const QRect& available) {
     fitArea_ = available;
     fitMargins_ = FrameMargins();
     const int sides = fitMargins_.left() + fitMargins_.right();
-    const int ends = fitMargins_.top() + fitMargins_.bottom() + menuBar()->sizeHint().height();
+    const int ends = fitMargins_.top() + fitMargins_.bottom() + MenuBarHeight();
     const QRect laidOut(frameGeometry().topLeft(), QSize(ClientWidth + sides, ClientHeight + ends));
     QRect fitted = FitWindowToScreen(laidOut, available);
     // A client area that scrolls keeps its laid-out width beside the scroll bar, where the

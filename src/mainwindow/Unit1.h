@@ -127,6 +127,7 @@ private:
     void AnchorIm(int clientWidth, int clientHeight);
 
     QMargins FrameMargins() const;
+    int MenuBarHeight() const;
 
     QWidget* client_ = nullptr;
     std::optional<QRect> fitArea_;
