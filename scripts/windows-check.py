@@ -39,6 +39,11 @@ UNDER_WINE = {
     "test_goldens": ["*"],
 }
 
+# The arguments a unit test takes, as the build's test list gives them.
+ARGUMENTS = {
+    "test_dxfwindows": ["dxf-work/windows"],  # the folder it writes its DXF documents into
+}
+
 # The tool's cases: arguments, run in a folder of their own holding the examples.
 TOOL_CASES = [
     ["--steps", "5"],
@@ -122,7 +127,7 @@ def unit_tests(wine, build, folder, failures):
         if left_out == ["*"]:
             print(f"  {exe.stem}: left out under Wine")
             continue
-        args = [exe.name]
+        args = [exe.name] + ARGUMENTS.get(exe.stem, [])
         if left_out:
             args.append("--gtest_filter=-" + ":".join(left_out))
         runs = [args + ["--lang=en"], args + ["--lang=ru"]] if exe.stem == "test_languages" \
@@ -324,12 +329,13 @@ def main():
     args = parser.parse_args()
     root = pathlib.Path(__file__).resolve().parent.parent
     linux_tool = args.linux_build / "tools" / "richag-table"
-    if not linux_tool.exists():
+    # This machine's tool, built from the same sources as the Windows one.
+    if not (args.linux_build / "CMakeCache.txt").exists():
         subprocess.run(["cmake", "-S", str(root), "-B", str(args.linux_build), "-G", "Ninja",
                         "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DRICHAG_WERROR=ON"], check=True,
                        stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", str(args.linux_build), "--target", "richag-table"],
-                       check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", str(args.linux_build), "--target", "richag-table"],
+                   check=True, stdout=subprocess.DEVNULL)
     args.work.mkdir(parents=True, exist_ok=True)
     server, display = start_display()
     failures = []
