@@ -1,5 +1,7 @@
 #include "picture/structurescheme.h"
 
+#include "core/present.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -111,7 +113,7 @@ void DrawLink(QPainter& painter, const TPanelMap& map, const std::map<QString, T
                                  : dims.Lambda;
         painter.save();
         painter.translate(c);
-        painter.rotate(-angle * 180 / 3.14159265358979323846);
+        painter.rotate(-Degrees(angle));
         painter.drawRect(QRectF(-11 * k, -6 * k, 22 * k, 12 * k));
         painter.restore();
         middle = c + QPointF(0, -16 * k);
