@@ -34,7 +34,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <numbers>
 #include <ostream>
 
 namespace {
@@ -447,7 +446,7 @@ void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostr
     request.Given = ForceParamsOf(options, dims);
     request.Delta = options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
     request.DiscDiameter = options.SetDisc;
-    request.Phi = options.PhiDeg ? *options.PhiDeg * (std::numbers::pi / 180) : dims.Fi0;
+    request.Phi = options.PhiDeg ? Radians(*options.PhiDeg) : dims.Fi0;
     request.Title = options.SetTitle.value_or(TNoteTitle{});
     for (const TNoteTitleField& field : NoteTitleFields)
         if (!(options.Title.*field.Member).empty())
