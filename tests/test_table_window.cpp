@@ -1,6 +1,7 @@
 // The table tool and the window run one step: the same inputs give the same status lines,
 // phases, strip, messages and pictures in both.
 #include "core/fpu.h"
+#include "core/present.h"
 #include "guitest.h"
 #include "mainwindow/Unit1.h"
 #include "table.h"
@@ -91,7 +92,7 @@ TEST_P(TableWindowTest, SameRowsAndPictures) {
         const auto cells = Cells(line);
         ASSERT_EQ(cells.size(), 23u) << line;
         EXPECT_EQ(cells[1], form->Label5->Caption());
-        EXPECT_EQ(cells[2], TableReal(form->Model().State.Fi));
+        EXPECT_EQ(cells[2], PresentNumber(form->Model().State.Fi, TUse::Data));
         EXPECT_EQ(cells[3], std::to_string(form->Poloska->Max()));
         EXPECT_EQ(cells[4], std::to_string(form->Poloska->Position()));
         EXPECT_EQ(cells[22], messages);

@@ -7,6 +7,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "files/bmp.h"
 #include "files/safewrite.h"
@@ -195,14 +196,15 @@ std::string FrameName(const std::string& dir, int step) {
 
 void WriteRow(std::ostream& out, int step, const TTableHost& host) {
     std::string row = std::to_string(step) + "," + CsvField(host.Status) + "," +
-                      TableReal(host.Model.State.Fi) + "," + std::to_string(host.Strip.Max()) +
-                      "," + std::to_string(host.Strip.Position());
+                      PresentNumber(host.Model.State.Fi, TUse::Data) + "," +
+                      std::to_string(host.Strip.Max()) + "," +
+                      std::to_string(host.Strip.Position());
     if (host.Solved) {
         const TRichagScene& s = *host.Solved;
         for (const TScreenPoint& p : {s.O, s.A, s.P, s.B, s.S, s.C})
             row += "," + std::to_string(p.x) + "," + std::to_string(p.y);
         for (float v : {s.theta, s.Bx, s.By, s.mu, s.eps})
-            row += "," + TableReal(v);
+            row += "," + PresentNumber(v, TUse::Data);
     } else {
         row += std::string(17, ',');
     }
@@ -272,12 +274,6 @@ TPlanSize PlanSize(const TTableOptions& options) {
     return {DefaultWidth, DefaultHeight};
 }
 
-std::string TableReal(float value) {
-    if (std::isnan(value))
-        return "nan";
-    return PlainReal(static_cast<double>(value));
-}
-
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
     const TForceOptions& given = options.Forces;
     // The defaults for the dimensions, the set's force section over them, the options over both.
@@ -318,7 +314,7 @@ void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostr
 
 void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
-    const double phi = *options.PhiDeg * (std::numbers::pi / 180);
+    const double phi = Radians(*options.PhiDeg);
     WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
 }
 

@@ -16,9 +16,6 @@
 std::string TableUsage();
 extern const char* const TableHeader;
 
-// A real of the table: "%.9g", which tells every single apart, and "nan" for NaN.
-std::string TableReal(float value);
-
 // The force sheets' given values: the defaults for the dimensions with the options over them.
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims);
 

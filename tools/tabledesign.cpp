@@ -1,7 +1,7 @@
 #include "tabledesign.h"
 
-#include "core/convert.h"
 #include "core/errors.h"
+#include "core/present.h"
 #include "files/dimensionset.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
@@ -15,10 +15,6 @@
 #include <ostream>
 
 namespace {
-
-std::string Real(double value) {
-    return PlainReal(value);
-}
 
 // The texts the run starts from: the window's defaults, then the options' texts over them.
 TRichagTexts StartTexts(const TDesignStart& start) {
@@ -64,10 +60,12 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         set.Trail = start.Trail;
         const std::string pair =
             std::string(FreeDimName(request.Free[0])) + ", " + FreeDimName(request.Free[1]);
-        set.DescriptionRu = "Синтез по K = " + Real(request.K) + " и H = " + Real(request.H) +
-                            ": подобраны " + pair + ".";
-        set.DescriptionEn = "Designed for K = " + Real(request.K) + " and H = " + Real(request.H) +
-                            ": " + pair + " found.";
+        set.DescriptionRu = "Синтез по K = " + PresentNumber(request.K, TUse::Data) +
+                            " и H = " + PresentNumber(request.H, TUse::Data) + ": подобраны " +
+                            pair + ".";
+        set.DescriptionEn = "Designed for K = " + PresentNumber(request.K, TUse::Data) +
+                            " and H = " + PresentNumber(request.H, TUse::Data) + ": " + pair +
+                            " found.";
         try {
             WriteDimensionSetFile(set, design.SaveFile, start.Separator);
         } catch (const Exception& e) {
@@ -80,8 +78,8 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
     out << "name,value\n"
         << FreeDimName(request.Free[0]) << "," << first << "\n"
         << FreeDimName(request.Free[1]) << "," << second << "\n"
-        << "time_ratio," << Real(result.Figures.TimeRatio) << "\n"
-        << "stroke," << Real(result.Figures.Stroke) << "\n";
+        << "time_ratio," << PresentNumber(result.Figures.TimeRatio, TUse::Data) << "\n"
+        << "stroke," << PresentNumber(result.Figures.Stroke, TUse::Data) << "\n";
     return 0;
 }
 

@@ -4,12 +4,13 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/language.h"
 #include "core/numberformat.h"
+#include "core/present.h"
 #include "core/translate.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -21,10 +22,9 @@ bool IsLength(TFreeDim dim) {
     return dim == TFreeDim::L1 || dim == TFreeDim::L2 || dim == TFreeDim::L3;
 }
 
+// A value quoted in a message, with the run's decimal sign.
 std::string Num(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    return PresentNumber(value, TUse::Message, RunDecimalSeparator());
 }
 
 // A linkage the design may give: assembled over the whole turn, with one forward and one return
@@ -285,17 +285,17 @@ double DimValue(const TLinkageDims& dims, TFreeDim dim) {
     return DimValue(const_cast<TLinkageDims&>(dims), dim);
 }
 
-std::string SingleText(double storedValue) {
+std::string SingleText(double storedValue, char separator) {
     // The shortest digits of the single value; where the field's reading (through double)
     // would round them to another single value, the double's own digits, which are exact.
     const float value = static_cast<float>(storedValue);
     const std::string text = FormatNumber(value, '.', TNumberPrecision::Single);
     try {
         if (static_cast<float>(StoreSingle(StrToFloat(text, '.'))) == value)
-            return text;
+            return FormatNumber(value, separator, TNumberPrecision::Single);
     } catch (const Exception&) {
     }
-    return FormatNumber(static_cast<double>(value));
+    return FormatNumber(static_cast<double>(value), separator);
 }
 
 double LeverSwingForTimeRatio(double k) {

@@ -49,9 +49,9 @@ constexpr double SynthesisTolerance = 1e-6;
 // Found is false, Dims is the request's, and Message says why in Russian.
 TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request);
 
-// The shortest text that the window's field reads back as this single value, with "." as the
-// decimal separator.
-std::string SingleText(double storedValue);
+// The shortest text that the window's field reads back as this single value, with the decimal
+// separator given ("." for a file).
+std::string SingleText(double storedValue, char separator = '.');
 
 // The swing of the slotted lever that gives the time ratio K: 180 (K - 1) / (K + 1) degrees.
 double LeverSwingForTimeRatio(double k);

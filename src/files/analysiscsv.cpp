@@ -1,9 +1,8 @@
 #include "files/analysiscsv.h"
 
-#include "core/convert.h"
+#include "core/present.h"
 
 #include <cmath>
-#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,16 +19,6 @@ const char* const AnalysisHeaderRu =
 
 namespace {
 
-std::string Real(double value) {
-    if (std::isnan(value))
-        return "";
-    return PlainReal(value);
-}
-
-double Degrees(double radians) {
-    return radians * (180 / std::numbers::pi);
-}
-
 // The lever's direction in [0, 360): it points left of its pivot in most linkages, and there
 // this keeps the column free of a jump at 180.
 double LeverDegrees(double radians) {
@@ -44,7 +33,7 @@ void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std
     const TTurnAnalysis analysis = AnalyseTurn(dims, everyDeg, rpm);
     out << (russianHeader ? AnalysisHeaderRu : AnalysisHeader) << "\n";
     for (const TMotionSample& sample : analysis.Samples) {
-        out << Real(sample.PhiDeg);
+        out << DataCell(sample.PhiDeg);
         const TPose& pose = sample.Pose;
         if (!pose.Assembled) {
             out << ",,,,,,,,,\n";
@@ -53,7 +42,7 @@ void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std
         const double mu = Degrees(pose.Mu);
         for (const double value : {pose.S, sample.V, sample.A, pose.Ds, pose.D2s,
                                    LeverDegrees(pose.Theta), Degrees(pose.Eps), mu, 90 - mu})
-            out << "," << Real(value);
+            out << "," << DataCell(value);
         out << "\n";
     }
 }
@@ -75,18 +64,18 @@ void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
         {"phi_max_pressure", f.PhiMaxPressure},
     };
     for (const auto& [name, value] : rows)
-        out << name << "," << Real(value) << "\n";
+        out << name << "," << DataCell(value) << "\n";
     out << "unassemblable," << FormatAngleRanges(f.Unassemblable) << "\n";
     const auto joined = [](const std::vector<double>& angles) {
         std::string text;
         for (const double angle : angles)
-            text += (text.empty() ? "" : ";") + Real(angle);
+            text += (text.empty() ? "" : ";") + DataCell(angle);
         return text;
     };
     out << "phi_s_min_all," << joined(f.PhiSMinAll) << "\n";
     out << "phi_s_max_all," << joined(f.PhiSMaxAll) << "\n";
     std::string extremes;
     for (const TSlideExtreme& e : f.Extremes)
-        extremes += (extremes.empty() ? "" : ";") + Real(e.PhiDeg) + ":" + Real(e.S);
+        extremes += (extremes.empty() ? "" : ";") + DataCell(e.PhiDeg) + ":" + DataCell(e.S);
     out << "s_extremes," << extremes << "\n";
 }

@@ -12,8 +12,9 @@ extern const char* const AnalysisHeader;
 extern const char* const AnalysisHeaderRu;
 
 // One row every `everyDeg` degrees from 0 below 360; empty cells where the linkage cannot be
-// assembled. Reals as "%.9g" writes them in the C locale: "." inside a number, "," between
-// cells, whatever the process's locale. The header is AnalysisHeader, or AnalysisHeaderRu.
+// assembled. Reals as a data file writes them (nine significant digits), in the C locale: "."
+// inside a number, "," between cells, whatever the process's locale. The header is AnalysisHeader,
+// or AnalysisHeaderRu.
 void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out,
                       bool russianHeader = false);
 

@@ -1,11 +1,10 @@
 #include "files/forcescsv.h"
 
-#include "core/convert.h"
 #include "core/errors.h"
+#include "core/present.h"
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <ostream>
 #include <string>
 
@@ -14,20 +13,13 @@ const char* const DynamicsHeader = "phi_deg,J_r,M_r,M_d,dT,omega";
 
 namespace {
 
-std::string Real(double value) {
-    if (std::isnan(value))
-        return "";
-    // "%.9g" in the C locale whatever the process's locale: "." inside a number.
-    return PlainReal(value);
-}
-
 // The crank angles of the rows, in degrees: 0, every, 2 every, ... below 360.
 template <class F> void EveryAngle(double everyDeg, const F& row) {
     for (long i = 0;; ++i) {
         const double phiDeg = static_cast<double>(i) * everyDeg;
         if (!(phiDeg < 360 - everyDeg * 1e-9))
             break;
-        row(phiDeg, phiDeg * (std::numbers::pi / 180));
+        row(phiDeg, Radians(phiDeg));
     }
 }
 
@@ -38,7 +30,7 @@ void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream&
         throw Exception(forces.Refusal());
     out << ForcesHeader << "\n";
     EveryAngle(everyDeg, [&](double phiDeg, double phi) {
-        out << Real(phiDeg);
+        out << DataCell(phiDeg);
         const TForceResult r = forces.At(phi);
         if (!r.Assembled) {
             out << ",,,,,,,,,,\n";
@@ -46,7 +38,7 @@ void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream&
         }
         for (const double value :
              {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05, r.Mb, r.MbZhukovsky})
-            out << "," << Real(value);
+            out << "," << DataCell(value);
         out << "\n";
     });
 }
@@ -65,16 +57,16 @@ void WriteDynamicsSummaryCsv(const TDynamicsSummary& s, std::ostream& out) {
         {"omega_max", s.OmegaMax},
     };
     for (const auto& [name, value] : rows)
-        out << name << "," << Real(value) << "\n";
+        out << name << "," << DataCell(value) << "\n";
 }
 
 void WriteDynamicsCsv(const TDynamics& dynamics, double everyDeg, std::ostream& out) {
     out << DynamicsHeader << "\n";
     EveryAngle(everyDeg, [&](double phiDeg, double phi) {
         const TDynamicsRow r = dynamics.At(phi);
-        out << Real(phiDeg);
+        out << DataCell(phiDeg);
         for (const double value : {r.Jr, r.Mr, r.Md, r.DT, r.Omega})
-            out << "," << Real(value);
+            out << "," << DataCell(value);
         out << "\n";
     });
 }

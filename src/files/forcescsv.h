@@ -11,8 +11,8 @@ extern const char* const DynamicsHeader;
 
 // One row every `everyDeg` degrees from 0 below 360: the resistance's magnitude, the reactions'
 // magnitudes, M_b by the groups and by the Zhukovsky lever; empty cells where the linkage cannot
-// be assembled. Reals with "%.9g". An analysis that refuses the linkage (TForceAnalysis::Refusal)
-// raises an Exception with its reason before anything is written.
+// be assembled. Reals as a data file writes them. An analysis that refuses the linkage
+// (TForceAnalysis::Refusal) raises an Exception with its reason before anything is written.
 void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream& out);
 
 // "name,value" rows: M_d, dT_min, dT_max, J_r_min, J_r_max, J_fw, J_fw_approx, omega_min,

@@ -1,31 +1,15 @@
 #include "files/kinematicscsv.h"
 
-#include "core/convert.h"
+#include "core/present.h"
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <ostream>
 #include <string>
 
 const char* const KinematicsHeader =
     "phi_deg,omega1,v_P,a_P,theta_deg,omega3,eps3,v_rel,a_rel,a_cor,v_B,a_B,eps_deg,omega4,eps4,"
     "v_CB,v_C,a_C,v_S3,a_S3,v_S4,a_S4";
-
-namespace {
-
-std::string Real(double value) {
-    if (std::isnan(value))
-        return "";
-    // "%.9g" in the C locale whatever the process's locale: "." inside a number.
-    return PlainReal(value);
-}
-
-double Degrees(double radians) {
-    return radians * (180 / std::numbers::pi);
-}
-
-} // namespace
 
 void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
                         std::ostream& out) {
@@ -34,9 +18,8 @@ void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, T
         const double phiDeg = static_cast<double>(i) * everyDeg;
         if (!(phiDeg < 360 - everyDeg * 1e-9))
             break;
-        const TLinkKinematics k =
-            LinkKinematicsAt(dims, phiDeg * (std::numbers::pi / 180), rpm, unit);
-        out << Real(phiDeg);
+        const TLinkKinematics k = LinkKinematicsAt(dims, Radians(phiDeg), rpm, unit);
+        out << DataCell(phiDeg);
         if (!k.Assembled) {
             out << std::string(21, ',') << "\n";
             continue;
@@ -66,7 +49,7 @@ void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, T
                                  Length(k.S4.Vel),
                                  Length(k.S4.Acc)};
         for (const double value : values)
-            out << "," << Real(value);
+            out << "," << DataCell(value);
         out << "\n";
     }
 }

@@ -12,6 +12,6 @@ extern const char* const KinematicsHeader;
 // One row every `everyDeg` degrees from 0 below 360. Speeds and accelerations of points are
 // magnitudes, except the signed v_C, a_C (along the guide), v_rel, a_rel and a_cor; angles in
 // degrees, the lever's in [0, 360). Where the linkage cannot be assembled the row keeps phi_deg
-// and leaves the rest empty. Reals with "%.9g".
+// and leaves the rest empty. Reals as a data file writes them.
 void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
                         std::ostream& out);

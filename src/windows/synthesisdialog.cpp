@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/numberread.h"
+#include "core/present.h"
 #include "ui/tabletext.h"
 
 #include <QComboBox>
@@ -17,18 +18,6 @@
 #include <cmath>
 
 namespace {
-
-QString Number(double value) {
-    return QString::number(value, 'g', 9);
-}
-
-// A text of the program's own ("." inside) with the window's separator.
-std::string WithSeparator(std::string text, char separator) {
-    for (char& c : text)
-        if (c == '.')
-            c = separator;
-    return text;
-}
 
 QComboBox* PairBox(QWidget* parent, TFreeDim chosen) {
     auto* box = new QComboBox(parent);
@@ -132,17 +121,19 @@ void TSynthesisDialog::Find() {
         return;
     }
     const TTurnFigures& f = result.Figures;
+    const auto figure = [this](double value) {
+        return QString::fromStdString(PresentNumber(value, TUse::Sheet, DecimalSeparator));
+    };
     QString text;
     for (int i = 0; i < 2; ++i)
         text += QString("%1 = %2\n")
                     .arg(FreeDimName(request.Free[i]),
-                         QString::fromStdString(
-                             WithSeparator(SingleText(result.Values[i]), DecimalSeparator)));
+                         QString::fromStdString(SingleText(result.Values[i], DecimalSeparator)));
     const QString unit = TableText("LengthUnits", LengthUnitRussian(unit_));
     text += tr("\nПо анализу оборота: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, размах "
                "кулисы %5°, наибольший угол давления %6°.")
-                .arg(Number(f.TimeRatio), Number(f.Stroke), Number(f.SMin), Number(f.SMax),
-                     Number(f.LeverSwing), Number(f.MaxPressureAngle), unit);
+                .arg(figure(f.TimeRatio), figure(f.Stroke), figure(f.SMin), figure(f.SMax),
+                     figure(f.LeverSwing), figure(f.MaxPressureAngle), unit);
     if (!result.Message.empty())
         text += "\n" + QString::fromStdString(result.Message);
     ShowResult(text);
@@ -155,6 +146,5 @@ void TSynthesisDialog::Apply() {
     if (!found_ || !SetField)
         return;
     for (int i = 0; i < 2; ++i)
-        SetField(FreeDimField(pair_[i]),
-                 WithSeparator(SingleText(found_->Values[i]), DecimalSeparator));
+        SetField(FreeDimField(pair_[i]), SingleText(found_->Values[i], DecimalSeparator));
 }

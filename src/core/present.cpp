@@ -1,0 +1,120 @@
+#include "core/present.h"
+
+#include "core/numberformat.h"
+#include "core/translate.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// How each use writes a number: its significant digits (0: the shortest that read back) and
+// whether it keeps the point whatever the separator asked for.
+struct TUseRule {
+    TUse Use;
+    int Significant;
+    bool KeepsPoint;
+};
+
+constexpr std::array<TUseRule, 6> UseRules = {{
+    {TUse::Sheet, 6, false},
+    {TUse::Cell, 6, false},
+    {TUse::Message, 6, false},
+    {TUse::Label, 4, false},
+    {TUse::File, 0, true},
+    {TUse::Data, 9, true},
+}};
+
+const TUseRule& RuleOf(TUse use) {
+    for (const TUseRule& rule : UseRules)
+        if (rule.Use == use)
+            return rule;
+    return UseRules[0];
+}
+
+struct TQuantityUnit {
+    TQuantity Quantity;
+    const char* Unit; // translated in the context "Quantities"; nullptr: the chosen length unit
+};
+
+constexpr std::array<TQuantityUnit, 14> QuantityUnits = {{
+    {TQuantity::Length, nullptr},
+    {TQuantity::Angle, MarkText("Quantities", "°")},
+    {TQuantity::Velocity, MarkText("Quantities", "м/с")},
+    {TQuantity::AngularVelocity, MarkText("Quantities", "рад/с")},
+    {TQuantity::Acceleration, MarkText("Quantities", "м/с²")},
+    {TQuantity::AngularAcceleration, MarkText("Quantities", "рад/с²")},
+    {TQuantity::Force, MarkText("Quantities", "Н")},
+    {TQuantity::Moment, MarkText("Quantities", "Н·м")},
+    {TQuantity::Mass, MarkText("Quantities", "кг")},
+    {TQuantity::MomentOfInertia, MarkText("Quantities", "кг·м²")},
+    {TQuantity::Energy, MarkText("Quantities", "Дж")},
+    {TQuantity::Time, MarkText("Quantities", "с")},
+    {TQuantity::Ratio, ""},
+    {TQuantity::Count, ""},
+}};
+
+std::string WithSeparator(std::string text, char separator) {
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text[point] = separator;
+    return text;
+}
+
+// printf's "%.{significant}g" without the process's locale.
+std::string General(double value, int significant) {
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value > 0 ? "inf" : "-inf";
+    char text[64];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, significant);
+    return std::string(text, result.ptr);
+}
+
+} // namespace
+
+std::string PresentNumber(double value, TUse use, char separator) {
+    const TUseRule& rule = RuleOf(use);
+    const char sign = rule.KeepsPoint ? '.' : separator;
+    if (rule.Significant == 0)
+        return FormatNumber(value, sign);
+    return WithSeparator(General(value, rule.Significant), sign);
+}
+
+std::string DataCell(double value) {
+    return std::isnan(value) ? std::string() : PresentNumber(value, TUse::Data);
+}
+
+std::string PresentFixed(double value, int decimals, char separator) {
+    if (!std::isfinite(value))
+        return General(value, 1);
+    char text[400];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return WithSeparator(std::string(text, result.ptr), separator);
+}
+
+std::string QuantityUnit(TQuantity quantity, TLengthUnit unit) {
+    for (const TQuantityUnit& row : QuantityUnits)
+        if (row.Quantity == quantity)
+            return row.Unit == nullptr ? LengthUnitName(unit) : Translate("Quantities", row.Unit);
+    return "";
+}
+
+std::string PresentValue(double value, TQuantity quantity, TUse use, char separator,
+                         TLengthUnit unit) {
+    const std::string number = quantity == TQuantity::Count
+                                   ? PresentFixed(std::round(value), 0, separator)
+                                   : PresentNumber(value, use, separator);
+    const std::string shown = QuantityUnit(quantity, unit);
+    if (shown.empty())
+        return number;
+    return number + (quantity == TQuantity::Angle ? "" : " ") + shown;
+}
+
+std::string ColumnHeading(const std::string& name, TQuantity quantity, TLengthUnit unit) {
+    const std::string shown = QuantityUnit(quantity, unit);
+    return shown.empty() ? name : name + ", " + shown;
+}
