@@ -309,13 +309,61 @@ void WriteDrawing(const TTableOptions& options, const TExportDrawing& drawing) {
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
-    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit));
+    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit,
+                                      ForceParamsOf(options, dims).Working));
 }
 
-void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
+// The course's positions of the options: the working stroke as the force sheets take it.
+std::vector<TCoursePosition> PositionsOf(const TTableOptions& options, const TLinkageDims& dims) {
+    return CoursePositions(dims, ForceParamsOf(options, dims).Working, options.Positions);
+}
+
+// The rows of a table of the turn: a row per position with --positions, else every --every.
+TRowAngles RowsOf(const TTableOptions& options, const TLinkageDims& dims) {
+    return options.PositionsGiven ? PositionRows(PositionsOf(options, dims))
+                                  : EveryAngleRows(options.Every);
+}
+
+// The file of one position's sheet: "plans.png" gives "plans-05.png", the prime one
+// "plans-05p.png" (a file's name keeps clear of the prime).
+std::string SheetFileName(const std::string& file, const TCoursePosition& position) {
+    const std::string extension = FormatOfFile(file)->Extension;
+    char number[16];
+    std::snprintf(number, sizeof number, "-%02d%s", position.Number, position.Prime ? "p" : "");
+    return file.substr(0, file.size() - extension.size()) + number +
+           file.substr(file.size() - extension.size());
+}
+
+// The plans at one crank angle, or a sheet per position: the pages of one PDF, or a picture
+// each, and then a line per file: its position, the crank angle and the file.
+void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     const auto application = HeadlessApplication();
-    const double phi = Radians(*options.PhiDeg);
-    WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
+    if (!options.PositionsGiven) {
+        const double phi = Radians(*options.PhiDeg);
+        WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
+        return;
+    }
+    const std::vector<TCoursePosition> positions = PositionsOf(options, dims);
+    const TExportFormat& format = *FormatOfFile(options.OutputFile);
+    out << "position,phi_deg,file\n";
+    if (std::string(format.Extension) == ".pdf") {
+        std::vector<TExportDrawing> drawings;
+        for (const TCoursePosition& position : positions) {
+            drawings.push_back(
+                MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm, options.Unit));
+        }
+        WriteFileSafely(options.OutputFile, WritePdfPages(drawings));
+        for (const TCoursePosition& position : positions)
+            out << position.Name() << "," << DataCell(position.PhiDeg) << "," << options.OutputFile
+                << "\n";
+        return;
+    }
+    for (const TCoursePosition& position : positions) {
+        const std::string file = SheetFileName(options.OutputFile, position);
+        WriteFileSafely(file, format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg),
+                                                              options.Rpm, options.Unit)));
+        out << position.Name() << "," << DataCell(position.PhiDeg) << "," << file << "\n";
+    }
 }
 
 // A fresh window's turn: the first frame at the crank angle Fi0.
@@ -337,7 +385,8 @@ void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::o
 // The force sheet's rows.
 void WriteForces(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     const TForceParams params = ForceParamsOf(options, dims);
-    WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, options.Unit), options.Every, out);
+    WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, options.Unit), RowsOf(options, dims),
+                   out);
 }
 
 // The dynamics' summary, or its rows with --every.
@@ -346,14 +395,14 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
     const TLengthUnit unit = options.Unit;
     const TDynamics dynamics =
         LinkageDynamics(dims, params, options.Rpm, unit, *options.Forces.Delta);
-    if (options.EveryGiven)
-        WriteDynamicsCsv(dynamics, options.Every, out);
+    if (options.EveryGiven || options.PositionsGiven)
+        WriteDynamicsCsv(dynamics, RowsOf(options, dims), out);
     else
         WriteDynamicsSummaryCsv(dynamics.Summary(), out);
 }
 
 void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
-    WriteKinematicsCsv(dims, options.Every, options.Rpm, options.Unit, out);
+    WriteKinematicsCsv(dims, RowsOf(options, dims), options.Rpm, options.Unit, out);
 }
 
 void WriteAnalysis(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
@@ -427,11 +476,26 @@ void CheckPlan(const TTableOptions& options) {
 }
 
 void CheckPlans(const TTableOptions& options) {
-    if (!options.PhiDeg)
-        throw TUsageError(Translate("RichagTable", "--plans: нужен угол кривошипа (--phi DEG)"));
+    if (options.PhiDeg && options.PositionsGiven)
+        throw TUsageError(
+            Translate("RichagTable",
+                      "--plans: либо угол кривошипа (--phi DEG), либо положения (--positions N)"));
+    if (!options.PhiDeg && !options.PositionsGiven)
+        throw TUsageError(
+            Translate("RichagTable",
+                      "--plans: нужен угол кривошипа (--phi DEG) или положения (--positions N)"));
+}
+
+// A table's rows are either every so many degrees or the positions.
+void CheckRows(const TTableOptions& options) {
+    if (options.EveryGiven && options.PositionsGiven)
+        throw TUsageError(Translate("RichagTable",
+                                    "строки таблицы — либо через угол (--every DEG), либо по "
+                                    "положениям (--positions N)"));
 }
 
 void CheckDynamics(const TTableOptions& options) {
+    CheckRows(options);
     if (!options.Forces.Delta)
         throw TUsageError(
             Translate("RichagTable", "--dynamics: нужен --delta D, коэффициент неравномерности"));
@@ -536,7 +600,7 @@ const std::vector<TTableMode>& TableModes() {
                   "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "
                   "[--FIELD=TEXT ...]\n"
                   "  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ\n"),
-         nullptr, OnDims<WriteKinematics>},
+         CheckRows, OnDims<WriteKinematics>},
         {Plans,
          ModeOption(Plans, "--plans", File, "FILE", MarkText("RichagTable", "файл планов"),
                     SetPlanFile),
@@ -554,7 +618,7 @@ const std::vector<TTableMode>& TableModes() {
              "[--FIELD=TEXT ...]\n"
              "  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за\n"
              "  оборот\n"),
-         nullptr, OnDims<WriteForces>},
+         CheckRows, OnDims<WriteForces>},
         {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",

@@ -1,5 +1,6 @@
 #include "tableoptions.h"
 
+#include "analysis/positions.h"
 #include "analysis/synthesis.h"
 #include "core/convert.h"
 #include "core/language.h"
@@ -160,6 +161,8 @@ constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
 constexpr TModeSet SpeedModes = TurnModes | Plans;
 constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics;
 constexpr TModeSet ForceModes = Forces | Dynamics;
+// The modes that speak of the course's positions, which start where the working stroke does.
+constexpr TModeSet PositionModes = Plan | Kinematics | Plans | Forces | Dynamics;
 
 TRichagField FieldOption(const std::string& option, std::string_view name) {
     const auto field = RichagFieldByName(name);
@@ -298,10 +301,10 @@ void SetUnit(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetPositions(TTableOptions& options, const TOptionValue& value) {
-    if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), value.Whole) ==
-        std::end(PlanPositionChoices))
+    if (!IsPositionCount(static_cast<int>(value.Whole)))
         RefuseForm(value, MarkText("RichagTable", "8, 12, 24 или 36"));
     options.Positions = static_cast<int>(value.Whole);
+    options.PositionsGiven = true;
 }
 
 void SetWorking(TTableOptions& options, const TOptionValue& value) {
@@ -424,8 +427,12 @@ const std::vector<TTableOption>& TableOptions() {
         {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG",
          MarkText("RichagTable", "угол кривошипа для планов"),
          [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }},
-        {"--positions", Integer, Wholes(8, 36), ModeBit(Plan), "N",
-         MarkText("RichagTable", "число положений плана: 8, 12, 24 или 36"), SetPositions},
+        {"--positions", Integer, Wholes(8, 36), PositionModes, "N",
+         MarkText("RichagTable",
+                  "положения кривошипа от начала рабочего хода: 8, 12, 24 или 36 и конец хода "
+                  "со штрихом; план положений строит их, таблицы дают строку, --plans — лист на "
+                  "каждое"),
+         SetPositions},
         {"--frames-per-turn", Integer, Wholes(1, 3600), ModeBit(Gif), "N",
          MarkText("RichagTable", "кадров GIF за один оборот"),
          [](TTableOptions& o, const TOptionValue& v) {
@@ -476,7 +483,7 @@ const std::vector<TTableOption>& TableOptions() {
         {"--working",
          Text,
          {},
-         ForceModes,
+         PositionModes,
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking},

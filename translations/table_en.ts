@@ -56,10 +56,6 @@
         <translation>the plan</translation>
     </message>
     <message>
-        <source>--plans: нужен угол кривошипа (--phi DEG)</source>
-        <translation>--plans: needs the crank angle (--phi DEG)</translation>
-    </message>
-    <message>
         <source>--dynamics: нужен --delta D, коэффициент неравномерности</source>
         <translation>--dynamics: needs --delta D, the coefficient of fluctuation</translation>
     </message>
@@ -337,10 +333,6 @@
         <translation>the crank angle of the plans</translation>
     </message>
     <message>
-        <source>число положений плана: 8, 12, 24 или 36</source>
-        <translation>the plan&apos;s positions: 8, 12, 24 or 36</translation>
-    </message>
-    <message>
         <source>кадров GIF за один оборот</source>
         <translation>the GIF&apos;s frames in one turn</translation>
     </message>
@@ -492,6 +484,22 @@
     <message>
         <source>%1: «%2» не оканчивается на %3</source>
         <translation>%1: &apos;%2&apos; does not end in %3</translation>
+    </message>
+    <message>
+        <source>--plans: либо угол кривошипа (--phi DEG), либо положения (--positions N)</source>
+        <translation>--plans: either the crank angle (--phi DEG) or the positions (--positions N)</translation>
+    </message>
+    <message>
+        <source>--plans: нужен угол кривошипа (--phi DEG) или положения (--positions N)</source>
+        <translation>--plans: needs the crank angle (--phi DEG) or the positions (--positions N)</translation>
+    </message>
+    <message>
+        <source>строки таблицы — либо через угол (--every DEG), либо по положениям (--positions N)</source>
+        <translation>the table&apos;s rows are either every so many degrees (--every DEG) or the positions (--positions N)</translation>
+    </message>
+    <message>
+        <source>положения кривошипа от начала рабочего хода: 8, 12, 24 или 36 и конец хода со штрихом; план положений строит их, таблицы дают строку, --plans — лист на каждое</source>
+        <translation>crank positions from the start of the working stroke: 8, 12, 24 or 36, and the stroke&apos;s end with a prime; the plan of positions draws them, the tables give a row and --plans a sheet for each</translation>
     </message>
 </context>
 </TS>

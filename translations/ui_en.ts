@@ -707,6 +707,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>Сохранить лист планов %1</source>
         <translation>Save the sheet of diagrams %1</translation>
     </message>
+    <message>
+        <source>Неверное значение «k»: «%1» (нужно положение от 0 до %2)</source>
+        <translation>Invalid value “k”: “%1” (needed: a position from 0 to %2)</translation>
+    </message>
+    <message>
+        <source>Неверное значение «k»: «%1» (нужно положение от 0 до %2 или %3)</source>
+        <translation>Invalid value “k”: “%1” (needed: a position from 0 to %2 or %3)</translation>
+    </message>
 </context>
 <context>
     <name>TMotionPlotsWindow</name>

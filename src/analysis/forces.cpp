@@ -1,5 +1,6 @@
 #include "analysis/forces.h"
 
+#include "analysis/positions.h"
 #include "core/translate.h"
 
 #include <cmath>
@@ -50,17 +51,7 @@ TForceAnalysis::TForceAnalysis(const TLinkageDims& dims, const TForceParams& par
             "Forces", "Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
                       "скачком, её угловая скорость и ускорение, а с ними и силы там бесконечны; "
                       "силовой расчёт и расчёт маховика для такого механизма не выполняются");
-    switch (params.Working) {
-    case TWorkingStroke::Increasing:
-        Sense = 1;
-        break;
-    case TWorkingStroke::Decreasing:
-        Sense = -1;
-        break;
-    case TWorkingStroke::Slow:
-        Sense = figures.ReturnAngle > figures.ForwardAngle ? -1 : 1;
-        break;
-    }
+    Sense = WorkingStrokeSense(figures, params.Working);
 }
 
 double TForceAnalysis::Omega1() const {

@@ -11,11 +11,10 @@
 #pragma once
 
 #include "analysis/linkmotion.h"
+#include "analysis/workingstroke.h"
 
 #include <array>
 #include <string>
-
-enum class TWorkingStroke { Slow, Increasing, Decreasing };
 
 constexpr double GravityAcceleration = 9.81; // m/s^2
 

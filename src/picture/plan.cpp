@@ -110,26 +110,26 @@ void DrawJoint(QPainter& painter, QPointF at, double radius, double pen, const Q
 }
 
 // The position numbers of one spot as one label: "1, 11".
-QString Numbers(std::vector<int> numbers) {
+// The names of positions given by their indices, in their order: "1, 11", "5, 5'".
+QString Numbers(const std::vector<TCoursePosition>& positions, std::vector<int> numbers) {
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     QStringList texts;
     for (const int n : numbers)
-        texts << QString::number(n);
+        texts << QString::fromStdString(positions[n].Name());
     return texts.join(", ");
 }
 
 } // namespace
 
-TPlanLayout PlanPositions(const TLinkageDims& dims, int positions) {
+TPlanLayout PlanPositions(const TLinkageDims& dims, int positions, TWorkingStroke working) {
     TPlanLayout layout;
-    const TTurnFigures figures = TurnFigures(dims);
-    const double start = figures.HasMotion ? figures.PhiSMin : 0;
-    for (int i = 0; i < positions; ++i) {
-        const double phi = std::fmod(start + 360.0 * i / positions, 360.0);
+    layout.Positions = CoursePositions(dims, working, positions);
+    for (std::size_t i = 0; i < layout.Positions.size(); ++i) {
+        const double phi = layout.Positions[i].PhiDeg;
         layout.PhiDeg.push_back(phi);
         if (!PoseNear(dims, phi).Assembled)
-            layout.Skipped.push_back(i);
+            layout.Skipped.push_back(int(i));
     }
     return layout;
 }
@@ -273,14 +273,14 @@ TMapping FitInset(const TPlanFrame& frame, const TLinkageDims& dims) {
 // The layout: poses, extent, sizes that follow the target (so that a plan looks the same at any
 // size), the inset and the mappings. The metrics are those of the device drawn on.
 TPlanFrame LayOutPlan(const QPaintDevice* device, const QRectF& target, const TLinkageDims& dims,
-                      int positions) {
+                      int positions, TWorkingStroke working) {
     const double unit = std::max(1.0, std::min(target.width(), target.height()) / 600);
     QFont font("Liberation Sans");
     font.setPixelSize(int(std::lround(11 * unit)));
     QFont strong = font;
     strong.setBold(true);
     TPlanFrame frame;
-    frame.Layout = PlanPositions(dims, positions);
+    frame.Layout = PlanPositions(dims, positions, working);
     frame.Figures = TurnFigures(dims);
     frame.Unit = unit;
     frame.Thin = unit;
@@ -544,7 +544,8 @@ std::vector<TPlanLabel> DrawLabels(QPainter& painter, const TPlanFrame& frame,
         const TWanted& want = wanted[k];
         const bool isExtreme = k >= 2 && k < named;
         TPlanLabel label;
-        label.Text = want.Name.isEmpty() ? Numbers(want.Numbers) : want.Name;
+        label.Text =
+            want.Name.isEmpty() ? Numbers(frame.Layout.Positions, want.Numbers) : want.Name;
         label.Anchor = want.Anchor;
         label.InInset = want.InInset;
         const QFontMetricsF& sizes = isExtreme ? frame.StrongMetrics : frame.Metrics;
@@ -590,7 +591,7 @@ void DrawSkipped(QPainter& painter, const TPlanFrame& frame, const QRectF& targe
         return;
     QStringList numbers;
     for (const int i : frame.Layout.Skipped)
-        numbers << QString::number(i);
+        numbers << QString::fromStdString(frame.Layout.Positions[i].Name());
     painter.setPen(Black);
     painter.drawText(QRectF(target.left() + frame.Margin,
                             target.bottom() - frame.Footer + frame.Line * 0.5,
@@ -603,8 +604,8 @@ void DrawSkipped(QPainter& painter, const TPlanFrame& frame, const QRectF& targe
 } // namespace
 
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                             int positions, TLengthUnit lengthUnit) {
-    TPlanFrame frame = LayOutPlan(painter.device(), target, dims, positions);
+                             int positions, TLengthUnit lengthUnit, TWorkingStroke working) {
+    TPlanFrame frame = LayOutPlan(painter.device(), target, dims, positions, working);
     painter.setFont(frame.Font);
 
     painter.save();
@@ -629,22 +630,23 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     return frame.Layout;
 }
 
-QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height, TLengthUnit unit) {
+QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height, TLengthUnit unit,
+                 TWorkingStroke working) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit);
+    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit, working);
     return image;
 }
 
 TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
-                           TLengthUnit unit) {
+                           TLengthUnit unit, TWorkingStroke working) {
     TExportDrawing drawing;
     drawing.Title = QCoreApplication::translate("Plan", "План положений");
     drawing.Stem = "plan";
     drawing.Size = QSize(width, height);
-    drawing.Draw = [dims, positions, unit](QPainter& painter, const QRectF& target) {
-        DrawPositionPlan(painter, target, dims, positions, unit);
+    drawing.Draw = [dims, positions, unit, working](QPainter& painter, const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit, working);
     };
     return drawing;
 }

@@ -27,6 +27,8 @@ public:
     // A bad field shows its message instead of the plan.
     const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
     int Positions() const;
+    // The working stroke the positions start from, the document's.
+    TWorkingStroke Working() const;
     void SetPositions(int positions);
     QString Message() const override;
     QWidget* Canvas() const { return canvas_; }
