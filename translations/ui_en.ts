@@ -419,6 +419,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>Схема %1…</source>
         <translation>Sheet %1…</translation>
     </message>
+    <message>
+        <source>положение</source>
+        <translation>position</translation>
+    </message>
+    <message>
+        <source>из</source>
+        <translation>of</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

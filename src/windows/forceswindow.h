@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QTableWidget;
 class QTabWidget;
@@ -35,6 +36,12 @@ public:
     const std::optional<TForceAnalysis>& Analysis() const { return analysis_; }
     double PositionDegrees() const { return positionDeg_; }
     QLineEdit* PositionField() const { return positionField_; }
+    // The course's positions beside φ: the box of their names ("—" first, for φ between them)
+    // and the count of steps; a position chosen by its name sets φ.
+    QComboBox* PositionBox() const { return positionBox_; }
+    void SetPosition(const QString& name);
+    int PositionCount() const;
+    void SetPositionCount(int count);
     std::optional<TForceResult> Result() const;
     QWidget* Canvas() const { return canvas_; }
     QWidget* Plots() const { return plots_; }
@@ -61,8 +68,12 @@ private:
     void Redraw();
     void ShowPosition();
     void MoveCursor();
+    void FillPositions();
+    void SelectPosition();
 
     QLineEdit* positionField_ = nullptr;
+    QComboBox* positionBox_ = nullptr;
+    QComboBox* positionCount_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* canvas_ = nullptr;
     QWidget* plots_ = nullptr;
