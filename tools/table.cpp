@@ -1,6 +1,8 @@
 #include "table.h"
 
 #include "files/analysiscsv.h"
+#include "files/checktable.h"
+#include "files/fileaccess.h"
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
@@ -413,6 +415,34 @@ void WriteSummary(const TTableOptions&, const TLinkageDims& dims, std::ostream& 
     WriteSummaryCsv(dims, out);
 }
 
+// The student's values against the program's at the positions: a verdict per row; status 1 when
+// a row cannot be read (the verdicts of the others are still written).
+int RunCheck(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    const TLinkageDims dims = AnalysisDims(options);
+    const TFileRead read = ReadRegularFile(options.CheckFile, MaxCheckTableBytes);
+    if (read.TooLarge)
+        throw Exception(FillText(Translate("RichagTable", "%1: таблица больше %2 байт"),
+                                 {options.CheckFile, std::to_string(MaxCheckTableBytes)}));
+    if (!read.Failure.empty())
+        throw Exception(read.Failure);
+    TCheckInput input;
+    input.Dims = dims;
+    input.Given = ForceParamsOf(options, dims);
+    input.Rpm = options.Rpm;
+    input.Unit = options.Unit;
+    input.Delta = options.Forces.Delta;
+    const int bad = WriteCheckVerdicts(ParseCheckTable(read.Bytes.toStdString()), input,
+                                       PositionsOf(options, dims), options.AllowedError,
+                                       options.ShowProgram, out);
+    if (bad > 0) {
+        err << FillText(Translate("RichagTable", "%1: не прочитано строк: %2"),
+                        {options.CheckFile, std::to_string(bad)})
+            << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 // An analysis mode's run: the dimensions read from the texts, then its writer.
 template <void (*Write)(const TTableOptions&, const TLinkageDims&, std::ostream&)>
 int OnDims(const TTableOptions& options, std::ostream& out, std::ostream&) {
@@ -520,6 +550,10 @@ void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetNothing(TTableOptions&, const TOptionValue&) {}
+
+void SetCheckFile(TTableOptions& options, const TOptionValue& value) {
+    options.CheckFile = value.Text;
+}
 
 // K,H: two numbers (the synthesis itself says which it cannot take).
 void SetKH(TTableOptions& options, const TOptionValue& value) {
@@ -638,6 +672,19 @@ const std::vector<TTableMode>& TableModes() {
              "  изменения скорости K и ходу H, остальные не меняются; --save записывает набор\n"
              "  размеров с ними\n"),
          nullptr, RunSynthesizeMode},
+        {Check,
+         ModeOption(Check, "--check", File, "FILE",
+                    MarkText("RichagTable", "таблица значений студента"), SetCheckFile),
+         MarkText("RichagTable",
+                  "       richag-table --check FILE [--positions N] [--allowed PCT] "
+                  "[--show-values] [--delta D]\n"
+                  "                    [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]\n"
+                  "  проверяет значения студента (строки name,position,value; name: v_B v_C "
+                  "omega3\n"
+                  "  omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и пишет для "
+                  "каждого,\n"
+                  "  в пределах ли оно допустимой ошибки (within) или нет (beyond)\n"),
+         nullptr, RunCheck},
         {Variants,
          ModeOption(Variants, "--variants", Integer, "N",
                     MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),

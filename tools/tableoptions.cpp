@@ -158,11 +158,11 @@ constexpr double MinEvery = 1e-3;
 
 constexpr TModeSet PictureModes = Steps | Plan | Gif;
 constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
-constexpr TModeSet SpeedModes = TurnModes | Plans;
-constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics;
-constexpr TModeSet ForceModes = Forces | Dynamics;
+constexpr TModeSet SpeedModes = TurnModes | Plans | Check;
+constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Check;
+constexpr TModeSet ForceModes = Forces | Dynamics | Check;
 // The modes that speak of the course's positions, which start where the working stroke does.
-constexpr TModeSet PositionModes = Plan | Kinematics | Plans | Forces | Dynamics;
+constexpr TModeSet PositionModes = Plan | Kinematics | Plans | Forces | Dynamics | Check;
 
 TRichagField FieldOption(const std::string& option, std::string_view name) {
     const auto field = RichagFieldByName(name);
@@ -487,9 +487,19 @@ const std::vector<TTableOption>& TableOptions() {
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking},
-        {"--delta", Real, Reals(0, 1, true, true), ModeBit(Dynamics), "D",
+        {"--delta", Real, Reals(0, 1, true, true), Dynamics | Check, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
+        {"--allowed", Real, Reals(0, 100, true), ModeBit(Check), "PCT",
+         MarkText("RichagTable", "допустимая ошибка проверки, % (5, если не задана)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.AllowedError = v.Real; }},
+        {"--show-values",
+         Flag,
+         {},
+         ModeBit(Check),
+         "",
+         MarkText("RichagTable", "проверка выводит и значения программы"),
+         [](TTableOptions& o, const TOptionValue&) { o.ShowProgram = true; }},
         {"--free",
          Text,
          {},

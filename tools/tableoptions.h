@@ -37,6 +37,7 @@ enum class TModeId {
     Forces,
     Dynamics,
     Synthesize,
+    Check,
     Variants
 };
 using TModeSet = unsigned;
@@ -176,6 +177,9 @@ struct TTableOptions {
     std::string OutputFile;                // the plan's or the GIF's file
     int Positions = 12;                    // of the plan, the tables and the plans' sheets
     bool PositionsGiven = false;           // --positions named: a row or a sheet per position
+    std::string CheckFile;                 // the student's values to check
+    double AllowedError = 5;               // of the check, in %
+    bool ShowProgram = false;              // the check writes the program's values too
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
     bool CropGif = false;     // the GIF's frames cut to the linkage's extent over the turn

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CheckTable</name>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>неизвестная величина «%1»</source>
+        <translation>unknown value “%1”</translation>
+    </message>
+    <message>
+        <source>нет положения «%1»</source>
+        <translation>no position “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>значение программы здесь ноль: ошибка — от наибольшего за оборот</source>
+        <translation>the program’s value is zero here: the error is against the largest over the turn</translation>
+    </message>
+</context>
+<context>
     <name>DimensionSet</name>
     <message>
         <source>Файл %1 не является набором размеров: %2</source>
@@ -646,6 +669,29 @@
     <message>
         <source> Вы не правильно ввели количество точек, количество периодов или скорость точек. Они должны быть целые и больше нуля</source>
         <translation> You entered the number of points, the number of periods or the speed of the points incorrectly. They must be whole numbers greater than zero</translation>
+    </message>
+</context>
+<context>
+    <name>StudentCheck</name>
+    <message>
+        <source>механизм в этом положении не собирается</source>
+        <translation>the linkage cannot be assembled in this position</translation>
+    </message>
+    <message>
+        <source>для Jм нужен коэффициент неравномерности δ</source>
+        <translation>J_fw needs the coefficient of fluctuation δ</translation>
+    </message>
+    <message>
+        <source>значение не определено</source>
+        <translation>the value is undefined</translation>
+    </message>
+    <message>
+        <source>Мур</source>
+        <translation>M_b</translation>
+    </message>
+    <message>
+        <source>Jм</source>
+        <translation>J_fw</translation>
     </message>
 </context>
 <context>

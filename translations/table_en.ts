@@ -501,5 +501,39 @@
         <source>положения кривошипа от начала рабочего хода: 8, 12, 24 или 36 и конец хода со штрихом; план положений строит их, таблицы дают строку, --plans — лист на каждое</source>
         <translation>crank positions from the start of the working stroke: 8, 12, 24 or 36, and the stroke&apos;s end with a prime; the plan of positions draws them, the tables give a row and --plans a sheet for each</translation>
     </message>
+    <message>
+        <source>%1: таблица больше %2 байт</source>
+        <translation>%1: the table is larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: не прочитано строк: %2</source>
+        <translation>%1: rows not read: %2</translation>
+    </message>
+    <message>
+        <source>таблица значений студента</source>
+        <translation>the student’s table of values</translation>
+    </message>
+    <message>
+        <source>       richag-table --check FILE [--positions N] [--allowed PCT] [--show-values] [--delta D]
+                    [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]
+  проверяет значения студента (строки name,position,value; name: v_B v_C omega3
+  omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и пишет для каждого,
+  в пределах ли оно допустимой ошибки (within) или нет (beyond)
+</source>
+        <translation>       richag-table --check FILE [--positions N] [--allowed PCT] [--show-values] [--delta D]
+                    [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]
+  checks a student&apos;s values (rows name,position,value; name: v_B v_C omega3
+  omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) and writes for each
+  whether it is within the allowed error (within) or not (beyond)
+</translation>
+    </message>
+    <message>
+        <source>допустимая ошибка проверки, % (5, если не задана)</source>
+        <translation>the check’s allowed error, % (5 unless given)</translation>
+    </message>
+    <message>
+        <source>проверка выводит и значения программы</source>
+        <translation>the check writes the program’s values too</translation>
+    </message>
 </context>
 </TS>

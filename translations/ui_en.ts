@@ -97,6 +97,69 @@
     </message>
 </context>
 <context>
+    <name>TCheckWindow</name>
+    <message>
+        <source>Проверка расчёта</source>
+        <translation>Check of the calculation</translation>
+    </message>
+    <message>
+        <source>Положение:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>из</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Допустимая ошибка, %:</source>
+        <translation>Allowed error, %:</translation>
+    </message>
+    <message>
+        <source>Показать значения программы</source>
+        <translation>Show the program’s values</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Ваше значение</source>
+        <translation>Your value</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Допустимая ошибка, %</source>
+        <translation>Allowed error, %</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>в пределах: ошибка %1 %</source>
+        <translation>within: error %1 %</translation>
+    </message>
+    <message>
+        <source>за пределами: ошибка %1 %</source>
+        <translation>beyond: error %1 %</translation>
+    </message>
+    <message>
+        <source>нет значения: %1</source>
+        <translation>no value: %1</translation>
+    </message>
+    <message>
+        <source> (от наибольшего за оборот)</source>
+        <translation> (against the largest over the turn)</translation>
+    </message>
+</context>
+<context>
     <name>TDynamicsWindow</name>
     <message>
         <source>Динамика и маховик</source>
@@ -1093,6 +1156,14 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>Схема механизма с размерами и пояснения к полям окна</source>
         <translation>The linkage scheme with its dimensions, and what the window&apos;s fields mean</translation>
+    </message>
+    <message>
+        <source>&amp;Проверка расчёта</source>
+        <translation>Chec&amp;k of the calculation</translation>
+    </message>
+    <message>
+        <source>Ваши значения в положении против значений программы: в пределах допустимой ошибки или нет</source>
+        <translation>Your values at a position against the program’s: within the allowed error or not</translation>
     </message>
 </context>
 <context>
