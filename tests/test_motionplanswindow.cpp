@@ -4,6 +4,7 @@
 #include "guitest.h"
 
 #include "analysis/positions.h"
+#include "analysis/scales.h"
 #include "core/errors.h"
 #include "model/step.h"
 #include "picture/labelplacer.h"
@@ -154,16 +155,19 @@ TEST(MotionPlansSheet, ScalesAreRound) {
     struct TCase {
         double least, scale;
     };
+    // The course's series: 1, 2, 2.5, 4, 5 times a power of ten.
     for (const TCase c : {TCase{0.0013, 0.002},
                           {0.002, 0.002},
-                          {0.0021, 0.005},
+                          {0.0021, 0.0025},
+                          {0.0026, 0.004},
+                          {0.0041, 0.005},
                           {0.7, 1},
                           {6, 10},
                           {12, 20},
                           {0, 1},
                           {NAN, 1},
                           {INFINITY, 1}})
-        EXPECT_DOUBLE_EQ(RoundPlanScale(c.least), c.scale) << c.least;
+        EXPECT_DOUBLE_EQ(CourseScale(c.least), c.scale) << c.least;
 
     QImage image(1188, 840, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -8,6 +8,7 @@
 #include "pdfpages.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,96 @@ TEST(TablePositions, PlansASheetPerPosition) {
         EXPECT_TRUE(sheet.readAll().contains("<svg"));
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(svg)));
+}
+
+// A text of an SVG where it starts.
+struct TSvgText {
+    double X = 0, Y = 0;
+    QString Text;
+};
+
+std::vector<TSvgText> SvgTexts(const QString& svg) {
+    std::vector<TSvgText> texts;
+    const QRegularExpression at(
+        "<text[^>]* x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\"[^>]*>([^<]*)</text>");
+    for (auto m = at.globalMatch(svg); m.hasNext();) {
+        const auto match = m.next();
+        texts.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(),
+                         match.captured(3).trimmed()});
+    }
+    return texts;
+}
+
+// Every vector length printed on the plans' sheet is the value printed beside it over the plan's
+// scale written on the sheet, to the printed tenth of a millimetre: at the round scales the sheet
+// picks and at scales a student types.
+TEST(TablePositions, PrintedVectorLengthsAreTheValuesOverTheScales) {
+    QTemporaryDir temp;
+    struct TCase {
+        std::vector<std::string> Args;
+        const char* Mv; // the scales as the sheet must write them; nothing: the sheet's own
+        const char* Ma;
+    };
+    const TCase cases[] = {
+        {{"--phi", "100"}, nullptr, nullptr},
+        {{"--phi", "100", "--scale-v", "0.04", "--scale-a", "0.25"}, "0.04", "0.25"},
+        {{"--phi", "250", "--unit", "cm", "--rpm", "90", "--scale-v", "0.0025"}, "0.0025", nullptr},
+    };
+    for (const TCase& c : cases) {
+        const std::string file = temp.filePath("plans.svg").toStdString();
+        std::vector<std::string> args = {"--plans", file};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        const TToolRun run = RunTool(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        QFile svg(QString::fromStdString(file));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const std::vector<TSvgText> texts = SvgTexts(QString::fromUtf8(svg.readAll()));
+        // The scales as written under the plans: " = 0.04 (м/с)/мм".
+        double mv = 0, ma = 0;
+        for (const TSvgText& t : texts) {
+            const QRegularExpressionMatch m =
+                QRegularExpression("^= ([0-9.e-]+) \\(м/с(²?)\\)/мм$").match(t.Text);
+            if (m.hasMatch())
+                (m.captured(2).isEmpty() ? mv : ma) = m.captured(1).toDouble();
+        }
+        ASSERT_GT(mv, 0);
+        ASSERT_GT(ma, 0);
+        if (c.Mv) {
+            EXPECT_EQ(mv, std::stod(c.Mv));
+        }
+        if (c.Ma) {
+            EXPECT_EQ(ma, std::stod(c.Ma));
+        }
+        int lengths = 0;
+        for (const TSvgText& mm : texts) {
+            if (!mm.Text.endsWith(" мм") || mm.Text.contains('/'))
+                continue;
+            // The row's value: the number printed farthest right before the length; its unit.
+            const TSvgText* value = nullptr;
+            QString unit;
+            for (const TSvgText& t : texts) {
+                if (std::abs(t.Y - mm.Y) > 0.01 || t.X >= mm.X)
+                    continue;
+                bool number = false;
+                t.Text.toDouble(&number);
+                if (number && (!value || t.X > value->X))
+                    value = &t;
+                if (t.Text.startsWith("м/с"))
+                    unit = t.Text;
+            }
+            ASSERT_NE(value, nullptr) << mm.Text.toStdString();
+            const double scale = unit == "м/с" ? mv : ma;
+            ASSERT_TRUE(unit == "м/с" || unit == "м/с²") << unit.toStdString();
+            const double expected = std::abs(value->Text.toDouble()) / scale;
+            const double printed = mm.Text.chopped(3).toDouble();
+            // The value is printed to 5 significant digits, the length to a tenth.
+            EXPECT_NEAR(printed, expected, 0.05 + 1e-4 * expected)
+                << value->Text.toStdString() << " / " << scale << " printed "
+                << mm.Text.toStdString();
+            ++lengths;
+        }
+        EXPECT_EQ(lengths, 19); // 8 of the plan of velocities, 11 of the accelerations
+    }
 }
 
 TEST(TablePositions, RowsAndSheetsAskedTwoWaysAreRefused) {

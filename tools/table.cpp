@@ -336,13 +336,18 @@ std::string SheetFileName(const std::string& file, const TCoursePosition& positi
            file.substr(file.size() - extension.size());
 }
 
+TPlansScales ScalesOf(const TTableOptions& options) {
+    return {options.ScaleV, options.ScaleA};
+}
+
 // The plans at one crank angle, or a sheet per position: the pages of one PDF, or a picture
 // each, and then a line per file: its position, the crank angle and the file.
 void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     const auto application = HeadlessApplication();
     if (!options.PositionsGiven) {
         const double phi = Radians(*options.PhiDeg);
-        WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
+        WriteDrawing(options,
+                     MotionPlansDrawing(dims, phi, options.Rpm, options.Unit, ScalesOf(options)));
         return;
     }
     const std::vector<TCoursePosition> positions = PositionsOf(options, dims);
@@ -351,8 +356,8 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
     if (std::string(format.Extension) == ".pdf") {
         std::vector<TExportDrawing> drawings;
         for (const TCoursePosition& position : positions) {
-            drawings.push_back(
-                MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm, options.Unit));
+            drawings.push_back(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
+                                                  options.Unit, ScalesOf(options)));
         }
         WriteFileSafely(options.OutputFile, WritePdfPages(drawings));
         for (const TCoursePosition& position : positions)
@@ -362,8 +367,9 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
     }
     for (const TCoursePosition& position : positions) {
         const std::string file = SheetFileName(options.OutputFile, position);
-        WriteFileSafely(file, format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg),
-                                                              options.Rpm, options.Unit)));
+        WriteFileSafely(file,
+                        format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
+                                                        options.Unit, ScalesOf(options))));
         out << position.Name() << "," << DataCell(position.PhiDeg) << "," << file << "\n";
     }
 }

@@ -490,6 +490,14 @@ const std::vector<TTableOption>& TableOptions() {
         {"--delta", Real, Reals(0, 1, true, true), Dynamics | Check, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
+        {"--scale-v", Real, Reals(0, 1e9, true), ModeBit(Plans), "MU",
+         MarkText("RichagTable", "масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, "
+                                 "2.5, 4, 5, если не задан)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.ScaleV = v.Real; }},
+        {"--scale-a", Real, Reals(0, 1e9, true), ModeBit(Plans), "MU",
+         MarkText("RichagTable", "масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если "
+                                 "не задан)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.ScaleA = v.Real; }},
         {"--allowed", Real, Reals(0, 100, true), ModeBit(Check), "PCT",
          MarkText("RichagTable", "допустимая ошибка проверки, % (5, если не задана)"),
          [](TTableOptions& o, const TOptionValue& v) { o.AllowedError = v.Real; }},

@@ -180,6 +180,7 @@ struct TTableOptions {
     std::string CheckFile;                 // the student's values to check
     double AllowedError = 5;               // of the check, in %
     bool ShowProgram = false;              // the check writes the program's values too
+    std::optional<double> ScaleV, ScaleA;  // the plans' scales, (m/s)/mm and (m/s^2)/mm
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
     bool CropGif = false;     // the GIF's frames cut to the linkage's extent over the turn

@@ -517,6 +517,10 @@
         <source>Планы скоростей и ускорений</source>
         <translation>Velocity and acceleration diagrams</translation>
     </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
 </context>
 <context>
     <name>NumberRange</name>

@@ -535,5 +535,13 @@
         <source>проверка выводит и значения программы</source>
         <translation>the check writes the program’s values too</translation>
     </message>
+    <message>
+        <source>масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, 2.5, 4, 5, если не задан)</source>
+        <translation>the scale of the plan of velocities μv, (m/s)/mm (the round one of the series 1, 2, 2.5, 4, 5 unless given)</translation>
+    </message>
+    <message>
+        <source>масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если не задан)</source>
+        <translation>the scale of the plan of accelerations μa, (m/s²)/mm (the round one of the series unless given)</translation>
+    </message>
 </context>
 </TS>
