@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TDimensionSet again = ParseDimensionSet(FormatDimensionSet(set, sep), "fuzz.richag", sep);
     FUZZ_CHECK(again.Fields == set.Fields);
     FUZZ_CHECK(again.Interval == set.Interval);
-    FUZZ_CHECK(again.Trail == set.Trail);
+    FUZZ_CHECK(again.Clear == set.Clear);
     FUZZ_CHECK(again.DescriptionRu == set.DescriptionRu);
     FUZZ_CHECK(again.DescriptionEn == set.DescriptionEn);
     return 0;

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/language.h"
 #include "ui/resources.h"
+#include "ui/settingsfile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -76,8 +77,12 @@ void ChooseLanguage() {
 void ChooseLanguageAndAnswerHelp(int argc, char* argv[]) {
     QCoreApplication core(argc, argv);
     NameApplication();
+    GuardSettingsFile();
     ChooseLanguage();
     InstallTranslationsInApplication();
+    if (const std::string refusal = SettingsFileRefusal(); !refusal.empty())
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     refusal.c_str());
     QCommandLineParser options;
     DescribeOptions(options);
     options.parse(QCoreApplication::arguments());
@@ -108,6 +113,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form->show();
+    if (const std::string refusal = SettingsFileRefusal(); !refusal.empty())
+        Dialogs().ShowMessage(refusal);
     if (!options.positionalArguments().isEmpty()) {
         const std::string file = options.positionalArguments().front().toStdString();
         Guarded([&] { form->Extras->Sets().OpenDimensionSet(file); });

@@ -4,6 +4,7 @@
 #include "mainwindow/Unit1.h"
 
 #include "analysis/turn.h"
+#include "files/packagefolder.h"
 #include "filesizelimit.h"
 #include "guitest.h"
 #include "windows/synthesisdialog.h"
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -60,7 +62,9 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
     const float phase = form->Model().State.Fi;
     dialog->FindButton()->click();
     ASSERT_TRUE(dialog->ApplyButton()->isEnabled()) << dialog->Result()->text().toStdString();
-    EXPECT_TRUE(dialog->Result()->text().contains("K = 1.5"))
+    // The figures as the analysis gives them, without the single values' noise: the comma after
+    // each keeps "1.50000001" from passing for "1.5".
+    EXPECT_TRUE(dialog->Result()->text().contains("K = 1.5, H = 0.8 м, "))
         << dialog->Result()->text().toStdString();
     EXPECT_EQ(Fields(), before);
 
@@ -84,8 +88,8 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
 TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
     Extras().Windows().Synthesis->trigger();
     TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
-    dialog->FirstBox()->setCurrentIndex(int(TFreeDim::L2));
-    dialog->SecondBox()->setCurrentIndex(int(TFreeDim::L3));
+    dialog->FirstBox()->setCurrentIndex(dialog->FirstBox()->findText("L2"));
+    dialog->SecondBox()->setCurrentIndex(dialog->SecondBox()->findText("L3"));
     dialog->KField()->setText("3");
     dialog->HField()->setText("0.6");
     const TRichagTexts before = Fields();
@@ -121,8 +125,8 @@ TEST_F(DesignTest, SynthesisShowsItsWholeResultWithTheLengthUnit) {
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(), "Ход ползуна H, мм:");
 
-    dialog->FirstBox()->setCurrentIndex(int(TFreeDim::b));
-    dialog->SecondBox()->setCurrentIndex(int(TFreeDim::L2));
+    dialog->FirstBox()->setCurrentIndex(dialog->FirstBox()->findText("b"));
+    dialog->SecondBox()->setCurrentIndex(dialog->SecondBox()->findText("L2"));
     dialog->KField()->setText("1.6");
     dialog->HField()->setText("3");
     dialog->FindButton()->click();
@@ -256,6 +260,45 @@ TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
     EXPECT_TRUE(QDir(temp.path())
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
+}
+
+// A run killed half-way through its swap leaves a journal; the dialog's next "Создать" puts the
+// folder right before it looks at it: the killed run's package whole, no scratch folder, and the
+// question asked over a whole package.
+TEST_F(DesignTest, TheDialogCompletesASwapAKilledRunLeft) {
+    QTemporaryDir temp;
+    Extras().Windows().Variants->trigger();
+    TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->CountBox()->setValue(2);
+    dialog->SeedField()->setText("1");
+    dialog->FolderField()->setText(temp.path());
+    ASSERT_TRUE(dialog->Make());
+    const auto entries = [&] {
+        return QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    // Killed while the old package's files move out (its journal on the disk already).
+    dialog->CountBox()->setValue(3);
+    dialog->SeedField()->setText("2");
+    RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string&) {
+        int steps = 0;
+        SetPackageSwapHook([&](const std::string&) {
+            if (++steps == 6)
+                std::raise(SIGKILL);
+        });
+        dialogs.YesNoAnswers.push_back(true);
+        dialog->Make();
+        return 0;
+    });
+    ASSERT_TRUE(entries().contains(".richag-variants.journal"))
+        << entries().join(" ").toStdString();
+
+    dialogs.YesNoAnswers.push_back(false); // the question is asked; nothing new is written
+    EXPECT_FALSE(dialog->Make());
+    EXPECT_EQ(entries(), QStringList({"answers.csv", "answers.pdf", "variant-01.pdf",
+                                      "variant-01.richag", "variant-02.pdf", "variant-02.richag",
+                                      "variant-03.pdf", "variant-03.richag"}));
+    EXPECT_EQ(dialogs.OfKind("question").size(), 1u);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // a table of files that are not sets.
 #include "files/dimensionset.h"
 
+#include "files/fileaccess.h"
+
 #include "analysis/givenvalues.h"
+#include "analysis/userinput.h"
 #include "core/convert.h"
 #include "model/headlesshost.h"
 #include "model/step.h"
@@ -18,7 +21,10 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
@@ -31,6 +37,37 @@ const std::string ExamplesDir = RICHAG_EXAMPLES_DIR;
 
 std::string Example(const std::string& name) {
     return ExamplesDir + "/" + name;
+}
+
+// A file of version 1 with every key that version knows, kept as it was written: every later
+// reader opens it to the same set (a new version may add keys, never read these otherwise).
+TEST(DimensionSet, AVersionOneFileOpensWithEveryKey) {
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
+        const TDimensionSet set = ReadDimensionSetFile(
+            std::string(RICHAG_TEST_DATA_DIR) + "/dimensionset-version1.richag", separator);
+        TDimensionSet expected;
+        expected.Fields = {"36", "2",   "5", "5.5", "0.5", "-9.5", "52",
+                           "30", "2.2", "2", "9",   "8",   "25"};
+        for (std::string& text : expected.Fields)
+            std::replace(text.begin(), text.end(), '.', separator);
+        expected.Interval = "200";
+        expected.Clear = false;
+        expected.DescriptionRu = "Набор первой версии со всеми её ключами.";
+        expected.DescriptionEn = "A version 1 set with every key it knows.";
+        expected.Unit = TLengthUnit::Centimetre;
+        expected.Rpm = 90;
+        expected.Delta = 0.04;
+        expected.DiscDiameter = 0.5;
+        expected.Forces = TForceParams{.Mass = {4, 2, 16.5, 18, 18.25},
+                                       .J1 = 0.125,
+                                       .J3 = 0.875,
+                                       .J4 = 0.5,
+                                       .Resistance = 800,
+                                       .Gravity = false,
+                                       .Working = TWorkingStroke::Increasing};
+        EXPECT_EQ(set, expected);
+    }
 }
 
 TEST(DimensionSet, ExamplesLoadAndStep) {
@@ -50,7 +87,7 @@ TEST(DimensionSet, ExamplesLoadAndStep) {
         EXPECT_FALSE(set.DescriptionRu.empty());
         EXPECT_FALSE(set.DescriptionEn.empty());
         EXPECT_EQ(set.Interval, "300");
-        EXPECT_TRUE(set.Trail);
+        EXPECT_TRUE(set.Clear);
         THeadlessHost host;
         host.Fields = set.Fields;
         host.Step();
@@ -130,7 +167,7 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
         set.Fields[static_cast<int>(TRichagField::CL3)] = std::string("9") + separator + "25";
         set.Fields[static_cast<int>(TRichagField::Clambda)] = std::string("-1") + separator + "5e1";
         set.Interval = std::string("12") + separator + "5";
-        set.Trail = false;
+        set.Clear = false;
         set.DescriptionRu = "Вариант 7";
         set.DescriptionEn = "Variant 7";
         const std::string file = dir.filePath("variant.richag").toStdString();
@@ -151,6 +188,32 @@ TEST(DimensionSet, SaveThenOpenGivesTheSameTexts) {
 
 // The length unit of the course analyses is an optional key: a set without it is in metres and
 // a set in metres is written without it, so older files read and write as before.
+// A set keeps its "forces" section when the only given value the user changed is the working
+// stroke, or gravity: read back from the file, the choice is there.
+TEST(DimensionSet, AChangedStrokeAloneKeepsTheForcesSection) {
+    for (const bool stroke : {true, false}) {
+        SCOPED_TRACE(stroke ? "working stroke" : "gravity");
+        TUserInput input;
+        input.SetTexts(DefaultRichagTexts(), '.');
+        TForceParams given = input.Given();
+        if (stroke)
+            given.Working = TWorkingStroke::Increasing;
+        else
+            given.Gravity = false;
+        input.SetGiven(given, false);
+        TDimensionSet set;
+        set.Forces = input.KeptGiven();
+        const TDimensionSet back = ParseDimensionSet(FormatDimensionSet(set, '.'), "s", '.');
+        ASSERT_TRUE(back.Forces.has_value());
+        EXPECT_EQ(back.Forces->Working,
+                  stroke ? TWorkingStroke::Increasing : TForceParams{}.Working);
+        EXPECT_EQ(back.Forces->Gravity, !stroke ? false : TForceParams{}.Gravity);
+    }
+    TUserInput untouched;
+    untouched.SetTexts(DefaultRichagTexts(), '.');
+    EXPECT_FALSE(untouched.KeptGiven().has_value());
+}
+
 TEST(DimensionSet, LengthUnitIsOptional) {
     TDimensionSet set;
     EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"unit\""));
@@ -162,6 +225,38 @@ TEST(DimensionSet, LengthUnitIsOptional) {
         const QByteArray bytes = FormatDimensionSet(set, '.');
         EXPECT_TRUE(bytes.contains("\"unit\": \"" + QByteArray(LengthUnitCode(unit)) + "\""));
         EXPECT_EQ(ParseDimensionSet(bytes, "set.richag", '.').Unit, unit);
+    }
+}
+
+// The note's title page is an optional section of texts: a set without it (every older one)
+// has none and is written without it; given fields come back as written; a field that is no
+// text, or a key that is no field, is refused naming it.
+TEST(DimensionSet, TitlePageIsOptionalAndChecked) {
+    TDimensionSet set;
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"title\""));
+    EXPECT_EQ(ParseDimensionSet(FormatDimensionSet(set, '.'), "set.richag", '.').Title,
+              TNoteTitle{});
+    set.Title = {"Иванов И. И.", "М-21", "", "7"};
+    const QByteArray bytes = FormatDimensionSet(set, '.');
+    EXPECT_FALSE(bytes.contains("\"teacher\""));
+    EXPECT_TRUE(ParseDimensionSet(bytes, "set.richag", '.') == set);
+    const struct {
+        const char* Title;
+        const char* Says;
+    } bad[] = {
+        {R"("title": {"student": 7})", "\"title.student\" должно быть текстом"},
+        {R"("title": {"mark": "5"})", "в \"title\" нет ключа \"mark\""},
+        {R"("title": "Иванов")", "\"title\" должно быть объектом"},
+    };
+    for (const auto& c : bad) {
+        QByteArray wrong = FormatDimensionSet(TDimensionSet{}, '.');
+        wrong.replace("\"version\"", QByteArray(c.Title) + ", \"version\"");
+        try {
+            ParseDimensionSet(wrong, "set.richag", '.');
+            ADD_FAILURE() << c.Title;
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << e.what();
+        }
     }
 }
 
@@ -177,7 +272,7 @@ TEST(DimensionSet, AVersionOneFileReadsWhole) {
     expected.Fields = {"61", "4",   "25", "5,5", "1,5", "-9", "50",
                        "30", "2,5", "3",  "9,5", "7",   "25"};
     expected.Interval = "250";
-    expected.Trail = false;
+    expected.Clear = false;
     expected.DescriptionRu = "Вариант";
     expected.DescriptionEn = "Variant";
     EXPECT_TRUE(set == expected);
@@ -229,7 +324,10 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
         const char* says;
     };
     const TCase cases[] = {
-        {"not JSON", "NPeriod=60\n", "это не JSON"},
+        {"not JSON", "NPeriod=60\n", "это не JSON (недопустимое значение, позиция 1)"},
+        {"an object left open", "{\"version\": 1, x}", "это не JSON (незакрытый объект"},
+        {"something after the object", "{\"version\": 1} 7",
+         "это не JSON (лишнее после конца документа"},
         {"an array", "[1, 2]", "нет объекта JSON"},
         {"no version", replaced("\"version\": 1,", ""), "нет номера версии"},
         {"a text version", replaced("\"version\": 1", "\"version\": \"1\""),
@@ -250,6 +348,10 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
          "поле «Частота( в миллисекундах)») должно быть от 0 до 2147483647"},
         {"a NUL in a value", replaced("\"CL3\": \"9\"", "\"CL3\": \"9\\u0000x\""),
          "(\"9\\u0000x\", поле «L3») не является числом"},
+        // A right-to-left override would turn the box's text around; every other letter shows.
+        {"an override in a value",
+         replaced("\"CL3\": \"9\"", "\"CL3\": \"9\u202e\u2067\u200f\u061cx\u00e9\u202f\""),
+         "(\"9\\u202e\\u2067\\u200f\\u061cx\u00e9\u202f\", поле «L3») не является числом"},
         {"a later version", replaced("\"version\": 1", "\"version\": 2"),
          "версия 2 не поддерживается"},
         {"a missing field", replaced("\"CL3\": \"9\",", ""), "нет ключа \"CL3\""},
@@ -284,11 +386,19 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
 }
 
 TEST(DimensionSet, OnlyARegularFileIsRead) {
-    // A FIFO would block the reader for ever; a folder is no set either.
+    // A FIFO would block the reader for ever; a folder is no set either, nor a socket (which
+    // cannot even be opened).
     QTemporaryDir dir;
     const std::string fifo = dir.filePath("set.richag").toStdString();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& file : {fifo, dir.path().toStdString()}) {
+    const std::string socketName = dir.filePath("socket.richag").toStdString();
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& file : {fifo, dir.path().toStdString(), socketName}) {
         try {
             ReadDimensionSetFile(file, '.');
             ADD_FAILURE() << file << " was read";
@@ -297,6 +407,33 @@ TEST(DimensionSet, OnlyARegularFileIsRead) {
                 << e.what();
         }
     }
+    ::close(listening);
+}
+
+// A file larger than a set may be is refused as too large, never read as an empty one; a file of
+// exactly the limit is read.
+TEST(DimensionSet, AFileTooLargeIsRefusedNotReadAsEmpty) {
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("big.richag").toStdString();
+    const auto write = [&](qint64 size) {
+        QFile file(QString::fromStdString(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(size, ' '));
+    };
+    write(DimensionSetMaxBytes + 1);
+    const TFileRead big = ReadRegularFile(name, DimensionSetMaxBytes);
+    EXPECT_TRUE(big.TooLarge);
+    EXPECT_TRUE(big.Bytes.isEmpty());
+    try {
+        ReadDimensionSetFile(name, '.');
+        ADD_FAILURE() << "read";
+    } catch (const EDimensionSetError& e) {
+        EXPECT_NE(std::string(e.what()).find("слишком велик"), std::string::npos) << e.what();
+    }
+    write(DimensionSetMaxBytes);
+    const TFileRead whole = ReadRegularFile(name, DimensionSetMaxBytes);
+    EXPECT_FALSE(whole.TooLarge);
+    EXPECT_EQ(whole.Bytes.size(), DimensionSetMaxBytes);
 }
 
 TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {
@@ -341,7 +478,7 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         {"\"working\": \"decreasing\"", "\"working\": \"fast\"",
          "\"working\" должно быть \"slow\", \"increasing\" или \"decreasing\""},
         {"\"F\": 5000", "\"F\": -1", "\"F\""},
-        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\" должно быть числом от 0 до 1e9"},
+        {"\"F\": 5000", "\"F\": 1.5e9", "\"F\" должно быть числом от 0 до 1000000000"},
         {"\"gravity\": false", "\"gravity\": 0", "\"gravity\""},
         {"\"F\": 5000", "\"F\": 5000, \"G\": 1", "\"G\""},
         {"1.5,", "-1.5,", "\"m\""},

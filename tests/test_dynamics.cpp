@@ -2,7 +2,9 @@
 #include "angles.h"
 
 #include "analysis/turn.h"
+#include "analysis/variants.h"
 #include "core/errors.h"
+#include "model/limits.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,33 @@ TEST(Dynamics, SinusoidalMomentByHand) {
             const double phi = Radians(deg);
             EXPECT_NEAR(dynamics.At(phi).DT, m0 * (1 - std::cos(2 * phi)) / 2, 1e-9 * m0);
         }
+    }
+}
+
+// The smallest delta the rule takes still gives the hand case's flywheel, M0 / (delta omega^2) -
+// J0, to six digits; every smaller one is refused with the rule wherever it is given (the
+// dynamics, a class's ranges), rather than figured as infinite or half the right moment.
+TEST(Dynamics, SmallestDeltaStillGivesTheHandCaseAndSmallerIsRefused) {
+    const double m0 = 300, c = -40, omega = 8, j0 = 20;
+    const double total = m0 / (MinFluctuation * omega * omega);
+    const TDynamics dynamics(Synthetic(j0, [=](double phi) { return m0 * std::sin(2 * phi) + c; }),
+                             omega, MinFluctuation);
+    EXPECT_NEAR(dynamics.Summary().Jfw, total - j0, 1e-6 * total);
+    EXPECT_NEAR(dynamics.Summary().JfwApprox, total, 1e-9 * total);
+
+    for (const double delta : {9.99e-7, 1e-17, 1e-307, 5e-324}) {
+        SCOPED_TRACE(delta);
+        try {
+            TDynamics(Synthetic(j0, [=](double phi) { return m0 * std::sin(2 * phi); }), omega,
+                      delta);
+            ADD_FAILURE() << "figured";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      "Коэффициент неравномерности delta должен быть не меньше 1e-06 и меньше 1");
+        }
+        TVariantRanges ranges;
+        ranges.Delta = delta;
+        EXPECT_THROW(MakeVariants(ranges, 1, 1), EVariantError);
     }
 }
 

@@ -167,8 +167,8 @@ TEST(Files, RangesReaderRefusals) {
     // What files written before hold still reads: a fixed value without a step, and every key.
     const TVariantRanges fixed =
         ParseVariantRanges(R"({"Fi0": {"min": 30, "max": 30}, "K": {"min": 1.2, "max": 2}})", "r");
-    EXPECT_EQ(fixed.Dims[int(TVariantDim::Fi0)].Min, 30);
-    EXPECT_EQ(fixed.Dims[int(TVariantDim::Fi0)].Step, 0);
+    EXPECT_EQ(fixed.Dims[int(TDimension::Fi0)].Min, 30);
+    EXPECT_EQ(fixed.Dims[int(TDimension::Fi0)].Step, 0);
     const TVariantRanges defaults;
     EXPECT_EQ(FormatVariantRanges(ParseVariantRanges(FormatVariantRanges(defaults), "r")),
               FormatVariantRanges(defaults));
@@ -238,6 +238,31 @@ TEST_F(VariantPackage, FullDiskHalfWayKeepsEveryOldFile) {
                                 "сохранены, файлы папки " +
                                 Folder().toStdString() + " остались прежними.");
     EXPECT_EQ(Contents(Folder()), before);
+}
+
+// A swap that fails while the new files move in (a folder in the way of one) puts the old
+// package back, byte for byte, and says so truly.
+TEST_F(VariantPackage, SwapThatFailsHalfWayPutsTheOldPackageBack) {
+    ASSERT_TRUE(QDir().mkdir(Folder()));
+    const std::vector<TVariant> three = *MakeVariants(TVariantRanges{}, 3, 23);
+    const std::vector<TVariant> four = *MakeVariants(TVariantRanges{}, 4, 24);
+    ASSERT_TRUE(WriteVariantPackage(Folder().toStdString(), three, TVariantRanges{}));
+    ASSERT_TRUE(QDir().mkdir(Folder() + "/variant-04.pdf"));
+    const auto before = Contents(Folder());
+    try {
+        WriteVariantPackage(Folder().toStdString(), four, TVariantRanges{});
+        ADD_FAILURE() << "written";
+    } catch (const EVariantPackageError& e) {
+        EXPECT_EQ(e.Message(), "Не удаётся записать файл " + Folder().toStdString() +
+                                   "/variant-04.pdf: это папка; варианты не сохранены, файлы "
+                                   "папки " +
+                                   Folder().toStdString() + " остались прежними.");
+    }
+    EXPECT_EQ(Contents(Folder()), before);
+    EXPECT_EQ(QDir(Folder())
+                  .entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
+                  .filter(".richag-variants"),
+              QStringList{});
 }
 
 TEST_F(VariantPackage, SmallerPackageLeavesNoneOfTheLarger) {

@@ -5,6 +5,7 @@
 #include "analysis/dynamics.h"
 #include "analysis/positions.h"
 #include "core/errors.h"
+#include "model/limits.h"
 #include "model/step.h"
 #include "ui/drawingwindow.h"
 #include "ui/forcegiven.h"
@@ -104,7 +105,7 @@ TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
         Type(window.Given()->Field(0), bad);
         EXPECT_FALSE(dialogs.Boxes.empty()) << bad;
         EXPECT_GE(window.Analysis()->Params().Mass[0], 0);
-        EXPECT_LE(window.Analysis()->Params().Mass[0], MaxForceGiven);
+        EXPECT_LE(window.Analysis()->Params().Mass[0], MaxGivenValue);
     }
 
     window.SetTexts(Texts(TRichagField::CL1, "два"), '.');

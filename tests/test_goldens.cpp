@@ -1,7 +1,8 @@
 // The sheets against their golden pictures: the plan of positions, the plans of velocities and
-// accelerations, the force sheet, the dynamics window's plots and a variant's task sheet, each
-// drawn through the program's own code at a fixed size, on Qt's offscreen platform, with the
-// fonts pinned to DejaVu and Liberation (whatever else the machine has or prefers).
+// accelerations, the force sheet, the dynamics window's plots, a variant's task sheet and two pages
+// of the explanatory note, each drawn through the program's own code at a fixed size, on Qt's
+// offscreen platform, with the fonts pinned to DejaVu and Liberation (whatever else the machine has
+// or prefers).
 //
 // A picture may differ from its golden by a little antialiasing: a pixel counts as changed when a
 // colour channel moves by more than ChannelTolerance, and at most PixelTolerance pixels may
@@ -15,6 +16,7 @@
 #include "model/step.h"
 #include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
+#include "picture/note.h"
 #include "picture/plan.h"
 #include "picture/variantsheets.h"
 #include "windows/dynamicswindow.h"
@@ -176,6 +178,33 @@ TEST(Goldens, TaskSheet) {
     ASSERT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0)
         << "pdftoppm: " << reader.readAllStandardError().toStdString();
     CheckGolden("tasksheet", QImage(dir.filePath("page.png")));
+}
+
+// Two pages of the explanatory note of the window's linkage (the task with its tables and
+// scheme, and the structure with the groups drawn apart), read back by poppler at 50 dots an inch.
+TEST(Goldens, NotePages) {
+    TNoteRequest request;
+    request.Dims = ReadLinkageDims(DefaultRichagTexts(), '.');
+    request.Given = DefaultForceParams(request.Dims, request.Unit);
+    request.Phi = request.Dims.Fi0;
+    request.Title = {"Student", "M-21", "Teacher", "1"};
+    request.Date = QDate(2027, 1, 3);
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath("note.pdf");
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(NoteBytes(request, TNoteFormat::Pdf));
+    }
+    for (const int page : {2, 4}) {
+        SCOPED_TRACE(page);
+        QProcess reader;
+        reader.start("pdftoppm", {"-png", "-r", "50", "-f", QString::number(page), "-l",
+                                  QString::number(page), "-singlefile", pdf, dir.filePath("page")});
+        ASSERT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0)
+            << "pdftoppm: " << reader.readAllStandardError().toStdString();
+        CheckGolden(page == 2 ? "note-task" : "note-structure", QImage(dir.filePath("page.png")));
+    }
 }
 
 // The font of a family as fontconfig finds it among the machine's fonts.

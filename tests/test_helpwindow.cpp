@@ -216,6 +216,32 @@ TEST_F(HelpWindow, ExplainsEveryCaptionAndTheStatusLine) {
     EXPECT_FALSE(help.contains("без начального угла"));
 }
 
+// The structure beside the scheme: the account in words, and the driver and each group drawn
+// apart in the order they are joined.
+TEST_F(HelpWindow, ShowsTheStructureAndTheGroupsApart) {
+    THelpWindow window;
+    window.resize(1100, 680);
+    window.show();
+    window.SetTexts(Texts(), '.');
+    const QString help = window.Text()->toPlainText();
+    for (const char* piece : {"W = 3n − 2p5 − p4 = 3·5 − 2·7 − 0 = 1.",
+                              "Структурная формула: I(0, 1) → II(2, 3) → II(4, 5).",
+                              "Механизм II класса.", "вид 2", "вид 3", "поступательная"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(piece))) << piece;
+    QApplication::processEvents();
+    const QImage groups = window.Groups()->grab().toImage();
+    ASSERT_EQ(window.Panels().size(), 3u);
+    EXPECT_EQ(window.Panels()[0].Caption, "I (0, 1)");
+    EXPECT_EQ(window.Panels()[1].Caption, "II (2, 3)");
+    EXPECT_EQ(window.Panels()[2].Caption, "II (4, 5)");
+    EXPECT_EQ(window.Panels()[2].Links, (std::vector<int>{4, 5}));
+    // Every panel has a drawing of its own in it, not only its frame and caption.
+    for (const TStructurePanel& panel : window.Panels()) {
+        const QImage part = groups.copy(panel.Box.adjusted(6, 30, -6, -6).toRect());
+        EXPECT_GT(NonWhitePixels(part), 150) << panel.Caption.toStdString();
+    }
+}
+
 // Every window and the About box show the program's icon.
 TEST_F(HelpWindow, EveryWindowHasTheProgramsIcon) {
     InstallProgramIcon();

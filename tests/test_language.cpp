@@ -11,6 +11,7 @@
 #include "ui/language.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
@@ -240,6 +241,25 @@ TRun RunProgram(const QStringList& arguments, const char* remembered = nullptr) 
             QString::fromUtf8(program.readAllStandardError())};
 }
 
+// The built program with its settings folder as the test made it.
+TRun RunProgramWithSettings(const QTemporaryDir& home, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(RICHAG_PROGRAM, arguments);
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return {-2, {}, "still running after 20 s"};
+    }
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardOutput()),
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
 } // namespace
 
 // The program's start: --help in the run's language (Qt's own headings included), --lang named
@@ -302,4 +322,50 @@ TEST_F(LanguageTest, TheManPageListsEveryOption) {
 
 int main(int argc, char** argv) {
     return RunGuiTests(argc, argv);
+}
+
+// A settings file that is not the program's own is refused, not waited on or decoded: a FIFO in
+// its place, a folder, a file far too large, a serialized value (49 bytes that would have Qt
+// allocate 51 GB). The program starts, says why in the run's language, and leaves the file alone.
+TEST(SettingsFile, ForeignSettingsAreRefusedWithTheReason) {
+    struct TCase {
+        const char* Name;
+        std::function<void(const QString&)> Make;
+        const char* Ru;
+        const char* En;
+    };
+    const auto write = [](const QByteArray& bytes) {
+        return [bytes](const QString& file) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        };
+    };
+    const TCase cases[] = {
+        {"FIFO", [](const QString& file) { ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0); },
+         "это не обычный файл", "not a regular file"},
+        {"folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+         "это не обычный файл", "not a regular file"},
+        {"serialized value",
+         write(QByteArray("[General]\nrecent=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\tQList"
+                          "\\xff\\xff\\xff\\xff)\n")),
+         "в нём значение @Variant()", "@Variant()"},
+        {"too large", write(QByteArray(2 << 20, '#')), "он больше 1048576 байт",
+         "larger than 1048576 bytes"},
+    };
+    for (const TCase& c : cases)
+        for (const char* language : {"ru", "en"}) {
+            SCOPED_TRACE(std::string(c.Name) + " " + language);
+            const QTemporaryDir home;
+            ASSERT_TRUE(QDir().mkpath(home.filePath("richag")));
+            const QString file = home.filePath("richag/richag.conf");
+            c.Make(file);
+            const QFileInfo before(file);
+            const TRun run = RunProgramWithSettings(home, {"--lang", language, "--help"});
+            EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+            EXPECT_TRUE(run.Err.contains(file)) << run.Err.toStdString();
+            EXPECT_TRUE(run.Err.contains(std::string(language) == "ru" ? c.Ru : c.En))
+                << run.Err.toStdString();
+            EXPECT_EQ(QFileInfo(file).size(), before.size());
+        }
 }

@@ -20,6 +20,7 @@
 #include <QtCharts/QScatterSeries>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -230,14 +231,34 @@ TEST_F(MotionWindows, SavesPlotsThatReadersOpen) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(MotionWindows, CopiesTheTableAsCsv) {
-    TMotionPlotsWindow window;
-    window.SetTexts(DefaultRichagTexts(), '.');
-    window.CopyTable();
-    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 361);
-    EXPECT_TRUE(lines[0].startsWith("phi_deg,s,v,a"));
-    EXPECT_TRUE(lines[91].startsWith("90,19.1147283,"));
+TEST_F(MotionWindows, CopiesTheTableInThePlotsUnitsWithThemInItsHeader) {
+    // The plots show metres whatever the unit, and so does the table; the header names the
+    // units, the s column's too.
+    const QString header =
+        "\"Угол кривошипа φ, ° (phi_deg)\",\"Перемещение ползуна s, м (s)\","
+        "\"Скорость ползуна v, м/с (v)\",\"Ускорение ползуна a, м/с² (a)\","
+        "\"Аналог скорости ds/dφ, м (ds_dphi)\",\"Аналог ускорения d²s/dφ², м (d2s_dphi2)\","
+        "\"Угол кулисы θ, ° (theta_deg)\",\"Угол шатуна ε, ° (eps_deg)\","
+        "\"Угол μ, ° (mu_deg)\",\"Угол давления γ, ° (gamma_deg)\"";
+    const TLinkageDims dims = DefaultLinkageDims();
+    for (const auto& [unit, metres] :
+         {std::pair{TLengthUnit::Metre, 1.0}, std::pair{TLengthUnit::Centimetre, 0.01},
+          std::pair{TLengthUnit::Millimetre, 0.001}}) {
+        TMotionPlotsWindow window;
+        window.SetTexts(DefaultRichagTexts(), '.');
+        window.SetLengthUnit(unit);
+        window.CopyTable();
+        const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 361);
+        EXPECT_EQ(lines[0], header);
+        // The row at 90 degrees: s as the pose gives it in model units, times the unit.
+        const QStringList cells = lines[91].split(',');
+        ASSERT_EQ(cells.size(), 10);
+        EXPECT_EQ(cells[0], "90");
+        const double s = PoseAt(dims, std::numbers::pi / 2).S * metres;
+        EXPECT_NEAR(cells[1].toDouble(), s, 1e-8 * std::fabs(s)) << cells[1].toStdString();
+        EXPECT_EQ(window.TableCsv(), QApplication::clipboard()->text().toStdString());
+    }
 }
 
 TEST_F(MotionWindows, FiguresListTheQuickReturn) {

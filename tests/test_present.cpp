@@ -26,12 +26,21 @@ TEST(Present, EachUseWritesItsDigitsWithItsSign) {
         {static_cast<double>(1.5f) + 1e-8, TUse::Message, '.', "1.5"},
         {6.394415378, TUse::Cell, ',', "6,39442"},
         {-240, TUse::Sheet, ',', "-240"},
-        {1234567, TUse::Cell, '.', "1.23457e+06"},
+        {1234567, TUse::Cell, '.', "1234570"},
+        {1e9, TUse::Message, ',', "1000000000"},
         {0.000012345, TUse::Message, ',', "1,2345e-05"},
+        {-0.0, TUse::Sheet, ',', "0"},
         {nan, TUse::Sheet, ',', "nan"},
         {-inf, TUse::Cell, ',', "-inf"},
         // A label on a drawing: four.
         {12.3456, TUse::Label, ',', "12,35"},
+        {157.58, TUse::Estimate, '.', "158"},
+        // A number box: whole numbers in full, others as "%.6g".
+        {1234567, TUse::Box, ',', "1234567"},
+        {-0.0, TUse::Box, ',', "0"},
+        {2.5e9, TUse::Box, ',', "2,5e+09"},
+        {0.1 + 0.2, TUse::Box, ',', "0,3"},
+        {4.37769, TUse::Estimate, ',', "4,38"},
         // Files keep the point whatever the run's sign.
         {0.1, TUse::File, ',', "0.1"},
         {11772.000000000002, TUse::File, ',', "11772.000000000002"},

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <memory>
 
@@ -156,6 +158,33 @@ TEST_F(RecentSetsTest, AMissingFileLeavesTheListWithAMessage) {
     EXPECT_EQ(form->CL3->Text(), "7");
     EXPECT_EQ(MenuTexts(), QStringList({"&1 kept.richag"}));
     EXPECT_EQ(RecentSets(), QStringList({QString::fromStdString(kept)}));
+}
+
+// A recent set whose name now holds a folder, a FIFO or a device is no set: the message says what
+// it is (not that it was deleted), and the entry goes.
+TEST_F(RecentSetsTest, ANameThatHoldsNoFileSaysWhatItIs) {
+    struct TCase {
+        const char* Name;
+        std::function<void(const QString&)> Make;
+        const char* Says;
+    };
+    const TCase cases[] = {
+        {"folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }, "это папка"},
+        {"FIFO", [](const QString& file) { ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0); },
+         "это не обычный файл (устройство, канал или сокет)"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        dialogs.Boxes.clear();
+        const std::string set = Save(c.Name, "6");
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(set)));
+        c.Make(QString::fromStdString(set));
+        MenuEntry(QString(c.Name) + ".richag")->trigger();
+        ASSERT_EQ(dialogs.OfKind("error").size(), 1u);
+        const std::string text = dialogs.OfKind("error")[0].Text;
+        EXPECT_EQ(text, set + " — не набор размеров: " + c.Says + "; он убран из списка недавних.");
+        EXPECT_EQ(MenuEntry(QString(c.Name) + ".richag"), nullptr);
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -189,6 +190,65 @@ TEST_P(SheetLanguage, EnglishWithCatalogRussianWithout) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetLanguage, ::testing::ValuesIn(SheetCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Every sheet writes its numbers with the decimal sign it is given, the window's, and with no
+// other: the drawings' and the documents' texts hold numbers with that sign only.
+struct TSignCase {
+    const char* Name;
+    std::function<QString(char)> Text;
+};
+
+const TSignCase SignCases[] = {
+    {"plan_of_a_small_linkage",
+     [](char separator) {
+         // A linkage a tenth of the default's size: a scale bar of a fraction of a metre.
+         TLinkageDims dims = DefaultLinkageDims();
+         for (double* length : {&dims.a, &dims.b, &dims.d, &dims.L1, &dims.L2, &dims.L3})
+             *length /= 10;
+         dims.L2 = 0.05;
+         return SvgText(ExportFormat(".svg").Write(
+             PlanDrawing(dims, 8, 800, 600, TLengthUnit::Metre, separator)));
+     }},
+    {"motion_plans",
+     [](char separator) {
+         return SvgText(ExportFormat(".svg").Write(MotionPlansDrawing(
+             DefaultLinkageDims(), 1.5, 60, TLengthUnit::Millimetre, separator)));
+     }},
+    {"force_sheet",
+     [](char separator) {
+         const TLinkageDims dims = DefaultLinkageDims();
+         const TForceAnalysis analysis(dims, DefaultForceParams(dims, TLengthUnit::Metre), 60,
+                                       TLengthUnit::Metre);
+         const TForceDetail detail = analysis.Detail(151.673 * std::numbers::pi / 180);
+         return SvgText(DrawingSvg(QSize(1100, 820), "forces", [&](QPainter& painter) {
+             DrawForceSheet(painter, QRectF(0, 0, 1100, 820), detail, separator);
+         }));
+     }},
+    {"task_sheet",
+     [](char separator) {
+         const std::vector<TVariant> variants = TwoVariants();
+         return variants.empty()
+                    ? QString("(no variants)")
+                    : PdfText(VariantTaskSheetPdf(variants[0], TVariantRanges{}, separator));
+     }},
+    {"answer_sheet",
+     [](char separator) {
+         return PdfText(VariantAnswerSheetPdf(TwoVariants(), TVariantRanges{}, separator));
+     }},
+};
+
+TEST(SheetSign, EverySheetWritesTheSignItIsGiven) {
+    const QRegularExpression decimal("\\d([.,])\\d");
+    for (const TSignCase& c : SignCases)
+        for (const char separator : {'.', ','}) {
+            const QString text = c.Text(separator);
+            int numbers = 0;
+            for (auto match = decimal.globalMatch(text); match.hasNext(); ++numbers)
+                EXPECT_EQ(match.next().captured(1).toStdString(), std::string(1, separator))
+                    << c.Name << ": " << text.toStdString();
+            EXPECT_GT(numbers, 0) << c.Name << ": " << text.toStdString();
+        }
+}
 
 } // namespace
 

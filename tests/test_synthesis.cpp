@@ -40,7 +40,7 @@ struct TTarget {
     const char* name;
     TLinkageDims dims;
     double k, h;
-    TFreeDim first, second;
+    TDimension first, second;
     const char* says = nullptr;
 };
 
@@ -81,11 +81,11 @@ TEST_P(SynthesisFinds, KAndHComeBackThroughTheTurnAnalysis) {
 
     // Only the free pair changed, to the reported values.
     TLinkageDims expected = t.dims;
-    DimValue(expected, t.first) = result.Values[0];
-    DimValue(expected, t.second) = result.Values[1];
-    for (const TFreeDim dim :
-         {TFreeDim::a, TFreeDim::b, TFreeDim::d, TFreeDim::L1, TFreeDim::L2, TFreeDim::L3})
-        EXPECT_EQ(DimValue(result.Dims, dim), DimValue(expected, dim)) << FreeDimName(dim);
+    expected[t.first] = result.Values[0];
+    expected[t.second] = result.Values[1];
+    for (const TDimension dim : {TDimension::a, TDimension::b, TDimension::d, TDimension::L1,
+                                 TDimension::L2, TDimension::L3})
+        EXPECT_EQ(result.Dims[dim], expected[dim]) << DimensionInfo(dim).Name;
     EXPECT_EQ(result.Dims.Lambda, t.dims.Lambda);
 
     // The figures from the turn analysis of the values as the fields store them.
@@ -100,17 +100,17 @@ TEST_P(SynthesisFinds, KAndHComeBackThroughTheTurnAnalysis) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, SynthesisFinds,
     testing::Values(
-        TTarget{"DefaultAL2", DefaultLinkageDims(), 1.5, 0.8, TFreeDim::a, TFreeDim::L2},
-        TTarget{"DefaultAL2Strong", DefaultLinkageDims(), 2.0, 0.7, TFreeDim::a, TFreeDim::L2},
-        TTarget{"DefaultBL2", DefaultLinkageDims(), 1.6, 1.2, TFreeDim::b, TFreeDim::L2},
-        TTarget{"DefaultL1L2", DefaultLinkageDims(), 1.4, 1.0, TFreeDim::L1, TFreeDim::L2},
-        TTarget{"DefaultAB", DefaultLinkageDims(), 1.6, 0.6, TFreeDim::a, TFreeDim::b},
-        TTarget{"DefaultAL3", DefaultLinkageDims(), 1.5, 0.62, TFreeDim::a, TFreeDim::L3},
-        TTarget{"ClassicBL2", ClassicLever(), 1.4, 3, TFreeDim::b, TFreeDim::L2},
-        TTarget{"ClassicL1L2", ClassicLever(), 2.2, 4, TFreeDim::L1, TFreeDim::L2},
+        TTarget{"DefaultAL2", DefaultLinkageDims(), 1.5, 0.8, TDimension::a, TDimension::L2},
+        TTarget{"DefaultAL2Strong", DefaultLinkageDims(), 2.0, 0.7, TDimension::a, TDimension::L2},
+        TTarget{"DefaultBL2", DefaultLinkageDims(), 1.6, 1.2, TDimension::b, TDimension::L2},
+        TTarget{"DefaultL1L2", DefaultLinkageDims(), 1.4, 1.0, TDimension::L1, TDimension::L2},
+        TTarget{"DefaultAB", DefaultLinkageDims(), 1.6, 0.6, TDimension::a, TDimension::b},
+        TTarget{"DefaultAL3", DefaultLinkageDims(), 1.5, 0.62, TDimension::a, TDimension::L3},
+        TTarget{"ClassicBL2", ClassicLever(), 1.4, 3, TDimension::b, TDimension::L2},
+        TTarget{"ClassicL1L2", ClassicLever(), 2.2, 4, TDimension::L1, TDimension::L2},
         // Targets another pair of values is known to give.
         TTarget{"DefaultL1D", DefaultLinkageDims(), FiguresOf(DefaultWith(2.4, -9)).TimeRatio,
-                FiguresOf(DefaultWith(2.4, -9)).Stroke, TFreeDim::L1, TFreeDim::d}),
+                FiguresOf(DefaultWith(2.4, -9)).Stroke, TDimension::L1, TDimension::d}),
     TargetName);
 
 // The classic check: with the guide across the lever's bisector the slider's extremes are the
@@ -130,7 +130,7 @@ TEST(Synthesis, ClassicSlottedLeverMeetsItsFormulas) {
         request.Dims.L3 = 2 * lever;
         request.K = k;
         request.H = 3;
-        request.Free = {TFreeDim::b, TFreeDim::L2};
+        request.Free = {TDimension::b, TDimension::L2};
         const TSynthesisResult result = SynthesizeFromKH(request);
         ASSERT_TRUE(result.Found) << result.Message;
         EXPECT_NEAR(LeverSwingForTimeRatio(k), 180 * (k - 1) / (k + 1), 1e-12);
@@ -149,7 +149,7 @@ TEST(Synthesis, OfSeveralSolutionsTakesTheNearestAndSaysSo) {
     request.Dims.Lambda = 0;
     request.K = 1.6;
     request.H = 3;
-    request.Free = {TFreeDim::b, TFreeDim::L2};
+    request.Free = {TDimension::b, TDimension::L2};
     const TSynthesisResult result = SynthesizeFromKH(request);
     ASSERT_TRUE(result.Found) << result.Message;
     EXPECT_GT(result.Values[0], 0);
@@ -166,40 +166,41 @@ TEST_P(SynthesisRefuses, WithAClearMessageAndNoDimensionChanged) {
     const TSynthesisResult result = SynthesizeFromKH(RequestFor(t));
     EXPECT_FALSE(result.Found);
     EXPECT_NE(result.Message.find(t.says), std::string::npos) << result.Message;
-    for (const TFreeDim dim :
-         {TFreeDim::a, TFreeDim::b, TFreeDim::d, TFreeDim::L1, TFreeDim::L2, TFreeDim::L3})
-        EXPECT_EQ(DimValue(result.Dims, dim), DimValue(t.dims, dim)) << FreeDimName(dim);
+    for (const TDimension dim : {TDimension::a, TDimension::b, TDimension::d, TDimension::L1,
+                                 TDimension::L2, TDimension::L3})
+        EXPECT_EQ(result.Dims[dim], t.dims[dim]) << DimensionInfo(dim).Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, SynthesisRefuses,
     testing::Values(
         // L2 and L3 leave the lever's swing, and so K, as a, b and L1 set it.
-        TTarget{"SwingFixedByTheCrank", DefaultLinkageDims(), 3, 0.6, TFreeDim::L2, TFreeDim::L3,
-                "нужен размах 90°, а у этого кривошипа он 46.1869°"},
+        TTarget{"SwingFixedByTheCrank", DefaultLinkageDims(), 3, 0.6, TDimension::L2,
+                TDimension::L3, "нужен размах 90°, а у этого кривошипа он 46.1869°"},
         // K beyond what a free pair that moves the swing reaches over the whole grid: the reason
         // gives the grid and the reach.
-        TTarget{"KAboveItsReach", DefaultLinkageDims(), 30, 0.6, TFreeDim::a, TFreeDim::L2,
+        TTarget{"KAboveItsReach", DefaultLinkageDims(), 30, 0.6, TDimension::a, TDimension::L2,
                 "коэффициент K = 30 недостижим — в просмотренной области (a от -200 до 200, L2 "
                 "от 0.01 до 200) он лежит от 1.0"},
         // A stroke this long needs a lever the rod cannot follow.
-        TTarget{"RodTooShort", DefaultLinkageDims(), 1.5, 40, TFreeDim::a, TFreeDim::L2,
+        TTarget{"RodTooShort", DefaultLinkageDims(), 1.5, 40, TDimension::a, TDimension::L2,
                 "шатун L3 слишком короток"},
-        TTarget{"KNotAboveOne", DefaultLinkageDims(), 1, 0.5, TFreeDim::a, TFreeDim::L2,
+        TTarget{"KNotAboveOne", DefaultLinkageDims(), 1, 0.5, TDimension::a, TDimension::L2,
                 "больше 1"},
-        TTarget{"NoStroke", DefaultLinkageDims(), 1.5, 0, TFreeDim::a, TFreeDim::L2, "больше 0"},
-        TTarget{"SameDimensionTwice", DefaultLinkageDims(), 1.5, 0.5, TFreeDim::a, TFreeDim::a,
-                "два разных"}),
+        TTarget{"NoStroke", DefaultLinkageDims(), 1.5, 0, TDimension::a, TDimension::L2,
+                "больше 0"},
+        TTarget{"SameDimensionTwice", DefaultLinkageDims(), 1.5, 0.5, TDimension::a, TDimension::a,
+                "два разных"},
+        TTarget{"NotFree", DefaultLinkageDims(), 1.5, 0.5, TDimension::a, TDimension::Lambda,
+                "только размеры a, b, d, L1, L2, L3"}),
     TargetName);
 
 TEST(Synthesis, NamesTheFreeDimensions) {
-    for (int i = 0; i < FreeDimCount; ++i) {
-        const auto dim = static_cast<TFreeDim>(i);
-        EXPECT_EQ(FreeDimByName(FreeDimName(dim)), dim);
-    }
-    EXPECT_FALSE(FreeDimByName("Lambda"));
-    EXPECT_FALSE(FreeDimByName("l2"));
-    EXPECT_EQ(FreeDimField(TFreeDim::L2), TRichagField::CL2);
+    for (const TDimensionInfo& row : Dimensions)
+        EXPECT_EQ(DimensionByName(row.Name), row.Dimension);
+    EXPECT_EQ(DimensionNames(FreeDimensions, " "), "a b d L1 L2 L3");
+    EXPECT_FALSE(DimensionByName("l2"));
+    EXPECT_EQ(DimensionInfo(TDimension::L2).Field, TRichagField::CL2);
 }
 
 } // namespace

@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,7 +209,9 @@ TEST_P(TableFullDisk, NamesTheFrameAndRemovesOnlyTheFoldersItMade) {
         return run.code;
     });
     EXPECT_EQ(child.ExitCode, 1) << child.Report;
-    EXPECT_EQ(child.Report, "richag-table: " + dir + "/step-000001.bmp: Stream write error.\n");
+    EXPECT_EQ(child.Report, "richag-table: " + dir +
+                                "/step-000001.bmp: не удаётся записать файл: файл слишком велик "
+                                "для диска\n");
     EXPECT_EQ(QDir(frames).exists(), GetParam().folderExists);
     EXPECT_EQ(QDir(temp.path() + "/new").exists(), GetParam().folderExists);
     EXPECT_TRUE(QDir(temp.path()).exists());
@@ -248,16 +253,20 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
     // the frame delay.
     QTemporaryDir temp;
     TDimensionSet own = ReadDimensionSetFile(quick, '.');
-    own.Trail = true;
+    own.Clear = true;
     own.Interval = "500";
     const std::string ownFile = temp.filePath("own.richag").toStdString();
     WriteDimensionSetFile(own, ownFile, '.');
     EXPECT_EQ(RunTool({"--CL3=2.6", "--params", quick, "--steps", "1"}).out, point.out);
-    EXPECT_EQ(ParseTableOptions({"--no-clear", "--params", ownFile}).Clear, false);
-    EXPECT_EQ(ParseTableOptions({"--gif", "t.gif", "--delay", "7", "--params", ownFile}).DelayCs,
-              7);
-    EXPECT_EQ(ParseTableOptions({"--params", ownFile}).DelayCs, 50);
-    EXPECT_EQ(ParseTableOptions({"--params", ownFile}).Clear, true);
+    const auto parsed = [](const std::vector<std::string>& args) {
+        TTableOptions options = ParseTableOptions(args);
+        ReadParamsFile(options);
+        return options;
+    };
+    EXPECT_EQ(parsed({"--no-clear", "--params", ownFile}).Clear, false);
+    EXPECT_EQ(parsed({"--gif", "t.gif", "--delay", "7", "--params", ownFile}).DelayCs, 7);
+    EXPECT_EQ(parsed({"--params", ownFile}).DelayCs, 50);
+    EXPECT_EQ(parsed({"--params", ownFile}).Clear, true);
 
     const TToolRun missing = RunTool({"--params", "no-such.richag"});
     EXPECT_EQ(missing.code, 1);
@@ -304,7 +313,9 @@ TEST(TableOutputs, PlanAndGifFiles) {
         {{"--plan", "p.png", "--positions", "10"}, 2, "--positions"},
         {{"--gif", "t.gif", "--frames-per-turn", "0"}, 2, "--frames-per-turn"},
         {{"--gif", "t.gif", "--delay", "1"}, 2, "--delay"},
-        {{"--gif", temp.filePath("no/such/t.gif").toStdString()}, 1, "Cannot create file"},
+        {{"--gif", temp.filePath("no/such/t.gif").toStdString()},
+         1,
+         "t.gif: не удаётся создать файл: такого файла или папки нет"},
         {{"--gif", temp.filePath("t.gif").toStdString(), "--CL1=x"}, 1, "(CL1)"},
     };
     for (const TCase& c : cases) {
@@ -318,6 +329,174 @@ TEST(TableOutputs, PlanAndGifFiles) {
 
 // A number outside its option's range, or a picture too large for the memory allowed, is a
 // bad command line: a line naming the option, the usage, status 2, and nothing written.
+// A file the run cannot write is named with the system's reason, in the run's language, for every
+// mode that writes one; nothing is left behind.
+TEST(TableOutputs, EveryFileFailureSaysWhichFileAndWhyInTheRunsLanguage) {
+    QTemporaryDir temp;
+    const auto at = [&](const QString& name) { return temp.filePath(name).toStdString(); };
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("d.png")));
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("f/step-000001.bmp")));
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("p/answers.csv")));
+    const std::string longName = at(QString(300, 'x') + ".svg");
+    struct TCase {
+        std::vector<std::string> args;
+        std::string ru, en;
+    };
+    const TCase cases[] = {
+        {{"--plan", at("no/such/x.png")},
+         at("no/such/x.png") + ": не удаётся создать файл: такого файла или папки нет",
+         at("no/such/x.png") + ": cannot create the file: no such file or folder"},
+        {{"--plan", at("d.png")},
+         at("d.png") + ": не удаётся создать файл: это папка",
+         at("d.png") + ": cannot create the file: it is a folder"},
+        {{"--plans", longName, "--phi", "30"},
+         longName + ": не удаётся записать файл: слишком длинное имя",
+         longName + ": cannot write the file: the name is too long"},
+        {{"--gif", at("no/g.gif"), "--frames-per-turn", "2"},
+         at("no/g.gif") + ": не удаётся создать файл: такого файла или папки нет",
+         at("no/g.gif") + ": cannot create the file: no such file or folder"},
+        {{"--synthesize", "1.5,0.8", "--save", at("no/s.richag")},
+         at("no/s.richag") + ": не удаётся создать файл: такого файла или папки нет",
+         at("no/s.richag") + ": cannot create the file: no such file or folder"},
+        {{"--frames", at("f"), "--steps", "1"},
+         at("f/step-000001.bmp") + ": не удаётся создать файл: это папка",
+         at("f/step-000001.bmp") + ": cannot create the file: it is a folder"},
+        {{"--variants", "1", "--out", at("p")},
+         "Не удаётся записать файл " + at("p/answers.csv") +
+             ": это папка; варианты не сохранены, файлы папки " + at("p") + " остались прежними.",
+         "Cannot write file " + at("p/answers.csv") +
+             ": it is a folder; the variants were not saved, the files of the folder " + at("p") +
+             " are as they were."},
+    };
+    for (const TCase& c : cases)
+        for (const char* language : {"ru", "en"}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--lang", language});
+            SCOPED_TRACE(args.front() + " " + language);
+            const TToolRun run = RunTool(args);
+            EXPECT_EQ(run.code, 1);
+            EXPECT_EQ(run.err,
+                      "richag-table: " + (std::string(language) == "ru" ? c.ru : c.en) + "\n");
+        }
+    EXPECT_EQ(QDir(temp.filePath("f")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"step-000001.bmp"});
+    EXPECT_EQ(
+        QDir(temp.filePath("p")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"answers.csv"});
+}
+
+// A value holding a line break (or another control) is echoed escaped, so that every message
+// stays the one line it is.
+TEST(TableOutputs, ValuesWithControlsAreEchoedEscaped) {
+    const TToolRun number = RunTool({"--steps", "1\n2"});
+    EXPECT_EQ(number.code, 2);
+    EXPECT_EQ(Lines(number.err).at(0),
+              "richag-table: --steps: «1\\u000a2» — не число (целое число от 1 до 100000000)");
+    const TToolRun file = RunTool({"--plan", "a\nb/x.png"});
+    EXPECT_EQ(file.code, 1);
+    EXPECT_EQ(
+        file.err,
+        "richag-table: a\\u000ab/x.png: не удаётся создать файл: такого файла или папки нет\n");
+}
+
+// In a folder every user writes into (sticky, as /tmp), a symbolic link another user planted is
+// not followed: as root the write would land on any file it points to. The user's own link is.
+TEST(TableOutputs, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    QTemporaryDir temp;
+    const QString shared = temp.filePath("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(chmod(qPrintable(shared), 01777), 0);
+    const auto plant = [&](const char* name, const QString& target, bool foreign) {
+        const std::string link = (shared + "/" + name).toStdString();
+        EXPECT_EQ(symlink(qPrintable(target), link.c_str()), 0);
+        if (foreign) {
+            EXPECT_EQ(lchown(link.c_str(), 65534, 65534), 0) << "planting needs root";
+        }
+        return link;
+    };
+    const bool root = geteuid() == 0;
+    struct TCase {
+        std::vector<std::string> args;
+        std::string refused; // what the message names
+    };
+    const std::string plan = plant("plan.png", temp.filePath("victim.png"), root);
+    const std::string gif = plant("turn.gif", temp.filePath("victim.gif"), root);
+    const std::string frames = plant("frames", temp.filePath("victim-frames"), root);
+    const TCase cases[] = {
+        {{"--plan", plan}, plan + ": не удаётся создать файл: "},
+        {{"--gif", gif, "--frames-per-turn", "2"}, gif + ": не удаётся создать файл: "},
+        {{"--frames", frames, "--steps", "1"}, "--frames: нельзя писать в «" + frames + "»: "},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        const TToolRun run = RunTool(c.args);
+        if (root) {
+            EXPECT_EQ(run.code, 1);
+            EXPECT_EQ(run.err, "richag-table: " + c.refused +
+                                   "это символическая ссылка другого пользователя в общей папке, "
+                                   "по ней не пишется" +
+                                   "\n");
+        } else {
+            EXPECT_EQ(run.code, 0) << run.err; // the user's own link
+        }
+    }
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+              root ? 1 : 4);
+    if (root) { // the user's own link (root's here) is followed
+        const std::string own = plant("own.png", temp.filePath("own.png"), false);
+        EXPECT_EQ(RunTool({"--plan", own}).code, 0);
+        EXPECT_TRUE(QFile::exists(temp.filePath("own.png")));
+    }
+}
+
+// The analyses the windows refuse for lengths beyond double precision the tool refuses too, by
+// the same rule in the same words, writing nothing; the window's own steps still run.
+TEST(TableOutputs, DimensionsTheWindowsDistrustAreRefusedInEveryAnalysis) {
+    QTemporaryDir temp;
+    const std::string said = "richag-table: Расчёт по этим размерам ненадёжен: d больше b более "
+                             "чем в миллион раз, и двойной точности не хватает, чтобы учесть b "
+                             "рядом с d.\n";
+    const std::vector<std::string> modes[] = {
+        {"--summary"},
+        {"--analysis"},
+        {"--kinematics"},
+        {"--forces"},
+        {"--dynamics", "--delta", "0.1"},
+        {"--plan", temp.filePath("p.svg").toStdString()},
+        {"--plans", temp.filePath("q.svg").toStdString(), "--phi", "30"},
+    };
+    for (std::vector<std::string> args : modes) {
+        SCOPED_TRACE(args.front());
+        args.push_back("--Cb=5e-6");
+        const TToolRun run = RunTool(args);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, said);
+        EXPECT_EQ(run.out, "");
+        args.back() = "--Cb=2e-5"; // inside the rule (d is 10 long): figured
+        EXPECT_EQ(RunTool(args).code, 0) << RunTool(args).err;
+    }
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::Files).size() == 2);
+    EXPECT_EQ(RunTool({"--steps", "1", "--Cb=5e-6"}).code, 0);
+}
+
+// The command line is judged before any file is read: a usage error stays a usage error, and
+// --help and --version answer, whatever --params names.
+TEST(TableOutputs, UsageBeforeFiles) {
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"--variants", "1", "--out", "v", "--params", "/nonexistent"}, 2},
+        {{"--summary", "--params", "/nonexistent", "--steps", "2"}, 2},
+        {{"--help", "--params", "/nonexistent"}, 0},
+        {{"--version", "--params", "/nonexistent"}, 0},
+        {{"--summary", "--params", "/nonexistent"}, 1},
+    };
+    for (const auto& [args, code] : cases) {
+        SCOPED_TRACE(args.front() + " " + args.at(1));
+        const TToolRun run = RunTool(args);
+        EXPECT_EQ(run.code, code) << run.err;
+        EXPECT_EQ(run.err.find("/nonexistent") != std::string::npos, code == 1) << run.err;
+    }
+}
+
 TEST(TableOutputs, OutOfRangeValuesAreRefusedBeforeAnythingIsWritten) {
     QTemporaryDir temp;
     const std::string gif = temp.filePath("turn.gif").toStdString();
@@ -495,7 +674,7 @@ TEST(TableOutputs, DimensionSetGivesTheGifItsDelayAndTrail) {
     QTemporaryDir temp;
     TDimensionSet set;
     set.Fields = DefaultRichagTexts();
-    set.Trail = false;
+    set.Clear = false;
     set.Interval = "500";
     const std::string file = temp.filePath("set.richag").toStdString();
     WriteDimensionSetFile(set, file, '.');

@@ -2,18 +2,23 @@
 #include "offscreen.h"
 #include "toolrun.h"
 
+#include "filesizelimit.h"
+
 #include "files/dimensionset.h"
+#include "files/packagefolder.h"
 #include "files/variantfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <map>
 #include <sstream>
 #include <string>
@@ -95,6 +100,51 @@ QByteArray FileBytes(const QString& path) {
 }
 
 // The cells of a CSV line without quotes.
+// The set --save writes keeps what --params gave beyond the texts (the interval, the forces, the
+// crank speed, the unit) and the trail --no-clear asks for: opened again, it draws the frames
+// the options drew.
+TEST(TableSynthesis, SavedSetKeepsTheParamsAndTheTrail) {
+    QTemporaryDir temp;
+    TDimensionSet given;
+    given.Interval = "500";
+    given.Rpm = 120;
+    given.Unit = TLengthUnit::Centimetre;
+    TForceParams forces;
+    forces.Mass = {1, 2, 3, 4, 5};
+    forces.Resistance = 250;
+    forces.Working = TWorkingStroke::Decreasing;
+    given.Forces = forces;
+    const std::string params = temp.filePath("given.richag").toStdString();
+    WriteDimensionSetFile(given, params, '.');
+    const std::string saved = temp.filePath("saved.richag").toStdString();
+    const TToolRun run =
+        RunTool({"--synthesize", "1.5,0.8", "--params", params, "--no-clear", "--save", saved});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const TDimensionSet back = ReadDimensionSetFile(saved, '.');
+    EXPECT_EQ(back.Interval, "500");
+    EXPECT_EQ(back.Rpm, 120);
+    EXPECT_EQ(back.Unit, TLengthUnit::Centimetre);
+    ASSERT_TRUE(back.Forces.has_value());
+    EXPECT_EQ(back.Forces->Mass, forces.Mass);
+    EXPECT_EQ(back.Forces->Resistance, 250);
+    EXPECT_EQ(back.Forces->Working, TWorkingStroke::Decreasing);
+
+    // The trail: the saved set's frames are the frames of --no-clear, not those of a clean start.
+    const auto frames = [&](const std::string& folder, std::vector<std::string> args) {
+        args.insert(args.end(), {"--steps", "3", "--width", "120", "--height", "90", "--frames",
+                                 temp.filePath(QString::fromStdString(folder)).toStdString()});
+        EXPECT_EQ(RunTool(args).code, 0);
+        return FileBytes(temp.filePath(QString::fromStdString(folder) + "/step-000003.bmp"));
+    };
+    const std::vector<std::string> texts = {"--Ca=" + Values(run.out).at("a"),
+                                            "--CL2=" + Values(run.out).at("L2")};
+    std::vector<std::string> noClear = texts;
+    noClear.push_back("--no-clear");
+    const QByteArray fromSet = frames("set", {"--params", saved});
+    EXPECT_EQ(fromSet, frames("trail", noClear));
+    EXPECT_NE(fromSet, frames("clean", texts));
+}
+
 TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     QTemporaryDir temp;
     const QString first = temp.filePath("first");
@@ -123,7 +173,9 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     std::string line;
     std::getline(key, line);
     const std::vector<std::string> header = Cells(line);
-    EXPECT_EQ(line, VariantAnswersHeader);
+    EXPECT_EQ(line, "variant,a,b,d,Lambda,Fi0,L1,L2,L3,L22,n,F,unit,delta,s_min,s_max,phi_s_min,"
+                    "phi_s_max,stroke,forward_angle,return_angle,time_ratio,lever_swing,"
+                    "max_pressure_angle,phi_max_pressure,max_abs_M_b,phi_max_abs_M_b,J_fw");
     int rows = 0;
     while (std::getline(key, line)) {
         ++rows;
@@ -138,9 +190,9 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
             if (summary.count(header[c])) {
                 EXPECT_EQ(cells[c], summary.at(header[c]));
             }
-            for (int d = 0; d < VariantDimCount; ++d) {
-                if (header[c] == VariantDimName(TVariantDim(d))) {
-                    EXPECT_EQ(cells[c], dims.Fields[int(VariantDimField(TVariantDim(d)))]);
+            for (const TDimension d : DrawnDimensions) {
+                if (header[c] == DimensionInfo(d).Name) {
+                    EXPECT_EQ(cells[c], dims.Fields[int(DimensionInfo(d).Field)]);
                 }
             }
         }
@@ -194,6 +246,82 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     EXPECT_NE(FileBytes(first + "/answers.csv"), FileBytes(third + "/answers.csv"));
 }
 
+// The readers' text of a PDF, its whitespace made single spaces.
+std::string PdfText(const QString& path) {
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+    EXPECT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0);
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified().toStdString();
+}
+
+// The number after "label = ... = " that a formula or a value ends with.
+double PrintedAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(" " + label + " = ");
+    EXPECT_NE(at, std::string::npos) << label;
+    std::string rest = text.substr(at + label.size() + 4, 300);
+    for (;;) {
+        std::size_t used = 0;
+        try {
+            const double value = std::stod(rest, &used);
+            const std::string after = rest.substr(used, 4);
+            const bool operation = after.rfind(" +", 0) == 0 || after.rfind(" -", 0) == 0 ||
+                                   after.rfind(" /", 0) == 0 || after.rfind(" −", 0) == 0 ||
+                                   after.rfind("·", 0) == 0 || after.rfind("/", 0) == 0;
+            if (used < rest.size() && rest[used] == ' ' && !operation)
+                return value;
+        } catch (const std::exception&) {
+        }
+        const std::size_t next = rest.find(" = ");
+        if (next == std::string::npos)
+            return NAN;
+        rest = rest.substr(next + 3);
+    }
+}
+
+// With --notes each variant's note joins the answer key, saying what the key says; the
+// students' files are the same; a package written again without them has none.
+TEST(TableVariants, NotesJoinTheAnswerKeyAndSayWhatItSays) {
+    QTemporaryDir temp;
+    const QString out = temp.filePath("class");
+    ASSERT_EQ(
+        RunTool({"--variants", "2", "--seed", "7", "--out", out.toStdString(), "--notes"}).code, 0);
+    const QString plain = temp.filePath("plain");
+    ASSERT_EQ(RunTool({"--variants", "2", "--seed", "7", "--out", plain.toStdString()}).code, 0);
+    EXPECT_EQ(FileBytes(out + "/answers.csv"), FileBytes(plain + "/answers.csv"));
+    EXPECT_EQ(FileBytes(out + "/variant-01.richag"), FileBytes(plain + "/variant-01.richag"));
+    EXPECT_EQ(PdfText(out + "/variant-02.pdf"), PdfText(plain + "/variant-02.pdf"));
+    EXPECT_FALSE(QFile::exists(plain + "/note-01.pdf"));
+
+    std::istringstream key(FileBytes(out + "/answers.csv").toStdString());
+    std::string line;
+    std::getline(key, line);
+    std::vector<std::string> header;
+    for (std::istringstream cells(line); std::getline(cells, line, ',');)
+        header.push_back(line);
+    const auto column = [&](const std::vector<std::string>& row, const std::string& name) {
+        return std::stod(row[std::find(header.begin(), header.end(), name) - header.begin()]);
+    };
+    for (int number = 1; number <= 2; ++number) {
+        ASSERT_TRUE(std::getline(key, line));
+        std::vector<std::string> row;
+        for (std::istringstream cells(line); std::getline(cells, line, ',');)
+            row.push_back(line);
+        const std::string text =
+            PdfText(out + QString("/note-%1.pdf").arg(number, 2, 10, QChar('0')));
+        EXPECT_NE(text.find("Вариант: " + std::to_string(number)), std::string::npos);
+        const double metres = MetresPerUnit(*ParseLengthUnit(row[12]));
+        // The sheets write six significant digits.
+        EXPECT_NEAR(PrintedAfter(text, "H"), column(row, "stroke") * metres,
+                    5e-6 * column(row, "stroke") * metres);
+        EXPECT_NEAR(PrintedAfter(text, "Jм (точно)"), column(row, "J_fw"),
+                    5e-6 * column(row, "J_fw"));
+    }
+
+    // Written again without --notes: the package is replaced whole, its notes too.
+    ASSERT_EQ(RunTool({"--variants", "2", "--seed", "7", "--out", out.toStdString()}).code, 0);
+    EXPECT_FALSE(QFile::exists(out + "/note-01.pdf"));
+}
+
 TEST(TableVariants, BadRangesAndOptions) {
     QTemporaryDir temp;
     const QString ranges = temp.filePath("ranges.json");
@@ -220,6 +348,129 @@ TEST(TableVariants, BadRangesAndOptions) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
     EXPECT_FALSE(QDir(QString::fromStdString(out)).exists());
+}
+
+// A variant whose balancing moment peaks below zero (a fast crank, no resistance): the key gives
+// the peak's magnitude and angle, as the force sheet of the variant's own set shows them.
+TEST(TableVariants, TheKeysLargestMomentIsAMagnitudeWhereThePeakIsNegative) {
+    QTemporaryDir temp;
+    const std::string ranges = temp.filePath("ranges.json").toStdString();
+    {
+        QFile file(QString::fromStdString(ranges));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"F": {"min": 0, "max": 0}, "n": {"min": 1000, "max": 1000}})");
+    }
+    const std::string out = temp.filePath("class").toStdString();
+    const TToolRun run =
+        RunTool({"--variants", "1", "--seed", "3", "--out", out, "--ranges", ranges});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> header = Cells(run.lines.at(0));
+    const std::vector<std::string> key = Cells(run.lines.at(1));
+    const auto column = [&](const char* name) {
+        return key.at(std::size_t(std::find(header.begin(), header.end(), name) - header.begin()));
+    };
+
+    const TToolRun forces =
+        RunTool({"--forces", "--every", "1", "--params", out + "/variant-01.richag"});
+    ASSERT_EQ(forces.code, 0) << forces.err;
+    const std::vector<std::string> names = Cells(forces.lines.at(0));
+    const std::size_t mb =
+        std::size_t(std::find(names.begin(), names.end(), "M_b") - names.begin());
+    std::string peak, peakPhi;
+    double largest = -1;
+    for (std::size_t i = 1; i < forces.lines.size(); ++i) {
+        const std::vector<std::string> cells = Cells(forces.lines[i]);
+        if (cells.size() > mb && !cells[mb].empty() && std::fabs(std::stod(cells[mb])) > largest) {
+            largest = std::fabs(std::stod(cells[mb]));
+            peak = cells[mb];
+            peakPhi = cells[0];
+        }
+    }
+    ASSERT_EQ(peak.rfind('-', 0), 0u) << "the peak is meant to be negative: " << peak;
+    EXPECT_EQ(column("max_abs_M_b"), peak.substr(1));
+    EXPECT_EQ(column("phi_max_abs_M_b"), peakPhi);
+}
+
+// Every entry of a folder, hidden ones too, by its bytes ("<folder>" for a folder).
+std::map<QString, QByteArray> Entries(const QString& folder) {
+    std::map<QString, QByteArray> entries;
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        entries[entry.fileName()] =
+            entry.isDir() ? QByteArray("<folder>") : FileBytes(entry.filePath());
+    return entries;
+}
+
+// The tool killed at every rename and sync of its swap over a class's package: the next run finds
+// the old package byte for byte, or the new one whole (its sets and key byte for byte, a sheet for
+// each), and no scratch folder; the tool's own next run writes its package over either.
+TEST(TableVariants, KilledAtEveryStepOfTheSwapTheNextRunFindsOnePackageWhole) {
+    QTemporaryDir temp;
+    const QString folder = temp.filePath("class");
+    const QString reference = temp.filePath("reference");
+    const std::vector<std::string> oldRun = {"--variants", "5",     "--seed",
+                                             "1",          "--out", folder.toStdString()};
+    const std::vector<std::string> newRun = {"--variants", "3",     "--seed",
+                                             "2",          "--out", folder.toStdString()};
+    ASSERT_EQ(RunTool({"--variants", "3", "--seed", "2", "--out", reference.toStdString()}).code,
+              0);
+    const auto fresh = Entries(reference);
+    const auto isNew = [&](const std::map<QString, QByteArray>& entries) {
+        if (entries.size() != fresh.size())
+            return false;
+        for (const auto& [name, bytes] : fresh) {
+            const auto found = entries.find(name);
+            if (found == entries.end() || (name.endsWith(".pdf") ? !found->second.startsWith("%PDF")
+                                                                 : found->second != bytes))
+                return false;
+        }
+        return true;
+    };
+    int killedOld = 0, killedNew = 0;
+    for (int killAt = 1;; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt));
+        QDir(folder).removeRecursively();
+        ASSERT_EQ(RunTool(oldRun).code, 0);
+        const auto old = Entries(folder); // its sheets carry the moment they were made
+        ASSERT_EQ(old.size(), 12u);
+        const TChildResult child = RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
+            int steps = 0;
+            SetPackageSwapHook([&](const std::string&) {
+                if (++steps == killAt)
+                    std::raise(SIGKILL);
+            });
+            report = RunTool(newRun).err;
+            return 0;
+        });
+        if (child.ExitCode == 0) { // a step beyond the last: the run wrote its package
+            EXPECT_TRUE(isNew(Entries(folder)));
+            EXPECT_GT(killAt, 20);
+            break;
+        }
+        RecoverPackageFolder(folder.toStdString());
+        const auto after = Entries(folder);
+        EXPECT_TRUE(after == old || isNew(after));
+        killedOld += after == old;
+        killedNew += isNew(after);
+        if (killAt % 5 == 0) { // the tool's own run puts the folder right before its write
+            QDir(folder).removeRecursively();
+            ASSERT_EQ(RunTool(oldRun).code, 0);
+            RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string&) {
+                SetPackageSwapHook([&, steps = 0](const std::string&) mutable {
+                    if (++steps == killAt)
+                        std::raise(SIGKILL);
+                });
+                RunTool(newRun);
+                return 0;
+            });
+            const TToolRun next = RunTool({"--variants", "1", "--out", folder.toStdString()});
+            EXPECT_EQ(next.code, 0) << next.err;
+            EXPECT_EQ(Entries(folder).size(), 4u);
+            EXPECT_EQ(FileBytes(folder + "/answers.csv").toStdString(), next.out);
+        }
+    }
+    EXPECT_GT(killedOld, 0);
+    EXPECT_GT(killedNew, 0);
 }
 
 } // namespace

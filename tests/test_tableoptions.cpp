@@ -4,8 +4,10 @@
 #include "cyrillic.h"
 #include "toolrun.h"
 
+#include "core/translate.h"
 #include "files/translations.h"
 #include "filesizelimit.h"
+#include "pdfpages.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +17,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -89,9 +95,11 @@ TEST(TableOptions, EveryNumberIsReadByOneRule) {
         {{"--variants", "2", "--out", "d", "--seed", "-1"}, "--seed: «-1» — вне диапазона"},
         // One range, one wording, whichever end is passed.
         {{"--dynamics", "--delta", "0"},
-         "--delta: «0» — вне диапазона (число больше 0 и меньше 1)"},
+         "--delta: «0» — вне диапазона (число не меньше 1e-06 и меньше 1)"},
+        {{"--dynamics", "--delta", "9.99e-7"},
+         "--delta: «9.99e-7» — вне диапазона (число не меньше 1e-06 и меньше 1)"},
         {{"--dynamics", "--delta", "1"},
-         "--delta: «1» — вне диапазона (число больше 0 и меньше 1)"},
+         "--delta: «1» — вне диапазона (число не меньше 1e-06 и меньше 1)"},
     };
     for (const TCase& c : cases) {
         const std::string refusal = Refusal(c.args);
@@ -342,6 +350,120 @@ TEST(TableOptions, ManPageAndUsageListEveryOptionWithItsRange) {
     UseLanguage(SourceLanguage(), {}, false);
 }
 
+// A value each of these options takes (the folder --out names in `out`).
+std::string SampleValue(std::string_view name, const std::string& out) {
+    const std::vector<std::pair<std::string, std::string>> samples = {
+        {"--plan", "p.png"},         {"--gif", "g.gif"},  {"--plans", "q.png"}, {"--phi", "30"},
+        {"--synthesize", "1.5,0.8"}, {"--variants", "1"}, {"--delta", "0.1"},   {"--out", out},
+        {"--note", "n.odt"},         {"--check", "c.csv"}};
+    for (const auto& [option, value] : samples)
+        if (option == name)
+            return value;
+    ADD_FAILURE() << "no sample value for " << name;
+    return "";
+}
+
+// A command line that asks for the mode: its option and a value it takes.
+std::vector<std::string> ModeArgs(const TTableMode& mode, const std::string& out) {
+    std::vector<std::string> args;
+    if (!mode.Option.Name.empty()) {
+        args.emplace_back(mode.Option.Name);
+        if (mode.Option.Kind != TOptionKind::Flag)
+            args.push_back(SampleValue(mode.Option.Name, out));
+    }
+    return args;
+}
+
+// The options a mode's synopsis shows as needed are the ones its check refuses to run without:
+// each one left out is refused naming it, and with them all the mode runs (so the check needs
+// no other).
+TEST(TableOptions, EachModeNeedsWhatItsSynopsisSays) {
+    QTemporaryDir temp;
+    const std::string out = temp.filePath("v").toStdString();
+    const auto sample = [&](std::string_view name) { return SampleValue(name, out); };
+    for (const TTableMode& mode : TableModes()) {
+        const std::vector<std::string> base = ModeArgs(mode, out);
+        std::vector<const TTableOption*> needed;
+        for (const TTableOption& row : TableOptions())
+            if (row.Needs & ModeBit(mode.Id))
+                needed.push_back(&row);
+        std::vector<std::string> all = base;
+        for (const TTableOption* row : needed) {
+            all.emplace_back(row->Name);
+            all.push_back(sample(row->Name));
+        }
+        EXPECT_EQ(Refusal(all), "") << all[0];
+        for (const TTableOption* left : needed) {
+            std::vector<std::string> args = base;
+            for (const TTableOption* row : needed)
+                if (row != left) {
+                    args.emplace_back(row->Name);
+                    args.push_back(sample(row->Name));
+                }
+            EXPECT_NE(Refusal(args).find(left->Name), std::string::npos)
+                << all[0] << " without " << left->Name << ": " << Refusal(args);
+        }
+    }
+}
+
+// An option with a few choices names them, as its line of the usage does, when it refuses a
+// value; each choice named is taken.
+TEST(TableOptions, RefusalsNameTheChoicesTheUsageLists) {
+    const std::string usage = TableUsage();
+    for (const TTableOption& row : TableOptions()) {
+        if (!row.Choices)
+            continue;
+        const std::string choices = row.Choices();
+        EXPECT_NE(usage.find(std::string(row.Name) + " " + std::string(row.Value) + ": " +
+                             TableText(row.Usage) + ": " + choices),
+                  std::string::npos)
+            << row.Name;
+        const TTableMode* mode = nullptr;
+        for (const TTableMode& m : TableModes())
+            if (!mode && (row.Modes & ModeBit(m.Id)) && m.Id != TModeId::Steps)
+                mode = &m;
+        ASSERT_TRUE(mode) << row.Name;
+        const std::string name(row.Name);
+        // The mode with what it needs, and the option.
+        const auto args = [&](const std::string& value) {
+            std::vector<std::string> line = ModeArgs(*mode, "v");
+            for (const TTableOption& needed : TableOptions())
+                if (needed.Needs & ModeBit(mode->Id)) {
+                    line.emplace_back(needed.Name);
+                    line.push_back(SampleValue(needed.Name, "v"));
+                }
+            line.push_back(name);
+            line.push_back(value);
+            return line;
+        };
+        // Each choice, one of the list "a, b или c" (a pair of them for a pair).
+        std::string rest = choices;
+        const std::string orWord = Translate("RichagTable", " или ");
+        for (std::size_t at; (at = rest.find(orWord)) != std::string::npos;)
+            rest.replace(at, orWord.size(), ", ");
+        std::vector<std::string> items;
+        for (std::size_t at; (at = rest.find(", ")) != std::string::npos; rest.erase(0, at + 2))
+            items.push_back(rest.substr(0, at));
+        items.push_back(rest);
+        // A value of the option's kind that is none of them is refused naming each.
+        std::string bad = "x,y";
+        for (long long n = row.Range.WholeLow; row.Kind == TOptionKind::Integer; ++n)
+            if (std::find(items.begin(), items.end(), std::to_string(n)) == items.end()) {
+                bad = std::to_string(n);
+                break;
+            }
+        const std::string refusal = Refusal(args(bad));
+        for (const std::string& item : items)
+            EXPECT_NE(refusal.find(item), std::string::npos) << refusal;
+        for (const std::string& item : items) {
+            const std::string value = row.Value == "NAME,NAME"
+                                          ? item + "," + (item == items[0] ? items[1] : items[0])
+                                          : item;
+            EXPECT_EQ(Refusal(args(value)), "") << name << " " << value;
+        }
+    }
+}
+
 // An empty name is the usage error every option that names a file gives.
 TEST(TableOptions, EmptyNamesAreUsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
@@ -395,6 +517,61 @@ TEST(TableProgram, OnlyItsOwnWordsAndAFullStandardOutputFails) {
     }
 }
 
+// The built program under a file-size limit: every writing mode fails with the reason and
+// leaves nothing it made (no frames folder, no scratch folder, no package folder); without a
+// display for the platform asked for, the modes that need it say so and leave nothing either.
+TEST(TableProgram, FileSizeLimitAndNoDisplayFailWithTheReasonAndLeaveNothing) {
+    const auto run = [](const QStringList& args, const QString& platform, rlim_t limit) {
+        QTemporaryDir temp;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", platform);
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.setWorkingDirectory(temp.path());
+        tool.setStandardOutputFile(QProcess::nullDevice());
+        tool.setChildProcessModifier([limit] {
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+        });
+        tool.start(RICHAG_TABLE_PROGRAM, args);
+        EXPECT_TRUE(tool.waitForFinished(300000));
+        const int code = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        const QStringList left =
+            QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return std::make_tuple(code, tool.readAllStandardError().toStdString(), left);
+    };
+    const QStringList writers[] = {
+        {"--plan", "p.png"},
+        {"--plans", "q.pdf", "--phi", "10"},
+        {"--gif", "g.gif", "--frames-per-turn", "4"},
+        {"--frames", "fr", "--steps", "2", "--width", "200", "--height", "200"},
+        {"--variants", "2", "--out", "v"},
+        {"--synthesize", "1.5,0.8", "--save", "s.richag"},
+    };
+    for (const QStringList& args : writers) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        // A set is a few hundred bytes: 100 stops it, as 4 KiB stops every picture.
+        const auto [code, err, left] =
+            run(args, "offscreen", args.contains("--synthesize") ? 100 : 4096);
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(err.find("файл слишком велик для диска"), std::string::npos) << err;
+        EXPECT_EQ(left, QStringList{});
+    }
+    // The GIF and the frames are drawn without the platform's help, and are written.
+    for (const QStringList& args : std::vector<QStringList>(writers, writers + 5)) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const auto [code, err, left] = run(args, "xcb", RLIM_INFINITY);
+        const bool drawnAlone = args.contains("--gif") || args.contains("--frames");
+        EXPECT_EQ(code, drawnAlone ? 0 : 1);
+        if (!drawnAlone) {
+            EXPECT_EQ(err.rfind("richag-table: рисование не запускается: ", 0), 0u) << err;
+            EXPECT_EQ(left, QStringList{});
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -412,8 +589,109 @@ TChildResult RunToolWithoutRoot(const std::vector<std::string>& args) {
 
 } // namespace
 
+// A flag before --lang does not take it as its value, and a list takes exactly its count.
+TEST(TableOptions, FlagsLeaveLangAloneAndListsTakeTheirCount) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--summary", "--lang", "en", "--bogus"},
+          {"--forces", "--no-gravity", "--lang", "en", "--bogus"},
+          {"--crop", "--lang=en", "--gif", "g.gif", "--bogus"}}) {
+        SCOPED_TRACE(args.front());
+        const TToolRun run = RunTool(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(Lines(run.err).at(0), "richag-table: --bogus: unknown option");
+    }
+    UseLanguage(SourceLanguage(), {}, false);
+    const std::pair<std::vector<std::string>, int> lists[] = {
+        {{"--forces", "--mass", "1,2,3,4,5"}, 0}, {{"--forces", "--mass", "1,2,3,4,5,6"}, 2},
+        {{"--forces", "--mass", "1,2,3,4"}, 2},   {{"--forces", "--mass", "1,2,3,4,5,"}, 2},
+        {{"--forces", "--inertia", "1,2,3"}, 0},  {{"--forces", "--inertia", "1,2,3,4"}, 2},
+        {{"--forces", "--inertia", "1,2"}, 2},
+    };
+    for (const auto& [args, code] : lists) {
+        SCOPED_TRACE(args.back());
+        EXPECT_EQ(RunTool(args).code, code);
+    }
+}
+
+// A folder the run may not write into is refused for --out and --frames alike, whether it is
+// there without rights or cannot be made inside one, and each with its own reason; nothing is
+// made.
+TEST(TableOptions, FoldersWithoutRightsAreRefusedWithTheirReason) {
+    QTemporaryDir temp;
+    const std::string locked = temp.filePath("locked").toStdString();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(locked)));
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(locked),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--variants", "1", "--out", locked}, "--out: нельзя писать в «" + locked + "»"},
+        {{"--variants", "1", "--out", locked + "/new"},
+         "--out: нельзя писать в «" + locked + "/new»"},
+        {{"--steps", "1", "--frames", locked}, "--frames: нельзя писать в «" + locked + "»"},
+        {{"--steps", "1", "--frames", locked + "/new/deeper"},
+         "--frames: нельзя писать в «" + locked + "/new/deeper»"},
+    };
+    for (const auto& [args, refused] : cases) {
+        SCOPED_TRACE(args.back());
+        const TChildResult child = RunToolWithoutRoot(args);
+        EXPECT_EQ(child.ExitCode, 1);
+        EXPECT_EQ(child.Report, "richag-table: " + refused + ": доступ запрещён\n");
+    }
+    EXPECT_TRUE(QDir(QString::fromStdString(locked)).isEmpty());
+}
+
 // Every message of a run speaks the run's language: Russian without --lang, English with
 // --lang en (no Cyrillic letter at all, the usage after a bad option included).
+// The rule of the languages: the drawings and sheets a run writes speak its language, every
+// script and unit of them; the data (the standard output, the sets, the answer key) is the same
+// in every language.
+TEST(TableOptions, DrawingsAndSheetsSpeakTheRunsLanguageAndDataIsTheSameInEach) {
+    QTemporaryDir temp;
+    std::map<std::string, std::string> data[2];
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "in English" : "in Russian");
+        const std::string language = english ? "en" : "ru";
+        const std::string dir = temp.filePath(QString::fromStdString(language)).toStdString();
+        const auto read = [](const std::string& file) {
+            QFile in(QString::fromStdString(file));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file;
+            return in.readAll().toStdString();
+        };
+        ASSERT_EQ(RunTool({"--lang", language, "--plan", dir + "-plan.svg", "--unit", "dm"}).code,
+                  0);
+        ASSERT_EQ(RunTool({"--lang", language, "--plans", dir + "-plans.svg", "--phi", "30"}).code,
+                  0);
+        const TToolRun variants = RunTool({"--lang", language, "--variants", "1", "--out", dir});
+        ASSERT_EQ(variants.code, 0) << variants.err;
+        const std::string plan = read(dir + "-plan.svg");
+        const std::string plans = read(dir + "-plans.svg");
+        const std::string sheet =
+            ReadPdfPage(QString::fromStdString(dir + "/variant-01.pdf")).Text.toStdString();
+        const std::string answers =
+            ReadPdfPage(QString::fromStdString(dir + "/answers.pdf")).Text.toStdString();
+        if (english) {
+            for (const std::string* drawn : {&plan, &plans, &sheet, &answers})
+                EXPECT_FALSE(HasCyrillic(*drawn)) << *drawn;
+            EXPECT_NE(plans.find("length unit"), std::string::npos);
+            EXPECT_NE(sheet.find("H, dm"), std::string::npos) << sheet;
+        } else {
+            EXPECT_NE(plans.find("единица длины — м"), std::string::npos);
+            EXPECT_NE(plan.find(" дм<"), std::string::npos);
+            EXPECT_NE(sheet.find("Ход H, дм"), std::string::npos) << sheet;
+            for (const char* latin : {", dm", ", kg", " в dm", "— m"})
+                for (const std::string* drawn : {&plans, &sheet, &answers})
+                    EXPECT_EQ(drawn->find(latin), std::string::npos) << latin << "\n" << *drawn;
+        }
+        data[english]["stdout"] = variants.out;
+        data[english]["summary"] = RunTool({"--lang", language, "--summary"}).out;
+        data[english]["forces"] = RunTool({"--lang", language, "--forces", "--every", "90"}).out;
+        for (const char* file : {"/answers.csv", "/variant-01.richag"})
+            data[english][file] = read(dir + file);
+    }
+    EXPECT_EQ(data[0], data[1]);
+    UseLanguage(SourceLanguage(), {}, false);
+}
+
 TEST(TableOptions, MessagesSpeakTheRunsLanguage) {
     QTemporaryDir temp;
     const std::string dir = temp.path().toStdString();

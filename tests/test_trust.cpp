@@ -37,6 +37,18 @@ TEST(Trust, OneReasonForLengthsBeyondDoublePrecision) {
         {"default", [](TLinkageDims&) {}, {}},
         {"zero lengths do not count", [](TLinkageDims& d) { d.a = d.b = d.d = d.L1 = 0; }, {}},
         {"a million apart", [](TLinkageDims& d) { d.L1 = 1e6; }, {}},
+        {"exactly a million apart",
+         [](TLinkageDims& d) {
+             d.a = 1;
+             d.L1 = 1e6;
+         },
+         {}},
+        {"just over a million apart",
+         [](TLinkageDims& d) {
+             d.a = 1;
+             d.L1 = 1.000001e6;
+         },
+         {"L1 больше a более чем в миллион раз"}},
         {"crank of 1e38", [](TLinkageDims& d) { d.L1 = 1e38; }, {"L1 больше b", "ненадёжен"}},
         {"tiny offset", [](TLinkageDims& d) { d.a = 1e-7; }, {"d больше a"}},
         {"not finite",

@@ -269,14 +269,17 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
         ++modes;
         std::vector<std::string> args = {std::string(mode.Option.Name)};
         if (mode.Option.Kind == TOptionKind::File)
-            args.push_back(mode.Id == TModeId::Check ? values : file);
+            args.push_back(mode.Id == TModeId::Note    ? dir.filePath("note.odt").toStdString()
+                           : mode.Id == TModeId::Check ? values
+                                                       : file);
         if (mode.Id == TModeId::Plans)
             args.insert(args.end(), {"--phi", "10"});
         if (mode.Id == TModeId::Dynamics)
             args.insert(args.end(), {"--delta", "0.05"});
         args.insert(args.end(), {"--every", "90", "--rpm", c.Text});
-        if (mode.Id == TModeId::Plans || mode.Id == TModeId::Check)
-            args.erase(args.end() - 4, args.end() - 2); // the plans and the check take no --every
+        // The plans, the note and the check take no --every.
+        if (mode.Id == TModeId::Plans || mode.Id == TModeId::Note || mode.Id == TModeId::Check)
+            args.erase(args.end() - 4, args.end() - 2);
         SCOPED_TRACE(mode.Option.Name);
         std::ostringstream out, err;
         const int status = RichagTableMain(args, out, err);
@@ -292,7 +295,7 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
                 << err.str();
         }
     }
-    EXPECT_EQ(modes, 6);
+    EXPECT_EQ(modes, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(

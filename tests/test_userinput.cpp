@@ -77,7 +77,9 @@ TEST(NumberRead, RefusesOutsideTheRangeNamingTheCaptionAndTheRange) {
     EXPECT_EQ(ReadTypedNumber("11", "k", k), 11);
     EXPECT_THROW(ReadTypedNumber("1", "δ", FluctuationRange), Exception);
     EXPECT_THROW(ReadTypedNumber("0", "δ", FluctuationRange), Exception);
-    EXPECT_EQ(FluctuationRange.Described(','), "больше 0 и меньше 1");
+    EXPECT_THROW(ReadTypedNumber("9,99e-7", "δ", FluctuationRange), Exception);
+    EXPECT_EQ(ReadTypedNumber("1e-6", "δ", FluctuationRange), 1e-6);
+    EXPECT_EQ(FluctuationRange.Described(','), "не меньше 1e-06 и меньше 1");
     EXPECT_EQ(CrankSpeedRange.Described(','), "от 0,01 до 1000000");
 }
 
@@ -202,7 +204,9 @@ TEST(GivenValues, EachRowIsItsOwnMember) {
             EXPECT_EQ(GivenValue(params, other), other == row ? 7 : 0);
     }
     EXPECT_EQ(ParseWorkingStroke("decreasing"), TWorkingStroke::Decreasing);
-    EXPECT_FALSE(ParseWorkingStroke("fast"));
+    // A code is the whole word: no prefix of one, nor one with more after it.
+    for (const char* code : {"fast", "", "s", "slo", "slowly", "increasing ", "Slow"})
+        EXPECT_FALSE(ParseWorkingStroke(code)) << code;
     for (const TWorkingStrokeInfo& stroke : WorkingStrokes)
         EXPECT_EQ(ParseWorkingStroke(stroke.Code), stroke.Stroke);
 }

@@ -60,10 +60,11 @@ TEST(Variants, SameSeedSameVariantsEachWithinTheRanges) {
         EXPECT_GE(f.Stroke, ranges.H.Min);
         EXPECT_LE(f.Stroke, ranges.H.Max);
         EXPECT_LE(f.MaxPressureAngle, ranges.MaxPressureAngle);
-        for (int d = 0; d < VariantDimCount; ++d) {
-            const double value = std::stod(v.Texts[int(VariantDimField(TVariantDim(d)))]);
-            EXPECT_GE(value, ranges.Dims[d].Min - 1e-9) << VariantDimName(TVariantDim(d));
-            EXPECT_LE(value, ranges.Dims[d].Max + 1e-9) << VariantDimName(TVariantDim(d));
+        for (const TDimension d : DrawnDimensions) {
+            const TDimensionInfo& row = DimensionInfo(d);
+            const double value = std::stod(v.Texts[int(row.Field)]);
+            EXPECT_GE(value, ranges.Dims[int(d)].Min - 1e-9) << row.Name;
+            EXPECT_LE(value, ranges.Dims[int(d)].Max + 1e-9) << row.Name;
         }
     }
     EXPECT_EQ(distinct.size(), 12u);
@@ -88,7 +89,7 @@ TEST(Variants, StopsWhenToldAndRefusesRangesWithoutALinkage) {
     }
 
     TVariantRanges bad;
-    bad.Dims[int(TVariantDim::L3)] = {3, 2, 0.1};
+    bad.Dims[int(TDimension::L3)] = {3, 2, 0.1};
     EXPECT_THROW(CheckVariantRanges(bad), EVariantError);
     bad = {};
     bad.Delta = 1;
@@ -143,12 +144,12 @@ TEST(Variants, RefusesRangesBeyondTheLimitsEveryReaderApplies) {
          "«a»"},
         {"a length minimum of 0",
          [](TVariantRanges& r) {
-             r.Dims[int(TVariantDim::L2)] = {0, 2, 0.1};
+             r.Dims[int(TDimension::L2)] = {0, 2, 0.1};
          },
          "L2"},
         {"a length the field cannot hold",
          [](TVariantRanges& r) {
-             r.Dims[int(TVariantDim::L22)] = {7, 1e39, 1e33};
+             r.Dims[int(TDimension::L22)] = {7, 1e39, 1e33};
          },
          "«L22»"},
     };
@@ -177,8 +178,8 @@ TEST(Variants, RefusesRangesBeyondTheLimitsEveryReaderApplies) {
 TEST(Variants, NoVariantWhoseGivenValuesASetWouldRefuse) {
     TVariantRanges metres;
     for (TRange& range : metres.Dims)
-        if (&range != &metres.Dims[int(TVariantDim::Lambda)] &&
-            &range != &metres.Dims[int(TVariantDim::Fi0)])
+        if (&range != &metres.Dims[int(TDimension::Lambda)] &&
+            &range != &metres.Dims[int(TDimension::Fi0)])
             range = {range.Min * 150, range.Max * 150, range.Step * 150};
     metres.H = {metres.H.Min * 150, metres.H.Max * 150, 0};
     metres.Unit = TLengthUnit::Metre;
@@ -213,14 +214,14 @@ TEST(Variants, DrawCases) {
     // Narrow ranges: three sets of dimensions make three different variants, never one twice,
     // and a fourth is refused with the reason.
     TVariantRanges narrow;
-    narrow.Dims[int(TVariantDim::a)] = {5, 5, 0};
-    narrow.Dims[int(TVariantDim::L1)] = {2, 2, 0};
-    narrow.Dims[int(TVariantDim::L2)] = {2, 2, 0};
-    narrow.Dims[int(TVariantDim::L3)] = {9, 9, 0};
-    narrow.Dims[int(TVariantDim::L22)] = {8, 8, 0};
-    narrow.Dims[int(TVariantDim::d)] = {-10, -10, 0};
-    narrow.Dims[int(TVariantDim::b)] = {0.5, 0.5, 0};
-    narrow.Dims[int(TVariantDim::Lambda)] = {54, 56, 1};
+    narrow.Dims[int(TDimension::a)] = {5, 5, 0};
+    narrow.Dims[int(TDimension::L1)] = {2, 2, 0};
+    narrow.Dims[int(TDimension::L2)] = {2, 2, 0};
+    narrow.Dims[int(TDimension::L3)] = {9, 9, 0};
+    narrow.Dims[int(TDimension::L22)] = {8, 8, 0};
+    narrow.Dims[int(TDimension::d)] = {-10, -10, 0};
+    narrow.Dims[int(TDimension::b)] = {0.5, 0.5, 0};
+    narrow.Dims[int(TDimension::Lambda)] = {54, 56, 1};
     const auto three = MakeVariants(narrow, 3, 4);
     ASSERT_TRUE(three);
     std::set<TRichagTexts> distinct;

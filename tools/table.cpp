@@ -6,17 +6,22 @@
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
+#include "analysis/trust.h"
+#include "analysis/userinput.h"
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/language.h"
 #include "core/present.h"
 #include "core/translate.h"
 #include "files/bmp.h"
+#include "files/dimensionset.h"
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
 #include "picture/exportformats.h"
 #include "picture/motionplansdrawing.h"
+#include "picture/note.h"
 #include "picture/picture.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
@@ -35,11 +40,75 @@
 
 namespace {
 
-// The usage's lines of every mode.
+// "1.5 ГиБ": a count of bytes in binary gigabytes.
+std::string Gibibytes(double bytes) {
+    return FillText(Translate("RichagTable", "%1 ГиБ"),
+                    {PresentNumber(bytes / double(PictureMemoryBudget), TUse::Estimate)});
+}
+
+// The plan's size when neither side is given.
+constexpr int DefaultWidth = 1000;
+constexpr int DefaultHeight = 750;
+
+// The width the usage's lines are wrapped at.
+constexpr std::size_t UsageWidth = 100;
+
+// "--phi DEG", "[--rpm N]", "[--at K:FIELD=TEXT ...]": an option in a mode's synopsis.
+std::string SynopsisItem(const TTableOption& row, TModeId mode) {
+    std::string item(row.Name);
+    if (!row.Value.empty())
+        item += " " + std::string(row.Value);
+    if (row.Repeats)
+        item += " ...";
+    return (row.Needs & ModeBit(mode)) ? item : "[" + item + "]";
+}
+
+// A mode's synopsis from the rows: its own option, then every option that the mode takes (the
+// given values' options as [FORCES]), the fields' texts last; wrapped under its first word.
+std::string ModeSynopsis(const TTableMode& mode) {
+    std::vector<std::string> items;
+    if (!mode.Option.Name.empty())
+        items.push_back(std::string(mode.Option.Name) +
+                        (mode.Option.Value.empty() ? "" : " " + std::string(mode.Option.Value)));
+    bool forces = false;
+    for (const TTableOption& row : TableOptions()) {
+        if (!(row.Modes & ModeBit(mode.Id)) || row.Modes == AllModes)
+            continue;
+        if (row.Forces) {
+            if (!forces)
+                items.push_back("[FORCES]");
+            forces = true;
+            continue;
+        }
+        items.push_back(SynopsisItem(row, mode.Id));
+    }
+    if (FieldModes & ModeBit(mode.Id))
+        items.push_back("[--FIELD=TEXT ...]");
+    const std::string first = "       richag-table";
+    const std::string indent(first.size() + 1, ' ');
+    std::string lines = first;
+    std::size_t length = lines.size();
+    for (const std::string& item : items) {
+        if (length + 1 + item.size() > UsageWidth) {
+            lines += "\n" + indent + item;
+            length = indent.size() + item.size();
+        } else {
+            lines += " " + item;
+            length += 1 + item.size();
+        }
+    }
+    return lines + "\n";
+}
+
+// Each mode's synopsis and what it does (where the plans say their size at start, %1, and the
+// formats they are written in, %2).
 std::string ModesUsage() {
     std::string lines;
     for (const TTableMode& mode : TableModes())
-        lines += TableText(mode.Usage);
+        lines += ModeSynopsis(mode) +
+                 FillText(TableText(mode.Usage),
+                          {std::to_string(DefaultWidth) + " x " + std::to_string(DefaultHeight),
+                           ExportExtensionsText()});
     return lines;
 }
 
@@ -51,8 +120,9 @@ std::string FieldNamesLine() {
     return line + "\n";
 }
 
-// "  --every DEG: градусы кривошипа между строками (число больше 0.001 и не больше 360)": a line
-// for each option from its row, and for each mode whose option takes a number.
+// "  --rpm N: частота вращения кривошипа ... (число от 0.01 до 1000000; без него — 60)": a line
+// for each option from its row (what it does, its choices, its range, what it is without it),
+// and for each mode whose option takes a number.
 std::string OptionsUsage() {
     std::string lines = Translate(
         "RichagTable", "ПАРАМЕТРЫ (число пишется просто: цифры, «-» впереди, «.», порядок)\n");
@@ -61,11 +131,19 @@ std::string OptionsUsage() {
         if (!row.Value.empty())
             text += " " + std::string(row.Value);
         text += ": " + TableText(row.Usage);
-        if (row.Kind == TOptionKind::Integer || row.Kind == TOptionKind::Real) {
-            const std::string range = row.Range.Text(row.Kind == TOptionKind::Integer);
-            if (!range.empty())
-                text += " (" + range + ")";
-        }
+        if (row.Choices)
+            text += ": " + row.Choices();
+        std::vector<std::string> notes;
+        const std::string range = row.Range.Text(row.Kind == TOptionKind::Integer);
+        if (row.Kind == TOptionKind::Integer || row.Kind == TOptionKind::Real)
+            notes.push_back(range);
+        else if (row.Kind == TOptionKind::Text && !range.empty())
+            notes.push_back(FillText(Translate("RichagTable", "каждое — %1"), {range}));
+        if (row.Default)
+            notes.push_back(FillText(Translate("RichagTable", "без него — %1"), {row.Default()}));
+        std::erase(notes, std::string());
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            text += (i == 0 ? " (" : "; ") + notes[i] + (i + 1 == notes.size() ? ")" : "");
         lines += text + "\n";
     };
     for (const TTableMode& mode : TableModes())
@@ -76,14 +154,17 @@ std::string OptionsUsage() {
     return lines;
 }
 
-// "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (below)": the options of
-// the table of given values, then gravity's and the working stroke's.
+// "  FORCES: --mass, --inertia, --resistance, --no-gravity, --working (ниже)": the options of
+// the force sheet's given values, from their rows.
 std::string ForcesLine() {
     std::string line = "  FORCES:";
-    for (int row = 0; row < GivenValueCount; ++row)
-        if (GivenValueOptionList(GivenValues[row].Option).front() == row)
-            line += " " + std::string(GivenValues[row].Option) + ",";
-    return line + Translate("RichagTable", " --no-gravity, --working (ниже)\n");
+    std::string separator = " ";
+    for (const TTableOption& row : TableOptions())
+        if (row.Forces) {
+            line += separator + std::string(row.Name);
+            separator = ", ";
+        }
+    return line + Translate("RichagTable", " (ниже)") + "\n";
 }
 
 } // namespace
@@ -92,15 +173,15 @@ std::string TableUsage() {
     return Translate("RichagTable",
                      "использование: richag-table [--help | --version] [--lang LANG]\n") +
            ModesUsage() + FieldNamesLine() + ForcesLine() +
-           Translate(
-               "RichagTable",
-               "  --params SET читает набор размеров в любом режиме, кроме --variants; параметры\n"
-               "  командной строки главнее него, где бы ни стояли. Один режим за запуск; "
-               "параметр,\n"
-               "  которого режим не принимает, отвергается. GIF, серия --frames или план PNG,\n"
-               "  пикселям которых нужно больше 1 ГиБ памяти, отвергаются до начала: 8 байт на\n"
-               "  пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра, хранимых до записи\n"
-               "  файла\n") +
+           FillText(Translate("RichagTable",
+                              "  Один режим за запуск; параметр, которого режим не принимает, "
+                              "отвергается. GIF, серия\n"
+                              "  --frames или план PNG, пикселям которых нужно больше %1 памяти, "
+                              "отвергаются до\n"
+                              "  начала: 8 байт на пиксель картинки, а для GIF ещё 3 на пиксель "
+                              "каждого кадра,\n"
+                              "  хранимых до записи файла\n"),
+                    {Gibibytes(double(PictureMemoryBudget))}) +
            OptionsUsage();
 }
 
@@ -108,12 +189,6 @@ const char* const TableHeader = "step,status,Fi,strip_max,strip_position,O_x,O_y
                                 "B_x,B_y,S_x,S_y,C_x,C_y,theta,Bx,By,mu,eps,messages";
 
 namespace {
-
-// "1.5 ГиБ": a count of bytes in binary gigabytes.
-std::string Gibibytes(double bytes) {
-    return FillText(Translate("RichagTable", "%1 ГиБ"),
-                    {PlainReal(bytes / double(PictureMemoryBudget), 3)});
-}
 
 // A picture of the run: at least a pixel either way, and its pixels within the budget. `what`
 // names the picture (a marked text, said as "для %1": "для кадра"), `bytes` is what its pixels
@@ -134,13 +209,15 @@ void CheckPicture(const std::string& option, const char* what, long long width, 
         return;
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (frames)
-        throw TUsageError(FillText(
-            Translate("RichagTable", "%1: для %2 из %3 кадров по %4 пикселей нужно %5 "
-                                     "памяти, больше допустимого 1 ГиБ (%6)"),
-            {option, picture, std::to_string(frames), size, Gibibytes(bytes), TableText(how)}));
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: для %2 из %3 кадров по %4 пикселей нужно %5 "
+                                              "памяти, больше допустимого %7 (%6)"),
+                     {option, picture, std::to_string(frames), size, Gibibytes(bytes),
+                      TableText(how), Gibibytes(double(PictureMemoryBudget))}));
     throw TUsageError(FillText(Translate("RichagTable", "%1: для %2 в %3 пикселей нужно %4 "
-                                                        "памяти, больше допустимого 1 ГиБ (%5)"),
-                               {option, picture, size, Gibibytes(bytes), TableText(how)}));
+                                                        "памяти, больше допустимого %6 (%5)"),
+                               {option, picture, size, Gibibytes(bytes), TableText(how),
+                                Gibibytes(double(PictureMemoryBudget))}));
 }
 
 } // namespace
@@ -252,9 +329,10 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
             const std::string frame = FrameName(*options.FramesDir, step);
             try {
                 WriteBmpFile(host.Picture.Image(), frame);
+            } catch (const EFCreateError& e) {
+                throw EToolFileFailure(FileFailureText(frame, e));
             } catch (const EWriteError& e) {
-                // The bare message would not say which file of the run failed.
-                throw Exception(frame + ": " + e.Message());
+                throw EToolFileFailure(FileFailureText(frame, e));
             }
         }
         WriteRow(out, step, host);
@@ -262,8 +340,6 @@ void RunTable(const TTableOptions& options, std::ostream& out) {
 }
 
 TPlanSize PlanSize(const TTableOptions& options) {
-    constexpr int DefaultWidth = 1000;
-    constexpr int DefaultHeight = 750;
     const auto scaled = [](long long side, int to, int from) {
         return static_cast<int>((side * to + from / 2) / from);
     };
@@ -311,7 +387,7 @@ void WriteDrawing(const TTableOptions& options, const TExportDrawing& drawing) {
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
-    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit,
+    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit, '.',
                                       ForceParamsOf(options, dims).Working));
 }
 
@@ -346,8 +422,8 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
     const auto application = HeadlessApplication();
     if (!options.PositionsGiven) {
         const double phi = Radians(*options.PhiDeg);
-        WriteDrawing(options,
-                     MotionPlansDrawing(dims, phi, options.Rpm, options.Unit, ScalesOf(options)));
+        WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit, '.',
+                                                 ScalesOf(options)));
         return;
     }
     const std::vector<TCoursePosition> positions = PositionsOf(options, dims);
@@ -357,7 +433,7 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
         std::vector<TExportDrawing> drawings;
         for (const TCoursePosition& position : positions) {
             drawings.push_back(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
-                                                  options.Unit, ScalesOf(options)));
+                                                  options.Unit, '.', ScalesOf(options)));
         }
         WriteFileSafely(options.OutputFile, WritePdfPages(drawings));
         for (const TCoursePosition& position : positions)
@@ -369,7 +445,7 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
         const std::string file = SheetFileName(options.OutputFile, position);
         WriteFileSafely(file,
                         format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
-                                                        options.Unit, ScalesOf(options))));
+                                                        options.Unit, '.', ScalesOf(options))));
         out << position.Name() << "," << DataCell(position.PhiDeg) << "," << file << "\n";
     }
 }
@@ -409,6 +485,27 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
         WriteDynamicsSummaryCsv(dynamics.Summary(), out);
 }
 
+// The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.
+void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
+    const auto application = HeadlessApplication();
+    // The note is written in the language of --lang, its drawings' texts too.
+    InstallTranslationsInApplication();
+    TNoteRequest request;
+    request.Dims = dims;
+    request.Unit = options.Unit;
+    request.Rpm = options.Rpm;
+    request.Given = ForceParamsOf(options, dims);
+    request.Delta = options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
+    request.DiscDiameter = options.SetDisc;
+    request.Phi = options.PhiDeg ? *options.PhiDeg * (std::numbers::pi / 180) : dims.Fi0;
+    request.Title = options.SetTitle.value_or(TNoteTitle{});
+    for (const TNoteTitleField& field : NoteTitleFields)
+        if (!(options.Title.*field.Member).empty())
+            request.Title.*field.Member = options.Title.*field.Member;
+    request.Date = QDate::currentDate();
+    WriteFileSafely(options.OutputFile, NoteBytes(request, *NoteFormatOf(options.OutputFile)));
+}
+
 void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     WriteKinematicsCsv(dims, RowsOf(options, dims), options.Rpm, options.Unit, out);
 }
@@ -425,6 +522,10 @@ void WriteSummary(const TTableOptions&, const TLinkageDims& dims, std::ostream& 
 // a row cannot be read (the verdicts of the others are still written).
 int RunCheck(const TTableOptions& options, std::ostream& out, std::ostream& err) {
     const TLinkageDims dims = AnalysisDims(options);
+    if (const std::optional<std::string> reason = DistrustReason(dims)) {
+        err << "richag-table: " << *reason << "\n";
+        return 1;
+    }
     const TFileRead read = ReadRegularFile(options.CheckFile, MaxCheckTableBytes);
     if (read.TooLarge)
         throw Exception(FillText(Translate("RichagTable", "%1: таблица больше %2 байт"),
@@ -456,6 +557,19 @@ int OnDims(const TTableOptions& options, std::ostream& out, std::ostream&) {
     return 0;
 }
 
+// An analysis the windows show only for dimensions they trust: refused here by the same rule,
+// with the same sentence, before anything is written.
+template <void (*Write)(const TTableOptions&, const TLinkageDims&, std::ostream&)>
+int OnTrustedDims(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    const TLinkageDims dims = AnalysisDims(options);
+    if (const std::optional<std::string> reason = DistrustReason(dims)) {
+        err << "richag-table: " << *reason << "\n";
+        return 1;
+    }
+    Write(options, dims, out);
+    return 0;
+}
+
 // The window's steps, their frames written into a folder made for them when missing.
 int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
     const std::vector<std::filesystem::path> made =
@@ -464,6 +578,12 @@ int RunSteps(const TTableOptions& options, std::ostream& out, std::ostream&) {
     try {
         RunTable(options, out);
     } catch (const Exception&) {
+        // A folder the run made holds nothing of a run that failed: its frames go with it.
+        if (!made.empty())
+            for (int step = 1; step <= options.Steps; ++step) {
+                std::error_code ignored;
+                std::filesystem::remove(FrameName(*options.FramesDir, step), ignored);
+            }
         RemoveEmptyFolders(made);
         throw;
     }
@@ -555,6 +675,15 @@ void SetPlanFile(TTableOptions& options, const TOptionValue& value) {
     options.OutputFile = value.Text;
 }
 
+void SetNoteFile(TTableOptions& options, const TOptionValue& value) {
+    if (!NoteFormatOf(value.Text))
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+            {value.Name, value.Text,
+             FillText(Translate("ExportFormats", " или %1"), {".pdf"}).insert(0, ".odt")}));
+    options.OutputFile = value.Text;
+}
+
 void SetNothing(TTableOptions&, const TOptionValue&) {}
 
 void SetCheckFile(TTableOptions& options, const TOptionValue& value) {
@@ -593,110 +722,83 @@ const std::vector<TTableMode>& TableModes() {
     using enum TOptionKind;
     static const std::vector<TTableMode> modes = {
         {Steps, ModeOption(Steps, "", Flag, "", "", SetNothing),
-         MarkText("RichagTable",
-                  "       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] "
-                  "[--sep C]\n"
-                  "                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] "
-                  "[--no-clear]\n"
-                  "  выводит строку CSV на каждый шаг; --frames записывает DIR/step-NNNNNN.bmp на "
-                  "каждом\n"
-                  "  шаге\n"),
-         CheckFrames, RunSteps},
+         MarkText("RichagTable", "  выводит строку CSV на каждый шаг\n"), CheckFrames, RunSteps},
         {Analysis, ModeOption(Analysis, "--analysis", Flag, "", "", SetNothing),
-         MarkText(
-             "RichagTable",
-             "       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]\n"
-             "  выводит положение, скорость и ускорение ползуна за один оборот кривошипа\n"),
-         nullptr, OnDims<WriteAnalysis>},
+         MarkText("RichagTable",
+                  "  выводит положение, скорость и ускорение ползуна за один оборот кривошипа\n"),
+         nullptr, OnTrustedDims<WriteAnalysis>},
         {Summary, ModeOption(Summary, "--summary", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
-             "       richag-table --summary [--FIELD=TEXT ...] [--sep C]\n"
              "  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент\n"
              "  изменения скорости, все углы, при которых достигается каждое крайнее положение, и\n"
              "  все развороты ползуна\n"),
-         nullptr, OnDims<WriteSummary>},
+         nullptr, OnTrustedDims<WriteSummary>},
         {Plan,
          ModeOption(Plan, "--plan", File, "FILE", MarkText("RichagTable", "файл плана"),
                     SetPlanFile),
-         MarkText(
-             "RichagTable",
-             "       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]\n"
-             "                    [--FIELD=TEXT ...]\n"
-             "  рисует план положений (N = 8, 12, 24 или 36) в FILE.png, FILE.svg или FILE.pdf,\n"
-             "  1000 x 750, если размер не задан; одна заданная сторона сохраняет отношение 4:3\n"),
-         CheckPlan, OnDims<WritePlan>},
+         MarkText("RichagTable", "  рисует план положений в FILE (%2), %1, если размер не задан;\n"
+                                 "  одна заданная сторона сохраняет отношение сторон\n"),
+         CheckPlan, OnTrustedDims<WritePlan>},
         {Gif,
          ModeOption(Gif, "--gif", File, "FILE", MarkText("RichagTable", "файл GIF"), SetOutputFile),
-         MarkText("RichagTable",
-                  "       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]\n"
-                  "                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]\n"
-                  "  делает один оборот кривошипа анимированным GIF размером с картинку; --crop "
-                  "обрезает\n"
-                  "  кадры по размаху механизма за оборот с полем 10 пикселей\n"),
+         MarkText("RichagTable", "  делает один оборот кривошипа анимированным GIF размером с "
+                                 "картинку; --crop обрезает\n"
+                                 "  кадры по размаху механизма за оборот с полем 10 пикселей\n"),
          CheckGif, OnDims<WriteTurnGif>},
         {Kinematics, ModeOption(Kinematics, "--kinematics", Flag, "", "", SetNothing),
          MarkText("RichagTable",
-                  "       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] "
-                  "[--FIELD=TEXT ...]\n"
                   "  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ\n"),
-         CheckRows, OnDims<WriteKinematics>},
+         CheckRows, OnTrustedDims<WriteKinematics>},
         {Plans,
          ModeOption(Plans, "--plans", File, "FILE", MarkText("RichagTable", "файл планов"),
                     SetPlanFile),
          MarkText(
              "RichagTable",
-             "       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]\n"
-             "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE.png, FILE.svg "
-             "или\n"
-             "  FILE.pdf (лист A4)\n"),
-         CheckPlans, OnDims<WriteMotionPlans>},
+             "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4;\n"
+             "  с --positions — лист на каждое положение: страница PDF или FILE-00, FILE-05p "
+             "...\n"),
+         CheckPlans, OnTrustedDims<WriteMotionPlans>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
-             "       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] "
-             "[--FIELD=TEXT ...]\n"
              "  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за\n"
              "  оборот\n"),
-         CheckRows, OnDims<WriteForces>},
+         CheckRows, OnTrustedDims<WriteForces>},
         {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
-             "       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] "
-             "[--FIELD=TEXT ...]\n"
              "  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый\n"
              "  угол\n"),
-         CheckDynamics, OnDims<WriteDynamics>},
+         CheckDynamics, OnTrustedDims<WriteDynamics>},
         {Synthesize,
          ModeOption(Synthesize, "--synthesize", Text, "K,H",
                     MarkText("RichagTable", "коэффициент изменения скорости и ход"), SetKH),
          MarkText(
              "RichagTable",
-             "       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]\n"
-             "  подбирает два размера (NAME: a b d L1 L2 L3; a,L2, если не заданы) по "
-             "коэффициенту\n"
-             "  изменения скорости K и ходу H, остальные не меняются; --save записывает набор\n"
-             "  размеров с ними\n"),
+             "  подбирает два размера (--free) по коэффициенту изменения скорости K и ходу H,\n"
+             "  остальные не меняются; --save записывает набор размеров с ними\n"),
          nullptr, RunSynthesizeMode},
         {Check,
          ModeOption(Check, "--check", File, "FILE",
                     MarkText("RichagTable", "таблица значений студента"), SetCheckFile),
          MarkText("RichagTable",
-                  "       richag-table --check FILE [--positions N] [--allowed PCT] "
-                  "[--show-values] [--delta D]\n"
-                  "                    [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]\n"
-                  "  проверяет значения студента (строки name,position,value; name: v_B v_C "
-                  "omega3\n"
-                  "  omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и пишет для "
-                  "каждого,\n"
-                  "  в пределах ли оно допустимой ошибки (within) или нет (beyond)\n"),
+                  "  проверяет значения студента в положениях (строки name,position,value; name:\n"
+                  "  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и\n"
+                  "  пишет для каждого, в пределах ли оно допустимой ошибки (within) или нет "
+                  "(beyond)\n"),
          nullptr, RunCheck},
+        {Note,
+         ModeOption(Note, "--note", File, "FILE", MarkText("RichagTable", "файл записки"),
+                    SetNoteFile),
+         MarkText("RichagTable", "  пишет пояснительную записку курсового проекта в FILE.odt или "
+                                 "FILE.pdf (A4)\n"),
+         nullptr, OnDims<WriteNote>},
         {Variants,
          ModeOption(Variants, "--variants", Integer, "N",
                     MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),
          MarkText(
              "RichagTable",
-             "       richag-table --variants N [--seed S] --out DIR [--ranges FILE]\n"
              "  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов\n"),
          CheckVariants, RunVariantsMode},
     };
@@ -710,11 +812,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         options = ParseTableOptions(args);
     } catch (const TUsageError& e) {
-        err << "richag-table: " << e.what() << "\n" << TableUsage();
+        // A value holding a line break or another control is shown escaped, on one line.
+        err << "richag-table: " << EscapedText(e.what()) << "\n" << TableUsage();
         return 2;
-    } catch (const TParamsFileError& e) {
-        err << "richag-table: " << e.what() << "\n";
-        return 1;
     }
     if (options.Help) {
         out << TableUsage();
@@ -725,12 +825,20 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 0;
     }
     try {
+        // Usage first, then files: the set is read once every option is known good.
+        ReadParamsFile(options);
         return options.Mode->Run(options, out, err);
+    } catch (const TParamsFileError& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const EAnalysisInput& e) {
         err << "richag-table: " << e.what() << "\n";
+    } catch (const EToolFileFailure& e) {
+        err << "richag-table: " << e.what() << "\n";
     } catch (const Exception& e) {
-        err << "richag-table: " << (options.OutputFile.empty() ? "" : options.OutputFile + ": ")
-            << ErrorBoxText(e.Message()) << "\n";
+        err << "richag-table: "
+            << (options.OutputFile.empty() ? ErrorBoxText(e.Message())
+                                           : FileFailureText(options.OutputFile, e))
+            << "\n";
     }
     return 1;
 }
@@ -740,6 +848,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // The run speaks the language its command line asks for from its first word on.
     UseLanguage(TableLanguage(args), {TableCatalog, SheetsCatalog}, false);
+    // Its messages quote numbers as its options take them, with "."; a host that runs it (a
+    // test) gets its own sign back afterwards.
+    SetRunDecimalSeparator('.');
+    // An application already running (a test's) draws in it too.
+    if (QCoreApplication::instance())
+        InstallTranslationsInApplication();
     int status = 1;
     try {
         status = RunCommand(args, out, err);
@@ -747,6 +861,7 @@ int RichagTableMain(const std::vector<std::string>& args, std::ostream& out, std
         // Whatever else fails is a failure of the run, never an abort.
         err << "richag-table: " << e.what() << "\n";
     }
+    SetRunDecimalSeparator('\0');
     // What was printed reached its file only if the stream took it to the last byte.
     out.flush();
     if (!out) {

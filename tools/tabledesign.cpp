@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/present.h"
 #include "files/dimensionset.h"
+#include "files/translations.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
 #include "toolfolders.h"
@@ -53,13 +54,13 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         if (!start.ParamsFile.empty())
             set = ReadDimensionSetFile(start.ParamsFile, start.Separator);
         set.Fields = StartTexts(start);
-        set.Fields[static_cast<int>(FreeDimField(request.Free[0]))] =
+        set.Fields[static_cast<int>(DimensionInfo(request.Free[0]).Field)] =
             WithSeparator(first, start.Separator);
-        set.Fields[static_cast<int>(FreeDimField(request.Free[1]))] =
+        set.Fields[static_cast<int>(DimensionInfo(request.Free[1]).Field)] =
             WithSeparator(second, start.Separator);
-        set.Trail = start.Trail;
-        const std::string pair =
-            std::string(FreeDimName(request.Free[0])) + ", " + FreeDimName(request.Free[1]);
+        set.Clear = start.Clear;
+        const std::string pair = std::string(DimensionInfo(request.Free[0]).Name) + ", " +
+                                 std::string(DimensionInfo(request.Free[1]).Name);
         set.DescriptionRu = "Синтез по K = " + PresentNumber(request.K, TUse::Data) +
                             " и H = " + PresentNumber(request.H, TUse::Data) + ": подобраны " +
                             pair + ".";
@@ -69,15 +70,15 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         try {
             WriteDimensionSetFile(set, design.SaveFile, start.Separator);
         } catch (const Exception& e) {
-            err << "richag-table: " << design.SaveFile << ": " << e.Message() << "\n";
+            err << "richag-table: " << FileFailureText(design.SaveFile, e) << "\n";
             return 1;
         }
     }
     if (!result.Message.empty())
         err << "richag-table: " << result.Message << "\n";
     out << "name,value\n"
-        << FreeDimName(request.Free[0]) << "," << first << "\n"
-        << FreeDimName(request.Free[1]) << "," << second << "\n"
+        << DimensionInfo(request.Free[0]).Name << "," << first << "\n"
+        << DimensionInfo(request.Free[1]).Name << "," << second << "\n"
         << "time_ratio," << PresentNumber(result.Figures.TimeRatio, TUse::Data) << "\n"
         << "stroke," << PresentNumber(result.Figures.Stroke, TUse::Data) << "\n";
     return 0;
@@ -91,7 +92,10 @@ std::unique_ptr<QGuiApplication> HeadlessApplication() {
     static int argc = 1;
     static char name[] = "richag-table";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    // The drawings and sheets speak the run's language.
+    InstallTranslationsInApplication();
+    return application;
 }
 
 int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err) {
@@ -100,9 +104,11 @@ int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& e
         const TVariantRanges ranges =
             design.RangesFile.empty() ? TVariantRanges{} : ReadVariantRangesFile(design.RangesFile);
         const auto variants = MakeVariants(ranges, design.Variants, design.Seed);
-        made = MakeFolderToWrite("--out", design.OutDir);
+        // The drawing's platform first: one that cannot start leaves no folder behind.
         const auto application = HeadlessApplication();
-        WriteVariantPackage(design.OutDir, *variants, ranges);
+        made = MakeFolderToWrite("--out", design.OutDir);
+        WriteVariantPackage(design.OutDir, *variants, ranges, {}, '.',
+                            design.Notes ? TPackageNotes::With : TPackageNotes::Without);
         out << VariantAnswersCsv(*variants, ranges);
     } catch (const EVariantError& e) {
         RemoveEmptyFolders(made);

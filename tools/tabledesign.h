@@ -23,21 +23,23 @@ std::unique_ptr<QGuiApplication> HeadlessApplication();
 struct TDesignOptions {
     double K = 0;
     double H = 0;
-    std::array<TFreeDim, 2> Free = {TFreeDim::a, TFreeDim::L2};
+    std::array<TDimension, 2> Free = TSynthesisRequest().Free;
     std::string SaveFile;   // --save: a dimension set with the found pair
     int Variants = 0;       // --variants N
     std::uint64_t Seed = 1; // --seed S
     std::string OutDir;     // --out DIR
     std::string RangesFile; // --ranges FILE
+    bool Notes = false;     // --notes: each variant's note beside the answer key
 };
 
 // The texts a run starts from (the window's defaults with the options' texts over them, read
-// with `Separator`), what --params named (--save keeps its interval) and the trail.
+// with `Separator`), what --params named (--save keeps its interval) and whether each step
+// starts on a clean picture.
 struct TDesignStart {
     std::vector<std::pair<TRichagField, std::string>> Fields;
     char Separator = '.';
     std::string ParamsFile;
-    bool Trail = true;
+    bool Clear = true; // each step starts on a clean picture
 };
 
 // --synthesize: "name,value" rows of the found pair and the achieved time_ratio and stroke;
@@ -47,6 +49,7 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
                   std::ostream& err);
 
 // --variants: writes the variants' sets, task sheets and answer key into --out (made when
-// missing) and prints the answer key. 1 with the reason on err when the ranges, the folder or a
-// file fail; the folders the run made are removed again while they are empty.
+// missing), with --notes each variant's explanatory note beside the key, and prints the key. 1 with
+// the reason on err when the ranges, the folder or a file fail; the folders the run made are
+// removed again while they are empty.
 int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& err);

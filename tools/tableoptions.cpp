@@ -4,7 +4,7 @@
 #include "analysis/synthesis.h"
 #include "core/convert.h"
 #include "core/language.h"
-#include "core/numberformat.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
 #include "model/limits.h"
@@ -19,12 +19,6 @@
 #include <locale.h>
 
 namespace {
-
-// A number of a range's text: whole numbers in full ("1000000"), others with their shortest
-// digits ("0.001").
-std::string RangeNumber(double value) {
-    return FormatNumber(value);
-}
 
 // Whether the text is written by the one rule: -?digits[.digits][(e|E)[+|-]digits], with at
 // least one digit before the exponent ("5.", ".5" and "1e-3" are numbers).
@@ -87,15 +81,16 @@ std::string TOptionRange::Text(bool whole) const {
                         {std::to_string(WholeLow), std::to_string(WholeHigh)});
     if (std::isinf(Low) && std::isinf(High))
         return "";
-    // The high end is said refused only with the low one: no option refuses it alone.
     std::string form;
-    if (!LowRefused)
+    if (!LowRefused && HighRefused)
+        form = Translate("RichagTable", "число не меньше %1 и меньше %2");
+    else if (!LowRefused)
         form = Translate("RichagTable", "число от %1 до %2");
     else if (HighRefused)
         form = Translate("RichagTable", "число больше %1 и меньше %2");
     else
         form = Translate("RichagTable", "число больше %1 и не больше %2");
-    return FillText(form, {RangeNumber(Low), RangeNumber(High)});
+    return FillText(form, {PresentNumber(Low, TUse::Message), PresentNumber(High, TUse::Message)});
 }
 
 TOptionValue ReadNumber(const std::string& name, const std::string& text, TOptionKind kind,
@@ -158,11 +153,76 @@ constexpr double MinEvery = 1e-3;
 
 constexpr TModeSet PictureModes = Steps | Plan | Gif;
 constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
-constexpr TModeSet SpeedModes = TurnModes | Plans | Check;
-constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Check;
-constexpr TModeSet ForceModes = Forces | Dynamics | Check;
+constexpr TModeSet SpeedModes = TurnModes | Plans | Note | Check;
+constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Note | Check;
+constexpr TModeSet ForceModes = Forces | Dynamics | Note | Check;
 // The modes that speak of the course's positions, which start where the working stroke does.
 constexpr TModeSet PositionModes = Plan | Kinematics | Plans | Forces | Dynamics | Check;
+
+// "a, b или c": texts joined as a list in the run's language.
+std::string ChoiceList(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0                  ? ""
+                 : i + 1 == items.size() ? Translate("RichagTable", " или ")
+                                         : ", ") +
+                items[i];
+    return text;
+}
+
+std::string UnitChoices() {
+    std::vector<std::string> codes;
+    for (const TLengthUnitInfo& unit : LengthUnits)
+        codes.emplace_back(unit.Code);
+    return ChoiceList(codes);
+}
+
+std::string PositionChoices() {
+    std::vector<std::string> counts;
+    for (const int count : PositionCounts)
+        counts.push_back(std::to_string(count));
+    return ChoiceList(counts);
+}
+
+std::string FreeChoices() {
+    std::vector<std::string> names;
+    for (const TDimension dim : FreeDimensions)
+        names.emplace_back(DimensionInfo(dim).Name);
+    return ChoiceList(names);
+}
+
+std::string LanguageChoices() {
+    std::vector<std::string> codes;
+    for (const TLanguage& language : Languages)
+        codes.emplace_back(language.Code);
+    return ChoiceList(codes);
+}
+
+// "m1,m2,m3,m4,m5": the names of the given values the option's list holds.
+std::string GivenValueNames(std::string_view option) {
+    std::string names;
+    for (const int row : GivenValueOptionList(option))
+        names += (names.empty() ? "" : ",") + std::string(GivenValues[row].Name);
+    return names;
+}
+
+// What an option is without it: the value of a fresh set of options.
+template <auto Member> std::string DefaultNumber() {
+    return PresentNumber(static_cast<double>(TTableOptions().*Member), TUse::Message);
+}
+
+std::string DefaultPair() {
+    const auto pair = TTableOptions().Design.Free;
+    return std::string(DimensionInfo(pair[0]).Name) + "," +
+           std::string(DimensionInfo(pair[1]).Name);
+}
+
+// The refusal of a value that is none of the option's choices: "--unit: «km» — не m, dm, cm или
+// mm".
+[[noreturn]] void RefuseChoice(const TOptionValue& value) {
+    throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не %3"),
+                               {value.Name, value.Text, OptionChoices(value.Name)}));
+}
 
 TRichagField FieldOption(const std::string& option, std::string_view name) {
     const auto field = RichagFieldByName(name);
@@ -192,8 +252,8 @@ constexpr TOptionRange GivenRange = Reals(0, MaxGivenValue);
 
 // An option of the force sheet's given values: the rows of GivenValues whose option it is, in
 // their places, take its number (a Real option, read already) or its list of numbers separated
-// by commas (`what` names the list in a refusal), each from 0 to MaxGivenValue.
-void SetGivenValues(TTableOptions& options, const TOptionValue& value, const char* what) {
+// by commas (a refusal names the list and its unit), each from 0 to MaxGivenValue.
+void SetGivenValues(TTableOptions& options, const TOptionValue& value) {
     const std::vector<int> rows = GivenValueOptionList(value.Name);
     if (rows.size() == 1) {
         options.Forces.Given[rows[0]] = value.Real;
@@ -207,7 +267,10 @@ void SetGivenValues(TTableOptions& options, const TOptionValue& value, const cha
             items.back() += c;
     }
     if (items.size() != rows.size())
-        RefuseForm(value, what);
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: «%2» — не %3 в %4"),
+                     {value.Name, value.Text, GivenValueNames(value.Name),
+                      Translate("GivenValues", std::string(GivenValues[rows[0]].Unit).c_str())}));
     for (std::size_t i = 0; i < rows.size(); ++i)
         options.Forces.Given[rows[i]] =
             ReadNumber(value.Name, items[i], TOptionKind::Real, GivenRange).Real;
@@ -233,20 +296,6 @@ std::pair<std::string, std::string> TwoParts(const TOptionValue& value, const ch
 }
 
 void SetParams(TTableOptions& options, const TOptionValue& value) {
-    TDimensionSet set;
-    try {
-        set = ReadDimensionSetFile(value.Text, '.');
-    } catch (const EDimensionSetError& e) {
-        throw TParamsFileError(e.what());
-    }
-    options.SetFields.clear();
-    for (int i = 0; i < RichagFieldCount; ++i)
-        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
-    options.SetClear = set.Trail;
-    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
-    options.SetUnit = set.Unit;
-    options.SetRpm = set.Rpm;
-    options.SetForces = set.Forces;
     options.ParamsFile = value.Text;
 }
 
@@ -295,14 +344,14 @@ void SetStrip(TTableOptions& options, const TOptionValue& value) {
 void SetUnit(TTableOptions& options, const TOptionValue& value) {
     const auto parsed = ParseLengthUnit(value.Text);
     if (!parsed)
-        RefuseForm(value, MarkText("RichagTable", "m, dm, cm или mm"));
+        RefuseChoice(value);
     options.Unit = *parsed;
     options.UnitGiven = true;
 }
 
 void SetPositions(TTableOptions& options, const TOptionValue& value) {
     if (!IsPositionCount(static_cast<int>(value.Whole)))
-        RefuseForm(value, MarkText("RichagTable", "8, 12, 24 или 36"));
+        RefuseChoice(value);
     options.Positions = static_cast<int>(value.Whole);
     options.PositionsGiven = true;
 }
@@ -323,10 +372,11 @@ void SetLanguage(TTableOptions&, const TOptionValue& value) {
 
 void SetFree(TTableOptions& options, const TOptionValue& value) {
     const auto [first, second] = TwoParts(value, MarkText("RichagTable", "NAME,NAME"));
-    const auto a = FreeDimByName(first);
-    const auto b = FreeDimByName(second);
-    if (!a || !b)
-        RefuseForm(value, MarkText("RichagTable", "два из a, b, d, L1, L2, L3"));
+    const auto a = DimensionByName(first);
+    const auto b = DimensionByName(second);
+    if (!a || !b || !DimensionInfo(*a).Free || !DimensionInfo(*b).Free)
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не два из %3"),
+                                   {value.Name, value.Text, FreeChoices()}));
     if (*a == *b)
         throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» называет один размер дважды"),
                                    {value.Name, value.Text}));
@@ -338,6 +388,9 @@ void SetFree(TTableOptions& options, const TOptionValue& value) {
 const std::vector<TTableOption>& TableOptions() {
     using enum TOptionKind;
     static const std::string workingCodes = WorkingCodes("|", "|");
+    static const std::string massNames = GivenValueNames("--mass");
+    static const std::string inertiaNames = GivenValueNames("--inertia");
+    static const std::string resistanceNames = GivenValueNames("--resistance");
     static const std::vector<TTableOption> rows = {
         {"--params",
          File,
@@ -360,6 +413,12 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue& v) {
              o.Steps = static_cast<int>(v.Whole);
              o.StepsGiven = true;
+         },
+         nullptr,
+         [] {
+             return FillText(
+                 Translate("RichagTable", "%1 или последний шаг --at и --strip, если он дальше"),
+                 {DefaultNumber<&TTableOptions::Steps>()});
          }},
         {"--at",
          Text,
@@ -367,14 +426,22 @@ const std::vector<TTableOption>& TableOptions() {
          ModeBit(Steps),
          "K:FIELD=TEXT",
          MarkText("RichagTable", "текст поля перед шагом K"),
-         SetAt},
+         SetAt,
+         nullptr,
+         nullptr,
+         0,
+         true},
         {"--strip",
          Text,
          {},
          ModeBit(Steps),
          "P@K",
          MarkText("RichagTable", "полоса перед шагом K сдвигается в положение P"),
-         SetStrip},
+         SetStrip,
+         nullptr,
+         nullptr,
+         0,
+         true},
         {"--frames",
          File,
          {},
@@ -387,13 +454,15 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue& v) {
              o.Width = static_cast<std::int32_t>(v.Whole);
              o.WidthGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::Width>},
         {"--height", Integer, Wholes(0, MaxSide), PictureModes, "H",
          MarkText("RichagTable", "высота картинки"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Height = static_cast<std::int32_t>(v.Whole);
              o.HeightGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::Height>},
         {"--no-clear",
          Flag,
          {},
@@ -410,40 +479,46 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue& v) {
              o.Every = v.Real;
              o.EveryGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::Every>},
         {"--rpm", Real, Reals(MinCrankSpeed, MaxCrankSpeed), SpeedModes, "N",
          MarkText("RichagTable", "частота вращения кривошипа, об/мин, в сторону роста phi"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.Rpm = v.Real;
              o.RpmGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::Rpm>},
         {"--unit",
          Text,
          {},
          UnitModes,
          "U",
-         MarkText("RichagTable", "единица длины модели: m, dm, cm или mm"),
-         SetUnit},
-        {"--phi", Real, Reals(-1e6, 1e6), ModeBit(Plans), "DEG",
-         MarkText("RichagTable", "угол кривошипа для планов"),
-         [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }},
+         MarkText("RichagTable", "единица длины модели"),
+         SetUnit,
+         UnitChoices,
+         [] { return std::string(LengthUnitCode(TTableOptions().Unit)); }},
+        {"--phi", Real, Reals(-1e6, 1e6), Plans | Note, "DEG",
+         MarkText("RichagTable", "угол кривошипа для планов и записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }, nullptr, nullptr,
+         ModeBit(Plans)},
         {"--positions", Integer, Wholes(8, 36), PositionModes, "N",
          MarkText("RichagTable",
-                  "положения кривошипа от начала рабочего хода: 8, 12, 24 или 36 и конец хода "
-                  "со штрихом; план положений строит их, таблицы дают строку, --plans — лист на "
-                  "каждое"),
-         SetPositions},
+                  "положения кривошипа от начала рабочего хода, N шагов и конец хода со штрихом; "
+                  "план положений строит их, таблицы дают строку, --plans — лист на каждое"),
+         SetPositions, PositionChoices, DefaultNumber<&TTableOptions::Positions>},
         {"--frames-per-turn", Integer, Wholes(1, 3600), ModeBit(Gif), "N",
          MarkText("RichagTable", "кадров GIF за один оборот"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.FramesPerTurn = static_cast<int>(v.Whole);
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::FramesPerTurn>},
         {"--delay", Integer, Wholes(2, 65535), ModeBit(Gif), "CS",
          MarkText("RichagTable", "пауза между кадрами GIF, сотые доли секунды"),
          [](TTableOptions& o, const TOptionValue& v) {
              o.DelayCs = static_cast<int>(v.Whole);
              o.DelayGiven = true;
-         }},
+         },
+         nullptr, DefaultNumber<&TTableOptions::DelayCs>},
         {"--crop",
          Flag,
          {},
@@ -451,45 +526,72 @@ const std::vector<TTableOption>& TableOptions() {
          "",
          MarkText("RichagTable", "обрезает кадры GIF по размаху механизма"),
          [](TTableOptions& o, const TOptionValue&) { o.CropGif = true; }},
-        {"--mass",
-         Text,
-         {},
-         ForceModes,
-         "m1,m2,m3,m4,m5",
-         MarkText("RichagTable", "массы звеньев, кг, каждая — число от 0 до 1000000000"),
-         [](TTableOptions& o, const TOptionValue& v) {
-             SetGivenValues(o, v, MarkText("RichagTable", "m1,m2,m3,m4,m5 в кг"));
-         }},
-        {"--inertia",
-         Text,
-         {},
-         ForceModes,
-         "J1,J3,J4",
-         MarkText("RichagTable",
-                  "моменты инерции звеньев, кг·м², каждый — число от 0 до 1000000000"),
-         [](TTableOptions& o, const TOptionValue& v) {
-             SetGivenValues(o, v, MarkText("RichagTable", "J1,J3,J4 в кг·м²"));
-         }},
-        {"--resistance", Real, GivenRange, ForceModes, "F",
-         MarkText("RichagTable", "сила сопротивления на ползуне, Н"),
-         [](TTableOptions& o, const TOptionValue& v) { SetGivenValues(o, v, ""); }},
+        {"--mass", Text, GivenRange, ForceModes, massNames,
+         MarkText("RichagTable", "массы звеньев, кг"), SetGivenValues, nullptr, nullptr, 0, false,
+         true},
+        {"--inertia", Text, GivenRange, ForceModes, inertiaNames,
+         MarkText("RichagTable", "моменты инерции звеньев, кг·м²"), SetGivenValues, nullptr,
+         nullptr, 0, false, true},
+        {"--resistance", Real, GivenRange, ForceModes, resistanceNames,
+         MarkText("RichagTable", "сила сопротивления на ползуне, Н"), SetGivenValues, nullptr,
+         nullptr, 0, false, true},
         {"--no-gravity",
          Flag,
          {},
          ForceModes,
          "",
          MarkText("RichagTable", "без сил тяжести звеньев"),
-         [](TTableOptions& o, const TOptionValue&) { o.Forces.NoGravity = true; }},
+         [](TTableOptions& o, const TOptionValue&) { o.Forces.NoGravity = true; },
+         nullptr,
+         nullptr,
+         0,
+         false,
+         true},
         {"--working",
          Text,
          {},
          PositionModes,
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
-         SetWorking},
-        {"--delta", Real, Reals(0, 1, true, true), Dynamics | Check, "D",
+         SetWorking,
+         nullptr,
+         nullptr,
+         0,
+         false,
+         true},
+        {"--delta", Real, Reals(MinFluctuation, MaxFluctuation, false, true),
+         Dynamics | Note | Check, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
-         [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }, nullptr, nullptr,
+         ModeBit(Dynamics)},
+        {"--student",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "студент на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Student = v.Text; }},
+        {"--group",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "группа на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Group = v.Text; }},
+        {"--teacher",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "преподаватель на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Teacher = v.Text; }},
+        {"--variant",
+         Text,
+         {},
+         ModeBit(Note),
+         "TEXT",
+         MarkText("RichagTable", "вариант на титульном листе записки"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Variant = v.Text; }},
         {"--scale-v", Real, Reals(0, 1e9, true), ModeBit(Plans), "MU",
          MarkText("RichagTable", "масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, "
                                  "2.5, 4, 5, если не задан)"),
@@ -513,8 +615,10 @@ const std::vector<TTableOption>& TableOptions() {
          {},
          ModeBit(Synthesize),
          "NAME,NAME",
-         MarkText("RichagTable", "два подбираемых размера: два из a, b, d, L1, L2, L3"),
-         SetFree},
+         MarkText("RichagTable", "два подбираемых размера, каждый"),
+         SetFree,
+         FreeChoices,
+         DefaultPair},
         {"--save",
          File,
          {},
@@ -525,14 +629,27 @@ const std::vector<TTableOption>& TableOptions() {
         {"--seed", Integer, Wholes(0, std::numeric_limits<unsigned long long>::max()),
          ModeBit(Variants), "S",
          MarkText("RichagTable", "зерно вариантов: то же зерно — те же варианты"),
-         [](TTableOptions& o, const TOptionValue& v) { o.Design.Seed = v.Unsigned; }},
+         [](TTableOptions& o, const TOptionValue& v) { o.Design.Seed = v.Unsigned; }, nullptr,
+         [] { return std::to_string(TTableOptions().Design.Seed); }},
         {"--out",
          File,
          {},
          ModeBit(Variants),
          "DIR",
          MarkText("RichagTable", "папка вариантов (создаётся, если её нет)"),
-         [](TTableOptions& o, const TOptionValue& v) { o.Design.OutDir = v.Text; }},
+         [](TTableOptions& o, const TOptionValue& v) { o.Design.OutDir = v.Text; },
+         nullptr,
+         nullptr,
+         ModeBit(Variants)},
+        {"--notes",
+         Flag,
+         {},
+         ModeBit(Variants),
+         "",
+         MarkText("RichagTable",
+                  "пишет пояснительную записку каждого варианта рядом с ключом ответов "
+                  "(note-NN.pdf)"),
+         [](TTableOptions& o, const TOptionValue&) { o.Design.Notes = true; }},
         {"--ranges",
          File,
          {},
@@ -545,8 +662,10 @@ const std::vector<TTableOption>& TableOptions() {
          {},
          AllModes,
          "LANG",
-         MarkText("RichagTable", "язык сообщений и справки: ru (по умолчанию) или en"),
-         SetLanguage},
+         MarkText("RichagTable", "язык сообщений и справки"),
+         SetLanguage,
+         LanguageChoices,
+         [] { return std::string(SourceLanguage().Code); }},
         {"--help",
          Flag,
          {},
@@ -563,6 +682,13 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue&) { o.Version = true; }},
     };
     return rows;
+}
+
+std::string OptionChoices(std::string_view name) {
+    for (const TTableOption& row : TableOptions())
+        if (row.Name == name && row.Choices)
+            return row.Choices();
+    return "";
 }
 
 // The parser, step by step: each argument read through its row, the mode found, every option
@@ -749,6 +875,30 @@ TTableOptions ParseTableOptions(const std::vector<std::string>& args) {
     CountSteps(options);
     if (options.Mode->Check)
         options.Mode->Check(options);
-    PutSetUnderOptions(options);
+    if (options.ParamsFile.empty())
+        PutSetUnderOptions(options);
     return options;
+}
+
+void ReadParamsFile(TTableOptions& options) {
+    if (options.ParamsFile.empty())
+        return;
+    TDimensionSet set;
+    try {
+        set = ReadDimensionSetFile(options.ParamsFile, '.');
+    } catch (const EDimensionSetError& e) {
+        throw TParamsFileError(e.what());
+    }
+    options.SetFields.clear();
+    for (int i = 0; i < RichagFieldCount; ++i)
+        options.SetFields.emplace_back(static_cast<TRichagField>(i), set.Fields[i]);
+    options.SetClear = set.Clear;
+    options.SetDelayCs = GifDelayFromInterval(StrToFloat(set.Interval, '.'));
+    options.SetUnit = set.Unit;
+    options.SetRpm = set.Rpm;
+    options.SetForces = set.Forces;
+    options.SetDelta = set.Delta;
+    options.SetDisc = set.DiscDiameter;
+    options.SetTitle = set.Title;
+    PutSetUnderOptions(options);
 }

@@ -6,7 +6,9 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
+#include "analysis/notetitle.h"
 #include "core/language.h"
+#include "model/limits.h"
 #include "model/step.h"
 #include "tabledesign.h"
 
@@ -38,6 +40,7 @@ enum class TModeId {
     Dynamics,
     Synthesize,
     Check,
+    Note,
     Variants
 };
 using TModeSet = unsigned;
@@ -91,18 +94,30 @@ struct TTableOptions;
 std::string TableText(std::string_view marked);
 
 // One option of the tool. Set stores the value read into the options (it may refuse a value
-// that its kind and range let through, with a TUsageError naming the option).
+// that its kind and range let through, with a TUsageError naming the option). The usage is made
+// from the rows alone: each mode's line from the options it takes, each option's line from its
+// value's name, what it does, its choices and its range.
 struct TTableOption {
     using TSet = void (*)(TTableOptions& options, const TOptionValue& value);
+    // The values an option takes when they are few, in the run's language: "m, dm, cm или mm".
+    using TChoices = std::string (*)();
 
     std::string_view Name; // "--every"
     TOptionKind Kind;
-    TOptionRange Range;     // of an Integer or Real option
+    TOptionRange Range;     // of an Integer or Real option; of each number of a Text option's list
     TModeSet Modes;         // the modes that take it
     std::string_view Value; // the value's name in the usage: "DEG"
-    std::string_view Usage; // what it does, a marked text (the usage adds a number's range)
+    std::string_view Usage; // what it does, a marked text (the usage adds the choices and range)
     TSet Set;
+    TChoices Choices = nullptr; // said after Usage and in the option's refusals
+    TChoices Default = nullptr; // what the run takes without it, said after the range
+    TModeSet Needs = 0;         // the modes that cannot run without it (their checks say so)
+    bool Repeats = false;       // each one given adds to the ones before
+    bool Forces = false;        // one of the force sheet's given values: [FORCES] in a mode's line
 };
+
+// The choices of the option named, or "" (an option without choices).
+std::string OptionChoices(std::string_view name);
 
 // Every option but the modes' own (each mode's row in TableModes() holds its option) and the
 // fields' (--FIELD=TEXT, taken by every mode but --variants), in the order the usage lists them.
@@ -133,7 +148,8 @@ struct TStripMove {
 };
 
 // A mode of the tool: its option (the row of the option that asks for it: the window's steps,
-// asked for by no option, has an empty name), its lines of the usage, what it needs beyond its
+// asked for by no option, has an empty name), what it does in the usage (its synopsis is made
+// from the options whose rows name it), what it needs beyond its
 // options and what it does. Every part must be given (the constructor takes them all), so a new
 // mode is one complete row of TableModes() and its bit in the rows of the options it takes.
 struct TTableMode {
@@ -149,7 +165,7 @@ struct TTableMode {
 
     TModeId Id;
     TTableOption Option;    // its Modes hold this mode alone
-    std::string_view Usage; // the usage's lines, each ending in a line break
+    std::string_view Usage; // what it does, a marked text: the usage's lines below its synopsis
     TCheck Check;           // may be null: nothing beyond the options
     TRun Run;
 };
@@ -171,7 +187,7 @@ struct TTableOptions {
     const TTableMode* Mode = nullptr; // one of TableModes (the window's steps when none is asked)
     double Every = 1;                 // degrees between the rows of the analysis
     bool EveryGiven = false;          // --every named
-    double Rpm = 60;                  // crank speed of the analysis, revolutions per minute
+    double Rpm = DefaultCrankSpeed;   // crank speed of the analysis, revolutions per minute
     TLengthUnit Unit = TLengthUnit::Metre; // what one model unit is, for the course's sheets
     std::optional<double> PhiDeg;          // the crank angle of the plans, degrees
     std::string OutputFile;                // the plan's or the GIF's file
@@ -193,8 +209,8 @@ struct TTableOptions {
     bool DelayGiven = false;  // --delay named: the dimension set's interval does not count
     std::vector<std::pair<TRichagField, std::string>> Fields; // texts at start
     int Steps = 3; // at least the last step that Changes and StripMoves name
-    std::int32_t Width = 665;
-    std::int32_t Height = 654;
+    std::int32_t Width = PictureAreaWidth;
+    std::int32_t Height = PictureAreaHeight;
     char Separator = '.';
     std::vector<TFieldChange> Changes;
     std::vector<TStripMove> StripMoves;
@@ -214,6 +230,10 @@ struct TTableOptions {
     bool Version = false;
     TForceOptions Forces;
     std::optional<TForceParams> SetForces; // the force section of the last --params
+    TNoteTitle Title;                      // the note's title page, over the set's
+    std::optional<double> SetDelta;        // the last --params's delta and disc
+    std::optional<double> SetDisc;
+    std::optional<TNoteTitle> SetTitle;
 };
 
 // A dimension set named by --params that cannot be read: the message names the file.
@@ -239,6 +259,11 @@ const TLanguage& TableLanguage(const std::vector<std::string>& args);
 // the mode takes; a flag without a value; every number by the one rule within its range. Without
 // --steps the run goes to the last step that --at and --strip name, and at least to step 3; a
 // --steps that would leave such a step out is a usage error. A picture whose pixels would need
-// more than PictureMemoryBudget is a usage error too. Raises TUsageError (naming the option) or
-// TParamsFileError.
+// more than PictureMemoryBudget is a usage error too. Raises TUsageError (naming the option); reads
+// no file.
 TTableOptions ParseTableOptions(const std::vector<std::string>& args);
+
+// Reads the dimension set the last --params names, once the command line has been found good,
+// and puts it under the options: its texts under every field option, its trail, delay, unit,
+// crank speed and forces where no option gave them. Raises TParamsFileError.
+void ReadParamsFile(TTableOptions& options);

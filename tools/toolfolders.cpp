@@ -3,6 +3,8 @@
 #include "core/errors.h"
 #include "core/filereasons.h"
 #include "core/translate.h"
+#include "files/dimensionset.h"
+#include "files/fileaccess.h"
 
 #include <cerrno>
 #include <system_error>
@@ -28,19 +30,20 @@ std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
     }
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(dir, ec);
-    std::string why;
-    if (std::filesystem::is_directory(status)) {
-        if (access(dir.c_str(), W_OK | X_OK) != 0)
-            why = FileFailureReason(errno);
-    } else if (std::filesystem::exists(status)) {
-        why = Translate("RichagTable", "это не папка");
-    } else {
-        why = FileFailureReason(madeError ? madeError : ec);
-    }
+    const auto reason = [&]() -> std::string {
+        if (std::string foreign = ForeignLinkRefusal(dir); !foreign.empty())
+            return foreign;
+        if (std::filesystem::is_directory(status))
+            return access(dir.c_str(), W_OK | X_OK) != 0 ? FileFailureReason(errno) : "";
+        if (std::filesystem::exists(status))
+            return Translate("RichagTable", "это не папка");
+        return FileFailureReason(madeError ? madeError : ec);
+    };
+    const std::string why = reason();
     if (!why.empty()) {
         RemoveEmptyFolders(made);
-        throw Exception(
-            FillText(Translate("RichagTable", "%1: нельзя писать в «%2»: %3"), {option, dir, why}));
+        throw EToolFileFailure(FillText(Translate("RichagTable", "%1: нельзя писать в «%2»: %3"),
+                                        {option, EscapedText(dir), why}));
     }
     return made;
 }
@@ -50,4 +53,19 @@ void RemoveEmptyFolders(const std::vector<std::filesystem::path>& made) {
         std::error_code ec;
         std::filesystem::remove(*p, ec);
     }
+}
+
+std::string FileFailureText(const std::string& file, const Exception& failure) {
+    const std::string shown = EscapedText(file);
+    const auto told = [&](const char* withReason, const char* without, const std::string& why) {
+        return why.empty() ? FillText(Translate("RichagTable", without), {shown})
+                           : FillText(Translate("RichagTable", withReason), {shown, why});
+    };
+    if (const auto* create = dynamic_cast<const EFCreateError*>(&failure))
+        return told(MarkText("RichagTable", "%1: не удаётся создать файл: %2"),
+                    MarkText("RichagTable", "%1: не удаётся создать файл"), create->Reason());
+    if (const auto* write = dynamic_cast<const EWriteError*>(&failure))
+        return told(MarkText("RichagTable", "%1: не удаётся записать файл: %2"),
+                    MarkText("RichagTable", "%1: не удаётся записать файл"), write->Reason());
+    return shown + ": " + ErrorBoxText(failure.Message());
 }

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>AnalysisCsv</name>
+    <message>
+        <source>Угол кривошипа φ</source>
+        <translation>Crank angle φ</translation>
+    </message>
+    <message>
+        <source>Перемещение ползуна s</source>
+        <translation>Slider displacement s</translation>
+    </message>
+    <message>
+        <source>Скорость ползуна v</source>
+        <translation>Slider velocity v</translation>
+    </message>
+    <message>
+        <source>Ускорение ползуна a</source>
+        <translation>Slider acceleration a</translation>
+    </message>
+    <message>
+        <source>Аналог скорости ds/dφ</source>
+        <translation>Velocity analogue ds/dφ</translation>
+    </message>
+    <message>
+        <source>Аналог ускорения d²s/dφ²</source>
+        <translation>Acceleration analogue d²s/dφ²</translation>
+    </message>
+    <message>
+        <source>Угол кулисы θ</source>
+        <translation>Lever angle θ</translation>
+    </message>
+    <message>
+        <source>Угол шатуна ε</source>
+        <translation>Rod angle ε</translation>
+    </message>
+    <message>
+        <source>Угол μ</source>
+        <translation>Angle μ</translation>
+    </message>
+    <message>
+        <source>Угол давления γ</source>
+        <translation>Pressure angle γ</translation>
+    </message>
+</context>
+<context>
     <name>CheckTable</name>
     <message>
         <source>строка %1: %2</source>
@@ -87,10 +130,6 @@
         <translation>unknown key &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; должно быть числом от 0 до 1e9</source>
-        <translation>&quot;%1&quot; must be a number from 0 to 1e9</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; должно быть списком из %2 чисел</source>
         <translation>&quot;%1&quot; must be a list of %2 numbers</translation>
     </message>
@@ -170,13 +209,81 @@
         <source>&quot;working&quot; должно быть %1</source>
         <translation>&quot;working&quot; must be %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; должно быть объектом</source>
+        <translation>&quot;%1&quot; must be an object</translation>
+    </message>
+    <message>
+        <source>в &quot;title&quot; нет ключа &quot;%1&quot;</source>
+        <translation>&quot;title&quot; has no key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; должно быть текстом</source>
+        <translation>&quot;%1&quot; must be a text</translation>
+    </message>
+    <message>
+        <source>незакрытый объект</source>
+        <translation>unterminated object</translation>
+    </message>
+    <message>
+        <source>нет двоеточия после имени</source>
+        <translation>missing colon after a name</translation>
+    </message>
+    <message>
+        <source>незакрытый массив</source>
+        <translation>unterminated array</translation>
+    </message>
+    <message>
+        <source>нет запятой между значениями</source>
+        <translation>missing comma between values</translation>
+    </message>
+    <message>
+        <source>недопустимое значение</source>
+        <translation>illegal value</translation>
+    </message>
+    <message>
+        <source>текст обрывается на числе</source>
+        <translation>the text ends inside a number</translation>
+    </message>
+    <message>
+        <source>недопустимое число</source>
+        <translation>illegal number</translation>
+    </message>
+    <message>
+        <source>недопустимая escape-последовательность</source>
+        <translation>illegal escape sequence</translation>
+    </message>
+    <message>
+        <source>текст не в UTF-8</source>
+        <translation>the text is not UTF-8</translation>
+    </message>
+    <message>
+        <source>незакрытая строка</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>ожидался объект</source>
+        <translation>an object was expected</translation>
+    </message>
+    <message>
+        <source>слишком глубокая вложенность</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>документ слишком велик</source>
+        <translation>the document is too large</translation>
+    </message>
+    <message>
+        <source>лишнее после конца документа</source>
+        <translation>something after the end of the document</translation>
+    </message>
+    <message>
+        <source>ошибка разбора %1</source>
+        <translation>parse error %1</translation>
+    </message>
 </context>
 <context>
     <name>Dynamics</name>
-    <message>
-        <source>Коэффициент неравномерности delta должен быть больше 0 и меньше 1</source>
-        <translation>The coefficient of speed fluctuation delta must be greater than 0 and less than 1</translation>
-    </message>
     <message>
         <source>Расчёт динамики не выполнен: величины вышли за пределы вычислимого (скорость кривошипа, массы или размеры слишком велики или слишком малы)</source>
         <translation>The dynamics were not computed: the quantities left the computable range (the crank speed, the masses or the dimensions are too large or too small)</translation>
@@ -196,6 +303,10 @@
     <message>
         <source>Маховик для такого коэффициента неравномерности не найден</source>
         <translation>No flywheel was found for this coefficient of speed fluctuation</translation>
+    </message>
+    <message>
+        <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
+        <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
     </message>
 </context>
 <context>
@@ -238,6 +349,10 @@
     <message>
         <source>%1 (устройство, канал или сокет), его нельзя заменить файлом</source>
         <translation>%1 (a device, a pipe or a socket); it cannot be replaced by a file</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка другого пользователя в общей папке, по ней не пишется</source>
+        <translation>it is a symbolic link of another user in a shared folder, which is not written through</translation>
     </message>
 </context>
 <context>
@@ -554,6 +669,28 @@
     </message>
 </context>
 <context>
+    <name>OdtPages</name>
+    <message>
+        <source>Документ ODT записан не полностью</source>
+        <translation>The ODT document was not written whole</translation>
+    </message>
+</context>
+<context>
+    <name>PackageFolder</name>
+    <message>
+        <source>%1; прежние файлы папки вернутся при следующей записи в неё</source>
+        <translation>%1; the folder&apos;s old files will be put back by the next write into it</translation>
+    </message>
+    <message>
+        <source>журнал замены файлов повреждён; в папке ничего не изменено, разберите её вручную</source>
+        <translation>the journal of the files&apos; replacement is damaged; nothing in the folder was changed, sort it out by hand</translation>
+    </message>
+    <message>
+        <source>в эту папку сейчас пишет другой запуск программы; попробуйте, когда он закончит</source>
+        <translation>another run of the program is writing into this folder; try again when it has finished</translation>
+    </message>
+</context>
+<context>
     <name>Plan</name>
     <message>
         <source>Ход ползуна, ×%1</source>
@@ -676,7 +813,94 @@
     </message>
 </context>
 <context>
+    <name>Structure</name>
+    <message>
+        <source>стойка</source>
+        <translation>frame</translation>
+    </message>
+    <message>
+        <source>кривошип</source>
+        <translation>crank</translation>
+    </message>
+    <message>
+        <source>камень</source>
+        <translation>block</translation>
+    </message>
+    <message>
+        <source>кулиса</source>
+        <translation>lever</translation>
+    </message>
+    <message>
+        <source>шатун</source>
+        <translation>rod</translation>
+    </message>
+    <message>
+        <source>ползун</source>
+        <translation>slider</translation>
+    </message>
+    <message>
+        <source>прорезь</source>
+        <translation>slot</translation>
+    </message>
+    <message>
+        <source>направляющая</source>
+        <translation>guide</translation>
+    </message>
+    <message>
+        <source>вращательная</source>
+        <translation>turning</translation>
+    </message>
+    <message>
+        <source>поступательная</source>
+        <translation>sliding</translation>
+    </message>
+    <message>
+        <source>Число подвижных звеньев n = %1, низших пар p5 = %2, высших пар p4 = %3.</source>
+        <translation>Moving links n = %1, lower pairs p5 = %2, higher pairs p4 = %3.</translation>
+    </message>
+    <message>
+        <source>Степень подвижности по формуле Чебышева: W = 3n − 2p5 − p4 = %1.</source>
+        <translation>Degrees of freedom by Chebyshev&apos;s formula: W = 3n − 2p5 − p4 = %1.</translation>
+    </message>
+    <message>
+        <source>W = 1: механизму нужно одно ведущее звено, %1 %2.</source>
+        <translation>W = 1: the mechanism needs one driving link, the %1 %2.</translation>
+    </message>
+    <message>
+        <source>W = %1: звенья не могут двигаться, это ферма, а не механизм.</source>
+        <translation>W = %1: the links cannot move; this is a truss, not a mechanism.</translation>
+    </message>
+    <message>
+        <source>W = %1: одного ведущего звена мало, движение не определено (ведущих звеньев должно быть %1).</source>
+        <translation>W = %1: one driving link is too few, the motion is not determined (it needs %1 driving links).</translation>
+    </message>
+    <message>
+        <source>Группа Ассура %1: звенья %2 и %3, пары %4, %5, %6; класс %7, порядок %8, вид %9.</source>
+        <translation>Assur group %1: links %2 and %3, pairs %4, %5, %6; class %7, order %8, kind %9.</translation>
+    </message>
+    <message>
+        <source>Структурная формула: %1.</source>
+        <translation>Structural formula: %1.</translation>
+    </message>
+    <message>
+        <source>Механизм %1 класса.</source>
+        <translation>A mechanism of class %1.</translation>
+    </message>
+    <message>
+        <source>Механизм не раскладывается на ведущее звено и группы Ассура.</source>
+        <translation>The mechanism does not come apart into a driving link and Assur groups.</translation>
+    </message>
+</context>
+<context>
     <name>StudentCheck</name>
+    <message>
+        <source>Мур</source>
+        <translation>M_b</translation>
+    </message>
+    <message>
+        <source>Jм</source>
+        <translation>J_fw</translation>
+    </message>
     <message>
         <source>механизм в этом положении не собирается</source>
         <translation>the linkage cannot be assembled in this position</translation>
@@ -688,14 +912,6 @@
     <message>
         <source>значение не определено</source>
         <translation>the value is undefined</translation>
-    </message>
-    <message>
-        <source>Мур</source>
-        <translation>M_b</translation>
-    </message>
-    <message>
-        <source>Jм</source>
-        <translation>J_fw</translation>
     </message>
 </context>
 <context>
@@ -733,10 +949,6 @@
         <translation>No solution: for no %1 in the region searched (%2) can the linkage be assembled over the whole turn; the rod L3 does not reach the guide.</translation>
     </message>
     <message>
-        <source> K задаётся прежде всего размахом кулисы, а его определяют a, b и L1: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров a, b, L1.</source>
-        <translation> K is set first of all by the lever swing, which a, b and L1 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions a, b, L1.</translation>
-    </message>
-    <message>
         <source>Решения нет: при свободных %1 коэффициент K = %2 недостижим — в просмотренной области (%3) он лежит от %4 до %5.</source>
         <translation>No solution: with %1 free the time ratio K = %2 cannot be reached; in the region searched (%3) it lies from %4 to %5.</translation>
     </message>
@@ -751,6 +963,421 @@
     <message>
         <source>Решения нет: каждое из значений K и H по отдельности достижимо, но никакие %1 в просмотренной области (%2) не дают вместе %3 при сборке механизма на всём обороте.</source>
         <translation>No solution: K and H can each be reached alone, but no %1 in the region searched (%2) give %3 together with the linkage assembled over the whole turn.</translation>
+    </message>
+    <message>
+        <source>Свободными могут быть только размеры %1.</source>
+        <translation>Only the dimensions %1 can be free.</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> K задаётся прежде всего размахом кулисы, а его определяют %4: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. Освободите один из размеров %5.</source>
+        <translation> K is set first of all by the lever swing, which %4 decide: K = %1 needs a swing of %2°, and this crank gives %3°. Free one of the dimensions %5.</translation>
+    </message>
+</context>
+<context>
+    <name>TNote</name>
+    <message>
+        <source>Φи</source>
+        <translation>Fi</translation>
+    </message>
+    <message>
+        <source>Mи</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Мур</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Мур.Ж</source>
+        <translation>Mb.Zh</translation>
+    </message>
+    <message>
+        <source>Таблица %1 — %2</source>
+        <translation>Table %1 — %2</translation>
+    </message>
+    <message>
+        <source>Рисунок %1 — %2</source>
+        <translation>Figure %1 — %2</translation>
+    </message>
+    <message>
+        <source>Пояснительная записка</source>
+        <translation>Explanatory note</translation>
+    </message>
+    <message>
+        <source>к курсовому проекту по теории механизмов и машин</source>
+        <translation>to the course project in the theory of machines and mechanisms</translation>
+    </message>
+    <message>
+        <source>Кулисный механизм с качающейся кулисой, шатуном и ползуном</source>
+        <translation>A linkage with a rocking slotted lever, a rod and a slider</translation>
+    </message>
+    <message>
+        <source>Вариант: %1</source>
+        <translation>Variant: %1</translation>
+    </message>
+    <message>
+        <source>Студент: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Группа: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>Преподаватель: %1</source>
+        <translation>Teacher: %1</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>The task</translation>
+    </message>
+    <message>
+        <source>Дан кулисный механизм: кривошип 1 вращается вокруг центра O и пальцем P двигает камень 2 в прорези кулисы 3, качающейся вокруг опоры A; шатун 4, шарнирно связанный с кулисой в точке B, двигает ползун 5 по направляющей. Размеры даны в %1, углы в градусах.</source>
+        <translation>The linkage: the crank 1 turns about the centre O and with its pin P moves the block 2 in the slot of the lever 3, which rocks about the pivot A; the rod 4, hinged on the lever at B, moves the slider 5 along the guide. Lengths are in %1, angles in degrees.</translation>
+    </message>
+    <message>
+        <source>размеры механизма</source>
+        <translation>the dimensions of the linkage</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Единица</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>массы, моменты инерции и сила полезного сопротивления</source>
+        <translation>masses, moments of inertia and the useful resistance</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Частота вращения кривошипа n</source>
+        <translation>Crank speed n</translation>
+    </message>
+    <message>
+        <source>об/мин</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>Коэффициент неравномерности δ</source>
+        <translation>Coefficient of fluctuation δ</translation>
+    </message>
+    <message>
+        <source>%1. Сила тяжести %2.</source>
+        <translation>%1. Gravity %2.</translation>
+    </message>
+    <message>
+        <source>учитывается (g = %1 м/с²)</source>
+        <translation>is taken into account (g = %1 m/s²)</translation>
+    </message>
+    <message>
+        <source>не учитывается</source>
+        <translation>is left out</translation>
+    </message>
+    <message>
+        <source>Схема механизма при φ = φ0</source>
+        <translation>The linkage at φ = φ0</translation>
+    </message>
+    <message>
+        <source>Структурный анализ</source>
+        <translation>Structural analysis</translation>
+    </message>
+    <message>
+        <source>Метод: число степеней свободы находим по формуле Чебышева, затем отделяем от механизма группы Ассура, начиная с самой удалённой от ведущего звена, пока не останется ведущее звено со стойкой.</source>
+        <translation>Method: the degrees of freedom by Chebyshev&apos;s formula; then the Assur groups are detached one by one, the farthest from the driving link first, until the driving link with the frame is left.</translation>
+    </message>
+    <message>
+        <source>звенья механизма</source>
+        <translation>the links</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Звено</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>кинематические пары</source>
+        <translation>the kinematic pairs</translation>
+    </message>
+    <message>
+        <source>Пара</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Звенья</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Ведущее звено и группы Ассура</source>
+        <translation>The driving link and the Assur groups</translation>
+    </message>
+    <message>
+        <source>Кинематический анализ</source>
+        <translation>Kinematic analysis</translation>
+    </message>
+    <message>
+        <source>Крайние положения, ход и коэффициент хода</source>
+        <translation>Extreme positions, stroke and time ratio</translation>
+    </message>
+    <message>
+        <source>Метод: крайние положения ползуна находим там, где шатун ложится на одну прямую с кулисой; ход — разность крайних положений, коэффициент изменения средней скорости — отношение углов поворота кривошипа за рабочий и холостой ходы.</source>
+        <translation>Method: the slider&apos;s extreme positions are where the rod lies in line with the lever; the stroke is the difference of the extreme positions, the time ratio the ratio of the crank angles of the working and the idle stroke.</translation>
+    </message>
+    <message>
+        <source>Механизм не собирается ни в одном положении.</source>
+        <translation>The linkage cannot be assembled in any position.</translation>
+    </message>
+    <message>
+        <source>Крайнее положение s_min при φ</source>
+        <translation>Extreme position s_min at φ</translation>
+    </message>
+    <message>
+        <source>Крайнее положение s_max при φ</source>
+        <translation>Extreme position s_max at φ</translation>
+    </message>
+    <message>
+        <source>φ_р.х / φ_х.х</source>
+        <translation>φ_w / φ_i</translation>
+    </message>
+    <message>
+        <source>Угол качания кулисы ψ</source>
+        <translation>Swing of the lever ψ</translation>
+    </message>
+    <message>
+        <source>Скорости и ускорения при φ = %1°</source>
+        <translation>Velocities and accelerations at φ = %1°</translation>
+    </message>
+    <message>
+        <source>В этом положении механизм не собирается.</source>
+        <translation>The linkage cannot be assembled in this position.</translation>
+    </message>
+    <message>
+        <source>Метод: планы скоростей и ускорений строим по векторным уравнениям от кривошипа к ползуну; скорость и ускорение точки кулисы под пальцем находим через относительное движение камня вдоль прорези и ускорение Кориолиса, точки B — по подобию, ползуна — по уравнению шатуна.</source>
+        <translation>Method: the plans of velocities and accelerations are built from the vector equations, from the crank to the slider; the lever&apos;s point under the pin through the block&apos;s sliding along the slot and the Coriolis acceleration, the point B by similarity, the slider by the rod&apos;s equation.</translation>
+    </message>
+    <message>
+        <source>v̄_P3 = v̄_P1 + v̄_P3P1;  v̄_P3 ⊥ AP,  v̄_P3P1 ∥ AP</source>
+        <translation>v̄_P3 = v̄_P1 + v̄_P3P1;  v̄_P3 ⊥ AP,  v̄_P3P1 ∥ AP</translation>
+    </message>
+    <message>
+        <source>v̄_C = v̄_B + v̄_CB;  v̄_C ∥ направляющей,  v̄_CB ⊥ BC</source>
+        <translation>v̄_C = v̄_B + v̄_CB;  v̄_C ∥ the guide,  v̄_CB ⊥ BC</translation>
+    </message>
+    <message>
+        <source>ā_P3 = ā_P1 + ā_кор + ā_отн = ā_n3 + ā_τ3;  ā_отн ∥ AP,  ā_τ3 ⊥ AP</source>
+        <translation>ā_P3 = ā_P1 + ā_cor + ā_rel = ā_n3 + ā_τ3;  ā_rel ∥ AP,  ā_τ3 ⊥ AP</translation>
+    </message>
+    <message>
+        <source>a_кор</source>
+        <translation>a_cor</translation>
+    </message>
+    <message>
+        <source>a_отн</source>
+        <translation>a_rel</translation>
+    </message>
+    <message>
+        <source>ā_C = ā_B + ā_n4 + ā_τ4;  ā_C ∥ направляющей,  ā_τ4 ⊥ BC</source>
+        <translation>ā_C = ā_B + ā_n4 + ā_τ4;  ā_C ∥ the guide,  ā_τ4 ⊥ BC</translation>
+    </message>
+    <message>
+        <source>Масштабы планов и длины векторов на них:</source>
+        <translation>The plans&apos; scales and the lengths of their vectors:</translation>
+    </message>
+    <message>
+        <source>(м/с)/мм</source>
+        <translation>(m/s)/mm</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>(м/с²)/мм</source>
+        <translation>(m/s²)/mm</translation>
+    </message>
+    <message>
+        <source>угловые скорости и ускорения звеньев (против часовой стрелки положительны)</source>
+        <translation>angular velocities and accelerations of the links (counterclockwise positive)</translation>
+    </message>
+    <message>
+        <source>ω, рад/с</source>
+        <translation>ω, rad/s</translation>
+    </message>
+    <message>
+        <source>ε, рад/с²</source>
+        <translation>ε, rad/s²</translation>
+    </message>
+    <message>
+        <source>скорости и ускорения точек</source>
+        <translation>velocities and accelerations of the points</translation>
+    </message>
+    <message>
+        <source>Точка</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>v, м/с</source>
+        <translation>v, m/s</translation>
+    </message>
+    <message>
+        <source>a, м/с²</source>
+        <translation>a, m/s²</translation>
+    </message>
+    <message>
+        <source>Планы скоростей и ускорений при φ = %1°</source>
+        <translation>Plans of velocities and accelerations at φ = %1°</translation>
+    </message>
+    <message>
+        <source>Силовой анализ</source>
+        <translation>Force analysis</translation>
+    </message>
+    <message>
+        <source>Метод: кинетостатика. К каждому звену прикладываем силы тяжести, силы и моменты сил инерции; группы Ассура рассчитываем от ползуна к кривошипу: касательные реакции — из уравнений моментов, остальные — из планов сил; уравновешивающий момент проверяем рычагом Жуковского.</source>
+        <translation>Method: kinetostatics. Every link takes its weight and its inertia force and moment; the Assur groups are solved from the slider to the crank: the tangential reactions from the equations of moments, the rest from the force polygons; the balancing moment is checked by the Zhukovsky lever.</translation>
+    </message>
+    <message>
+        <source>Силы тяжести и силы инерции</source>
+        <translation>Weights and inertia forces</translation>
+    </message>
+    <message>
+        <source>Сила полезного сопротивления F</source>
+        <translation>Useful resistance F</translation>
+    </message>
+    <message>
+        <source>Группа 4–5 (шатун и ползун)</source>
+        <translation>Group 4–5 (rod and slider)</translation>
+    </message>
+    <message>
+        <source>Моменты сил шатуна относительно C:</source>
+        <translation>Moments of the rod&apos;s forces about C:</translation>
+    </message>
+    <message>
+        <source>R̄34τ + R̄34n + Ḡ4 + Φ̄и4 + Ḡ5 + Φ̄и5 + F̄ + R̄05 = 0</source>
+        <translation>R̄34τ + R̄34n + Ḡ4 + F̄i4 + Ḡ5 + F̄i5 + F̄ + R̄05 = 0</translation>
+    </message>
+    <message>
+        <source>Группа 2–3 (камень и кулиса)</source>
+        <translation>Group 2–3 (block and lever)</translation>
+    </message>
+    <message>
+        <source>Моменты сил кулисы относительно A:</source>
+        <translation>Moments of the lever&apos;s forces about A:</translation>
+    </message>
+    <message>
+        <source>R̄12 + Ḡ2 + Φ̄и2 + R̄32 = 0;  R̄23 + R̄43 + Ḡ3 + Φ̄и3 + R̄03 = 0</source>
+        <translation>R̄12 + Ḡ2 + F̄i2 + R̄32 = 0;  R̄23 + R̄43 + Ḡ3 + F̄i3 + R̄03 = 0</translation>
+    </message>
+    <message>
+        <source>Кривошип и уравновешивающий момент</source>
+        <translation>The crank and the balancing moment</translation>
+    </message>
+    <message>
+        <source>По рычагу Жуковского (сумма мощностей всех сил, делённая на ω1):</source>
+        <translation>By the Zhukovsky lever (the power of every force, over ω1):</translation>
+    </message>
+    <message>
+        <source>реакции в кинематических парах</source>
+        <translation>reactions in the kinematic pairs</translation>
+    </message>
+    <message>
+        <source>Реакция</source>
+        <translation>Reaction</translation>
+    </message>
+    <message>
+        <source>Модуль, Н</source>
+        <translation>Magnitude, N</translation>
+    </message>
+    <message>
+        <source>Силовой расчёт при φ = %1°</source>
+        <translation>Force analysis at φ = %1°</translation>
+    </message>
+    <message>
+        <source>Динамический анализ и маховик</source>
+        <translation>Dynamics and the flywheel</translation>
+    </message>
+    <message>
+        <source>Метод: приводим массы и силы к кривошипу, интегрируем работу за оборот при постоянном движущем моменте и подбираем момент инерции маховика, при котором колебание скорости не превышает δ; для сравнения — приближённо, по наибольшему размаху энергии ΔT_I = ΔT − Jпр·ω1²/2.</source>
+        <translation>Method: the masses and forces are reduced to the crank, the work of a turn is integrated under a constant driving moment, and the flywheel&apos;s moment of inertia is found for which the speed fluctuates by no more than δ; for comparison, approximately, by the largest swing of the energy ΔT_I = ΔT − Jr·ω1²/2.</translation>
+    </message>
+    <message>
+        <source>приведённые величины в положениях механизма</source>
+        <translation>reduced quantities at the linkage&apos;s positions</translation>
+    </message>
+    <message>
+        <source>Положение</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Jпр, кг·м²</source>
+        <translation>Jr, kg·m²</translation>
+    </message>
+    <message>
+        <source>Mпр, Н·м</source>
+        <translation>Mr, N·m</translation>
+    </message>
+    <message>
+        <source>ΔT, Дж</source>
+        <translation>ΔT, J</translation>
+    </message>
+    <message>
+        <source>Движущий момент Mд</source>
+        <translation>Driving moment Md</translation>
+    </message>
+    <message>
+        <source>Jм (точно)</source>
+        <translation>Jf (exact)</translation>
+    </message>
+    <message>
+        <source>Jм (приближённо)</source>
+        <translation>Jf (approximate)</translation>
+    </message>
+    <message>
+        <source>Маховик — стальной диск</source>
+        <translation>The flywheel: a steel disc</translation>
+    </message>
+    <message>
+        <source>Не удалось записать документ ODT</source>
+        <translation>Could not write the ODT document</translation>
+    </message>
+    <message>
+        <source>Jм</source>
+        <translation>Jf</translation>
+    </message>
+    <message>
+        <source>Aд</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Mд·2π</source>
+        <translation>Md·2π</translation>
+    </message>
+    <message>
+        <source>Мур.Ж·ω1 = −Σ(F̄·v̄) − Σ(M·ω)</source>
+        <translation>Mb.Zh·ω1 = −Σ(F̄·v̄) − Σ(M·ω)</translation>
     </message>
 </context>
 <context>
@@ -872,10 +1499,6 @@
         <translation>n, rpm</translation>
     </message>
     <message>
-        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения 9,81 м/с².</source>
-        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration 9.81 m/s².</translation>
-    </message>
-    <message>
         <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
 1. Построить план положений (12 положений) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
 2. Построить планы скоростей и ускорений; найти наибольший угол давления.
@@ -951,6 +1574,14 @@
         <source>Не удаётся записать файл %1: %2; варианты не сохранены, файлы папки %3 остались прежними.</source>
         <translation>Cannot write file %1: %2; the variants were not saved, the files of the folder %3 are as they were.</translation>
     </message>
+    <message>
+        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения %2 м/с².</source>
+        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration %2 m/s².</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл %1: %2; варианты не сохранены.</source>
+        <translation>Cannot write file %1: %2; the variants were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>Variants</name>
@@ -995,10 +1626,6 @@
         <translation>The largest pressure angle must lie in (0, 90] degrees</translation>
     </message>
     <message>
-        <source>Коэффициент неравномерности delta должен лежать в (0, 1)</source>
-        <translation>The coefficient of speed fluctuation delta must lie in (0, 1)</translation>
-    </message>
-    <message>
         <source>Число вариантов должно быть от 1 до 99</source>
         <translation>The number of variants must be from 1 to 99</translation>
     </message>
@@ -1013,6 +1640,10 @@
     <message>
         <source>Вариант %1 не найден за %2 попыток: в заданных диапазонах размеров механизм почти не собирается на всём обороте с K, H и углом давления в их пределах. Расширьте диапазоны.</source>
         <translation>Variant %1 was not found in %2 tries: within the given dimension ranges the linkage hardly ever assembles over the whole turn with K, H and the pressure angle within their limits. Widen the ranges.</translation>
+    </message>
+    <message>
+        <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
+        <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>ExportFormats</name>
+    <message>
+        <source> или %1</source>
+        <translation> or %1</translation>
+    </message>
+</context>
+<context>
     <name>RichagTable</name>
     <message>
         <source>ПАРАМЕТРЫ (число пишется просто: цифры, «-» впереди, «.», порядок)
@@ -26,14 +33,6 @@
     <message>
         <source>--height: для %1 нужна картинка высотой хотя бы 1 пиксель</source>
         <translation>--height: %1 needs a picture at least 1 pixel high</translation>
-    </message>
-    <message>
-        <source>%1: для %2 из %3 кадров по %4 пикселей нужно %5 памяти, больше допустимого 1 ГиБ (%6)</source>
-        <translation>%1: %2 of %3 frames of %4 pixels would need %5 of memory, above the 1 GiB allowed (%6)</translation>
-    </message>
-    <message>
-        <source>%1: для %2 в %3 пикселей нужно %4 памяти, больше допустимого 1 ГиБ (%5)</source>
-        <translation>%1: %2 of %3 pixels would need %4 of memory, above the 1 GiB allowed (%5)</translation>
     </message>
     <message>
         <source>меньше --width или --height</source>
@@ -68,133 +67,24 @@
         <translation>%1: &apos;%2&apos; is not %3</translation>
     </message>
     <message>
-        <source>       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]
-                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]
-  выводит строку CSV на каждый шаг; --frames записывает DIR/step-NNNNNN.bmp на каждом
-  шаге
-</source>
-        <translation>       richag-table [--FIELD=TEXT ...] [--steps N] [--width W] [--height H] [--sep C]
-                    [--at K:FIELD=TEXT ...] [--strip P@K ...] [--frames DIR] [--no-clear]
-  prints one CSV row per step; --frames writes DIR/step-NNNNNN.bmp for every step
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]
-  выводит положение, скорость и ускорение ползуна за один оборот кривошипа
-</source>
-        <translation>       richag-table --analysis [--every DEG] [--rpm N] [--FIELD=TEXT ...] [--sep C]
-  prints the slider&apos;s position, velocity and acceleration over one crank turn
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --summary [--FIELD=TEXT ...] [--sep C]
-  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент
-  изменения скорости, все углы, при которых достигается каждое крайнее положение, и
-  все развороты ползуна
-</source>
-        <translation>       richag-table --summary [--FIELD=TEXT ...] [--sep C]
-  prints the turn&apos;s figures: extreme positions, stroke, stroke angles, time ratio,
-  every angle at which each extreme is reached and every reversal of the slider
-</translation>
-    </message>
-    <message>
         <source>файл плана</source>
         <translation>the plan&apos;s file</translation>
-    </message>
-    <message>
-        <source>       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]
-                    [--FIELD=TEXT ...]
-  рисует план положений (N = 8, 12, 24 или 36) в FILE.png, FILE.svg или FILE.pdf,
-  1000 x 750, если размер не задан; одна заданная сторона сохраняет отношение 4:3
-</source>
-        <translation>       richag-table --plan FILE [--positions N] [--width W] [--height H] [--unit U]
-                    [--FIELD=TEXT ...]
-  draws the plan of positions (N = 8, 12, 24 or 36) as FILE.png, FILE.svg or FILE.pdf,
-  1000 x 750 unless given; one side given alone keeps that 4:3 shape
-</translation>
     </message>
     <message>
         <source>файл GIF</source>
         <translation>the GIF&apos;s file</translation>
     </message>
     <message>
-        <source>       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]
-                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]
-  делает один оборот кривошипа анимированным GIF размером с картинку; --crop обрезает
-  кадры по размаху механизма за оборот с полем 10 пикселей
-</source>
-        <translation>       richag-table --gif FILE [--frames-per-turn N] [--delay CS] [--crop]
-                    [--width W] [--height H] [--no-clear] [--FIELD=TEXT ...]
-  makes one crank turn as an animated GIF at the picture&apos;s size; --crop cuts the
-  frames to the linkage&apos;s extent over the turn with a margin of 10 pixels
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [--FIELD=TEXT ...]
-  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ
-</source>
-        <translation>       richag-table --kinematics [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [--FIELD=TEXT ...]
-  prints every link&apos;s velocity and acceleration over one crank turn, in SI
-</translation>
-    </message>
-    <message>
         <source>файл планов</source>
         <translation>the plans&apos; file</translation>
-    </message>
-    <message>
-        <source>       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]
-  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE.png, FILE.svg или
-  FILE.pdf (лист A4)
-</source>
-        <translation>       richag-table --plans FILE --phi DEG [--rpm N] [--unit U] [--FIELD=TEXT ...]
-  draws the plans of velocities and accelerations at the crank angle DEG as FILE.png,
-  FILE.svg or FILE.pdf (an A4 sheet)
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] [--FIELD=TEXT ...]
-  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за
-  оборот
-</source>
-        <translation>       richag-table --forces [--every DEG] [--rpm N] [--unit m|dm|cm|mm] [FORCES] [--FIELD=TEXT ...]
-  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one turn
-</translation>
-    </message>
-    <message>
-        <source>       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]
-  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый
-  угол
-</source>
-        <translation>       richag-table --dynamics --delta D [--every DEG] [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]
-  prints the reduced quantities&apos; summary and the flywheel for delta; --every: a row per angle
-</translation>
     </message>
     <message>
         <source>коэффициент изменения скорости и ход</source>
         <translation>the time ratio and the stroke</translation>
     </message>
     <message>
-        <source>       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]
-  подбирает два размера (NAME: a b d L1 L2 L3; a,L2, если не заданы) по коэффициенту
-  изменения скорости K и ходу H, остальные не меняются; --save записывает набор
-  размеров с ними
-</source>
-        <translation>       richag-table --synthesize K,H [--free NAME,NAME] [--params SET] [--save SET]
-  finds two dimensions (NAME: a b d L1 L2 L3; a,L2 unless given) for the time ratio K
-  and the stroke H, every other one kept; --save writes the dimension set with them
-</translation>
-    </message>
-    <message>
         <source>число вариантов</source>
         <translation>the number of variants</translation>
-    </message>
-    <message>
-        <source>       richag-table --variants N [--seed S] --out DIR [--ranges FILE]
-  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов
-</source>
-        <translation>       richag-table --variants N [--seed S] --out DIR [--ranges FILE]
-  writes N variants (dimension sets, task sheets) and their answer key into DIR
-</translation>
     </message>
     <message>
         <source>стандартный вывод не удалось записать</source>
@@ -257,24 +147,12 @@
         <translation>P@K</translation>
     </message>
     <message>
-        <source>m, dm, cm или mm</source>
-        <translation>m, dm, cm or mm</translation>
-    </message>
-    <message>
-        <source>8, 12, 24 или 36</source>
-        <translation>8, 12, 24 or 36</translation>
-    </message>
-    <message>
         <source>%1: «%2» — не язык программы (%3)</source>
         <translation>%1: &apos;%2&apos; is not a language of the program (%3)</translation>
     </message>
     <message>
         <source>NAME,NAME</source>
         <translation>NAME,NAME</translation>
-    </message>
-    <message>
-        <source>два из a, b, d, L1, L2, L3</source>
-        <translation>two of a, b, d, L1, L2, L3</translation>
     </message>
     <message>
         <source>%1: «%2» называет один размер дважды</source>
@@ -325,14 +203,6 @@
         <translation>the crank&apos;s speed, revolutions per minute, toward growing phi</translation>
     </message>
     <message>
-        <source>единица длины модели: m, dm, cm или mm</source>
-        <translation>one model unit: m, dm, cm or mm</translation>
-    </message>
-    <message>
-        <source>угол кривошипа для планов</source>
-        <translation>the crank angle of the plans</translation>
-    </message>
-    <message>
         <source>кадров GIF за один оборот</source>
         <translation>the GIF&apos;s frames in one turn</translation>
     </message>
@@ -343,22 +213,6 @@
     <message>
         <source>обрезает кадры GIF по размаху механизма</source>
         <translation>cuts the GIF&apos;s frames to the linkage&apos;s extent</translation>
-    </message>
-    <message>
-        <source>массы звеньев, кг, каждая — число от 0 до 1000000000</source>
-        <translation>the links&apos; masses, kg, each a number from 0 to 1000000000</translation>
-    </message>
-    <message>
-        <source>m1,m2,m3,m4,m5 в кг</source>
-        <translation>m1,m2,m3,m4,m5 in kg</translation>
-    </message>
-    <message>
-        <source>моменты инерции звеньев, кг·м², каждый — число от 0 до 1000000000</source>
-        <translation>the links&apos; moments of inertia, kg m^2, each a number from 0 to 1000000000</translation>
-    </message>
-    <message>
-        <source>J1,J3,J4 в кг·м²</source>
-        <translation>J1,J3,J4 in kg m^2</translation>
     </message>
     <message>
         <source>сила сопротивления на ползуне, Н</source>
@@ -377,10 +231,6 @@
         <translation>the coefficient of fluctuation of the crank&apos;s speed</translation>
     </message>
     <message>
-        <source>два подбираемых размера: два из a, b, d, L1, L2, L3</source>
-        <translation>the two dimensions found: two of a, b, d, L1, L2, L3</translation>
-    </message>
-    <message>
         <source>записывает найденный набор размеров</source>
         <translation>writes the dimension set found</translation>
     </message>
@@ -395,10 +245,6 @@
     <message>
         <source>диапазоны, из которых выбираются варианты</source>
         <translation>the ranges the variants are drawn from</translation>
-    </message>
-    <message>
-        <source>язык сообщений и справки: ru (по умолчанию) или en</source>
-        <translation>the language of the messages and the usage: ru (the default) or en</translation>
     </message>
     <message>
         <source>выводит эту справку</source>
@@ -457,33 +303,213 @@
         <translation>%1: cannot write into &apos;%2&apos;: %3</translation>
     </message>
     <message>
-        <source> --no-gravity, --working (ниже)
-</source>
-        <translation> --no-gravity, --working (below)
-</translation>
-    </message>
-    <message>
-        <source>  --params SET читает набор размеров в любом режиме, кроме --variants; параметры
-  командной строки главнее него, где бы ни стояли. Один режим за запуск; параметр,
-  которого режим не принимает, отвергается. GIF, серия --frames или план PNG,
-  пикселям которых нужно больше 1 ГиБ памяти, отвергаются до начала: 8 байт на
-  пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра, хранимых до записи
-  файла
-</source>
-        <translation>  --params SET reads a dimension set in any mode but --variants; options on the command
-  line override it anywhere. One mode a run; an option its mode does not take is refused.
-  a GIF, a --frames series or a PNG plan whose pixels would need more than 1 GiB of memory
-  is refused before it starts: 8 bytes a pixel of the picture, and for a GIF 3 more a
-  pixel of every frame, kept until the file is written
-</translation>
-    </message>
-    <message>
         <source> или </source>
         <translation> or </translation>
     </message>
     <message>
+        <source>файл записки</source>
+        <translation>note file</translation>
+    </message>
+    <message>
+        <source>угол кривошипа для планов и записки</source>
+        <translation>the crank angle of the plans and the note</translation>
+    </message>
+    <message>
+        <source>студент на титульном листе записки</source>
+        <translation>the student on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>группа на титульном листе записки</source>
+        <translation>the group on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>преподаватель на титульном листе записки</source>
+        <translation>the teacher on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>вариант на титульном листе записки</source>
+        <translation>the variant on the note&apos;s title page</translation>
+    </message>
+    <message>
+        <source>пишет пояснительную записку каждого варианта рядом с ключом ответов (note-NN.pdf)</source>
+        <translation>writes each variant&apos;s explanatory note beside the answer key (note-NN.pdf)</translation>
+    </message>
+    <message>
+        <source>каждое — %1</source>
+        <translation>each %1</translation>
+    </message>
+    <message>
+        <source>без него — %1</source>
+        <translation>default %1</translation>
+    </message>
+    <message>
+        <source> (ниже)</source>
+        <translation> (below)</translation>
+    </message>
+    <message>
+        <source>  Один режим за запуск; параметр, которого режим не принимает, отвергается. GIF, серия
+  --frames или план PNG, пикселям которых нужно больше %1 памяти, отвергаются до
+  начала: 8 байт на пиксель картинки, а для GIF ещё 3 на пиксель каждого кадра,
+  хранимых до записи файла
+</source>
+        <translation>  One mode a run; an option the mode does not take is refused. A GIF, a --frames series or
+  a PNG plan whose pixels would need more than %1 of memory is refused before it starts:
+  8 bytes a pixel of the picture, and for a GIF 3 more a pixel of every frame, held until
+  the file is written
+</translation>
+    </message>
+    <message>
+        <source>%1: для %2 из %3 кадров по %4 пикселей нужно %5 памяти, больше допустимого %7 (%6)</source>
+        <translation>%1: %2 of %3 frames of %4 pixels would need %5 of memory, above the %7 allowed (%6)</translation>
+    </message>
+    <message>
+        <source>%1: для %2 в %3 пикселей нужно %4 памяти, больше допустимого %6 (%5)</source>
+        <translation>%1: %2 of %3 pixels would need %4 of memory, above the %6 allowed (%5)</translation>
+    </message>
+    <message>
+        <source>  выводит строку CSV на каждый шаг
+</source>
+        <translation>  prints one CSV row per step
+</translation>
+    </message>
+    <message>
+        <source>  выводит положение, скорость и ускорение ползуна за один оборот кривошипа
+</source>
+        <translation>  prints the slider&apos;s position, velocity and acceleration over one crank turn
+</translation>
+    </message>
+    <message>
+        <source>  выводит характеристики оборота: крайние положения, ход, углы ходов, коэффициент
+  изменения скорости, все углы, при которых достигается каждое крайнее положение, и
+  все развороты ползуна
+</source>
+        <translation>  prints the turn&apos;s figures: extreme positions, stroke, stroke angles, time ratio,
+  every angle at which each extreme is reached and every reversal of the slider
+</translation>
+    </message>
+    <message>
+        <source>  делает один оборот кривошипа анимированным GIF размером с картинку; --crop обрезает
+  кадры по размаху механизма за оборот с полем 10 пикселей
+</source>
+        <translation>  makes one crank turn as an animated GIF at the picture&apos;s size; --crop cuts the
+  frames to the linkage&apos;s extent over the turn with a margin of 10 pixels
+</translation>
+    </message>
+    <message>
+        <source>  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ
+</source>
+        <translation>  prints every link&apos;s velocity and acceleration over one crank turn, in SI
+</translation>
+    </message>
+    <message>
+        <source>  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за
+  оборот
+</source>
+        <translation>  prints the reactions and the balancing moment (groups and Zhukovsky lever) over one turn
+</translation>
+    </message>
+    <message>
+        <source>  выводит сводку приведённых величин и маховик для delta; --every: строка на каждый
+  угол
+</source>
+        <translation>  prints the reduced quantities&apos; summary and the flywheel for delta; --every: a row per angle
+</translation>
+    </message>
+    <message>
+        <source>  подбирает два размера (--free) по коэффициенту изменения скорости K и ходу H,
+  остальные не меняются; --save записывает набор размеров с ними
+</source>
+        <translation>  finds two dimensions (--free) for the time ratio K and the stroke H, every other one
+  kept; --save writes the dimension set with them
+</translation>
+    </message>
+    <message>
+        <source>  записывает в DIR N вариантов (наборы размеров, листы заданий) и ключ ответов
+</source>
+        <translation>  writes N variants (dimension sets, task sheets) and their answer key into DIR
+</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не %3 в %4</source>
+        <translation>%1: &apos;%2&apos; is not %3 in %4</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не два из %3</source>
+        <translation>%1: &apos;%2&apos; is not two of %3</translation>
+    </message>
+    <message>
+        <source>%1 или последний шаг --at и --strip, если он дальше</source>
+        <translation>%1, or the last step --at and --strip name when it is later</translation>
+    </message>
+    <message>
+        <source>единица длины модели</source>
+        <translation>one model unit</translation>
+    </message>
+    <message>
+        <source>массы звеньев, кг</source>
+        <translation>the links&apos; masses, kg</translation>
+    </message>
+    <message>
+        <source>моменты инерции звеньев, кг·м²</source>
+        <translation>the links&apos; moments of inertia, kg m^2</translation>
+    </message>
+    <message>
+        <source>два подбираемых размера, каждый</source>
+        <translation>the two dimensions found, each</translation>
+    </message>
+    <message>
+        <source>язык сообщений и справки</source>
+        <translation>the language of the messages and the usage</translation>
+    </message>
+    <message>
         <source>%1: «%2» не оканчивается на %3</source>
         <translation>%1: &apos;%2&apos; does not end in %3</translation>
+    </message>
+    <message>
+        <source>  рисует план положений в FILE (%2), %1, если размер не задан;
+  одна заданная сторона сохраняет отношение сторон
+</source>
+        <translation>  draws the plan of positions as FILE (%2), %1 unless given; one side given alone keeps
+  that shape
+</translation>
+    </message>
+    <message>
+        <source>  пишет пояснительную записку курсового проекта в FILE.odt или FILE.pdf (A4)
+</source>
+        <translation>  writes the course project&apos;s explanatory note into FILE.odt or FILE.pdf (A4)
+</translation>
+    </message>
+    <message>
+        <source>рисование не запускается: %1</source>
+        <translation>drawing cannot start: %1</translation>
+    </message>
+    <message>
+        <source>число не меньше %1 и меньше %2</source>
+        <translation>a number at least %1 and less than %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся создать файл: %2</source>
+        <translation>%1: cannot create the file: %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся создать файл</source>
+        <translation>%1: cannot create the file</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся записать файл: %2</source>
+        <translation>%1: cannot write the file: %2</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся записать файл</source>
+        <translation>%1: cannot write the file</translation>
+    </message>
+    <message>
+        <source>%1: таблица больше %2 байт</source>
+        <translation>%1: the table is larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: не прочитано строк: %2</source>
+        <translation>%1: rows not read: %2</translation>
     </message>
     <message>
         <source>--plans: либо угол кривошипа (--phi DEG), либо положения (--positions N)</source>
@@ -498,42 +524,30 @@
         <translation>the table&apos;s rows are either every so many degrees (--every DEG) or the positions (--positions N)</translation>
     </message>
     <message>
-        <source>положения кривошипа от начала рабочего хода: 8, 12, 24 или 36 и конец хода со штрихом; план положений строит их, таблицы дают строку, --plans — лист на каждое</source>
-        <translation>crank positions from the start of the working stroke: 8, 12, 24 or 36, and the stroke&apos;s end with a prime; the plan of positions draws them, the tables give a row and --plans a sheet for each</translation>
-    </message>
-    <message>
-        <source>%1: таблица больше %2 байт</source>
-        <translation>%1: the table is larger than %2 bytes</translation>
-    </message>
-    <message>
-        <source>%1: не прочитано строк: %2</source>
-        <translation>%1: rows not read: %2</translation>
+        <source>  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4;
+  с --positions — лист на каждое положение: страница PDF или FILE-00, FILE-05p ...
+</source>
+        <translation>  draws the plans of velocities and accelerations at the crank angle DEG as FILE (%2),
+  an A4 sheet; with --positions a sheet per position: a PDF page or FILE-00, FILE-05p ...
+</translation>
     </message>
     <message>
         <source>таблица значений студента</source>
         <translation>the student’s table of values</translation>
     </message>
     <message>
-        <source>       richag-table --check FILE [--positions N] [--allowed PCT] [--show-values] [--delta D]
-                    [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]
-  проверяет значения студента (строки name,position,value; name: v_B v_C omega3
-  omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и пишет для каждого,
-  в пределах ли оно допустимой ошибки (within) или нет (beyond)
+        <source>  проверяет значения студента в положениях (строки name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и
+  пишет для каждого, в пределах ли оно допустимой ошибки (within) или нет (beyond)
 </source>
-        <translation>       richag-table --check FILE [--positions N] [--allowed PCT] [--show-values] [--delta D]
-                    [--rpm N] [--unit U] [FORCES] [--FIELD=TEXT ...]
-  checks a student&apos;s values (rows name,position,value; name: v_B v_C omega3
-  omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) and writes for each
-  whether it is within the allowed error (within) or not (beyond)
+        <translation>  checks a student&apos;s values at the positions (rows name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) and
+  writes for each whether it is within the allowed error (within) or not (beyond)
 </translation>
     </message>
     <message>
-        <source>допустимая ошибка проверки, % (5, если не задана)</source>
-        <translation>the check’s allowed error, % (5 unless given)</translation>
-    </message>
-    <message>
-        <source>проверка выводит и значения программы</source>
-        <translation>the check writes the program’s values too</translation>
+        <source>положения кривошипа от начала рабочего хода, N шагов и конец хода со штрихом; план положений строит их, таблицы дают строку, --plans — лист на каждое</source>
+        <translation>crank positions from the start of the working stroke, N steps and the stroke&apos;s end with a prime; the plan of positions draws them, the tables give a row and --plans a sheet for each</translation>
     </message>
     <message>
         <source>масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, 2.5, 4, 5, если не задан)</source>
@@ -542,6 +556,14 @@
     <message>
         <source>масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если не задан)</source>
         <translation>the scale of the plan of accelerations μa, (m/s²)/mm (the round one of the series unless given)</translation>
+    </message>
+    <message>
+        <source>допустимая ошибка проверки, % (5, если не задана)</source>
+        <translation>the check’s allowed error, % (5 unless given)</translation>
+    </message>
+    <message>
+        <source>проверка выводит и значения программы</source>
+        <translation>the check writes the program’s values too</translation>
     </message>
 </context>
 </TS>

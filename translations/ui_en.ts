@@ -82,6 +82,21 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>он больше %1 байт</source>
+        <translation>it is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>в нём значение %1, какого программа не пишет</source>
+        <translation>it holds a value %1 the program never writes</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 не прочитан: %2; программа работает без сохранённых настроек и не записывает их.</source>
+        <translation>The settings file %1 was not read: %2; the program runs without the kept settings and does not write them.</translation>
+    </message>
+</context>
+<context>
     <name>SheetOutput</name>
     <message>
         <source>Не удаётся начать печать: принтер недоступен</source>
@@ -612,6 +627,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>Схема механизма</source>
         <translation>Linkage scheme</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Строение механизма&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Structure of the mechanism&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table border=&apos;1&apos; cellspacing=&apos;0&apos; cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th&gt;Пара&lt;/th&gt;&lt;th&gt;Звенья&lt;/th&gt;&lt;th&gt;Вид&lt;/th&gt;&lt;th&gt;Класс&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;table border=&apos;1&apos; cellspacing=&apos;0&apos; cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th&gt;Pair&lt;/th&gt;&lt;th&gt;Links&lt;/th&gt;&lt;th&gt;Kind&lt;/th&gt;&lt;th&gt;Class&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TMotionFiguresWindow</name>
@@ -826,14 +849,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>Save table…</translation>
     </message>
     <message>
-        <source>Таблица, строка на каждый градус, в буфер обмена в формате CSV: десятичная точка, столбцы через запятую, заголовки как у richag-table</source>
-        <translation>The table, a row for every degree, to the clipboard as CSV: decimal point, columns separated by commas, headers as richag-table prints them</translation>
-    </message>
-    <message>
-        <source>Таблица, строка на каждый градус, в файл CSV: десятичная точка, столбцы через запятую, заголовки по-русски с английскими именами</source>
-        <translation>The table, a row for every degree, to a CSV file: decimal point, columns separated by commas, headers in Russian with the English names</translation>
-    </message>
-    <message>
         <source>Угол поворота кривошипа φ, °</source>
         <translation>Crank angle φ, °</translation>
     </message>
@@ -884,6 +899,65 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Сохранить три графика %1</source>
         <translation>Save the three plots %1</translation>
+    </message>
+    <message>
+        <source>Таблица, строка на каждый градус, в буфер обмена в формате CSV: значения в единицах графиков, десятичная точка, столбцы через запятую, в заголовке единицы и имена столбцов richag-table</source>
+        <translation>The table, a row for every degree, to the clipboard as CSV: values in the plots&apos; units, decimal point, columns separated by commas, the header with the units and richag-table&apos;s column names</translation>
+    </message>
+    <message>
+        <source>Таблица, строка на каждый градус, в файл CSV: значения в единицах графиков, десятичная точка, столбцы через запятую, в заголовке единицы и имена столбцов richag-table</source>
+        <translation>The table, a row for every degree, to a CSV file: values in the plots&apos; units, decimal point, columns separated by commas, the header with the units and richag-table&apos;s column names</translation>
+    </message>
+</context>
+<context>
+    <name>TNoteWindow</name>
+    <message>
+        <source>Пояснительная записка</source>
+        <translation>Explanatory note</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <source>Преподаватель:</source>
+        <translation>Teacher:</translation>
+    </message>
+    <message>
+        <source>Вариант:</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Сохранить ODT…</source>
+        <translation>Save ODT…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Записка не составлена: исправьте размеры в окне</source>
+        <translation>No note: correct the dimensions in the window</translation>
+    </message>
+    <message>
+        <source>Документ ODT</source>
+        <translation>ODT document</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Сохранить записку документом PDF на листах A4 с номерами страниц</source>
+        <translation>Save the note as a PDF on numbered A4 pages</translation>
+    </message>
+    <message>
+        <source>Сохранить записку документом ODT для текстовых редакторов</source>
+        <translation>Save the note as an ODT document for word processors</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1024,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Набор размеров</source>
         <translation>Dimension set</translation>
+    </message>
+    <message>
+        <source>%1 — не набор размеров: %2; он убран из списка недавних</source>
+        <translation>%1 is not a dimension set: %2; it was removed from the recent sets</translation>
+    </message>
+    <message>
+        <source>устройство, канал или сокет</source>
+        <translation>a device, a pipe or a socket</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1238,14 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>Схема механизма с размерами и пояснения к полям окна</source>
         <translation>The linkage scheme with its dimensions, and what the window&apos;s fields mean</translation>
+    </message>
+    <message>
+        <source>Пояснительная &amp;записка…</source>
+        <translation>Explanatory &amp;note…</translation>
+    </message>
+    <message>
+        <source>Пояснительная записка курсового проекта: ODT, PDF</source>
+        <translation>The course project&apos;s explanatory note: ODT, PDF</translation>
     </message>
     <message>
         <source>&amp;Проверка расчёта</source>

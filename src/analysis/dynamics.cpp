@@ -1,7 +1,9 @@
 #include "analysis/dynamics.h"
 
 #include "core/errors.h"
+#include "core/numberformat.h"
 #include "core/translate.h"
+#include "model/limits.h"
 
 #include <algorithm>
 #include <array>
@@ -161,9 +163,11 @@ double Root(const F& f, double lo, double flo, double hi, double fhi, double fTo
 }
 
 void CheckDelta(double delta) {
-    if (!(delta > 0 && delta < 1))
-        throw Exception(Translate(
-            "Dynamics", "Коэффициент неравномерности delta должен быть больше 0 и меньше 1"));
+    if (!FluctuationAccepted(delta))
+        throw Exception(FillText(
+            Translate("Dynamics",
+                      "Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1"),
+            {FormatNumber(MinFluctuation)}));
 }
 
 // Values of a turn that assembles that are still not finite: the arithmetic left its range.

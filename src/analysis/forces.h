@@ -28,11 +28,6 @@ struct TForceParams {
     bool operator==(const TForceParams&) const = default;
 };
 
-// Masses, moments of inertia and the resistance are at most this wherever they are given: far
-// above any linkage of the course, and low enough that the energies of a turn at the fastest crank
-// stay finite (beyond it the dynamics overflowed and said the crank could not turn round).
-constexpr double MaxForceGiven = 1e9;
-
 // The mass per metre of the crank, the lever (as drawn, A-S) and the rod in the defaults, kg/m.
 constexpr double DefaultMassPerMetre = 20;
 

@@ -28,7 +28,7 @@ struct TGivenValueInfo {
 };
 
 constexpr int GivenValueCount = 9;
-// m1..m5, J1, J3, J4, F, in the box's order.
+// m1..m5, JS1, JS3, JS4, F, in the box's order.
 extern const std::array<TGivenValueInfo, GivenValueCount> GivenValues;
 
 // What every given value accepts: 0 to MaxGivenValue.

@@ -16,10 +16,12 @@
 
 namespace {
 
-constexpr std::array<const char*, FreeDimCount> Names = {"a", "b", "d", "L1", "L2", "L3"};
+bool IsLength(TDimension dim) {
+    return DimensionInfo(dim).Kind == TDimensionKind::Length;
+}
 
-bool IsLength(TFreeDim dim) {
-    return dim == TFreeDim::L1 || dim == TFreeDim::L2 || dim == TFreeDim::L3;
+std::string Name(TDimension dim) {
+    return std::string(DimensionInfo(dim).Name);
 }
 
 // A value quoted in a message, with the run's decimal sign.
@@ -64,7 +66,7 @@ public:
             const bool length = IsLength(request.Free[k]);
             lo_[k] = length ? 1e-3 * scale_ : -20 * scale_;
             hi_[k] = 20 * scale_;
-            current_[k] = std::clamp(DimValue(d, request.Free[k]), lo_[k], hi_[k]);
+            current_[k] = std::clamp(d[request.Free[k]], lo_[k], hi_[k]);
         }
     }
 
@@ -75,8 +77,8 @@ public:
 
     TLinkageDims At(const TPair& x) const {
         TLinkageDims dims = request_.Dims;
-        DimValue(dims, request_.Free[0]) = x[0];
-        DimValue(dims, request_.Free[1]) = x[1];
+        dims[request_.Free[0]] = x[0];
+        dims[request_.Free[1]] = x[1];
         return dims;
     }
 
@@ -231,59 +233,10 @@ std::optional<TSynthesisResult> AsStored(const TSearch& search, const TPair& x,
 
 std::string PairText(const TSynthesisRequest& request) {
     return FillText(Translate("Synthesis", "%1 и %2"),
-                    {FreeDimName(request.Free[0]), FreeDimName(request.Free[1])});
+                    {Name(request.Free[0]), Name(request.Free[1])});
 }
 
 } // namespace
-
-const char* FreeDimName(TFreeDim dim) {
-    return Names[static_cast<std::size_t>(dim)];
-}
-
-std::optional<TFreeDim> FreeDimByName(std::string_view name) {
-    for (int i = 0; i < FreeDimCount; ++i)
-        if (name == Names[i])
-            return static_cast<TFreeDim>(i);
-    return std::nullopt;
-}
-
-TRichagField FreeDimField(TFreeDim dim) {
-    switch (dim) {
-    case TFreeDim::a:
-        return TRichagField::Ca;
-    case TFreeDim::b:
-        return TRichagField::Cb;
-    case TFreeDim::d:
-        return TRichagField::Cd;
-    case TFreeDim::L1:
-        return TRichagField::CL1;
-    case TFreeDim::L2:
-        return TRichagField::CL2;
-    default:
-        return TRichagField::CL3;
-    }
-}
-
-double& DimValue(TLinkageDims& dims, TFreeDim dim) {
-    switch (dim) {
-    case TFreeDim::a:
-        return dims.a;
-    case TFreeDim::b:
-        return dims.b;
-    case TFreeDim::d:
-        return dims.d;
-    case TFreeDim::L1:
-        return dims.L1;
-    case TFreeDim::L2:
-        return dims.L2;
-    default:
-        return dims.L3;
-    }
-}
-
-double DimValue(const TLinkageDims& dims, TFreeDim dim) {
-    return DimValue(const_cast<TLinkageDims&>(dims), dim);
-}
 
 std::string SingleText(double storedValue, char separator) {
     // The shortest digits of the single value; where the field's reading (through double)
@@ -316,6 +269,12 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
         result.Message =
             FillText(Translate("Synthesis", "Ход ползуна H должен быть больше 0 (задано %1)."),
                      {Num(request.H)});
+        return result;
+    }
+    if (!DimensionInfo(request.Free[0]).Free || !DimensionInfo(request.Free[1]).Free) {
+        result.Message =
+            FillText(Translate("Synthesis", "Свободными могут быть только размеры %1."),
+                     {DimensionNames(FreeDimensions, ", ")});
         return result;
     }
     if (request.Free[0] == request.Free[1]) {
@@ -416,8 +375,8 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
     const std::string pair = PairText(request);
     const std::string range =
         FillText(Translate("Synthesis", "%1 от %2 до %3, %4 от %5 до %6"),
-                 {FreeDimName(request.Free[0]), Num(search.Lo(0)), Num(search.Hi(0)),
-                  FreeDimName(request.Free[1]), Num(search.Lo(1)), Num(search.Hi(1))});
+                 {Name(request.Free[0]), Num(search.Lo(0)), Num(search.Hi(0)),
+                  Name(request.Free[1]), Num(search.Lo(1)), Num(search.Hi(1))});
     const std::string target =
         FillText(Translate("Synthesis", "K = %1 и H = %2"), {Num(request.K), Num(request.H)});
     if (okCount == 0) {
@@ -428,19 +387,26 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
             {pair, range});
         return result;
     }
-    const bool swingFree = std::any_of(request.Free.begin(), request.Free.end(), [](TFreeDim f) {
-        return f == TFreeDim::a || f == TFreeDim::b || f == TFreeDim::L1;
-    });
-    // K is first of all the lever's swing, which only a, b and L1 change.
+    const bool swingFree = std::any_of(request.Free.begin(), request.Free.end(),
+                                       [](TDimension f) { return DimensionInfo(f).Swing; });
+    // K is first of all the lever's swing, which only the dimensions marked Swing change.
+    constexpr auto swingDims = DimensionsWith<&TDimensionInfo::Swing>();
+    std::string swingNames;
+    for (std::size_t i = 0; i < swingDims.size(); ++i)
+        swingNames += (i == 0                      ? ""
+                       : i + 1 == swingDims.size() ? Translate("Synthesis", " и ")
+                                                   : ", ") +
+                      Name(swingDims[i]);
     const std::string swing =
         swingFree
             ? ""
             : FillText(Translate("Synthesis",
-                                 " K задаётся прежде всего размахом кулисы, а его определяют a, b "
-                                 "и L1: для K = %1 нужен размах %2°, а у этого кривошипа он %3°. "
-                                 "Освободите один из размеров a, b, L1."),
+                                 " K задаётся прежде всего размахом кулисы, а его определяют %4: "
+                                 "для K = %1 нужен размах %2°, а у этого кривошипа он %3°. "
+                                 "Освободите один из размеров %5."),
                        {Num(request.K), Num(LeverSwingForTimeRatio(request.K)),
-                        Num(TurnFigures(request.Dims).LeverSwing)});
+                        Num(TurnFigures(request.Dims).LeverSwing), swingNames,
+                        DimensionNames(swingDims, ", ")});
     if (request.K < kMin * (1 - 1e-9) || request.K > kMax * (1 + 1e-9)) {
         result.Message =
             FillText(Translate("Synthesis", "Решения нет: при свободных %1 коэффициент K = %2 "

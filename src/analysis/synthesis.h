@@ -9,25 +9,13 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
-
-// The dimensions the synthesis may change.
-enum class TFreeDim { a, b, d, L1, L2, L3 };
-constexpr int FreeDimCount = 6;
-
-// "a", "b", "d", "L1", "L2", "L3".
-const char* FreeDimName(TFreeDim dim);
-std::optional<TFreeDim> FreeDimByName(std::string_view name);
-// The window's field that holds the dimension.
-TRichagField FreeDimField(TFreeDim dim);
-double& DimValue(TLinkageDims& dims, TFreeDim dim);
-double DimValue(const TLinkageDims& dims, TFreeDim dim);
 
 struct TSynthesisRequest {
     TLinkageDims Dims; // the current values; all but the free pair stay as they are
     double K = 0;      // time ratio, above 1
     double H = 0;      // stroke, above 0, in model units
-    std::array<TFreeDim, 2> Free = {TFreeDim::a, TFreeDim::L2};
+    // Two of FreeDimensions (the table of dimensions: those the synthesis may change).
+    std::array<TDimension, 2> Free = {TDimension::a, TDimension::L2};
 };
 
 struct TSynthesisResult {

@@ -2,10 +2,10 @@
 // other, and a slider whose position over the turn stays finite.
 #include "analysis/trust.h"
 
+#include "core/present.h"
 #include "core/translate.h"
 
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 std::optional<std::string> DistrustReason(const TLinkageDims& dims) {
@@ -42,7 +42,7 @@ std::optional<std::string> DistrustReason(const TLinkageDims& dims) {
 
     // Every degree of the turn: where the linkage is assembled, the slider has a position.
     for (int degree = 0; degree < 360; ++degree) {
-        const TPose pose = PoseAt(dims, degree * std::numbers::pi / 180);
+        const TPose pose = PoseAt(dims, Radians(degree));
         if (pose.Assembled && !std::isfinite(pose.S))
             return distrust(
                 Translate("Trust", "положение ползуна не умещается в числе двойной точности."));

@@ -4,6 +4,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "model/step.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double TwoPi = 2 * std::numbers::pi;
-
-double ToDegrees(double radians) {
-    return radians * (180 / std::numbers::pi);
-}
-double ToRadians(double degrees) {
-    return degrees * (std::numbers::pi / 180);
-}
 
 // An angle in degrees brought into [0, 360).
 double NormalDegrees(double degrees) {
@@ -59,21 +53,11 @@ TLinkageDims ReadLinkageDims(const TRichagTexts& texts, char decimalSeparator) {
             BadField(field, texts[i]);
         }
     }
-    const auto real = [&](F field) {
-        const std::string& text = texts[static_cast<std::size_t>(field)];
-        return static_cast<double>(ReadRealField(field, text, decimalSeparator));
-    };
     TLinkageDims dims;
-    dims.a = real(F::Ca);
-    dims.b = real(F::Cb);
-    dims.d = real(F::Cd);
-    dims.Lambda = real(F::Clambda);
-    dims.Fi0 = real(F::CFi0);
-    dims.L1 = real(F::CL1);
-    dims.L2 = real(F::CL2);
-    dims.L3 = real(F::CL3);
-    dims.L22 = real(F::CL22);
-    dims.Scale = real(F::Mashtab);
+    for (const TDimensionInfo& row : Dimensions) {
+        const std::string& text = texts[static_cast<std::size_t>(row.Field)];
+        dims[row.Dimension] = static_cast<double>(ReadRealField(row.Field, text, decimalSeparator));
+    }
     return dims;
 }
 
@@ -314,7 +298,7 @@ TTurnFigures StandingFigures(const TLinkageDims& dims, const TLeverView& lever,
                          : crank.Side < 0 ? 360.0
                          : crank.Side == 0
                              ? 180.0
-                             : ToDegrees(2 * std::asin(crank.R / std::hypot(dims.a, dims.b)));
+                             : Degrees(2 * std::asin(crank.R / std::hypot(dims.a, dims.b)));
     if (!leverDefined || !lever.Assembles(theta)) {
         NoMotion(figures);
         return figures;
@@ -325,7 +309,7 @@ TTurnFigures StandingFigures(const TLinkageDims& dims, const TLeverView& lever,
     figures.PhiSMin = figures.PhiSMax = 0;
     figures.Stroke = 0;
     figures.ForwardAngle = figures.ReturnAngle = figures.TimeRatio = NaN;
-    figures.MaxPressureAngle = ToDegrees(lever.Mu(theta));
+    figures.MaxPressureAngle = Degrees(lever.Mu(theta));
     figures.PhiMaxPressure = 0;
     return figures;
 }
@@ -350,7 +334,7 @@ std::vector<TCritical> CriticalPoints(const TLinkageDims& dims, const TLeverView
             const double theta = crank.PsiA + e * (std::numbers::pi / 2 + beta);
             points.push_back({crank.Phi(crank.PsiA + e * beta), theta, theta, false, false});
         }
-        figures.LeverSwing = ToDegrees(std::numbers::pi - 2 * beta);
+        figures.LeverSwing = Degrees(std::numbers::pi - 2 * beta);
     } else if (crank.Side == 0) {
         // The pin passes through A: the lever turns half round at once.
         points.push_back({crank.Phi(crank.PsiA), crank.PsiA - std::numbers::pi / 2,
@@ -416,7 +400,7 @@ std::vector<TAngleRange> UnassemblableRanges(const std::vector<TCritical>& point
         while (!assembled[k])
             k = (k + 1) % n;
         ranges.push_back(
-            {NormalDegrees(ToDegrees(points[i].Phi)), NormalDegrees(ToDegrees(points[k].Phi))});
+            {NormalDegrees(Degrees(points[i].Phi)), NormalDegrees(Degrees(points[k].Phi))});
     }
     std::sort(ranges.begin(), ranges.end(),
               [](const TAngleRange& x, const TAngleRange& y) { return x.From < y.From; });
@@ -457,7 +441,7 @@ void PointValues(const std::vector<TCritical>& points, const TStretches& stretch
             continue;
         const int in = before ? WayPast(assembled, way, i, -1) : 0;
         const int out = after ? WayPast(assembled, way, i, 1) : 0;
-        const double phiDeg = NormalDegrees(ToDegrees(at.Phi));
+        const double phiDeg = NormalDegrees(Degrees(at.Phi));
         const double sBefore = lever.S(at.ThetaBefore);
         const double sAfter = lever.S(at.ThetaAfter);
         // At a jump the slider goes from one value to the other at once: a move of its own, so
@@ -480,8 +464,8 @@ void PointValues(const std::vector<TCritical>& points, const TStretches& stretch
     figures.SMin = sMin;
     figures.SMax = sMax;
     figures.Stroke = sMax - sMin;
-    figures.MaxPressureAngle = ToDegrees(muMax);
-    figures.PhiMaxPressure = NormalDegrees(ToDegrees(phiMu));
+    figures.MaxPressureAngle = Degrees(muMax);
+    figures.PhiMaxPressure = NormalDegrees(Degrees(phiMu));
 }
 
 // An arrival at the largest (top) or the smallest s, in the order of the turn.
@@ -580,7 +564,7 @@ TTurnAnalysis AnalyseTurn(const TLinkageDims& dims, double everyDeg, double rpm)
             break;
         TMotionSample sample;
         sample.PhiDeg = phiDeg;
-        sample.Pose = PoseAt(dims, ToRadians(phiDeg));
+        sample.Pose = PoseAt(dims, Radians(phiDeg));
         sample.V = omega * sample.Pose.Ds;
         sample.A = omega * omega * sample.Pose.D2s;
         analysis.Samples.push_back(sample);
@@ -594,7 +578,7 @@ std::string FormatAngleRanges(const std::vector<TAngleRange>& ranges) {
     for (const TAngleRange& range : ranges) {
         if (!text.empty())
             text += ';';
-        text += PlainReal(range.From) + "-" + PlainReal(range.To);
+        text += PresentNumber(range.From, TUse::Data) + "-" + PresentNumber(range.To, TUse::Data);
     }
     return text;
 }

@@ -22,18 +22,7 @@
 #include <vector>
 
 // The dimensions the analysis works on: the window's stored single values, widened to double.
-struct TLinkageDims {
-    double a = 0;
-    double b = 0;
-    double d = 0;
-    double Lambda = 0; // radians
-    double Fi0 = 0;    // radians
-    double L1 = 0;
-    double L2 = 0;
-    double L3 = 0;
-    double L22 = 0;
-    double Scale = 0;
-};
+using TLinkageDims = TDimensionValues<double>;
 
 // The window's dimensions at start: a = 5, b = 1, d = -10, Lambda 55 degrees, Fi0 60 degrees,
 // L1 = 2, L2 = 2, L3 = 9, L22 = 8, Scale = 30, each as the window stores it.

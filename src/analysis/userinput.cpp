@@ -24,7 +24,7 @@ std::string CrankSpeedText() {
     return Translate("UserInput", std::string(CrankSpeedCaption).c_str());
 }
 
-const TNumberRange FluctuationRange{0, 1, true, true};
+const TNumberRange FluctuationRange{MinFluctuation, MaxFluctuation, false, true};
 const TNumberRange DiscDiameterRange{0, 1000, true, false};
 const TNumberRange DiscWidthRatioRange{0, 1, true, true};
 const TNumberRange CrankSpeedRange{MinCrankSpeed, MaxCrankSpeed};
@@ -201,6 +201,13 @@ void TUserInput::SetDelta(double delta) {
         return;
     delta_ = delta;
     Changed(FlywheelChanged);
+}
+
+void TUserInput::SetNoteTitle(const TNoteTitle& title) {
+    if (title == title_)
+        return;
+    title_ = title;
+    Changed(TitleChanged);
 }
 
 void TUserInput::SetDiscDiameter(std::optional<double> metres) {

@@ -9,6 +9,7 @@
 
 #include "analysis/flywheeldisc.h"
 #include "analysis/forces.h"
+#include "analysis/notetitle.h"
 #include "core/numberread.h"
 #include "core/translate.h"
 
@@ -39,6 +40,7 @@ enum TUserInputChange : unsigned {
     GivenChanged = 8,     // the masses, moments of inertia, resistance, gravity, working stroke
     FlywheelChanged = 16, // delta or the disc
     AngleChanged = 32,    // the crank angle the windows show
+    TitleChanged = 64,    // the note's title page
 };
 
 class TUserInput {
@@ -125,6 +127,10 @@ public:
     // the width following from j, else of the width ratio by the course's rule.
     TDisc FlywheelDisc(double j) const;
 
+    // The explanatory note's title page: student, group, teacher, variant.
+    void SetNoteTitle(const TNoteTitle& title);
+    const TNoteTitle& NoteTitle() const { return title_; }
+
     // The crank angle (radians, Fi0 included) of the last solved step. Before the first step
     // the windows show the crank at Fi0 of the dimensions.
     void SetStepAngle(double radians);
@@ -156,4 +162,5 @@ private:
     std::optional<double> disc_;
     double discRatio_ = DefaultDiscWidthRatio;
     std::optional<double> stepAngle_;
+    TNoteTitle title_;
 };

@@ -4,24 +4,18 @@
 #include "analysis/givenvalues.h"
 #include "analysis/turn.h"
 #include "core/errors.h"
+#include "core/language.h"
 #include "core/numberformat.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "model/fields.h"
 #include "model/limits.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
 
 namespace {
-
-constexpr std::array<const char*, VariantDimCount> DimNames = {"a",  "b",  "d",  "Lambda", "Fi0",
-                                                               "L1", "L2", "L3", "L22"};
-constexpr std::array<TRichagField, VariantDimCount> DimFields = {
-    TRichagField::Ca,      TRichagField::Cb,   TRichagField::Cd,
-    TRichagField::Clambda, TRichagField::CFi0, TRichagField::CL1,
-    TRichagField::CL2,     TRichagField::CL3,  TRichagField::CL22};
 
 // Tries per variant before the ranges are judged too narrow.
 constexpr int MaxTries = 2000;
@@ -54,8 +48,9 @@ std::uint64_t Steps(const TRange& range) {
     return static_cast<std::uint64_t>(StepCount(range));
 }
 
+// A value of the ranges quoted in a message: its shortest digits, with the run's sign.
 std::string Num(double value) {
-    return FormatNumber(value);
+    return FormatNumber(value, RunDecimalSeparator());
 }
 
 // A drawn range (withStep) gives its min alone only when its max is the min.
@@ -102,8 +97,8 @@ std::string GivenValuesProblem(const TLinkageDims& dims, TLengthUnit unit) {
 // How many different sets of dimensions the ranges hold (capped at a value above any count).
 double DimensionSetsHeld(const TVariantRanges& ranges) {
     double held = 1;
-    for (const TRange& range : ranges.Dims)
-        held = std::min(held * (StepCount(range) + 1), 1e9);
+    for (const TDimension dim : DrawnDimensions)
+        held = std::min(held * (StepCount(ranges.Dims[static_cast<int>(dim)]) + 1), 1e9);
     return held;
 }
 
@@ -126,45 +121,36 @@ std::uint64_t TVariantRandom::Below(std::uint64_t count) {
     return value % count;
 }
 
-const char* VariantDimName(TVariantDim dim) {
-    return DimNames[static_cast<std::size_t>(dim)];
-}
-
-TRichagField VariantDimField(TVariantDim dim) {
-    return DimFields[static_cast<std::size_t>(dim)];
-}
-
 std::string RangeText(const TRange& range, std::uint64_t k) {
     const int decimals = std::max(Decimals(range.Min), Decimals(range.Step));
     double value = range.Min + static_cast<double>(k) * range.Step;
     if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0; // never "-0.0"
-    // As "%.*f" writes it in the C locale, whatever the process's locale: the field texts read
-    // with ".".
-    char text[400];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, written.ptr);
+    // With ".", whatever the process's locale: the field texts read with it.
+    return PresentFixed(value, decimals, '.');
 }
 
 void CheckVariantRanges(const TVariantRanges& ranges) {
-    for (int i = 0; i < VariantDimCount; ++i) {
-        CheckRange(ranges.Dims[i], DimNames[i], true);
+    for (const TDimension dim : DrawnDimensions) {
+        const TDimensionInfo& row = DimensionInfo(dim);
+        const TRange& range = ranges.Dims[static_cast<int>(dim)];
+        const std::string name(row.Name);
+        CheckRange(range, name, true);
         // Both ends as the window's fields take them (the drawn values lie between).
-        for (const double end : {ranges.Dims[i].Min, ranges.Dims[i].Max}) {
+        for (const double end : {range.Min, range.Max}) {
             try {
-                CheckFieldText(DimFields[i], RangeText({end, end, ranges.Dims[i].Step}, 0), '.');
+                CheckFieldText(row.Field, RangeText({end, end, range.Step}, 0), '.');
             } catch (const Exception&) {
                 throw EVariantError(
                     FillText(Translate("Variants", "Диапазон «%1»: значение %2 окно не примет"),
-                             {DimNames[i], Num(end)}));
+                             {name, Num(end)}));
             }
         }
     }
-    for (const TVariantDim dim : {TVariantDim::L1, TVariantDim::L2, TVariantDim::L3})
-        if (!(ranges.Dims[int(dim)].Min > 0))
+    for (const TDimension dim : DrawnDimensions)
+        if (DimensionInfo(dim).Positive && !(ranges.Dims[static_cast<int>(dim)].Min > 0))
             throw EVariantError(FillText(Translate("Variants", "Длина %1 должна быть больше 0"),
-                                         {VariantDimName(dim)}));
+                                         {std::string(DimensionInfo(dim).Name)}));
     CheckRange(ranges.K, "K", false);
     CheckRange(ranges.H, "H", false);
     CheckRange(ranges.Rpm, "n", true);
@@ -178,9 +164,11 @@ void CheckVariantRanges(const TVariantRanges& ranges) {
     if (!(ranges.MaxPressureAngle > 0 && ranges.MaxPressureAngle <= 90))
         throw EVariantError(
             Translate("Variants", "Наибольший угол давления должен лежать в (0, 90] градусов"));
-    if (!(ranges.Delta > 0 && ranges.Delta < 1))
-        throw EVariantError(
-            Translate("Variants", "Коэффициент неравномерности delta должен лежать в (0, 1)"));
+    if (!FluctuationAccepted(ranges.Delta))
+        throw EVariantError(FillText(
+            Translate("Variants",
+                      "Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1"),
+            {FormatNumber(MinFluctuation)}));
 }
 
 std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, int count,
@@ -209,8 +197,9 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
             TVariant variant;
             variant.Number = number;
             variant.Texts = DefaultRichagTexts();
-            for (int i = 0; i < VariantDimCount; ++i)
-                variant.Texts[static_cast<int>(DimFields[i])] = draw(ranges.Dims[i]);
+            for (const TDimension dim : DrawnDimensions)
+                variant.Texts[static_cast<int>(DimensionInfo(dim).Field)] =
+                    draw(ranges.Dims[static_cast<int>(dim)]);
             variant.RpmText = draw(ranges.Rpm);
             variant.ForceText = draw(ranges.Resistance);
             if (seen.count(variant.Texts))

@@ -31,34 +31,21 @@ private:
     std::uint64_t state_;
 };
 
-// A drawn value is Min + k Step for a whole k from 0 while it stays within Max (Step 0: Min
-// alone). For a figure's bounds only Min and Max count.
-struct TRange {
-    double Min = 0;
-    double Max = 0;
-    double Step = 0;
-};
+// A range a value is drawn from (or, for a figure's bounds, lies within).
+using TRange = TDrawRange;
 
-// The dimensions a variant draws, in the order of its answer key's columns.
-enum class TVariantDim { a, b, d, Lambda, Fi0, L1, L2, L3, L22 };
-constexpr int VariantDimCount = 9;
-// "a", "b", "d", "Lambda", "Fi0", "L1", "L2", "L3", "L22".
-const char* VariantDimName(TVariantDim dim);
-TRichagField VariantDimField(TVariantDim dim);
+// The table of dimensions's class ranges, by TDimension.
+constexpr std::array<TRange, DimensionCount> ClassRanges() {
+    std::array<TRange, DimensionCount> ranges{};
+    for (const TDimensionInfo& row : Dimensions)
+        ranges[static_cast<int>(row.Dimension)] = row.Class;
+    return ranges;
+}
 
 struct TVariantRanges {
-    // Lengths in model units, Lambda and Fi0 in degrees. Around the window's own dimensions.
-    std::array<TRange, VariantDimCount> Dims = {{
-        {4, 6, 0.1},     // a
-        {0, 1.5, 0.1},   // b
-        {-11, -9, 0.5},  // d
-        {50, 60, 1},     // Lambda
-        {60, 60, 0},     // Fi0
-        {1.6, 2.4, 0.1}, // L1
-        {1.6, 2.4, 0.1}, // L2
-        {8, 10, 0.5},    // L3
-        {7, 9, 0.5},     // L22
-    }};
+    // By TDimension: those the variants draw (DrawnDimensions) count. Lengths in model units,
+    // Lambda and Fi0 in degrees; the table of dimensions's class ranges at start.
+    std::array<TRange, DimensionCount> Dims = ClassRanges();
     TRange K = {1.4, 2.2, 0};
     TRange H = {0.4, 1.2, 0};
     double MaxPressureAngle = 45; // degrees, the largest a variant may reach

@@ -251,12 +251,3 @@ char LocaleDecimalSeparator() {
         return '.';
     return separator;
 }
-
-std::string PlainReal(double value, int significant) {
-    if (std::isnan(value))
-        return std::signbit(value) ? "-nan" : "nan";
-    char text[64];
-    const std::to_chars_result result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, significant);
-    return std::string(text, result.ptr);
-}

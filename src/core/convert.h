@@ -34,8 +34,3 @@ std::string FloatToStrF(Extended value, char decimalSeparator);
 // locale is left alone): its first character, "." when none is set or when that character is not
 // ASCII, since a lone byte of a longer character could never be typed or shown.
 char LocaleDecimalSeparator();
-
-// A double as printf's "%.{significant}g" prints it in the C locale: always "." whatever the
-// process's locale (a Qt application takes the user's, where printf may write ","); "nan",
-// "inf" and "-inf" as printf writes them.
-std::string PlainReal(double value, int significant = 9);

@@ -5,7 +5,8 @@
 
 namespace {
 const TLanguage* runLanguage = &Languages[0];
-}
+char runSeparator = '\0'; // '\0': the language's own
+} // namespace
 
 const TLanguage& SourceLanguage() {
     return Languages[0];
@@ -33,7 +34,11 @@ void SetRunLanguage(const TLanguage& language) {
     runLanguage = &language;
 }
 
+void SetRunDecimalSeparator(char separator) {
+    runSeparator = separator;
+}
+
 char RunDecimalSeparator() {
-    const char separator = RunLanguage().DecimalSeparator;
+    const char separator = runSeparator != '\0' ? runSeparator : RunLanguage().DecimalSeparator;
     return separator != '\0' ? separator : LocaleDecimalSeparator();
 }

@@ -37,3 +37,8 @@ void SetRunLanguage(const TLanguage& language);
 // The decimal sign the windows show numbers with in the run's language (a text typed with
 // either sign is read all the same).
 char RunDecimalSeparator();
+
+// A run whose every text keeps one sign whatever its language: the table tool, which reads and
+// writes numbers with "." alone, quotes them in its messages with "." too. '\0' gives the sign
+// back to the language.
+void SetRunDecimalSeparator(char separator);

@@ -1,6 +1,7 @@
 #include "core/numberread.h"
 
 #include "core/errors.h"
+#include "core/present.h"
 #include "core/translate.h"
 
 #include <charconv>
@@ -68,18 +69,5 @@ double ReadTypedNumber(std::string_view text, std::string_view caption, const TN
 }
 
 std::string ShownNumber(double value, char separator) {
-    // Whole numbers up to a billion in full, the rest to six significant digits; to_chars, unlike
-    // printf, writes "." whatever the process's locale.
-    char buffer[64];
-    const bool whole = std::fabs(value) <= 1e9 && value == std::floor(value);
-    const auto result =
-        whole ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0)
-              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    std::string text(buffer, result.ptr);
-    if (text == "-0")
-        text = "0";
-    for (char& c : text)
-        if (c == '.')
-            c = separator;
-    return text;
+    return PresentNumber(value, TUse::Box, separator);
 }

@@ -6,24 +6,31 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
-// How each use writes a number: its significant digits (0: the shortest that read back) and
-// whether it keeps the point whatever the separator asked for.
+// How each use writes a number: its significant digits (0: the shortest that read back),
+// whether it keeps the point whatever the separator asked for, whether it writes them as
+// printf's "%.{digits}g" does (trailing zeros dropped, an exponent from 1e6 on) rather than the
+// rounded value's shortest digits, and whether whole numbers up to a billion show in full.
 struct TUseRule {
     TUse Use;
     int Significant;
     bool KeepsPoint;
+    bool AsPrintf;
+    bool WholeInFull;
 };
 
-constexpr std::array<TUseRule, 6> UseRules = {{
-    {TUse::Sheet, 6, false},
-    {TUse::Cell, 6, false},
-    {TUse::Message, 6, false},
-    {TUse::Label, 4, false},
-    {TUse::File, 0, true},
-    {TUse::Data, 9, true},
+constexpr std::array<TUseRule, 8> UseRules = {{
+    {TUse::Sheet, 6, false, false, false},
+    {TUse::Cell, 6, false, false, false},
+    {TUse::Message, 6, false, false, false},
+    {TUse::Label, 4, false, false, false},
+    {TUse::Estimate, 3, false, false, false},
+    {TUse::Box, 6, false, true, true},
+    {TUse::File, 0, true, false, false},
+    {TUse::Data, 9, true, true, false},
 }};
 
 const TUseRule& RuleOf(TUse use) {
@@ -73,14 +80,27 @@ std::string General(double value, int significant) {
     return std::string(text, result.ptr);
 }
 
+// The value rounded to so many significant digits.
+double Rounded(double value, int significant) {
+    const std::string text = General(value, significant);
+    double rounded = value;
+    std::from_chars(text.data(), text.data() + text.size(), rounded);
+    return rounded;
+}
+
 } // namespace
 
 std::string PresentNumber(double value, TUse use, char separator) {
     const TUseRule& rule = RuleOf(use);
     const char sign = rule.KeepsPoint ? '.' : separator;
-    if (rule.Significant == 0)
+    if (rule.WholeInFull && std::fabs(value) <= 1e9 && value == std::floor(value))
+        return value == 0 ? "0" : PresentFixed(value, 0, sign);
+    if (rule.AsPrintf)
+        return WithSeparator(General(value, rule.Significant), sign);
+    if (rule.Significant == 0 || !std::isfinite(value))
         return FormatNumber(value, sign);
-    return WithSeparator(General(value, rule.Significant), sign);
+    // The rounded value's shortest digits: "0.8" for a single 0.8, plain for 1e-4 up to 1e15.
+    return FormatNumber(Rounded(value, rule.Significant), sign);
 }
 
 std::string DataCell(double value) {
@@ -94,6 +114,10 @@ std::string PresentFixed(double value, int decimals, char separator) {
     const auto result =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return WithSeparator(std::string(text, result.ptr), separator);
+}
+
+std::string ShownDecimal(std::string text, char separator) {
+    return WithSeparator(std::move(text), separator);
 }
 
 std::string QuantityUnit(TQuantity quantity, TLengthUnit unit) {

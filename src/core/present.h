@@ -11,14 +11,19 @@
 #include <numbers>
 #include <string>
 
-// Who reads the text.
+// Who reads the text. What a person reads is the value rounded to the use's significant digits,
+// written with its shortest digits in plain form from 1e-4 up to 1e15 ("1234570", "0.8") and
+// with an exponent outside ("1.5e-07"), with the separator given.
 enum class TUse {
-    Sheet,   // a figure on a sheet or in a window's summary: 6 significant digits, the run's sign
-    Cell,    // a cell of a table shown or copied for a person: 6 significant digits, the run's sign
-    Message, // a value quoted in a message: 6 significant digits, the run's sign
-    Label,   // a label drawn beside a line of a drawing, where room is short: 4 significant digits
-    File,    // a value a file keeps and reads back as the same double: the shortest digits, "."
-    Data,    // a cell of a data file (CSV): 9 significant digits, as printf's "%.9g" in C, "."
+    Sheet,    // a figure on a sheet or in a window's summary: 6 significant digits
+    Cell,     // a cell of a table shown for a person: 6 significant digits
+    Message,  // a value quoted in a message: 6 significant digits
+    Label,    // where room is short (a crowded table of a sheet): 4 significant digits
+    Estimate, // a figure known only roughly (the memory a picture would take): 3 significant digits
+    Box,      // a number box's text: whole numbers up to a billion in full, others as printf's
+              // "%.6g" writes them ("0.25", "1.5e+07")
+    File,     // a value a file keeps and reads back as the same double: the shortest digits, "."
+    Data,     // a cell of a data file (CSV): 9 significant digits, as printf's "%.9g" in C, "."
 };
 
 // What a value is, and so its unit.
@@ -50,6 +55,9 @@ std::string DataCell(double value);
 // A number with a fixed count of decimals, for an axis's ticks and a table's fixed columns:
 // "12.50" or "12,50". Never in exponent form.
 std::string PresentFixed(double value, int decimals, char separator = '.');
+
+// A number's text written with "." (a field's text, a file's value) with the separator given.
+std::string ShownDecimal(std::string text, char separator);
 
 // The unit a quantity is shown in, in the run's language: "см", "м/с", "°"; "" for a ratio or a
 // count.

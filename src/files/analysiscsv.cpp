@@ -1,6 +1,7 @@
 #include "files/analysiscsv.h"
 
 #include "core/present.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <ostream>
@@ -10,14 +11,28 @@
 const char* const AnalysisHeader =
     "phi_deg,s,v,a,ds_dphi,d2s_dphi2,theta_deg,eps_deg,mu_deg,gamma_deg";
 
-const char* const AnalysisHeaderRu =
-    "\"Угол кривошипа φ, ° (phi_deg)\",\"Перемещение ползуна s (s)\","
-    "\"Скорость ползуна v, ед./с (v)\",\"Ускорение ползуна a, ед./с² (a)\","
-    "\"Аналог скорости ds/dφ (ds_dphi)\",\"Аналог ускорения d²s/dφ² (d2s_dphi2)\","
-    "\"Угол кулисы θ, ° (theta_deg)\",\"Угол шатуна ε, ° (eps_deg)\","
-    "\"Угол μ, ° (mu_deg)\",\"Угол давления γ, ° (gamma_deg)\"";
-
 namespace {
+
+// The columns of the table the motion plots copy and save: the caption a person reads, what the
+// column holds, and its name in AnalysisHeader.
+struct TMotionColumn {
+    const char* Caption; // translated in the context "AnalysisCsv"
+    TQuantity Quantity;
+    const char* Name;
+};
+
+constexpr TMotionColumn MotionColumns[] = {
+    {MarkText("AnalysisCsv", "Угол кривошипа φ"), TQuantity::Angle, "phi_deg"},
+    {MarkText("AnalysisCsv", "Перемещение ползуна s"), TQuantity::Length, "s"},
+    {MarkText("AnalysisCsv", "Скорость ползуна v"), TQuantity::Velocity, "v"},
+    {MarkText("AnalysisCsv", "Ускорение ползуна a"), TQuantity::Acceleration, "a"},
+    {MarkText("AnalysisCsv", "Аналог скорости ds/dφ"), TQuantity::Length, "ds_dphi"},
+    {MarkText("AnalysisCsv", "Аналог ускорения d²s/dφ²"), TQuantity::Length, "d2s_dphi2"},
+    {MarkText("AnalysisCsv", "Угол кулисы θ"), TQuantity::Angle, "theta_deg"},
+    {MarkText("AnalysisCsv", "Угол шатуна ε"), TQuantity::Angle, "eps_deg"},
+    {MarkText("AnalysisCsv", "Угол μ"), TQuantity::Angle, "mu_deg"},
+    {MarkText("AnalysisCsv", "Угол давления γ"), TQuantity::Angle, "gamma_deg"},
+};
 
 // The lever's direction in [0, 360): it points left of its pivot in most linkages, and there
 // this keeps the column free of a jump at 180.
@@ -26,12 +41,10 @@ double LeverDegrees(double radians) {
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
-} // namespace
-
-void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out,
-                      bool russianHeader) {
+// The rows, the slider's lengths times `metres` (the angles in degrees as they are).
+void WriteAnalysisRows(const TLinkageDims& dims, double everyDeg, double rpm, double metres,
+                       std::ostream& out) {
     const TTurnAnalysis analysis = AnalyseTurn(dims, everyDeg, rpm);
-    out << (russianHeader ? AnalysisHeaderRu : AnalysisHeader) << "\n";
     for (const TMotionSample& sample : analysis.Samples) {
         out << DataCell(sample.PhiDeg);
         const TPose& pose = sample.Pose;
@@ -40,11 +53,35 @@ void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std
             continue;
         }
         const double mu = Degrees(pose.Mu);
-        for (const double value : {pose.S, sample.V, sample.A, pose.Ds, pose.D2s,
-                                   LeverDegrees(pose.Theta), Degrees(pose.Eps), mu, 90 - mu})
+        for (const double value :
+             {pose.S * metres, sample.V * metres, sample.A * metres, pose.Ds * metres,
+              pose.D2s * metres, LeverDegrees(pose.Theta), Degrees(pose.Eps), mu, 90 - mu})
             out << "," << DataCell(value);
         out << "\n";
     }
+}
+
+} // namespace
+
+void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out) {
+    out << AnalysisHeader << "\n";
+    WriteAnalysisRows(dims, everyDeg, rpm, 1, out);
+}
+
+std::string MotionTableHeader() {
+    std::string header;
+    for (const TMotionColumn& column : MotionColumns) {
+        const std::string caption =
+            ColumnHeading(Translate("AnalysisCsv", column.Caption), column.Quantity);
+        header += (header.empty() ? "\"" : ",\"") + caption + " (" + column.Name + ")\"";
+    }
+    return header;
+}
+
+void WriteMotionTableCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
+                         std::ostream& out) {
+    out << MotionTableHeader() << "\n";
+    WriteAnalysisRows(dims, everyDeg, rpm, MetresPerUnit(unit), out);
 }
 
 void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {

@@ -2,21 +2,25 @@
 #pragma once
 
 #include "analysis/turn.h"
+#include "core/lengthunit.h"
 
 #include <iosfwd>
+#include <string>
 
 extern const char* const AnalysisHeader;
 
-// The header of a saved table: each column's Russian name with its English one as the header
-// line above names it, "Угол кривошипа φ, ° (phi_deg)".
-extern const char* const AnalysisHeaderRu;
-
 // One row every `everyDeg` degrees from 0 below 360; empty cells where the linkage cannot be
 // assembled. Reals as a data file writes them (nine significant digits), in the C locale: "."
-// inside a number, "," between cells, whatever the process's locale. The header is AnalysisHeader,
-// or AnalysisHeaderRu.
-void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out,
-                      bool russianHeader = false);
+// inside a number, "," between cells, whatever the process's locale. The header is
+// AnalysisHeader; the slider's lengths, velocities and accelerations are in model units.
+void WriteAnalysisCsv(const TLinkageDims& dims, double everyDeg, double rpm, std::ostream& out);
+
+// The table of the motion plots: the same rows with the slider's values in metres, as the plots
+// show them, under a header in the run's language naming each column's unit and its name in
+// AnalysisHeader: "Перемещение ползуна s, м (s)".
+std::string MotionTableHeader();
+void WriteMotionTableCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
+                         std::ostream& out);
 
 // "name,value" rows of the figures; angles in degrees, an empty value where a figure has none.
 void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out);

@@ -39,7 +39,7 @@ std::string Exchanged(std::string text, char from, char to) {
 }
 
 constexpr const char* VersionKey = "version";
-constexpr const char* TrailKey = "CB1";
+constexpr const char* ClearKey = "CB1";
 constexpr const char* DescriptionKey = "description";
 constexpr const char* UnitKey = "unit";
 
@@ -162,17 +162,17 @@ TSetKey IntervalKey() {
     return key;
 }
 
-TSetKey TrailKeyRow() {
+TSetKey ClearKeyRow() {
     TSetKey key;
-    key.Name = TrailKey;
+    key.Name = ClearKey;
     key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
         if (!value.isBool())
             Bad(reading.FileName,
                 Translate("DimensionSet", "значение \"CB1\" должно быть true или false"));
-        set.Trail = value.toBool();
+        set.Clear = value.toBool();
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
-        object.insert(TrailKey, set.Trail);
+        object.insert(ClearKey, set.Clear);
     };
     return key;
 }
@@ -269,8 +269,8 @@ TSetKey ForcesKeyRow() {
         }
         const auto amount = [&](const QJsonValue& number, const std::string& name) {
             if (!number.isDouble() || !GivenValueRange.Holds(number.toDouble()))
-                bad(FillText(Translate("DimensionSet", "\"%1\" должно быть числом от 0 до 1e9"),
-                             {name}));
+                bad(FillText(Translate("DimensionSet", "\"%1\" должно быть числом %2"),
+                             {name, GivenValueRange.Described('.')}));
             return number.toDouble();
         };
         TForceParams params;
@@ -363,6 +363,47 @@ TSetKey DiscKeyRow() {
     return key;
 }
 
+// The note's title page: an object of texts, each key optional; written only when a field is
+// given.
+TSetKey TitleKeyRow() {
+    TSetKey key;
+    key.Name = "title";
+    key.Optional = true;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        if (!value.isObject())
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet", "\"%1\" должно быть объектом"), {"title"}));
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const std::string name = it.key().toStdString();
+            const TNoteTitleField* field = nullptr;
+            for (const TNoteTitleField& f : NoteTitleFields)
+                if (f.Key == name)
+                    field = &f;
+            if (!field)
+                Bad(reading.FileName,
+                    FillText(Translate("DimensionSet", "в \"title\" нет ключа \"%1\""),
+                             {EscapedText(name)}));
+            if (!it.value().isString())
+                Bad(reading.FileName,
+                    FillText(Translate("DimensionSet", "\"%1\" должно быть текстом"),
+                             {"title." + name}));
+            set.Title.*field->Member = it.value().toString().toStdString();
+        }
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        QJsonObject title;
+        for (const TNoteTitleField& field : NoteTitleFields)
+            if (!(set.Title.*field.Member).empty())
+                title.insert(
+                    QString::fromUtf8(field.Key.data(), static_cast<int>(field.Key.size())),
+                    QString::fromStdString(set.Title.*field.Member));
+        if (!title.isEmpty())
+            object.insert("title", title);
+    };
+    return key;
+}
+
 // Every key a set may hold besides "version".
 const std::vector<TSetKey>& SetKeys() {
     static const std::vector<TSetKey> keys = [] {
@@ -371,7 +412,7 @@ const std::vector<TSetKey>& SetKeys() {
         for (int i = 0; i < RichagFieldCount; ++i)
             rows.push_back(FieldKey(static_cast<TRichagField>(i)));
         rows.push_back(IntervalKey());
-        rows.push_back(TrailKeyRow());
+        rows.push_back(ClearKeyRow());
         rows.push_back(UnitKeyRow());
         rows.push_back(ForcesKeyRow());
         rows.push_back(
@@ -381,6 +422,7 @@ const std::vector<TSetKey>& SetKeys() {
             NumberKeyRow("delta", FluctuationRange, &TDimensionSet::Delta,
                          [](const TDimensionSet& set) { return set.Delta != DefaultFluctuation; }));
         rows.push_back(DiscKeyRow());
+        rows.push_back(TitleKeyRow());
         return rows;
     }();
     return keys;
@@ -491,16 +533,72 @@ TForceParams ForceParamsAsStored(TForceParams params) {
     return params;
 }
 
+std::string JsonErrorText(const QJsonParseError& error) {
+    struct TJsonError {
+        QJsonParseError::ParseError Code;
+        const char* Text;
+    };
+    static constexpr TJsonError Texts[] = {
+        {QJsonParseError::UnterminatedObject, MarkText("DimensionSet", "незакрытый объект")},
+        {QJsonParseError::MissingNameSeparator,
+         MarkText("DimensionSet", "нет двоеточия после имени")},
+        {QJsonParseError::UnterminatedArray, MarkText("DimensionSet", "незакрытый массив")},
+        {QJsonParseError::MissingValueSeparator,
+         MarkText("DimensionSet", "нет запятой между значениями")},
+        {QJsonParseError::IllegalValue, MarkText("DimensionSet", "недопустимое значение")},
+        {QJsonParseError::TerminationByNumber,
+         MarkText("DimensionSet", "текст обрывается на числе")},
+        {QJsonParseError::IllegalNumber, MarkText("DimensionSet", "недопустимое число")},
+        {QJsonParseError::IllegalEscapeSequence,
+         MarkText("DimensionSet", "недопустимая escape-последовательность")},
+        {QJsonParseError::IllegalUTF8String, MarkText("DimensionSet", "текст не в UTF-8")},
+        {QJsonParseError::UnterminatedString, MarkText("DimensionSet", "незакрытая строка")},
+        {QJsonParseError::MissingObject, MarkText("DimensionSet", "ожидался объект")},
+        {QJsonParseError::DeepNesting, MarkText("DimensionSet", "слишком глубокая вложенность")},
+        {QJsonParseError::DocumentTooLarge, MarkText("DimensionSet", "документ слишком велик")},
+        {QJsonParseError::GarbageAtEnd, MarkText("DimensionSet", "лишнее после конца документа")},
+    };
+    for (const TJsonError& text : Texts)
+        if (text.Code == error.error)
+            return Translate("DimensionSet", text.Text);
+    return FillText(Translate("DimensionSet", "ошибка разбора %1"),
+                    {std::to_string(int(error.error))});
+}
+
+namespace {
+
+// The code point of a bidirectional control (the marks, embeddings, overrides and isolates that
+// would turn the text of a box around) that starts at `at` in UTF-8, or 0.
+char32_t BidiControlAt(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    };
+    if (byte(at) == 0xd8 && byte(at + 1) == 0x9c)
+        return 0x061c; // the Arabic letter mark
+    if (byte(at) != 0xe2 || (byte(at + 1) != 0x80 && byte(at + 1) != 0x81))
+        return 0;
+    const char32_t code = 0x2000 + ((byte(at + 1) & 0x3f) << 6) + (byte(at + 2) & 0x3f);
+    const bool control = code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e) ||
+                         (code >= 0x2066 && code <= 0x2069);
+    return control && (byte(at + 2) & 0xc0) == 0x80 ? code : 0;
+}
+
+} // namespace
+
 std::string EscapedText(const std::string& text) {
     std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        char escape[8];
         if (byte < 0x20 || byte == 0x7f) {
-            char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", byte);
             shown += escape;
+        } else if (const char32_t control = BidiControlAt(text, at)) {
+            std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(control));
+            shown += escape;
+            at += control == 0x061c ? 1 : 2;
         } else {
-            shown += c;
+            shown += text[at];
         }
     }
     return shown;
@@ -514,7 +612,7 @@ TDimensionSet ParseDimensionSet(const QByteArray& bytes, const std::string& file
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         Bad(fileName, FillText(Translate("DimensionSet", "это не JSON (%1, позиция %2)"),
-                               {error.errorString().toStdString(), std::to_string(error.offset)}));
+                               {JsonErrorText(error), std::to_string(error.offset)}));
     if (!document.isObject())
         Bad(fileName, Translate("DimensionSet", "в нём нет объекта JSON"));
     if (const auto key = DuplicateKey(bytes))

@@ -11,6 +11,7 @@
 #include "model/step.h"
 
 #include <QByteArray>
+#include <QJsonParseError>
 
 #include <array>
 #include <optional>
@@ -27,29 +28,38 @@ constexpr qint64 DimensionSetMaxBytes = 64 * 1024;
 struct TDimensionSet {
     TRichagTexts Fields = DefaultRichagTexts(); // by TRichagField, with the machine's separator
     std::string Interval = std::string(RichagIntervalField.Default); // Edit1
-    bool Trail = true; // CB1: each step starts on a clean picture
+    bool Clear = true; // CB1: each step starts on a clean picture (false: a trail)
     std::string DescriptionRu;
     std::string DescriptionEn;
     // What one model unit is in the course analyses: the optional key "unit" ("m", "dm", "cm",
     // "mm"); a set without it is in metres, and a set in metres is written without it.
     TLengthUnit Unit = TLengthUnit::Metre;
     // The force sheet's given values: the optional section "forces" ({"m": [m1..m5] kg, "J":
-    // [J1, J3, J4] kg m^2, "F": N, "gravity": true or false, "working": "slow", "increasing" or
+    // [JS1, JS3, JS4] kg m^2, "F": N, "gravity": true or false, "working": "slow", "increasing" or
     // "decreasing"}); without it the sheets take their defaults for the dimensions.
     std::optional<TForceParams> Forces;
     // The crank speed n, rpm: the optional key "rpm" (the one rule of model/limits.h); a set
     // without it has n = 60 and a set with n = 60 is written without it.
     double Rpm = DefaultCrankSpeed;
-    // The coefficient of fluctuation delta: the optional key "delta", above 0 and below 1; 0.05
-    // without it and written only when it is another.
+    // The coefficient of fluctuation delta: the optional key "delta", at least 1e-6 and below 1;
+    // 0.05 without it and written only when it is another.
     double Delta = DefaultFluctuation;
     // The flywheel disc's diameter, m: the optional key "disc", written only when given.
     std::optional<double> DiscDiameter;
+    // The explanatory note's title page: the optional section "title" ({"student": text,
+    // "group": text, "teacher": text, "variant": text}, each key optional), written only when a
+    // field is given.
+    TNoteTitle Title;
 
     bool operator==(const TDimensionSet&) const = default;
 };
 
-// The text as a message shows it: control characters (NUL among them) as \u00XX escapes.
+// What is wrong with a text that is not JSON, in the run's language ("незакрытый объект").
+std::string JsonErrorText(const QJsonParseError& error);
+
+// The text as a message shows it: control characters (NUL among them) as \u00XX escapes, and
+// the bidirectional controls (U+202E and its kin) as \u202e and so on, so that none turns the
+// text of a box around.
 std::string EscapedText(const std::string& text);
 
 // The force sheet's given values as a set stores them (and reads them back): a value held in

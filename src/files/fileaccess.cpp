@@ -18,8 +18,15 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
     // Opened without waiting (a FIFO with no writer would hold the open), then looked at
     // through the descriptor, so that what is read is what was checked.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(FileFailureReason(errno));
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all (ENXIO): it is named for what it is.
+        struct stat info {};
+        if (::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+            !S_ISDIR(info.st_mode))
+            return fail(NotRegularFileReason());
+        return fail(FileFailureReason(error));
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
@@ -70,6 +77,26 @@ std::string ReplaceRefusal(const std::string& fileName) {
     return FillText(
         Translate("FileAccess", "%1 (устройство, канал или сокет), его нельзя заменить файлом"),
         {NotRegularFileReason()});
+}
+
+std::string ForeignLinkRefusal(const std::string& name) {
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return {};
+    std::string folder = name;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const auto slash = folder.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+    struct stat shared {};
+    if (::stat(folder.c_str(), &shared) != 0)
+        return {};
+    const bool everyonesFolder = (shared.st_mode & S_ISVTX) && (shared.st_mode & S_IWOTH);
+    if (!everyonesFolder || link.st_uid == 0 || link.st_uid == ::geteuid())
+        return {};
+    return Translate(
+        "FileAccess",
+        "это символическая ссылка другого пользователя в общей папке, по ней не пишется");
 }
 
 std::error_code WriteNewFile(const std::string& fileName, const QByteArray& bytes) {

@@ -26,6 +26,13 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes);
 // may not be: a folder, a device, a FIFO or a socket is never replaced by a file.
 std::string ReplaceRefusal(const std::string& fileName);
 
+// Empty when the name may be followed to write; otherwise why not: a symbolic link in a folder
+// every user may write into and that keeps each one's names (sticky, as /tmp) whose owner is
+// neither root nor the user running, which another user may have planted there to turn the
+// program's write (as root, onto any file) elsewhere. The kernel's rule for protected symbolic
+// links, kept whether the system keeps it or not.
+std::string ForeignLinkRefusal(const std::string& name);
+
 // Creates a new file (one that is not there yet) holding the bytes, written through to the disk.
 // Returns the failure's code, after removing what it made; a default code when written.
 std::error_code WriteNewFile(const std::string& fileName, const QByteArray& bytes);

@@ -33,6 +33,8 @@ void WriteFileSafely(const std::string& fileName, const QByteArray& bytes,
         throw EFCreateError(
             FormatMessage("Cannot create file %s: it is not a regular file", fileName),
             NotRegularFileReason());
+    if (const std::string refusal = ForeignLinkRefusal(fileName); !refusal.empty())
+        throw EFCreateError(FormatMessage("Cannot create file %s", fileName), refusal);
     QSaveFile file(QString::fromStdString(fileName));
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

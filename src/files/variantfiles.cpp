@@ -2,8 +2,8 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
-#include "core/numberformat.h"
 #include "core/numberread.h"
+#include "core/present.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
 #include "files/fileaccess.h"
@@ -117,17 +117,19 @@ std::array<std::string, 3> ForceFigures(const TVariant& variant, const TVariantR
 
 } // namespace
 
-const char* const VariantAnswersHeader =
-    "variant,a,b,d,Lambda,Fi0,L1,L2,L3,L22,n,F,unit,delta,s_min,s_max,phi_s_min,phi_s_max,stroke,"
-    "forward_angle,return_angle,time_ratio,lever_swing,max_pressure_angle,phi_max_pressure,"
-    "max_abs_M_b,phi_max_abs_M_b,J_fw";
+std::string VariantAnswersHeader() {
+    return "variant," + DimensionNames(DrawnDimensions, ",") +
+           ",n,F,unit,delta,s_min,s_max,phi_s_min,phi_s_max,stroke,forward_angle,return_angle,"
+           "time_ratio,lever_swing,max_pressure_angle,phi_max_pressure,max_abs_M_b,"
+           "phi_max_abs_M_b,J_fw";
+}
 
 TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fileName) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         Bad(fileName, FillText(Translate("VariantFiles", "это не JSON (%1, позиция %2)"),
-                               {error.errorString().toStdString(), std::to_string(error.offset)}));
+                               {JsonErrorText(error), std::to_string(error.offset)}));
     if (!document.isObject())
         Bad(fileName, Translate("VariantFiles", "в нём нет объекта JSON"));
     if (const auto key = DuplicateKey(bytes))
@@ -175,8 +177,8 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
         if (withStep)
             number(limits, "step", key + ".step", into.Step);
     };
-    for (int i = 0; i < VariantDimCount; ++i)
-        range(VariantDimName(static_cast<TVariantDim>(i)), ranges.Dims[i], true);
+    for (const TDimension dim : DrawnDimensions)
+        range(std::string(DimensionInfo(dim).Name), ranges.Dims[static_cast<int>(dim)], true);
     range("K", ranges.K, false);
     range("H", ranges.H, false);
     range("n", ranges.Rpm, true);
@@ -222,9 +224,9 @@ TVariantRanges ReadVariantRangesFile(const std::string& fileName) {
 QByteArray FormatVariantRanges(const TVariantRanges& ranges) {
     QJsonObject object;
     object.insert("version", 1);
-    for (int i = 0; i < VariantDimCount; ++i)
-        object.insert(VariantDimName(static_cast<TVariantDim>(i)),
-                      RangeObject(ranges.Dims[i], true));
+    for (const TDimension dim : DrawnDimensions)
+        object.insert(QString::fromUtf8(DimensionInfo(dim).Name),
+                      RangeObject(ranges.Dims[static_cast<int>(dim)], true));
     object.insert("K", RangeObject(ranges.K, false));
     object.insert("H", RangeObject(ranges.H, false));
     object.insert("max_pressure_angle", ranges.MaxPressureAngle);
@@ -254,13 +256,12 @@ TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges&
 }
 
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges) {
-    const std::string delta = FormatNumber(ranges.Delta);
-    std::string csv = std::string(VariantAnswersHeader) + "\n";
+    const std::string delta = PresentNumber(ranges.Delta, TUse::File);
+    std::string csv = VariantAnswersHeader() + "\n";
     for (const TVariant& variant : variants) {
         csv += std::to_string(variant.Number);
-        for (int i = 0; i < VariantDimCount; ++i)
-            csv +=
-                "," + variant.Texts[static_cast<int>(VariantDimField(static_cast<TVariantDim>(i)))];
+        for (const TDimension dim : DrawnDimensions)
+            csv += "," + variant.Texts[static_cast<int>(DimensionInfo(dim).Field)];
         csv += "," + variant.RpmText + "," + variant.ForceText + "," + LengthUnitCode(ranges.Unit) +
                "," + delta;
         // The figures as the turn's summary prints them for the variant's dimensions.

@@ -43,7 +43,9 @@ std::string VariantSetFileName(int number);
 // so that the set opened in the window, or given to the table tool, computes what the key says.
 TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges& ranges);
 
-extern const char* const VariantAnswersHeader;
+// The answer key's header: "variant", the drawn dimensions by the table of dimensions, the
+// loads and the figures.
+std::string VariantAnswersHeader();
 // The answer key: a row per variant; the figures exactly as `richag-table --summary` prints them
 // for the variant's set.
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges);

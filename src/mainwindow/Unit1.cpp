@@ -26,7 +26,6 @@ constexpr int ClientHeight = 720;
 constexpr int ImLeft = 216;
 constexpr int ImRightMargin = 2;
 constexpr int ImBottomOverhang = 6;
-constexpr int ImHeight = 654;
 
 } // namespace
 
@@ -91,7 +90,7 @@ void TForm1::Build() {
     };
 
     Im = new TImage(client);
-    Im->SetBounds(ImLeft, 72, 665, ImHeight);
+    Im->SetBounds(ImLeft, 72, PictureAreaWidth, PictureAreaHeight);
     Timer1 = new TTimer;
     Poloska = new TTrackBar(client);
     place(Poloska, 0, 296, 201, 25);
@@ -167,7 +166,7 @@ void TForm1::Build() {
     TExtrasControls extras;
     extras.Fields = fields_;
     extras.Interval = Edit1;
-    extras.Trail = CB1;
+    extras.Clear = CB1;
     extras.PictureArea = Im;
     extras.Picture = [this]() -> const TOffscreenPicture* { return picture_.get(); };
     extras.DecimalSeparator = decimalSeparator_;
@@ -180,8 +179,8 @@ void TForm1::Build() {
 }
 
 void TForm1::AnchorIm(int clientWidth, int clientHeight) {
-    Im->SetBounds(ImLeft, clientHeight + ImBottomOverhang - ImHeight,
-                  clientWidth - ImRightMargin - ImLeft, ImHeight);
+    Im->SetBounds(ImLeft, clientHeight + ImBottomOverhang - PictureAreaHeight,
+                  clientWidth - ImRightMargin - ImLeft, PictureAreaHeight);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

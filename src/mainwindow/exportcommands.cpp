@@ -98,7 +98,7 @@ void TExportCommands::WriteTurnGif() {
     TTurnGifRequest request;
     request.Texts = FieldTexts(host_);
     request.Separator = host_.DecimalSeparator();
-    request.Clear = host_.Trail();
+    request.Clear = host_.Clear();
     request.Width = host_.PictureSize().width();
     request.Height = host_.PictureSize().height();
     // The fields and the interval are read first: a bad one is named before any dialog opens.

@@ -48,12 +48,12 @@ void TExtrasHost::SetIntervalText(const std::string& text) {
     controls_.Interval->SetText(text);
 }
 
-bool TExtrasHost::Trail() const {
-    return controls_.Trail->Checked();
+bool TExtrasHost::Clear() const {
+    return controls_.Clear->Checked();
 }
 
-void TExtrasHost::SetTrail(bool checked) {
-    controls_.Trail->SetChecked(checked);
+void TExtrasHost::SetClear(bool checked) {
+    controls_.Clear->SetChecked(checked);
 }
 
 const TOffscreenPicture* TExtrasHost::Picture() const {

@@ -28,8 +28,8 @@ public:
     virtual std::string IntervalText() const = 0;
     virtual void SetIntervalText(const std::string& text) = 0;
     // CB1: checked, each step starts on a clean picture.
-    virtual bool Trail() const = 0;
-    virtual void SetTrail(bool checked) = 0;
+    virtual bool Clear() const = 0;
+    virtual void SetClear(bool checked) = 0;
     // The off-screen picture, or null while there is none; the size of the area showing it.
     virtual const TOffscreenPicture* Picture() const = 0;
     virtual QSize PictureSize() const = 0;
@@ -53,7 +53,7 @@ Extended IntervalValue(const IExtrasHost& host);
 struct TExtrasControls {
     std::array<TEdit*, RichagFieldCount> Fields{};
     TEdit* Interval = nullptr;  // Edit1
-    TCheckBox* Trail = nullptr; // CB1
+    TCheckBox* Clear = nullptr; // CB1
     TImage* PictureArea = nullptr;
     // The off-screen picture, or null while there is none.
     std::function<const TOffscreenPicture*()> Picture;
@@ -68,8 +68,8 @@ public:
     void SetFieldText(TRichagField field, const std::string& text) override;
     std::string IntervalText() const override;
     void SetIntervalText(const std::string& text) override;
-    bool Trail() const override;
-    void SetTrail(bool checked) override;
+    bool Clear() const override;
+    void SetClear(bool checked) override;
     const TOffscreenPicture* Picture() const override;
     QSize PictureSize() const override;
     char DecimalSeparator() const override;

@@ -84,9 +84,8 @@ void TExtraWindows::CloseWindows() {
 
 void TExtraWindows::ShowSynthesis() {
     if (!synthesis_) {
-        synthesis_ = std::make_unique<TSynthesisDialog>();
+        synthesis_ = std::make_unique<TSynthesisDialog>(nullptr, host_.DecimalSeparator());
         synthesis_->Texts = [this] { return FieldTexts(host_); };
-        synthesis_->DecimalSeparator = host_.DecimalSeparator();
         synthesis_->SetField = [this](TRichagField field, const std::string& text) {
             host_.SetFieldText(field, text);
             FollowFields(host_, *input_);
@@ -101,7 +100,9 @@ void TExtraWindows::ShowSynthesis() {
 }
 
 void TExtraWindows::ShowVariants() {
-    if (!variants_)
+    if (!variants_) {
         variants_ = std::make_unique<TVariantsDialog>();
+        variants_->DecimalSeparator = host_.DecimalSeparator();
+    }
     Raise(*variants_);
 }

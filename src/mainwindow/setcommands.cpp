@@ -1,7 +1,9 @@
 #include "mainwindow/setcommands.h"
 
 #include "analysis/userinput.h"
+#include "core/filereasons.h"
 #include "core/language.h"
+#include "core/translate.h"
 #include "files/dimensionset.h"
 #include "mainwindow/extrashost.h"
 #include "mainwindow/menucommand.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+
+#include <cerrno>
 
 namespace {
 
@@ -97,7 +101,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
     for (int i = 0; i < RichagFieldCount; ++i)
         host_.SetFieldText(static_cast<TRichagField>(i), set.Fields[i]);
     host_.SetIntervalText(set.Interval);
-    host_.SetTrail(set.Trail);
+    host_.SetClear(set.Clear);
     {
         const TUserInput::TBatch batch(input_);
         FollowFields(host_, input_);
@@ -106,6 +110,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
         input_.SetRpm(set.Rpm);
         input_.SetDelta(set.Delta);
         input_.SetDiscDiameter(set.DiscDiameter);
+        input_.SetNoteTitle(set.Title);
     }
     RememberSet(fileName);
 }
@@ -142,9 +147,23 @@ void TSetCommands::ShowRecentSets() {
 }
 
 void TSetCommands::OpenRecentSet(const std::string& fileName) {
-    if (!QFileInfo(QString::fromStdString(fileName)).isFile()) {
+    const QFileInfo file(QString::fromStdString(fileName));
+    if (!file.isFile()) {
         RemoveRecentSet(QString::fromStdString(fileName));
         ShowRecentSets();
+        // What stands under the name now is said: a folder, a FIFO or a device is no set.
+        if (file.exists())
+            throw Exception(FillText(
+                Text(QT_TRANSLATE_NOOP("TSetCommands",
+                                       "%1 — не набор размеров: %2; он убран из списка "
+                                       "недавних"))
+                    .toStdString(),
+                {fileName, file.isDir() ? FileFailureReason(EISDIR)
+                                        : NotRegularFileReason() + " (" +
+                                              Text(QT_TRANSLATE_NOOP("TSetCommands",
+                                                                     "устройство, канал или сокет"))
+                                                  .toStdString() +
+                                              ")"}));
         throw Exception(
             Text(QT_TRANSLATE_NOOP(
                      "TSetCommands",
@@ -165,12 +184,13 @@ void TSetCommands::SaveDimensionSet() {
     TDimensionSet set;
     set.Fields = FieldTexts(host_);
     set.Interval = host_.IntervalText();
-    set.Trail = host_.Trail();
+    set.Clear = host_.Clear();
     set.Unit = input_.Unit();
     set.Forces = input_.KeptGiven();
     set.Rpm = input_.Rpm();
     set.Delta = input_.Delta();
     set.DiscDiameter = input_.DiscDiameter();
+    set.Title = input_.NoteTitle();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, host_.DecimalSeparator());
     const std::string saved =

@@ -22,8 +22,8 @@ public:
     std::string Status = "Alpha=";
     std::vector<std::string> Messages;      // every message box, in order
     std::vector<std::string> DomainReports; // every domain-error report, in order
-    std::int32_t Width = 665;               // the picture area's size as laid out
-    std::int32_t Height = 654;
+    std::int32_t Width = PictureAreaWidth;  // the picture area's size as laid out
+    std::int32_t Height = PictureAreaHeight;
     std::optional<TRichagScene> LastScene; // the scene of the latest drawing
     int Presentations = 0;
 

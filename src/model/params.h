@@ -4,20 +4,12 @@
 #pragma once
 
 #include "core/fpu.h"
+#include "model/dimensions.h"
 
-// Stored reals are single precision; all are 0 at start-up.
-struct TRichagParams {
-    Single Step;   // phase increment per step: Speed / NPeriod
-    Single a;      // x of the lever's pivot A relative to the crank centre O
-    Single b;      // y of the pivot A
-    Single d;      // y-axis intercept of the slider's guide
-    Single Lambda; // inclination of the guide, radians
-    Single Fi0;    // initial crank angle, radians
-    Single L1;     // crank length O-P
-    Single L2;     // lever length A-B
-    Single L3;     // rod length B-C
-    Single L22;    // drawn length of the lever A-S
-    Single Scale;  // pixels per model unit
+// Stored reals are single precision; all are 0 at start-up. The dimensions as the window's
+// fields store them (by the table of dimensions) and the phase increment per step.
+struct TRichagParams : TDimensionValues<Single> {
+    Single Step; // Speed / NPeriod
 };
 
 struct TRichagState {

@@ -74,16 +74,8 @@ void ReadRichagParams(TRichagModel& model, IRichagHost& host) {
     const std::int32_t s = IntField(host, F::Speed);
     n = IntField(host, F::NPeriod);
     p.Step = StoreSingle(CheckedDivide(s, n));
-    p.a = RealField(host, F::Ca);
-    p.b = RealField(host, F::Cb);
-    p.d = RealField(host, F::Cd);
-    p.Lambda = RealField(host, F::Clambda);
-    p.Fi0 = RealField(host, F::CFi0);
-    p.L1 = RealField(host, F::CL1);
-    p.L2 = RealField(host, F::CL2);
-    p.L3 = RealField(host, F::CL3);
-    p.L22 = RealField(host, F::CL22);
-    p.Scale = RealField(host, F::Mashtab);
+    for (const TDimensionInfo& row : Dimensions)
+        p[row.Dimension] = RealField(host, row.Field);
 }
 
 void RichagStep(TRichagModel& model, IRichagHost& host) {

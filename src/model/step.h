@@ -10,6 +10,11 @@
 #include <string>
 #include <string_view>
 
+// The window's picture area as laid out, at start: the size the step draws on in the window, the
+// headless host, the table tool and the turn's GIF unless they are told another.
+constexpr std::int32_t PictureAreaWidth = 665;
+constexpr std::int32_t PictureAreaHeight = 654;
+
 // The input-error message of the reading block (it begins with a space), as written; the box
 // shows it in the run's language (context "Step").
 extern const std::string RichagInputErrorMessage;

@@ -2,6 +2,7 @@
 
 #include "picture/imagefiles.h"
 #include "picture/labelplacer.h"
+#include "picture/presenttext.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -189,10 +190,6 @@ double KeptInside(double perMm, const std::vector<std::pair<QPointF, TVec2>>& ar
     return pixelsPerNewton < wanted ? RoundScale(1 / (pixelsPerNewton * MmPerPixel)) : perMm;
 }
 
-QString Newtons(double value) {
-    return QString::number(value, 'g', 4);
-}
-
 void Title(QPainter& painter, const QRectF& panel, const QString& text) {
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.top(), panel.width(), 16),
@@ -202,7 +199,8 @@ void Title(QPainter& painter, const QRectF& panel, const QString& text) {
 // The links of a group and its forces as arrows from their points.
 TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& title,
                       const std::vector<std::pair<TVec2, TVec2>>& bars,
-                      const std::vector<TVec2>& joints, const std::vector<TArrow>& arrows) {
+                      const std::vector<TVec2>& joints, const std::vector<TArrow>& arrows,
+                      char separator) {
     Title(painter, panel, title);
     TPanelLabels labels(painter, panel, FreeOf(panel, 1));
     // The links in the middle, room around them for the arrows.
@@ -251,7 +249,8 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм").arg(Newtons(perMm)),
+                     QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм")
+                         .arg(PresentText(perMm, TUse::Sheet, separator)),
                      &placed.Note);
     return placed;
 }
@@ -259,7 +258,7 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
 // The force polygon: the group's forces head to tail from one point; it closes.
 // Each side is named at its middle.
 TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& title,
-                        const std::vector<TArrow>& arrows) {
+                        const std::vector<TArrow>& arrows, char separator) {
     Title(painter, panel, title);
     TPanelLabels labels(painter, panel, FreeOf(panel, 1));
     std::vector<TVec2> tips = {{0, 0}};
@@ -295,14 +294,16 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм").arg(Newtons(perMm)),
+                     QCoreApplication::translate("ForceSheet", "μF = %1 Н/мм")
+                         .arg(PresentText(perMm, TUse::Sheet, separator)),
                      &placed.Note);
     return placed;
 }
 
 // The Zhukovsky lever: the plan of velocities turned through 90 degrees, the given and inertia
 // forces at the images of their points.
-TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f) {
+TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail& f,
+                      char separator) {
     const TLinkKinematics& k = f.Kin;
     Title(painter, panel, QCoreApplication::translate("ForceSheet", "Рычаг Жуковского"));
     // The moments' line at the bottom may take two lines.
@@ -360,8 +361,9 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
                      Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap,
                      QCoreApplication::translate(
                          "ForceSheet", "Мур = %1 Н·м (группы), %2 Н·м (рычаг); μF = %3 Н/мм")
-                         .arg(QString::number(f.Mb, 'g', 6), QString::number(f.MbZhukovsky, 'g', 6),
-                              Newtons(perMm)),
+                         .arg(PresentText(f.Mb, TUse::Sheet, separator),
+                              PresentText(f.MbZhukovsky, TUse::Sheet, separator),
+                              PresentText(perMm, TUse::Sheet, separator)),
                      &placed.Note);
     return placed;
 }
@@ -378,7 +380,8 @@ double RoundScale(double atLeast) {
     return 10 * power;
 }
 
-TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail& f) {
+TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail& f,
+                                 char separator) {
     TForceSheetLayout layout;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -416,10 +419,10 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
     layout.Panels.push_back(
         DrawGroup(painter, panel(0, 0),
                   QCoreApplication::translate("ForceSheet", "Группа 4-5 (шатун и ползун)"),
-                  {{k.B.Pos, k.C.Pos}}, {k.B.Pos, k.C.Pos}, rod));
-    layout.Panels.push_back(
-        DrawPolygon(painter, panel(0, 1),
-                    QCoreApplication::translate("ForceSheet", "План сил группы 4-5"), rod));
+                  {{k.B.Pos, k.C.Pos}}, {k.B.Pos, k.C.Pos}, rod, separator));
+    layout.Panels.push_back(DrawPolygon(
+        painter, panel(0, 1), QCoreApplication::translate("ForceSheet", "План сил группы 4-5"), rod,
+        separator));
 
     // Group 2-3.
     std::vector<TArrow> lever = {{"R43", k.B.Pos, -f.R34, ReactionColour}};
@@ -432,21 +435,22 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
     layout.Panels.push_back(
         DrawGroup(painter, panel(1, 0),
                   QCoreApplication::translate("ForceSheet", "Группа 2-3 (камень и кулиса)"),
-                  {{k.A.Pos, k.S.Pos}}, {k.A.Pos, k.P.Pos, k.B.Pos}, lever));
-    layout.Panels.push_back(
-        DrawPolygon(painter, panel(1, 1),
-                    QCoreApplication::translate("ForceSheet", "План сил группы 2-3"), lever));
+                  {{k.A.Pos, k.S.Pos}}, {k.A.Pos, k.P.Pos, k.B.Pos}, lever, separator));
+    layout.Panels.push_back(DrawPolygon(
+        painter, panel(1, 1), QCoreApplication::translate("ForceSheet", "План сил группы 2-3"),
+        lever, separator));
 
     // The crank with the balancing moment.
     std::vector<TArrow> crank = {{"R21", k.P.Pos, -f.R12, ReactionColour}};
     for (const TArrow& a : given(0, "G1", InertiaName(1)))
         crank.push_back(a);
     crank.push_back({"R01", k.O.Pos, f.R01, ReactionColour});
-    layout.Panels.push_back(DrawGroup(
-        painter, panel(2, 0),
-        QCoreApplication::translate("ForceSheet", "Кривошип, Мур = %1 Н·м").arg(f.Mb, 0, 'g', 5),
-        {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank));
-    layout.Panels.push_back(DrawLever(painter, panel(2, 1), f));
+    layout.Panels.push_back(
+        DrawGroup(painter, panel(2, 0),
+                  QCoreApplication::translate("ForceSheet", "Кривошип, Мур = %1 Н·м")
+                      .arg(PresentText(f.Mb, TUse::Sheet, separator)),
+                  {{k.O.Pos, k.P.Pos}}, {k.O.Pos, k.P.Pos}, crank, separator));
+    layout.Panels.push_back(DrawLever(painter, panel(2, 1), f, separator));
     painter.restore();
     return layout;
 }

@@ -51,9 +51,10 @@ struct TForceSheetLayout {
     std::vector<TSheetPanel> Panels;
 };
 
-// Draws the sheet into the target rectangle. Without assembly only a line saying so.
+// Draws the sheet into the target rectangle, its numbers with the decimal separator given.
+// Without assembly only a line saying so.
 TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target,
-                                 const TForceDetail& detail);
+                                 const TForceDetail& detail, char separator = '.');
 
 // A drawing made on a painter as the bytes of a PNG picture (white background) or an SVG
 // document of the given size in pixels. (PDF pages: picture/sheetpage.h.)

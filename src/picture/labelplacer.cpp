@@ -1,5 +1,7 @@
 #include "picture/labelplacer.h"
 
+#include "core/present.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -18,8 +20,7 @@ TLabelPlacer::TSpot TLabelPlacer::Place(QPointF anchor, QSizeF size, const QRect
         for (int j = 0; j < directions; ++j) {
             // Up and to the right first, then alternately either side of it.
             const int k = (j + 1) / 2;
-            const double angle =
-                (45 + (j % 2 != 0 ? k : -k) * 360.0 / directions) * std::numbers::pi / 180;
+            const double angle = Radians(45 + (j % 2 != 0 ? k : -k) * 360.0 / directions);
             const double c = std::cos(angle);
             const double s = std::sin(angle);
             // The rectangle's nearest side or corner stands `reach` out along the direction.

@@ -5,6 +5,7 @@
 #include "analysis/scales.h"
 #include "core/present.h"
 #include "picture/labelplacer.h"
+#include "picture/presenttext.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -27,12 +28,9 @@ const QColor Red(210, 0, 0);
 const QColor Green(0, 128, 0);
 const QColor Grey(120, 120, 120);
 
-constexpr double HalfTurnDeg = 180 / std::numbers::pi;
-
-QString Number(double value) {
-    if (std::fabs(value) < 5e-12)
-        value = 0;
-    return QString::number(value, 'g', 5);
+// A figure of the sheet; a value that is zero but for rounding shows as zero.
+QString Number(double value, char separator) {
+    return PresentText(std::fabs(value) < 5e-12 ? 0 : value, TUse::Sheet, separator);
 }
 
 // The page in the target: millimetres of the printed sheet to device units.
@@ -204,7 +202,8 @@ struct TRow {
 } // namespace
 
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                            double phi, double rpm, TLengthUnit unit, const TPlansScales& scales) {
+                            double phi, double rpm, TLengthUnit unit, char separator,
+                            const TPlansScales& scales) {
     TPlansSheet sheet;
     sheet.Plans = BuildMotionPlans(dims, phi, rpm, unit);
     const TMotionPlans& plans = sheet.Plans;
@@ -223,7 +222,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     painter.setClipRect(target);
 
     // The title: the position and the crank speed.
-    double phiDeg = std::fmod(phi * HalfTurnDeg, 360.0);
+    double phiDeg = std::fmod(phi * DegreesPerRadian, 360.0);
     if (phiDeg < 0)
         phiDeg += 360;
     painter.setPen(Black);
@@ -232,7 +231,8 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
                      QCoreApplication::translate("MotionPlansDrawing",
                                                  "Планы скоростей и ускорений: φ = %1°, n = %2 "
                                                  "об/мин, ω₁ = %3 рад/с, единица длины — %4")
-                         .arg(Number(phiDeg), Number(rpm), Number(plans.Omega1),
+                         .arg(Number(phiDeg, separator), Number(rpm, separator),
+                              Number(plans.Omega1, separator),
                               QString::fromStdString(LengthUnitName(unit))));
 
     const QRectF velocityBox = page.Rect(6, 15, 99, 160);
@@ -339,7 +339,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         painter.setFont(fonts.Text);
         painter.drawText(page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
         const QFontMetricsF metrics(fonts.Letter, painter.device());
-        const QString text = " = " + Number(scale) + " " + units;
+        const QString text = " = " + Number(scale, separator) + " " + units;
         const double width = LetterWidth(painter, "μ", mu, fonts) +
                              QFontMetricsF(fonts.Text, painter.device()).horizontalAdvance(text);
         const QPointF at = page(x + 49.5, 188) + QPointF(-width / 2, 0);
@@ -367,7 +367,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const double w4 = v.Omega4;
     const double ap = Length(plans.P - plans.A);
     const double bc = Length(plans.C - plans.B);
-    double theta = std::fmod(plans.Theta * HalfTurnDeg, 360.0);
+    double theta = std::fmod(plans.Theta * DegreesPerRadian, 360.0);
     if (theta < 0)
         theta += 360;
     const QString ms = QCoreApplication::translate("MotionPlansDrawing", "м/с");
@@ -412,15 +412,15 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         DrawLetter(painter, page(214, y + 5), row.Base, row.Sub, fonts.Letter, fonts.Subscript);
         painter.setFont(fonts.Text);
         painter.drawText(page.Rect(224, y, 26, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         Number(row.Value));
+                         Number(row.Value, separator));
         painter.drawText(page.Rect(252, y, 15, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          row.Unit);
         // The vector's length on its plan, as the student measures it.
         if (row.Scale > 0)
-            painter.drawText(
-                page.Rect(267, y, 24, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                QString::fromStdString(PresentFixed(std::abs(row.Value) / row.Scale, 1)) + " " +
-                    QCoreApplication::translate("MotionPlansDrawing", "мм"));
+            painter.drawText(page.Rect(267, y, 24, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::fromStdString(
+                                 PresentFixed(std::abs(row.Value) / row.Scale, 1, separator)) +
+                                 " " + QCoreApplication::translate("MotionPlansDrawing", "мм"));
         painter.setPen(QPen(Grey, 0.15 * k));
         painter.drawLine(page(212, y + rowHeight), page(291, y + rowHeight));
     }
@@ -429,11 +429,11 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
 }
 
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
-                        int width, int height, const TPlansScales& scales) {
+                        int width, int height, char separator, const TPlansScales& scales) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit, scales);
+    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit, separator, scales);
     return image;
 }
 
@@ -448,18 +448,20 @@ QSize SheetDots(double dotsPerInch) {
 } // namespace
 
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
-                                  TLengthUnit unit, const TPlansScales& scales) {
+                                  TLengthUnit unit, char separator, const TPlansScales& scales) {
     TExportDrawing drawing;
     drawing.Title =
         QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений");
     drawing.Stem = "plans";
     drawing.Size = SheetDots(96);
-    drawing.Draw = [dims, phi, rpm, unit, scales](QPainter& painter, const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit, scales);
+    drawing.Draw = [dims, phi, rpm, unit, separator, scales](QPainter& painter,
+                                                             const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator, scales);
     };
-    drawing.Picture = [dims, phi, rpm, unit, scales] {
+    drawing.Picture = [dims, phi, rpm, unit, separator, scales] {
         const QSize size = SheetDots(150);
-        QImage image = MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height(), scales);
+        QImage image =
+            MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height(), separator, scales);
         image.setDotsPerMeterX(int(std::lround(150 / 0.0254)));
         image.setDotsPerMeterY(int(std::lround(150 / 0.0254)));
         return image;

@@ -52,14 +52,16 @@ struct TPlansSheet {
 };
 
 // Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept
-// in proportion and centred.
+// in proportion and centred, its numbers with the decimal separator given.
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                            double phi, double rpm, TLengthUnit unit,
+                            double phi, double rpm, TLengthUnit unit, char separator = '.',
                             const TPlansScales& scales = {});
 
 // The sheet as a picture of the size given, and as every export format takes it: a picture at
 // 150 dots an inch, a document of the page's size at the screen's 96, a bare A4 page.
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
-                        int width, int height, const TPlansScales& scales = {});
+                        int width, int height, char separator = '.',
+                        const TPlansScales& scales = {});
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
-                                  TLengthUnit unit, const TPlansScales& scales = {});
+                                  TLengthUnit unit, char separator = '.',
+                                  const TPlansScales& scales = {});

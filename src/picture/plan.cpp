@@ -1,6 +1,7 @@
 #include "picture/plan.h"
 
 #include "picture/labelplacer.h"
+#include "picture/presenttext.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -59,7 +60,7 @@ TPoint2 LeverEnd(const TLinkageDims& dims, const TPose& pose) {
 // (the rod across the guide) or where the pin passes through A; there the pose a hair to either
 // side is drawn, the one whose slider comes nearest the wanted position when one is given.
 TPose PoseNear(const TLinkageDims& dims, double phiDeg, double wantedS = NAN) {
-    const double phi = phiDeg * std::numbers::pi / 180;
+    const double phi = Radians(phiDeg);
     const TPose at = PoseAt(dims, phi);
     if (at.Assembled)
         return at;
@@ -85,10 +86,6 @@ double ScaleBarLength(double width) {
         if (step * power <= target)
             return step * power;
     return power;
-}
-
-QString Number(double value) {
-    return QString::number(value, 'g', 6);
 }
 
 // A fixed support: a short ground line under the point with hatching below it.
@@ -164,6 +161,7 @@ struct TPlanFrame {
     bool WithInset = false;
     TMapping Map, InsetMap;
     QPointF PointO, PointA;
+    char Separator = '.'; // the decimal sign of the numbers drawn
 };
 
 // The poses: the numbered ones, the extremes, and the paths over the whole turn.
@@ -360,7 +358,7 @@ void DrawSlider(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& 
     const double unit = frame.Unit;
     painter.save();
     painter.translate(at);
-    painter.rotate(-dims.Lambda * 180 / std::numbers::pi);
+    painter.rotate(-Degrees(dims.Lambda));
     painter.setPen(QPen(Blue, pen));
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(-5 * unit, -3 * unit, 10 * unit, 6 * unit));
@@ -456,7 +454,8 @@ void DrawInset(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
         QRectF(inset.left(), inset.top() + frame.Line * 0.25, inset.width(), frame.InsetTitle),
         Qt::AlignHCenter,
         QCoreApplication::translate("Plan", "Ход ползуна, ×%1")
-            .arg(Number(std::round(insetMap.Scale / map.Scale * 10) / 10)));
+            .arg(PresentText(std::round(insetMap.Scale / map.Scale * 10) / 10, TUse::Sheet,
+                             frame.Separator)));
 }
 
 // A label wanted on the plan: a name, or the numbers of the positions drawn at its point.
@@ -582,7 +581,8 @@ void DrawScaleBar(QPainter& painter, const TPlanFrame& frame, const QRectF& targ
     painter.drawLine(QPointF(x, y - 4 * unit), QPointF(x, y + 4 * unit));
     painter.drawLine(QPointF(x + pixels, y - 4 * unit), QPointF(x + pixels, y + 4 * unit));
     painter.drawText(QPointF(x + pixels + 6 * unit, y + frame.Metrics.ascent() / 2),
-                     Number(length) + " " + QString::fromStdString(LengthUnitName(lengthUnit)));
+                     PresentText(length, TUse::Sheet, frame.Separator) + " " +
+                         QString::fromStdString(LengthUnitName(lengthUnit)));
 }
 
 // What could not be drawn, under the drawing.
@@ -604,8 +604,10 @@ void DrawSkipped(QPainter& painter, const TPlanFrame& frame, const QRectF& targe
 } // namespace
 
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                             int positions, TLengthUnit lengthUnit, TWorkingStroke working) {
+                             int positions, TLengthUnit lengthUnit, char separator,
+                             TWorkingStroke working) {
     TPlanFrame frame = LayOutPlan(painter.device(), target, dims, positions, working);
+    frame.Separator = separator;
     painter.setFont(frame.Font);
 
     painter.save();
@@ -631,22 +633,24 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
 }
 
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height, TLengthUnit unit,
-                 TWorkingStroke working) {
+                 char separator, TWorkingStroke working) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit, working);
+    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit, separator,
+                     working);
     return image;
 }
 
 TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
-                           TLengthUnit unit, TWorkingStroke working) {
+                           TLengthUnit unit, char separator, TWorkingStroke working) {
     TExportDrawing drawing;
     drawing.Title = QCoreApplication::translate("Plan", "План положений");
     drawing.Stem = "plan";
     drawing.Size = QSize(width, height);
-    drawing.Draw = [dims, positions, unit, working](QPainter& painter, const QRectF& target) {
-        DrawPositionPlan(painter, target, dims, positions, unit, working);
+    drawing.Draw = [dims, positions, unit, separator, working](QPainter& painter,
+                                                               const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit, separator, working);
     };
     return drawing;
 }

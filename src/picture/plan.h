@@ -54,16 +54,17 @@ TPlanLayout PlanPositions(const TLinkageDims& dims, int positions,
                           TWorkingStroke working = TWorkingStroke::Slow);
 
 // Draws the plan into the target rectangle with a margin, whatever the dimensions' scale.
-// Skipped positions are listed under the drawing; the scale bar says the length unit.
+// Skipped positions are listed under the drawing; the scale bar says the length unit; numbers
+// with the decimal separator given.
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                              int positions, TLengthUnit unit = TLengthUnit::Metre,
-                             TWorkingStroke working = TWorkingStroke::Slow);
+                             char separator = '.', TWorkingStroke working = TWorkingStroke::Slow);
 
 // The plan as a white picture of the given size, and as every export format takes it: a picture
 // or document of that size, a bare page of that size in points.
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
-                 TLengthUnit unit = TLengthUnit::Metre,
+                 TLengthUnit unit = TLengthUnit::Metre, char separator = '.',
                  TWorkingStroke working = TWorkingStroke::Slow);
 TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
-                           TLengthUnit unit = TLengthUnit::Metre,
+                           TLengthUnit unit = TLengthUnit::Metre, char separator = '.',
                            TWorkingStroke working = TWorkingStroke::Slow);

@@ -3,6 +3,7 @@
 #include "picture/scheme.h"
 
 #include "analysis/linkmotion.h"
+#include "core/present.h"
 #include "picture/labelplacer.h"
 
 #include <QCoreApplication>
@@ -144,8 +145,8 @@ public:
         const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
         painter_.setPen(QPen(colour, 1));
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawArc(box, static_cast<int>(std::lround(from * 180 / std::numbers::pi * 16)),
-                         static_cast<int>(std::lround(sweep * 180 / std::numbers::pi * 16)));
+        painter_.drawArc(box, static_cast<int>(std::lround(Degrees(from) * 16)),
+                         static_cast<int>(std::lround(Degrees(sweep) * 16)));
         const auto at = [&](double angle) {
             return centre + QPointF(std::cos(angle), -std::sin(angle)) * radius;
         };

@@ -1,5 +1,7 @@
 #include "picture/sheetpage.h"
 
+#include "picture/presenttext.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
@@ -42,13 +44,6 @@ QFont BlockFont(double heightMm, bool bold = false) {
     font.setPointSizeF(heightMm / MmPerPoint);
     font.setBold(bold);
     return font;
-}
-
-QString Number(double value, char separator) {
-    QString text = QString::number(value, 'g', 6);
-    if (separator != '.')
-        text.replace('.', QChar(separator));
-    return text;
 }
 
 } // namespace
@@ -155,7 +150,7 @@ void DrawSheetPage(QPainter& painter, const QRectF& paper, double dotsPerMm,
     const bool hasRpm = std::isfinite(block.Rpm) && block.Rpm > 0;
     text(rpmCell, BlockFont(3.5),
          hasRpm ? QCoreApplication::translate("SheetPage", "n = %1 об/мин")
-                      .arg(Number(block.Rpm, block.Separator))
+                      .arg(PresentText(block.Rpm, TUse::Sheet, block.Separator))
                 : QString(),
          left);
     text(dateCell, BlockFont(3.5), block.Date.toString("dd.MM.yyyy"), centre);
@@ -180,10 +175,11 @@ QByteArray SheetPdf(const TPageDrawing& drawing, const TTitleBlock& block) {
 }
 
 QString DimensionsLine(const TLinkageDims& dims, char separator) {
-    const auto deg = [](double radians) { return radians * 180 / std::numbers::pi; };
-    return "a = " + Number(dims.a, separator) + ",  b = " + Number(dims.b, separator) +
-           ",  d = " + Number(dims.d, separator) + ",  λ = " + Number(deg(dims.Lambda), separator) +
-           "°,  φ0 = " + Number(deg(dims.Fi0), separator) +
-           "°,  L1 = " + Number(dims.L1, separator) + ",  L2 = " + Number(dims.L2, separator) +
-           ",  L3 = " + Number(dims.L3, separator);
+    const auto number = [separator](double value) {
+        return PresentText(value, TUse::Sheet, separator);
+    };
+    return "a = " + number(dims.a) + ",  b = " + number(dims.b) + ",  d = " + number(dims.d) +
+           ",  λ = " + number(Degrees(dims.Lambda)) + "°,  φ0 = " + number(Degrees(dims.Fi0)) +
+           "°,  L1 = " + number(dims.L1) + ",  L2 = " + number(dims.L2) +
+           ",  L3 = " + number(dims.L3);
 }

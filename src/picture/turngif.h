@@ -18,8 +18,8 @@ struct TTurnGifRequest {
     TRichagTexts Texts = DefaultRichagTexts(); // the window's field texts, by TRichagField
     char Separator = '.';
     bool Clear = true; // CB1: every frame on a clean picture
-    int Width = 665;
-    int Height = 654;
+    int Width = PictureAreaWidth;
+    int Height = PictureAreaHeight;
     Extended StartAngle = 0; // crank angle of the first frame, radians (Fi0 included)
     int Frames = 60;
     int DelayCs = 30; // hundredths of a second per frame, at least 2
@@ -63,6 +63,6 @@ QRect TurnExtent(const TTurnGifRequest& request);
 // stays inside its picture less `margin` pixels on every side; 1 when even that does not fit.
 int TurnFillingScale(const TTurnGifRequest& request, int margin);
 
-// The shipped examples' "Масштаб" is their TurnFillingScale on the window's picture (665 by 654)
+// The shipped examples' "Масштаб" is their TurnFillingScale on the window's picture area
 // over 360 frames, with this margin.
 constexpr int ExampleScaleMargin = 8;

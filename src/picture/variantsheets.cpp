@@ -2,10 +2,11 @@
 
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
-#include "core/numberformat.h"
 #include "core/translate.h"
-#include "files/fileaccess.h"
+#include "files/packagefolder.h"
 #include "files/variantfiles.h"
+#include "picture/note.h"
+#include "picture/presenttext.h"
 #include "picture/scheme.h"
 
 #include <QBuffer>
@@ -15,11 +16,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -32,8 +30,14 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A number written with "." (a field's text, a value of the key) as the sheet shows it.
+QString Shown(const std::string& number, char separator) {
+    return QString::fromStdString(ShownDecimal(number, separator));
+}
+
 // The value of a name in the turn's summary, as the answer key holds it.
-QString Figure(const std::string& csvRow, const std::string& header, const std::string& name) {
+QString Figure(const std::string& csvRow, const std::string& header, const std::string& name,
+               char separator) {
     std::vector<std::string> names;
     std::vector<std::string> values;
     for (const auto& [text, into] : {std::pair{&header, &names}, std::pair{&csvRow, &values}}) {
@@ -48,7 +52,7 @@ QString Figure(const std::string& csvRow, const std::string& header, const std::
     }
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
         if (names[i] == name)
-            return Text(values[i]);
+            return Shown(values[i], separator);
     return {};
 }
 
@@ -110,7 +114,8 @@ void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths,
 
 } // namespace
 
-QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges) {
+QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator) {
     TSheetPdf pdf(false,
                   QCoreApplication::translate("VariantSheets", "Вариант %1").arg(variant.Number));
     QPainter& painter = pdf.Painter();
@@ -130,11 +135,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                         TSchemeStyle{.TextPixels = 10, .Motion = false});
     y += 270;
 
-    const auto text = [&](TVariantDim dim) {
-        return Text(variant.Texts[int(VariantDimField(dim))]);
-    };
     const QString unit = Text(LengthUnitName(ranges.Unit));
-    const QString delta = Text(FormatNumber(ranges.Delta));
+    const QString delta = PresentText(ranges.Delta, TUse::Sheet, separator);
     // The force sheet's given values as the variant's set holds them: the resistance F, drawn
     // for the variant, among its loads; every other row of the table of given values (the
     // masses and moments of inertia for these dimensions) in a table of its own, to four digits.
@@ -142,19 +144,19 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const auto drawn = [&](int row) {
         return &GivenValues[row].Value(params) == &params.Resistance;
     };
-    std::vector<QStringList> dims = {{"a", "b", "d", "Λ, °", "φ₀, °", "L1", "L2", "L3", "L22",
-                                      QCoreApplication::translate("VariantSheets", "n, об/мин")},
-                                     {text(TVariantDim::a), text(TVariantDim::b),
-                                      text(TVariantDim::d), text(TVariantDim::Lambda),
-                                      text(TVariantDim::Fi0), text(TVariantDim::L1),
-                                      text(TVariantDim::L2), text(TVariantDim::L3),
-                                      text(TVariantDim::L22), Text(variant.RpmText)}};
+    std::vector<QStringList> dims(2);
+    for (const TDimension dim : DrawnDimensions) {
+        dims[0] << QString::fromUtf8(DimensionInfo(dim).Symbol);
+        dims[1] << Shown(variant.Texts[int(DimensionInfo(dim).Field)], separator);
+    }
+    dims[0] << QCoreApplication::translate("VariantSheets", "n, об/мин");
+    dims[1] << Shown(variant.RpmText, separator);
     QStringList masses[2];
     for (int row = 0; row < GivenValueCount; ++row) {
         QStringList* into = drawn(row) ? dims.data() : masses;
         into[0] << Text(Translate("GivenValues", std::string(GivenValues[row].Caption).c_str()));
-        into[1] << (drawn(row) ? Text(variant.ForceText)
-                               : QString::number(GivenValue(params, row), 'g', 4));
+        into[1] << (drawn(row) ? Shown(variant.ForceText, separator)
+                               : PresentText(GivenValue(params, row), TUse::Label, separator));
     }
     dims[0] << "δ";
     dims[1] << delta;
@@ -173,8 +175,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                          "Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно "
                          "O; направляющая проходит через (0, d) под углом Λ к оси x; "
                          "L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
-                         "ускорение свободного падения 9,81 м/с².")
-                         .arg(unit));
+                         "ускорение свободного падения %2 м/с².")
+                         .arg(unit, PresentText(9.81, TUse::Sheet, separator)));
     y += 34;
 
     painter.setFont(SheetFont(10));
@@ -192,8 +194,8 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
             "кривошипе и его наибольшую величину.\n"
             "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
             "δ = %4.")
-            .arg(Text(variant.RpmText), QString::number(variant.Number), Text(variant.ForceText),
-                 delta);
+            .arg(Shown(variant.RpmText, separator), QString::number(variant.Number),
+                 Shown(variant.ForceText, separator), delta);
     const QRectF taskBox(margin, y, width, 150);
     QRectF used;
     painter.drawText(taskBox, Qt::AlignLeft | Qt::TextWordWrap, task, &used);
@@ -228,14 +230,14 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
 }
 
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
-                                 const TVariantRanges& ranges) {
+                                 const TVariantRanges& ranges, char separator) {
     TSheetPdf pdf(true, QCoreApplication::translate("VariantSheets", "Ответы к вариантам"));
     QPainter& painter = pdf.Painter();
     const QRectF page = pdf.Page();
     const double margin = 36;
     const double width = page.width() - 2 * margin;
     const std::string csv = VariantAnswersCsv(variants, ranges);
-    const std::string header = VariantAnswersHeader;
+    const std::string header = VariantAnswersHeader();
     std::vector<std::string> rows;
     {
         std::size_t from = csv.find('\n') + 1;
@@ -269,16 +271,16 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
             pdf.NewPage();
         painter.setPen(Black);
         painter.setFont(SheetFont(13, true));
-        painter.drawText(
-            QRectF(margin, margin, width, 20), Qt::AlignLeft,
-            QCoreApplication::translate("VariantSheets",
-                                        "Ответы к вариантам (единица длины: %1, δ = %2)")
-                .arg(Text(LengthUnitName(ranges.Unit)), Text(FormatNumber(ranges.Delta))));
+        painter.drawText(QRectF(margin, margin, width, 20), Qt::AlignLeft,
+                         QCoreApplication::translate(
+                             "VariantSheets", "Ответы к вариантам (единица длины: %1, δ = %2)")
+                             .arg(Text(LengthUnitName(ranges.Unit)),
+                                  PresentText(ranges.Delta, TUse::Sheet, separator)));
         std::vector<QStringList> table = {columns};
         for (std::size_t r = first; r < std::min(rows.size(), first + std::size_t(perPage)); ++r) {
             QStringList cells;
             for (const auto& [caption, name] : shown)
-                cells << Figure(rows[r], header, name);
+                cells << Figure(rows[r], header, name, separator);
             table.push_back(cells);
         }
         std::vector<double> widths(std::size_t(columns.size()),
@@ -295,14 +297,37 @@ std::string VariantSheetFileName(int number) {
     return name;
 }
 
+std::string VariantNoteFileName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "note-%02d.pdf", number);
+    return name;
+}
+
 namespace {
 
-namespace fs = std::filesystem;
+// The note of a variant: what its set gives, at the crank angle Fi0, its number on the title page.
+QByteArray VariantNotePdf(const TVariant& variant, const TVariantRanges& ranges) {
+    const TDimensionSet set = VariantDimensionSet(variant, ranges);
+    TNoteRequest request;
+    request.Dims = ReadLinkageDims(set.Fields, '.');
+    request.Unit = set.Unit;
+    request.Rpm = set.Rpm;
+    request.Delta = set.Delta;
+    request.Given = set.Forces.value_or(DefaultForceParams(request.Dims, set.Unit));
+    request.DiscDiameter = set.DiscDiameter;
+    request.Phi = request.Dims.Fi0;
+    request.Title.Variant = std::to_string(variant.Number);
+    request.Date = QDate::currentDate();
+    return NoteBytes(request, TNoteFormat::Pdf);
+}
 
 // A file of a package: what WriteVariantPackage writes, and what it replaces: answers.csv,
-// answers.pdf, variant-NN.richag and variant-NN.pdf.
+// answers.pdf, variant-NN.richag, variant-NN.pdf and note-NN.pdf.
 bool IsPackageFile(const std::string& name) {
     if (name == "answers.csv" || name == "answers.pdf")
+        return true;
+    if (name.size() == 11 && name.compare(0, 5, "note-") == 0 && name.compare(7, 4, ".pdf") == 0 &&
+        std::isdigit((unsigned char)name[5]) && std::isdigit((unsigned char)name[6]))
         return true;
     const std::string prefix = "variant-";
     if (name.size() < prefix.size() + 2 || name.compare(0, prefix.size(), prefix) != 0)
@@ -313,125 +338,55 @@ bool IsPackageFile(const std::string& name) {
     return twoDigits && (rest.substr(2) == ".richag" || rest.substr(2) == ".pdf");
 }
 
-[[noreturn]] void PackageFailure(const std::string& file, const std::error_code& error,
-                                 const std::string& folder) {
+// The failure told in the run's language: which file, why, and whether the folder's files are as
+// they were.
+[[noreturn]] void PackageFailure(const EPackageFolderError& failure, const std::string& folder) {
+    const char* const told =
+        failure.Kept
+            ? MarkText("VariantSheets", "Не удаётся записать файл %1: %2; варианты не сохранены, "
+                                        "файлы папки %3 остались прежними.")
+            : MarkText("VariantSheets", "Не удаётся записать файл %1: %2; варианты не сохранены.");
     throw EVariantPackageError(
-        QCoreApplication::translate("VariantSheets", "Не удаётся записать файл %1: %2; варианты не "
-                                                     "сохранены, файлы папки %3 остались прежними.")
-            .arg(Text(file), Text(FileFailureReason(error)), Text(folder))
-            .toStdString());
-}
-
-// A new empty folder with a name of its own beside others in `parent`.
-fs::path MakeScratchFolder(const fs::path& parent, const std::string& stem, std::error_code& ec) {
-    std::string pattern = (parent / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) {
-        ec = std::error_code(errno, std::generic_category());
-        return {};
-    }
-    return pattern;
-}
-
-// Moves each name from one folder to another; on a failure moves back what it moved and
-// returns the failure.
-std::error_code MoveAll(const std::vector<std::string>& names, const fs::path& from,
-                        const fs::path& to) {
-    std::error_code ec;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        fs::rename(from / names[i], to / names[i], ec);
-        if (ec) {
-            std::error_code ignored;
-            while (i-- > 0)
-                fs::rename(to / names[i], from / names[i], ignored);
-            return ec;
-        }
-    }
-    return {};
+        FillText(Translate("VariantSheets", told), {failure.File, failure.Reason, folder}));
 }
 
 } // namespace
 
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
-                         const std::function<bool(int done, int total)>& progress) {
-    // "pkg/" names the folder pkg.
-    fs::path target(folder);
-    if (!target.has_filename() && target.has_parent_path())
-        target = target.parent_path();
-    std::error_code ec;
-    // A name that is not there is no failure here (the query still sets its code).
-    const fs::file_status status = fs::status(target, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory)
-        PackageFailure(folder, ec, folder);
-    const bool exists = fs::is_directory(status);
-    if (!exists && fs::exists(fs::symlink_status(target, ec)))
-        PackageFailure(folder, std::make_error_code(std::errc::not_a_directory), folder);
-    ec.clear();
-    // The new package is made whole in a scratch folder: inside the folder it replaces (the same
-    // disk, the same rights), or beside a folder that is not there yet, which it then becomes.
-    fs::path parent = target.parent_path();
-    if (parent.empty())
-        parent = ".";
-    const fs::path scratch =
-        exists ? MakeScratchFolder(target, ".richag-variants", ec)
-               : MakeScratchFolder(parent, "." + target.filename().string() + ".richag", ec);
-    if (ec)
-        PackageFailure(folder, ec, exists ? folder : parent.string());
-    struct TScratch {
-        fs::path Path;
-        ~TScratch() {
-            std::error_code ignored;
-            fs::remove_all(Path, ignored);
+                         const std::function<bool(int done, int total)>& progress, char separator,
+                         TPackageNotes notes) {
+    try {
+        TPackageWrite write(folder, IsPackageFile);
+        std::vector<std::string> names;
+        for (const TVariant& variant : variants) {
+            names.push_back(VariantSetFileName(variant.Number));
+            names.push_back(VariantSheetFileName(variant.Number));
         }
-    } cleanup{scratch};
-
-    std::vector<std::string> names;
-    for (const TVariant& variant : variants) {
-        names.push_back(VariantSetFileName(variant.Number));
-        names.push_back(VariantSheetFileName(variant.Number));
-    }
-    names.push_back("answers.csv");
-    names.push_back("answers.pdf");
-    const int total = int(names.size());
-    for (int done = 0; done < total; ++done) {
-        const std::string& name = names[std::size_t(done)];
-        const std::size_t v = std::size_t(done / 2);
-        const QByteArray bytes =
-            name == "answers.csv"   ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
-            : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges)
-            : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
-                            : VariantTaskSheetPdf(variants[v], ranges);
-        if (const std::error_code failure = WriteNewFile((scratch / name).string(), bytes))
-            PackageFailure((target / name).string(), failure, folder);
-        if (progress && !progress(done + 1, total))
-            return false;
-    }
-
-    if (!exists) {
-        fs::rename(scratch, target, ec);
-        if (ec)
-            PackageFailure(folder, ec, parent.string());
-        cleanup.Path.clear();
-        return true;
-    }
-    // The old package's files (a larger one's variants too) go into the scratch folder, the new
-    // ones take their places; the scratch folder and the old files then go.
-    std::vector<std::string> old;
-    for (fs::directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec))
-        if (std::error_code kind; IsPackageFile(it->path().filename().string()) &&
-                                  fs::is_regular_file(it->symlink_status(kind)))
-            old.push_back(it->path().filename().string());
-    if (ec)
-        PackageFailure(folder, ec, folder);
-    const fs::path oldFolder = scratch / "old";
-    fs::create_directory(oldFolder, ec);
-    if (ec)
-        PackageFailure(folder, ec, folder);
-    if ((ec = MoveAll(old, target, oldFolder)))
-        PackageFailure(folder, ec, folder);
-    if ((ec = MoveAll(names, scratch, target))) {
-        MoveAll(old, oldFolder, target); // the old files back; the failure told is the first
-        PackageFailure(folder, ec, folder);
+        names.push_back("answers.csv");
+        names.push_back("answers.pdf");
+        const int sets = 2 * int(variants.size());
+        if (notes == TPackageNotes::With)
+            for (const TVariant& variant : variants)
+                names.push_back(VariantNoteFileName(variant.Number));
+        const int total = int(names.size());
+        for (int done = 0; done < total; ++done) {
+            const std::string& name = names[std::size_t(done)];
+            const std::size_t v = std::size_t(done / 2);
+            const QByteArray bytes =
+                done >= sets + 2 ? VariantNotePdf(variants[std::size_t(done - sets - 2)], ranges)
+                : name == "answers.csv"
+                    ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
+                : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges, separator)
+                : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
+                                : VariantTaskSheetPdf(variants[v], ranges, separator);
+            write.Add(name, bytes);
+            if (progress && !progress(done + 1, total))
+                return false;
+        }
+        write.Commit();
+    } catch (const EPackageFolderError& e) {
+        PackageFailure(e, folder);
     }
     return true;
 }

@@ -15,12 +15,17 @@
 class QPainter;
 class QRectF;
 
-QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges);
+// A variant's task sheet and the answer key of a package, their numbers with the decimal
+// separator given (the files of the package keep the point).
+QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator = '.');
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
-                                 const TVariantRanges& ranges);
+                                 const TVariantRanges& ranges, char separator = '.');
 
 // "variant-01.pdf" and so on.
 std::string VariantSheetFileName(int number);
+// "note-01.pdf" and so on: a variant's explanatory note, beside the answer key.
+std::string VariantNoteFileName(int number);
 
 // A package that could not be written: the message names the file and the reason in Russian.
 class EVariantPackageError : public Exception {
@@ -28,13 +33,18 @@ class EVariantPackageError : public Exception {
 };
 
 // Writes the package into the folder: variant-NN.richag and variant-NN.pdf for every variant,
-// answers.csv and answers.pdf. The package is replaced whole or not at all: every file is
-// written first into a scratch folder inside it, and only when all are written do they take
-// the places of the package there before (all of its files, so a smaller package leaves none
-// of a larger one's behind); other files of the folder stay. A folder that is not there yet
-// (its parent must be) is made the same way, whole at the end. `progress` is told each file
-// written and how many there are, and returns false to stop: then nothing changes and it
-// returns false. A failure raises EVariantPackageError, and nothing changes either.
+// answers.csv and answers.pdf. The package is replaced whole or not at all, even by a run killed
+// half-way (files/packagefolder.h): every file is written first into a scratch folder inside it,
+// and only when all are written do they take the places of the package there before (all of its
+// files, so a smaller package leaves none of a larger one's behind); other files of the folder
+// stay. A folder that is not there yet (its parent must be) is made. `progress` is told each file
+// written and how many there are, and returns false to stop: then nothing changes and it returns
+// false. A failure raises EVariantPackageError, and nothing changes either (where even putting
+// the old files back fails, the message says so and the next write puts them back); so does a
+// folder another run is writing. With notes each variant's explanatory note (note-NN.pdf, at the
+// crank angle Fi0, in the run's language) joins the answer key; the task sheets stay as they are.
+enum class TPackageNotes { Without, With };
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
-                         const std::function<bool(int done, int total)>& progress = {});
+                         const std::function<bool(int done, int total)>& progress = {},
+                         char separator = '.', TPackageNotes notes = TPackageNotes::Without);

@@ -1,5 +1,6 @@
 #include "ui/turnplot.h"
 
+#include "core/present.h"
 #include "picture/forcesheet.h"
 #include "picture/imagefiles.h"
 #include "ui/apperror.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextDocument>
@@ -22,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle) {
     TTurnPlot plot;
@@ -68,7 +69,15 @@ void ClearTurnPlot(TTurnPlot& plot) {
     plot.Cursor = nullptr;
 }
 
-void FitTurnPlot(TTurnPlot& plot, double low, double high) {
+void TickSeparator(QChart& chart, char separator) {
+    QLocale locale = separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart.setLocalizeNumbers(true);
+    chart.setLocale(locale);
+}
+
+void FitTurnPlot(TTurnPlot& plot, double low, double high, char separator) {
+    TickSeparator(*plot.Chart, separator);
     if (!(low <= high)) {
         low = -1;
         high = 1;
@@ -95,14 +104,14 @@ void MoveTurnCursor(const TTurnPlot& plot, double degrees) {
 }
 
 double TurnDegrees(double radians) {
-    double degrees = std::fmod(radians * 180 / std::numbers::pi, 360.0);
+    double degrees = std::fmod(Degrees(radians), 360.0);
     if (degrees < 0)
         degrees += 360;
     return degrees;
 }
 
 double TurnRadians(double degrees) {
-    return degrees * std::numbers::pi / 180;
+    return Radians(degrees);
 }
 
 void AddCommandButton(QBoxLayout& row, QWidget& owner, const QString& caption,

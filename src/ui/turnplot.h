@@ -41,9 +41,11 @@ int TickDecimals(double low, double high, int ticks);
 void PlainTickLabels(QValueAxis& axis);
 // Every series gone, the cursor with them.
 void ClearTurnPlot(TTurnPlot& plot);
+// The chart prints its axes' ticks with the decimal separator given, with no grouping.
+void TickSeparator(QChart& chart, char separator);
 // The value axis from `low` to `high` with a margin, to round numbers; -1 to 1 when nothing
-// was drawn.
-void FitTurnPlot(TTurnPlot& plot, double low, double high);
+// was drawn. The ticks with the separator given.
+void FitTurnPlot(TTurnPlot& plot, double low, double high, char separator);
 // The cursor: a line across the plot at an angle, out of the legend; MoveTurnCursor places it.
 void AddTurnCursor(TTurnPlot& plot);
 void MoveTurnCursor(const TTurnPlot& plot, double degrees);

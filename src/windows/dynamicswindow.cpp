@@ -1,6 +1,7 @@
 #include "windows/dynamicswindow.h"
 
 #include "files/forcescsv.h"
+#include "picture/presenttext.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/numberbox.h"
@@ -25,14 +26,6 @@
 #include <sstream>
 #include <tuple>
 #include <vector>
-
-namespace {
-
-QString Number(double value) {
-    return std::isfinite(value) ? QString::number(value, 'g', 6) : QString("—");
-}
-
-} // namespace
 
 TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : TForceGivenWindow(tr("Динамика и маховик"), std::move(input), parent) {
@@ -251,7 +244,7 @@ void TDynamicsWindow::Redraw() {
     low[4] = std::max(low[4], s.DTMin - (s.DTMax - s.DTMin));
     high[4] = std::min(high[4], s.DTMax + (s.DTMax - s.DTMin));
     for (int i = 0; i < 6; ++i) {
-        FitTurnPlot(plot_[i], low[i], high[i]);
+        FitTurnPlot(plot_[i], low[i], high[i], Followed().Separator());
         if (i != 4)
             AddTurnCursor(plot_[i]);
     }
@@ -270,17 +263,21 @@ void TDynamicsWindow::ShowResults() {
     }
     const TDynamicsSummary& s = dynamics_->Summary();
     const TDisc disc = Disc();
+    // A figure the summary has not ("—" where the disc cannot be sized).
+    const auto figure = [separator = Followed().Separator()](double value) {
+        return std::isfinite(value) ? PresentText(value, TUse::Sheet, separator) : QString("—");
+    };
     results_->setText(
         tr("Md = %1 Н·м;  ΔT от %2 до %3 Дж;  Jr от %4 до %5 кг·м²\n"
            "Маховик (точно): Jм = %6 кг·м²;  ω от %7 до %8 рад/с\n"
            "Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²\n"
            "Стальной диск (%10 кг/м³) D = %11 м: ширина b = %12 м, масса %13 кг%14")
-            .arg(Number(s.Md), Number(s.DTMin), Number(s.DTMax), Number(s.JrMin), Number(s.JrMax),
-                 Number(s.Jfw), Number(s.OmegaMin), Number(s.OmegaMax), Number(s.JfwApprox))
-            .arg(Number(SteelDensity), Number(disc.Diameter), Number(disc.Width), Number(disc.Mass),
+            .arg(figure(s.Md), figure(s.DTMin), figure(s.DTMax), figure(s.JrMin), figure(s.JrMax),
+                 figure(s.Jfw), figure(s.OmegaMin), figure(s.OmegaMax), figure(s.JfwApprox))
+            .arg(figure(SteelDensity), figure(disc.Diameter), figure(disc.Width), figure(disc.Mass),
                  Followed().DiscDiameter()
-                     ? tr(" (D задан, ψ = %1)").arg(Number(disc.Width / disc.Diameter))
-                     : tr(" (D по ψ = %1)").arg(Number(Followed().DiscWidthRatio()))));
+                     ? tr(" (D задан, ψ = %1)").arg(figure(disc.Width / disc.Diameter))
+                     : tr(" (D по ψ = %1)").arg(figure(Followed().DiscWidthRatio()))));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "analysis/positions.h"
 #include "files/forcescsv.h"
 #include "picture/forcesheet.h"
+#include "picture/presenttext.h"
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/numberbox.h"
@@ -27,7 +28,6 @@
 #include <QtCharts/QValueAxis>
 
 #include <cmath>
-#include <numbers>
 #include <sstream>
 
 namespace {
@@ -45,7 +45,8 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (window_.Analysis())
             DrawForceSheet(painter, QRectF(rect()),
-                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())));
+                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())),
+                           window_.Separator());
     }
 
 private:
@@ -176,7 +177,7 @@ void TForcesWindow::SetPositionCount(int count) {
 }
 
 void TForcesWindow::FollowCrankAngle() {
-    SetPositionDegrees(Followed().CrankAngle() * 180 / std::numbers::pi);
+    SetPositionDegrees(Degrees(Followed().CrankAngle()));
 }
 
 void TForcesWindow::SetPositionDegrees(double degrees) {
@@ -256,14 +257,14 @@ void TForcesWindow::Redraw() {
     curve(
         plot_[0], tr("Мур (рычаг Жуковского)"), QColor(220, 0, 0),
         [](const TForceResult& r) { return r.MbZhukovsky; }, low, high, Qt::DashLine);
-    FitTurnPlot(plot_[0], low, high);
+    FitTurnPlot(plot_[0], low, high, Followed().Separator());
     low = 0;
     high = -INFINITY;
     for (const TCurve& c : Reactions)
         curve(
             plot_[1], c.Name, c.Colour, [&c](const TForceResult& r) { return r.*(c.Value); }, low,
             high, Qt::SolidLine);
-    FitTurnPlot(plot_[1], low, high);
+    FitTurnPlot(plot_[1], low, high, Followed().Separator());
     for (TTurnPlot& plot : plot_)
         AddTurnCursor(plot);
     MoveCursor();
@@ -287,7 +288,11 @@ void TForcesWindow::ShowPosition() {
         table_->setItem(at, 1, new QTableWidgetItem(value));
         table_->setItem(at, 2, new QTableWidgetItem(unit));
     };
-    row("φ", QString::number(positionDeg_, 'g', 6), "°");
+    const char separator = Followed().Separator();
+    const auto cell = [separator](double value) {
+        return PresentText(value, TUse::Cell, separator);
+    };
+    row("φ", cell(positionDeg_), "°");
     if (!r->Assembled) {
         row("", tr("механизм не собирается"), "");
         return;
@@ -303,9 +308,9 @@ void TForcesWindow::ShowPosition() {
         {tr("R05 (направляющая — ползун)"), r->R05},
     };
     for (const auto& [name, value] : values)
-        row(name, QString::number(value, 'g', 6), tr("Н"));
-    row(tr("Мур (группы)"), QString::number(r->Mb, 'g', 8), tr("Н·м"));
-    row(tr("Мур (рычаг Жуковского)"), QString::number(r->MbZhukovsky, 'g', 8), tr("Н·м"));
+        row(name, cell(value), tr("Н"));
+    row(tr("Мур (группы)"), cell(r->Mb), tr("Н·м"));
+    row(tr("Мур (рычаг Жуковского)"), cell(r->MbZhukovsky), tr("Н·м"));
     table_->resizeColumnsToContents();
 }
 
@@ -326,8 +331,10 @@ TExportDrawing TForcesWindow::SheetDrawing() const {
     drawing.Title = tr("Силовой расчёт");
     drawing.Stem = "forces";
     drawing.Size = canvas_->size();
-    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
-                       QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
+                    separator = Separator()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator);
+    };
     drawing.WhiteGround = false;
     drawing.Page = SheetPage();
     drawing.Block = TitleBlock(tr("Силовой расчёт"));
@@ -349,8 +356,10 @@ TPageDrawing TForcesWindow::SheetPage() const {
     page.Size = canvas_->size();
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
-    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_))](
-                    QPainter& p, const QRectF& target) { DrawForceSheet(p, target, detail); };
+    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
+                 separator = Separator()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator);
+    };
     return page;
 }
 

@@ -35,6 +35,7 @@ public:
     // What the window shows, for the program and its tests.
     const std::optional<TForceAnalysis>& Analysis() const { return analysis_; }
     double PositionDegrees() const { return positionDeg_; }
+    char Separator() const { return Followed().Separator(); } // the window's decimal sign
     QLineEdit* PositionField() const { return positionField_; }
     // The course's positions beside φ: the box of their names ("—" first, for φ between them)
     // and the count of steps; a position chosen by its name sets φ.

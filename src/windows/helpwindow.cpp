@@ -1,5 +1,7 @@
 #include "windows/helpwindow.h"
 
+#include "analysis/structure.h"
+#include "picture/structurescheme.h"
 #include "ui/dialogs.h"
 
 #include <QLabel>
@@ -12,8 +14,31 @@
 #define RICHAG_VERSION "unknown"
 #endif
 
+QString StructureHelpHtml() {
+    const TStructureTable& table = LinkageStructureTable();
+    const TStructure structure = AnalyseStructure(table);
+    QString html =
+        THelpWindow::tr("<h3>Строение механизма</h3>") +
+        THelpWindow::tr("<table border='1' cellspacing='0' cellpadding='3'>"
+                        "<tr><th>Пара</th><th>Звенья</th><th>Вид</th><th>Класс</th></tr>");
+    for (const TStructurePair& pair : table.Pairs)
+        html += "<tr><td>" + QString::fromStdString(StructurePairName(pair)).toHtmlEscaped() +
+                "</td><td>" + QString::number(pair.First) + "–" + QString::number(pair.Second) +
+                "</td><td>" + QString::fromStdString(PairKindName(pair.Kind)) + "</td><td>" +
+                QString::number(pair.Class) + "</td></tr>";
+    html += "</table><p>";
+    for (const TStructureLink& link : table.Links)
+        html += QString::number(link.Number) + " — " +
+                QString::fromStdString(StructureLinkName(link)).toHtmlEscaped() +
+                (link.Number + 1 < static_cast<int>(table.Links.size()) ? "; " : ".");
+    html += "</p>";
+    for (const std::string& line : StructureLines(table, structure))
+        html += "<p>" + QString::fromStdString(line).toHtmlEscaped() + "</p>";
+    return html;
+}
+
 QString MechanismHelpHtml() {
-    return QString() +
+    return StructureHelpHtml() +
            THelpWindow::tr(
                "<h3>Механизм</h3><p>Кривошип OP длиной L1 вращается вокруг неподвижного центра O. "
                "Его палец P скользит в прорези кулисы, которая качается вокруг неподвижной опоры "
@@ -128,6 +153,27 @@ private:
     THelpWindow& window_;
 };
 
+// The driving link and the Assur groups drawn apart, below the scheme.
+class TGroupsCanvas : public QWidget {
+public:
+    explicit TGroupsCanvas(THelpWindow& window) : window_(window) { setMinimumSize(320, 160); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        window_.panels_.clear();
+        if (!window_.Dims())
+            return;
+        const TStructureTable& table = LinkageStructureTable();
+        window_.panels_ = DrawStructureGroups(painter, QRectF(rect()), *window_.Dims(), table,
+                                              AnalyseStructure(table));
+    }
+
+private:
+    THelpWindow& window_;
+};
+
 THelpWindow::THelpWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : QWidget(parent, Qt::Window), TInputView(std::move(input)) {
     setWindowTitle(tr("Схема механизма"));
@@ -140,7 +186,9 @@ THelpWindow::THelpWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     message_->setWordWrap(true);
     leftLayout->addWidget(message_);
     drawing_ = new TSchemeCanvas(*this);
-    leftLayout->addWidget(drawing_, 1);
+    leftLayout->addWidget(drawing_, 3);
+    groups_ = new TGroupsCanvas(*this);
+    leftLayout->addWidget(groups_, 1);
     splitter->addWidget(left);
     text_ = new QTextBrowser;
     text_->setHtml(MechanismHelpHtml());
@@ -152,6 +200,7 @@ THelpWindow::THelpWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     const auto show = [this] {
         message_->setText(QString::fromStdString(Followed().Message()));
         drawing_->update();
+        groups_->update();
     };
     show();
     ObserveInput([show](unsigned changes) {

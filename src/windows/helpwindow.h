@@ -5,6 +5,7 @@
 
 #include "analysis/turn.h"
 #include "picture/scheme.h"
+#include "picture/structurescheme.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
@@ -44,12 +45,18 @@ public:
     // The labels and lines of the last painting of the scheme.
     const std::vector<TSchemeLabel>& Labels() const { return scheme_.Labels; }
     const std::vector<TSchemeLine>& Lines() const { return scheme_.Lines; }
+    // The mechanism taken apart below the scheme, and the panels of its last painting.
+    QWidget* Groups() const { return groups_; }
+    const std::vector<TStructurePanel>& Panels() const { return panels_; }
 
 private:
     friend class TSchemeCanvas;
+    friend class TGroupsCanvas;
 
     QLabel* message_ = nullptr;
     QWidget* drawing_ = nullptr;
     QTextBrowser* text_ = nullptr;
+    QWidget* groups_ = nullptr;
     TSchemeDrawing scheme_;
+    std::vector<TStructurePanel> panels_;
 };

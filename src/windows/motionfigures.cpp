@@ -1,5 +1,6 @@
 #include "windows/motionfigures.h"
 
+#include "core/present.h"
 #include "core/translate.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
@@ -13,25 +14,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
 
+// A figure with its decimals, "—" for one the turn has not.
 std::string Fixed(double value, int decimals, char separator) {
-    if (std::isnan(value))
-        return "—";
-    // to_chars, unlike printf, writes "." whatever the process's locale.
-    char text[400];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    std::string result(text, written.ptr);
-    for (char& c : result)
-        if (c == '.')
-            c = separator;
-    return result;
+    return std::isnan(value) ? "—" : PresentFixed(value, decimals, separator);
 }
 
 // A text of the figures in the run's language, its values put in for %1, %2, ...

@@ -1,6 +1,7 @@
 #include "windows/motionplanswindow.h"
 
 #include "analysis/linkmotion.h"
+#include "core/present.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/plan.h"
 #include "ui/apperror.h"
@@ -37,7 +38,7 @@ protected:
         const double phi = window_.CrankAngle();
         if (window_.Dims() && std::isfinite(phi))
             DrawMotionPlans(painter, QRectF(rect()), *window_.Dims(), phi, window_.Rpm(),
-                            window_.Unit());
+                            window_.Unit(), window_.Separator());
     }
 
 private:
@@ -239,16 +240,15 @@ double TMotionPlansWindow::CrankAngle() const {
     const std::optional<TLinkageDims>& dims = Followed().Dims();
     if (!dims)
         return std::numeric_limits<double>::quiet_NaN();
-    constexpr double Radian = std::numbers::pi / 180;
     switch (Source()) {
     case TPlansPositionSource::Window:
         return Followed().CrankAngle();
     case TPlansPositionSource::Angle:
-        return angleDeg_ * Radian;
+        return Radians(angleDeg_);
     case TPlansPositionSource::PlanPosition: {
         const std::vector<TCoursePosition> list = PlanPositionList();
         const TCoursePosition* position = FindPosition(list, planPosition_);
-        return (position ? position->PhiDeg : list.front().PhiDeg) * Radian;
+        return Radians(position ? position->PhiDeg : list.front().PhiDeg);
     }
     }
     return std::numeric_limits<double>::quiet_NaN();
@@ -274,9 +274,9 @@ TPageDrawing TMotionPlansWindow::Page() const {
     TPageDrawing page;
     page.Size = QSizeF(PlansSheetWidthMm * 10, PlansSheetHeightMm * 10);
     page.MmPerUnit = 0.1;
-    page.Draw = [dims = *Dims(), phi = CrankAngle(), rpm = Rpm(),
-                 unit = Unit()](QPainter& painter, const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit);
+    page.Draw = [dims = *Dims(), phi = CrankAngle(), rpm = Rpm(), unit = Unit(),
+                 separator = Separator()](QPainter& painter, const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator);
     };
     return page;
 }
@@ -288,7 +288,7 @@ TTitleBlock TMotionPlansWindow::TitleBlock() const {
 
 TExportDrawing TMotionPlansWindow::Drawing() const {
     NeedDims(Dims());
-    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit());
+    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit(), Separator());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;

@@ -51,6 +51,7 @@ public:
     double Rpm() const { return Followed().Rpm(); }
     void SetUnit(TLengthUnit unit) { Input().SetUnit(unit); }
     TLengthUnit Unit() const { return Followed().Unit(); }
+    char Separator() const { return Followed().Separator(); } // the window's decimal sign
 
     // The crank angle the sheet shows, radians, Fi0 included (NaN while the dimensions are bad).
     double CrankAngle() const;

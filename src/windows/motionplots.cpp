@@ -3,6 +3,7 @@
 #include "core/convert.h"
 #include "core/translate.h"
 #include "files/analysiscsv.h"
+#include "picture/presenttext.h"
 #include "picture/sheetpage.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <sstream>
 #include <utility>
 
@@ -59,33 +58,11 @@ double Value(const TMotionSample& sample, int plot) {
     }
 }
 
-QString Number(double value, char separator) {
-    QString text = QString::number(value, 'g', 6);
-    if (separator != '.')
-        text.replace('.', QChar(separator));
-    return text;
-}
-
-// A value in plain decimals with the given count of decimals and the separator.
-QString Fixed(double value, int decimals, char separator) {
-    QString text = QString::number(value, 'f', decimals);
-    if (separator != '.')
-        text.replace('.', QChar(separator));
-    return text;
-}
-
-// The locale the plots print their ticks in: the window's decimal separator, no grouping.
-QLocale TickLocale(char separator) {
-    QLocale locale = separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 // The dimensions the plots were made for, and n, as a line for the saved picture.
 QString DimensionsAndRpmLine(const TLinkageDims& dims, double rpm, char separator) {
     return DimensionsLine(dims, separator) +
            QCoreApplication::translate("TMotionPlotsWindow", ";   n = %1 об/мин")
-               .arg(Number(rpm, separator));
+               .arg(PresentText(rpm, TUse::Sheet, separator));
 }
 
 } // namespace
@@ -110,9 +87,11 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     auto* copy = new QPushButton(tr("Копировать таблицу"));
     auto* saveTable = new QPushButton(tr("Сохранить таблицу…"));
     copy->setToolTip(tr("Таблица, строка на каждый градус, в буфер обмена в формате CSV: "
-                        "десятичная точка, столбцы через запятую, заголовки как у richag-table"));
-    saveTable->setToolTip(tr("Таблица, строка на каждый градус, в файл CSV: десятичная точка, "
-                             "столбцы через запятую, заголовки по-русски с английскими именами"));
+                        "значения в единицах графиков, десятичная точка, столбцы через запятую, "
+                        "в заголовке единицы и имена столбцов richag-table"));
+    saveTable->setToolTip(tr("Таблица, строка на каждый градус, в файл CSV: значения в единицах "
+                             "графиков, десятичная точка, столбцы через запятую, в заголовке "
+                             "единицы и имена столбцов richag-table"));
     controls->addWidget(print);
     controls->addWidget(copy);
     controls->addWidget(saveTable);
@@ -144,8 +123,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
         plot.AxisX->setTitleText(i == 2 ? tr("Угол поворота кривошипа φ, °") : QString());
         plot.AxisY = new QValueAxis;
         plot.AxisY->setLabelFormat("%.0f");
-        plot.Chart->setLocalizeNumbers(true);
-        plot.Chart->setLocale(TickLocale('.'));
+        TickSeparator(*plot.Chart, '.');
         plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
         plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
         plot.View = new QChartView(plot.Chart);
@@ -218,7 +196,7 @@ QString TMotionPlotsWindow::HoverText() const {
 }
 
 void TMotionPlotsWindow::FollowCrankAngle() {
-    double degrees = std::fmod(Followed().CrankAngle() * 180 / std::numbers::pi, 360.0);
+    double degrees = std::fmod(Degrees(Followed().CrankAngle()), 360.0);
     if (degrees < 0)
         degrees += 360;
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
@@ -283,7 +261,7 @@ void TMotionPlotsWindow::Redraw() {
         plot.AxisY->setRange(low - pad, high + pad);
         plot.AxisY->applyNiceNumbers();
         const char separator = Followed().Separator();
-        plot.Chart->setLocale(TickLocale(separator));
+        TickSeparator(*plot.Chart, separator);
         PlainTickLabels(*plot.AxisY);
         const double bottom = plot.AxisY->min();
         const double top = plot.AxisY->max();
@@ -328,7 +306,8 @@ void TMotionPlotsWindow::Redraw() {
                     extreme->append(phi, value * MetresPerUnit(Followed().Unit()));
                     extreme->setPointLabelsVisible(true);
                     extreme->setPointLabelsClipping(true);
-                    extreme->setPointLabelsFormat("φ = " + Fixed(phi, 1, separator) + "°");
+                    extreme->setPointLabelsFormat(
+                        "φ = " + QString::fromStdString(PresentFixed(phi, 1, separator)) + "°");
                     plot.Chart->addSeries(extreme);
                     extreme->attachAxis(plot.AxisX);
                     extreme->attachAxis(plot.AxisY);
@@ -431,27 +410,27 @@ void TMotionPlotsWindow::ShowValuesAt(double degrees) {
         if (plot.Hover)
             plot.Hover->replace(
                 QList<QPointF>{{degrees, plot.AxisY->min()}, {degrees, plot.AxisY->max()}});
-    const TPose pose = PoseAt(*Followed().Dims(), degrees * std::numbers::pi / 180);
+    const TPose pose = PoseAt(*Followed().Dims(), Radians(degrees));
     const char separator = Followed().Separator();
-    QString text = "φ = " + Number(degrees, separator) + "°";
+    QString text = "φ = " + PresentText(degrees, TUse::Sheet, separator) + "°";
     if (!pose.Assembled) {
         text += tr(": механизм не собирается");
     } else {
         const double omega = CrankOmega(Followed().Rpm());
         const double metres = MetresPerUnit(Followed().Unit());
         text += tr("   s = %1 м   v = %2 м/с   a = %3 м/с²")
-                    .arg(Number(metres * pose.S, separator),
-                         Number(metres * omega * pose.Ds, separator),
-                         Number(metres * omega * omega * pose.D2s, separator));
+                    .arg(PresentText(metres * pose.S, TUse::Sheet, separator),
+                         PresentText(metres * omega * pose.Ds, TUse::Sheet, separator),
+                         PresentText(metres * omega * omega * pose.D2s, TUse::Sheet, separator));
     }
     hover_->setText(text);
 }
 
-std::string TMotionPlotsWindow::TableCsv(bool russianHeader) const {
+std::string TMotionPlotsWindow::TableCsv() const {
     if (!Followed().Dims())
         return {};
     std::ostringstream out;
-    WriteAnalysisCsv(*Followed().Dims(), 1, Followed().Rpm(), out, russianHeader);
+    WriteMotionTableCsv(*Followed().Dims(), 1, Followed().Rpm(), Followed().Unit(), out);
     return out.str();
 }
 
@@ -482,7 +461,7 @@ void TMotionPlotsWindow::CopyTable() {
 void TMotionPlotsWindow::SaveTable() {
     if (!Followed().Dims())
         throw Exception(FillText(tr("Таблицы нет: %1").toStdString(), {Followed().Message()}));
-    const std::string csv = TableCsv(true);
+    const std::string csv = TableCsv();
     SaveAs(tr("Таблица CSV").toStdString(), ".csv", "motion.csv",
            [&csv] { return QByteArray::fromStdString(csv); });
 }

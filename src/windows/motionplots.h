@@ -55,9 +55,10 @@ public:
     // The angle of the line under the mouse in each plot, or nothing where it is hidden.
     std::optional<double> HoverDegrees(int plot) const;
 
-    // The table as CSV (a row every degree; "." in the numbers in every locale), its header in
-    // English as richag-table prints it or in Russian with the English names.
-    std::string TableCsv(bool russianHeader = false) const;
+    // The table as CSV (a row every degree, the values in the plots' units; "." in the numbers
+    // in every locale), its header in the run's language with the units and richag-table's
+    // column names.
+    std::string TableCsv() const;
 
     // The three plots as the window shows them; on paper, a page with the title block. The
     // buttons' commands save it, the table and its copy.

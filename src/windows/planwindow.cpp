@@ -28,7 +28,7 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (window_.Dims())
             DrawPositionPlan(painter, QRectF(rect()), *window_.Dims(), window_.Positions(),
-                             window_.LengthUnit(), window_.Working());
+                             window_.LengthUnit(), window_.Separator(), window_.Working());
     }
 
 private:
@@ -120,8 +120,9 @@ TPageDrawing TPlanWindow::Page() const {
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
     page.Draw = [dims = *Dims(), positions = Positions(), unit = Followed().Unit(),
+                 separator = Separator(),
                  working = Working()](QPainter& painter, const QRectF& target) {
-        DrawPositionPlan(painter, target, dims, positions, unit, working);
+        DrawPositionPlan(painter, target, dims, positions, unit, separator, working);
     };
     return page;
 }
@@ -133,7 +134,7 @@ TTitleBlock TPlanWindow::TitleBlock() const {
 TExportDrawing TPlanWindow::Drawing() const {
     NeedDims(Dims());
     TExportDrawing drawing = PlanDrawing(*Dims(), Positions(), canvas_->width(), canvas_->height(),
-                                         Followed().Unit(), Working());
+                                         Followed().Unit(), Separator(), Working());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;

@@ -26,6 +26,7 @@ public:
 
     // A bad field shows its message instead of the plan.
     const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
+    char Separator() const { return Followed().Separator(); } // the window's decimal sign
     int Positions() const;
     // The working stroke the positions start from, the document's.
     TWorkingStroke Working() const;

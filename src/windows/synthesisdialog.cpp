@@ -3,7 +3,7 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/numberread.h"
-#include "core/present.h"
+#include "picture/presenttext.h"
 #include "ui/tabletext.h"
 
 #include <QComboBox>
@@ -19,22 +19,28 @@
 
 namespace {
 
-QComboBox* PairBox(QWidget* parent, TFreeDim chosen) {
+// The dimensions the synthesis may free, by the table of dimensions; an item's index is its
+// place in FreeDimensions.
+QComboBox* PairBox(QWidget* parent, TDimension chosen) {
     auto* box = new QComboBox(parent);
-    for (int i = 0; i < FreeDimCount; ++i)
-        box->addItem(FreeDimName(static_cast<TFreeDim>(i)));
-    box->setCurrentIndex(static_cast<int>(chosen));
+    for (const TDimension dim : FreeDimensions) {
+        box->addItem(QString::fromUtf8(DimensionInfo(dim).Name));
+        if (dim == chosen)
+            box->setCurrentIndex(box->count() - 1);
+    }
     return box;
 }
 
 } // namespace
 
-TSynthesisDialog::TSynthesisDialog(QWidget* parent) : QDialog(parent) {
+TSynthesisDialog::TSynthesisDialog(QWidget* parent, char decimalSeparator)
+    : QDialog(parent), DecimalSeparator(decimalSeparator) {
     setWindowTitle(tr("Синтез по K и H"));
-    k_ = new QLineEdit("1.5", this);
+    k_ = new QLineEdit(PresentText(1.5, TUse::Sheet, DecimalSeparator), this);
     h_ = new QLineEdit("1", this);
-    first_ = PairBox(this, TFreeDim::a);
-    second_ = PairBox(this, TFreeDim::L2);
+    const TSynthesisRequest defaults;
+    first_ = PairBox(this, defaults.Free[0]);
+    second_ = PairBox(this, defaults.Free[1]);
     auto* pair = new QHBoxLayout;
     pair->addWidget(first_);
     pair->addWidget(second_);
@@ -113,8 +119,8 @@ void TSynthesisDialog::Find() {
     }
     request.K = *k;
     request.H = *h;
-    request.Free = {static_cast<TFreeDim>(first_->currentIndex()),
-                    static_cast<TFreeDim>(second_->currentIndex())};
+    request.Free = {FreeDimensions[static_cast<std::size_t>(first_->currentIndex())],
+                    FreeDimensions[static_cast<std::size_t>(second_->currentIndex())]};
     const TSynthesisResult result = SynthesizeFromKH(request);
     if (!result.Found) {
         ShowResult(QString::fromStdString(result.Message));
@@ -122,12 +128,12 @@ void TSynthesisDialog::Find() {
     }
     const TTurnFigures& f = result.Figures;
     const auto figure = [this](double value) {
-        return QString::fromStdString(PresentNumber(value, TUse::Sheet, DecimalSeparator));
+        return PresentText(value, TUse::Sheet, DecimalSeparator);
     };
     QString text;
     for (int i = 0; i < 2; ++i)
         text += QString("%1 = %2\n")
-                    .arg(FreeDimName(request.Free[i]),
+                    .arg(QString::fromUtf8(DimensionInfo(request.Free[i]).Name),
                          QString::fromStdString(SingleText(result.Values[i], DecimalSeparator)));
     const QString unit = TableText("LengthUnits", LengthUnitRussian(unit_));
     text += tr("\nПо анализу оборота: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, размах "
@@ -146,5 +152,5 @@ void TSynthesisDialog::Apply() {
     if (!found_ || !SetField)
         return;
     for (int i = 0; i < 2; ++i)
-        SetField(FreeDimField(pair_[i]), SingleText(found_->Values[i], DecimalSeparator));
+        SetField(DimensionInfo(pair_[i]).Field, SingleText(found_->Values[i], DecimalSeparator));
 }

@@ -24,7 +24,9 @@ class TSynthesisDialog : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(TSynthesisDialog)
 
 public:
-    explicit TSynthesisDialog(QWidget* parent = nullptr);
+    // The separator is the window's: its fields are read with it, and the dialog shows its
+    // numbers with it.
+    explicit TSynthesisDialog(QWidget* parent = nullptr, char decimalSeparator = '.');
 
     // The window's field texts the design starts from, and the separator they are read with.
     std::function<TRichagTexts()> Texts;
@@ -63,5 +65,5 @@ private:
     QPushButton* find_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::optional<TSynthesisResult> found_;
-    std::array<TFreeDim, 2> pair_{};
+    std::array<TDimension, 2> pair_{};
 };

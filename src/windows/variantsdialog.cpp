@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/translate.h"
+#include "files/packagefolder.h"
 #include "files/variantfiles.h"
 #include "picture/variantsheets.h"
 #include "ui/dialogs.h"
@@ -88,6 +89,13 @@ bool TVariantsDialog::Make() {
         return false;
     }
     const int count = count_->value();
+    // A package a killed run left half swapped is made whole (old or new) before it is looked at.
+    try {
+        RecoverPackageFolder(folder.toStdString());
+    } catch (const EPackageFolderError& e) {
+        Dialogs().ShowMessage(e.Message());
+        return false;
+    }
     QDir dir(folder);
     if ((dir.exists("answers.csv") || dir.exists(QString::fromStdString(VariantSetFileName(1)))) &&
         !Dialogs().AskYesNo(tr("Варианты для группы").toStdString(),
@@ -107,11 +115,13 @@ bool TVariantsDialog::Make() {
                    !closed_;
         });
         if (!variants || !WriteVariantPackage(
-                             folder.toStdString(), *variants, ranges, [this](int done, int total) {
+                             folder.toStdString(), *variants, ranges,
+                             [this](int done, int total) {
                                  return Dialogs().ShowProgress(
                                             tr("Запись вариантов…").toStdString(), done, total) &&
                                         !closed_;
-                             })) {
+                             },
+                             DecimalSeparator)) {
             // A dialog closed with its window says nothing after the window has gone.
             if (!closed_)
                 Dialogs().ShowMessage(

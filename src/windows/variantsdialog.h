@@ -29,6 +29,9 @@ public:
     QLineEdit* FolderField() const { return folder_; }
     QPushButton* MakeButton() const { return make_; }
 
+    // The decimal sign the task sheets and the key show numbers with (the files keep ".").
+    char DecimalSeparator = '.';
+
 protected:
     // Closed while it works (the main window's close closes it): the work stops as on Cancel.
     void closeEvent(QCloseEvent* event) override;

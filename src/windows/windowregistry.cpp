@@ -7,6 +7,7 @@
 #include "windows/motionfigures.h"
 #include "windows/motionplanswindow.h"
 #include "windows/motionplots.h"
+#include "windows/notewindow.h"
 #include "windows/planwindow.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,11 @@ const std::vector<TWindowEntry>& AnalysisWindows() {
             M::Export, QT_TRANSLATE_NOOP("WindowRegistry", "&План положений…"), "Ctrl+L",
             QT_TRANSLATE_NOOP("WindowRegistry", "План положений механизма: PNG, SVG, PDF"),
             {{"plan.png", {820, 640}, nullptr}}),
+        Row<TNoteWindow>(M::Export, QT_TRANSLATE_NOOP("WindowRegistry", "Пояснительная &записка…"),
+                         "Ctrl+Shift+N",
+                         QT_TRANSLATE_NOOP("WindowRegistry",
+                                           "Пояснительная записка курсового проекта: ODT, PDF"),
+                         {{"note.png", {900, 640}, nullptr}}),
         Row<THelpWindow>(M::Help, QT_TRANSLATE_NOOP("WindowRegistry", "&Схема механизма"), "F1",
                          QT_TRANSLATE_NOOP("WindowRegistry",
                                            "Схема механизма с размерами и пояснения к полям окна"),
