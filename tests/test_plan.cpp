@@ -303,6 +303,34 @@ TEST(Plan, ShortStrokeGetsAnInset) {
     }
 }
 
+// The paths of the centres of mass are drawn and named at the point they pass a quarter turn after
+// phi = 0: S1 halfway along the crank, S3 halfway along the lever's drawn length toward the pin,
+// S4 halfway along the rod.
+TEST(Plan, NamesThePathsOfTheCentresOfMass) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    const TPlanLayout layout = DrawnLayout(dims, 12, 1000, 750);
+    const QPointF o = LabelSaying(layout, "O")->Anchor;
+    const auto mapped = [&](double x, double y) {
+        return o + QPointF(x * layout.Scale, -y * layout.Scale);
+    };
+    const double pinY = dims.L1; // the pin at phi = 90 degrees
+    const double theta = std::atan2(pinY - dims.b, -dims.a);
+    const TPose pose = PoseAt(dims, M_PI / 2);
+    ASSERT_TRUE(pose.Assembled);
+    const std::pair<const char*, QPointF> expected[] = {
+        {"S1", mapped(0, pinY / 2)},
+        {"S3",
+         mapped(dims.a + dims.L22 / 2 * std::cos(theta), dims.b + dims.L22 / 2 * std::sin(theta))},
+        {"S4", mapped((pose.B.x + pose.C.x) / 2, (pose.B.y + pose.C.y) / 2)},
+    };
+    for (const auto& [name, at] : expected) {
+        const TPlanLabel* label = LabelSaying(layout, name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_NEAR(label->Anchor.x(), at.x(), 0.01) << name;
+        EXPECT_NEAR(label->Anchor.y(), at.y(), 0.01) << name;
+    }
+}
+
 // A single position that cannot be assembled is named under the drawing.
 TEST(Plan, ListsASingleSkippedPosition) {
     TLinkageDims dims = DefaultLinkageDims();

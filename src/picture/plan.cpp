@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -143,6 +144,7 @@ struct TExtreme {
 // extent, the sizes that follow the target, the drawing's area and the inset, and where model
 // points land in each.
 struct TPlanFrame {
+    TLinkageDims Dims;
     TPlanLayout Layout;
     TTurnFigures Figures;
     std::vector<TPose> Poses; // the numbered positions
@@ -279,6 +281,7 @@ TPlanFrame LayOutPlan(const QPaintDevice* device, const QRectF& target, const TL
     strong.setBold(true);
     TPlanFrame frame;
     frame.Layout = PlanPositions(dims, positions, working);
+    frame.Dims = dims;
     frame.Figures = TurnFigures(dims);
     frame.Unit = unit;
     frame.Thin = unit;
@@ -327,7 +330,35 @@ void DrawGuide(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
     painter.restore();
 }
 
-// The paths of B and C over the whole turn, and the crank pin's circle.
+// The centres of mass whose paths the plan draws: S1 the middle of O-P, S3 the middle of the
+// lever A-S, S4 the middle of the rod B-C; none where its link has no position.
+struct TMassCentre {
+    const char* Name;
+    std::optional<TPoint2> (*At)(const TLinkageDims& dims, const TPose& pose);
+};
+
+const TMassCentre MassCentres[] = {
+    {"S1",
+     [](const TLinkageDims&, const TPose& pose) -> std::optional<TPoint2> {
+         return TPoint2{pose.P.x / 2, pose.P.y / 2};
+     }},
+    {"S3",
+     [](const TLinkageDims& dims, const TPose& pose) -> std::optional<TPoint2> {
+         if (!pose.LeverDefined)
+             return std::nullopt;
+         return TPoint2{dims.a + dims.L22 / 2 * std::cos(pose.Theta),
+                        dims.b + dims.L22 / 2 * std::sin(pose.Theta)};
+     }},
+    {"S4",
+     [](const TLinkageDims&, const TPose& pose) -> std::optional<TPoint2> {
+         if (!pose.Assembled)
+             return std::nullopt;
+         return TPoint2{(pose.B.x + pose.C.x) / 2, (pose.B.y + pose.C.y) / 2};
+     }},
+};
+
+// The paths of B and C over the whole turn, the crank pin's circle, and dotted, the paths of the
+// centres of mass.
 void DrawPaths(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& dims) {
     painter.setPen(QPen(Grey, frame.Thin, Qt::DashLine));
     for (const bool ofC : {false, true}) {
@@ -350,6 +381,24 @@ void DrawPaths(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
     }
     const QPointF o = frame.Map(0, 0);
     painter.drawEllipse(o, dims.L1 * frame.Map.Scale, dims.L1 * frame.Map.Scale);
+    painter.setPen(QPen(Grey, frame.Thin, Qt::DotLine));
+    for (const TMassCentre& centre : MassCentres) {
+        QPainterPath curve;
+        bool open = false;
+        for (const TPose& pose : frame.Path) {
+            const std::optional<TPoint2> at = centre.At(dims, pose);
+            if (!at) {
+                open = false;
+                continue;
+            }
+            if (open)
+                curve.lineTo(frame.Map(*at));
+            else
+                curve.moveTo(frame.Map(*at));
+            open = true;
+        }
+        painter.drawPath(curve);
+    }
 }
 
 // The slider's block, turned along the guide.
@@ -473,6 +522,14 @@ std::pair<std::vector<TWanted>, std::size_t> WantedLabels(const TPlanFrame& fram
     const TMapping& map = frame.Map;
     const TMapping& insetMap = frame.InsetMap;
     std::vector<TWanted> wanted{{frame.PointO, {}, "O"}, {frame.PointA, {}, "A"}};
+    // Each centre's path is named where it stands a quarter turn after phi = 0 (or the first
+    // point after that where its link has a position).
+    for (const TMassCentre& centre : MassCentres)
+        for (std::size_t i = frame.Path.size() / 4; i < frame.Path.size(); ++i)
+            if (const std::optional<TPoint2> at = centre.At(frame.Dims, frame.Path[i])) {
+                wanted.push_back({map(*at), {}, centre.Name});
+                break;
+            }
     for (const TExtreme& extreme : frame.Extremes)
         wanted.push_back({withInset ? insetMap(extreme.Pose.C) : map(extreme.Pose.C),
                           {},
