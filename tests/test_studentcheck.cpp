@@ -8,6 +8,7 @@
 
 #include "analysis/motionplans.h"
 #include "analysis/positions.h"
+#include "files/dimensionset.h"
 #include "model/step.h"
 #include "windows/checkwindow.h"
 
@@ -138,6 +139,21 @@ TEST_F(StudentCheck, TheProgramsValueOnRequestAndAZeroValue) {
     EXPECT_EQ(window.Allowed(), DefaultAllowedError);
 }
 
+// The allowed error is the document's: what a teacher's set gives, the window shows and checks
+// with.
+TEST_F(StudentCheck, TheAllowedErrorIsTheDocuments) {
+    TCheckWindow window;
+    window.show();
+    window.SetTexts(DefaultRichagTexts(), '.');
+    window.SetPosition("3");
+    const double phi = CoursePositions(DefaultLinkageDims(), TWorkingStroke::Slow, 12)[3].PhiDeg;
+    window.SetTyped("v_C", QString::fromStdString(Digits(1.08 * ByHand("v_C", phi))));
+    EXPECT_TRUE(window.Verdict("v_C").startsWith("за пределами"));
+    window.Input().SetAllowedError(10);
+    EXPECT_EQ(window.AllowedBox()->text(), "10");
+    EXPECT_TRUE(window.Verdict("v_C").startsWith("в пределах"));
+}
+
 TEST(StudentCheckTool, HandCasesThroughTheTool) {
     QTemporaryDir temp;
     const std::vector<TCoursePosition> positions =
@@ -199,6 +215,30 @@ TEST(StudentCheckTool, BadRowsAndTheFlywheel) {
     const std::vector<std::string> flywheel = Cells(withDelta.lines[5]);
     EXPECT_TRUE(flywheel[6] == "within" || flywheel[6] == "beyond") << withDelta.lines[5];
     EXPECT_EQ(RunTool({"--check", temp.filePath("none.csv").toStdString()}).code, 1);
+
+    // A set's allowed error counts unless --allowed is given.
+    const QString values = temp.filePath("eight.csv");
+    QFile eight(values);
+    ASSERT_TRUE(eight.open(QIODevice::WriteOnly));
+    const double phi = CoursePositions(DefaultLinkageDims(), TWorkingStroke::Slow, 12)[3].PhiDeg;
+    eight.write(("v_C,3," + Digits(1.08 * ByHand("v_C", phi)) + "\n").c_str());
+    eight.close();
+    const QString set = temp.filePath("set.richag");
+    QFile setFile(set);
+    ASSERT_TRUE(setFile.open(QIODevice::WriteOnly));
+    TDimensionSet teachers;
+    teachers.AllowedError = 10;
+    setFile.write(FormatDimensionSet(teachers, '.'));
+    setFile.close();
+    const auto verdict = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--check", values.toStdString()});
+        const TToolRun run = RunTool(args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        return run.lines.size() > 1 ? Cells(run.lines[1])[6] : std::string();
+    };
+    EXPECT_EQ(verdict({}), "beyond");
+    EXPECT_EQ(verdict({"--params", set.toStdString()}), "within");
+    EXPECT_EQ(verdict({"--params", set.toStdString(), "--allowed", "5"}), "beyond");
 }
 
 } // namespace

@@ -537,10 +537,12 @@ int RunCheck(const TTableOptions& options, std::ostream& out, std::ostream& err)
     input.Given = ForceParamsOf(options, dims);
     input.Rpm = options.Rpm;
     input.Unit = options.Unit;
-    input.Delta = options.Forces.Delta;
-    const int bad = WriteCheckVerdicts(ParseCheckTable(read.Bytes.toStdString()), input,
-                                       PositionsOf(options, dims), options.AllowedError,
-                                       options.ShowProgram, out);
+    // Delta and the allowed error as the options give them, else as the set does.
+    input.Delta = options.Forces.Delta ? options.Forces.Delta : options.SetDelta;
+    const int bad = WriteCheckVerdicts(
+        ParseCheckTable(read.Bytes.toStdString()), input, PositionsOf(options, dims),
+        options.AllowedError.value_or(options.SetAllowedError.value_or(DefaultAllowedError)),
+        options.ShowProgram, out);
     if (bad > 0) {
         err << FillText(Translate("RichagTable", "%1: не прочитано строк: %2"),
                         {options.CheckFile, std::to_string(bad)})

@@ -898,6 +898,7 @@ void ReadParamsFile(TTableOptions& options) {
     options.SetRpm = set.Rpm;
     options.SetForces = set.Forces;
     options.SetDelta = set.Delta;
+    options.SetAllowedError = set.AllowedError;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
     PutSetUnderOptions(options);

@@ -194,7 +194,8 @@ struct TTableOptions {
     int Positions = 12;                    // of the plan, the tables and the plans' sheets
     bool PositionsGiven = false;           // --positions named: a row or a sheet per position
     std::string CheckFile;                 // the student's values to check
-    double AllowedError = 5;               // of the check, in %
+    std::optional<double> AllowedError;    // of the check, in % (--allowed)
+    std::optional<double> SetAllowedError; // what the last --params gave
     bool ShowProgram = false;              // the check writes the program's values too
     std::optional<double> ScaleV, ScaleA;  // the plans' scales, (m/s)/mm and (m/s^2)/mm
     int FramesPerTurn = 60;                // of the GIF

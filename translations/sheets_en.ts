@@ -1428,6 +1428,10 @@
         <source>n, об/мин</source>
         <translation>n, rpm</translation>
     </message>
+    <message>
+        <source>Допустимая ошибка, %</source>
+        <translation>Allowed error, %</translation>
+    </message>
 </context>
 <context>
     <name>VariantFiles</name>

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+const TNumberRange AllowedErrorRange{0, 100, true};
+
 const std::vector<TCheckQuantity>& CheckQuantities() {
     using enum TQuantity;
     static const std::vector<TCheckQuantity> rows = {

@@ -8,6 +8,7 @@
 // taken relative to the value's largest magnitude over the turn, and the verdict says so.
 #pragma once
 
+#include "analysis/allowederror.h"
 #include "analysis/forces.h"
 #include "core/present.h"
 
@@ -15,9 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The error allowed unless the teacher's set says otherwise, in %.
-constexpr double DefaultAllowedError = 5;
 
 struct TCheckQuantity {
     const char* Code;    // its name in the table of a check: "v_C"

@@ -83,10 +83,12 @@ TCheckWindow::TCheckWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
         if (item->column() == TypedColumn)
             CheckRow(item->row());
     });
-    ShowNumber(*allowed_, allowedPercent_, Followed().Separator());
+    ShowNumber(*allowed_, Followed().AllowedError(), Followed().Separator());
     resize(760, 600); // fits a 1366 x 768 screen
     FillPositions();
     ObserveInput([this](unsigned changes) {
+        if (changes & (TextsChanged | CheckChanged))
+            ShowNumber(*allowed_, Followed().AllowedError(), Followed().Separator());
         if (changes & (TextsChanged | GivenChanged))
             FillPositions();
         else if (changes & ~unsigned(AngleChanged))
@@ -147,18 +149,17 @@ QString TCheckWindow::ProgramText(const std::string& code) const {
     return table_->item(Row(code), ProgramColumn)->text();
 }
 
+// The allowed error goes to the document, which a set keeps.
 void TCheckWindow::ReadAllowed() {
-    if (ShowsNumber(*allowed_, allowedPercent_, Followed().Separator()))
+    if (ShowsNumber(*allowed_, Followed().AllowedError(), Followed().Separator()))
         return;
     try {
-        allowedPercent_ = ReadNumberBox(*allowed_, tr("Допустимая ошибка, %").toStdString(),
-                                        TNumberRange{0, 100, true}, Followed().Separator());
+        Input().SetAllowedError(ReadNumberBox(*allowed_, tr("Допустимая ошибка, %").toStdString(),
+                                              AllowedErrorRange, Followed().Separator()));
     } catch (...) {
-        ShowNumber(*allowed_, allowedPercent_, Followed().Separator());
+        ShowNumber(*allowed_, Followed().AllowedError(), Followed().Separator());
         throw;
     }
-    ShowNumber(*allowed_, allowedPercent_, Followed().Separator());
-    CheckAll();
 }
 
 void TCheckWindow::CheckAll() {
@@ -201,7 +202,8 @@ void TCheckWindow::CheckRow(int row) {
         verdictItem->setText(tr("не число"));
         return;
     }
-    const TCheckVerdict verdict = CheckValue(input, quantity, phiDeg, *typed, allowedPercent_);
+    const TCheckVerdict verdict =
+        CheckValue(input, quantity, phiDeg, *typed, Followed().AllowedError());
     const QString error = QString::fromStdString(PresentFixed(verdict.ErrorPercent, 2, separator));
     switch (verdict.Outcome) {
     case TCheckOutcome::Within:

@@ -32,7 +32,7 @@ public:
     QComboBox* PositionBox() const { return position_; }
     // The allowed error in %, typed in its box.
     QLineEdit* AllowedBox() const { return allowed_; }
-    double Allowed() const { return allowedPercent_; }
+    double Allowed() const { return Followed().AllowedError(); }
     QCheckBox* ShowProgramBox() const { return showProgram_; }
     // The table: a row per value of CheckQuantities(), its columns the value's name, what the
     // student typed, the verdict and the program's value (hidden until asked for).
@@ -57,5 +57,4 @@ private:
     QCheckBox* showProgram_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* message_ = nullptr;
-    double allowedPercent_ = DefaultAllowedError;
 };
