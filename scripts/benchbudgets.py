@@ -9,12 +9,20 @@ UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 medians = {}
 counters = {}
+# The real (or the benchmark's own manual) time and every counter of the benchmarks of the real
+# window, by the name before its first "/".
+window = {}
 for path in sys.argv[1:]:
     with open(path, encoding="utf-8") as f:
         for run in json.load(f)["benchmarks"]:
             if run.get("aggregate_name") != "median":
                 continue
             name = run["run_name"]
+            if name.startswith(("BM_ChangedDimension", "BM_Animation")):
+                figures = {k: v for k, v in run.items() if isinstance(v, float)}
+                figures["time"] = run["real_time"] * UNIT[run["time_unit"]]
+                window[name.split("/")[0]] = figures
+                continue
             medians[name] = run["cpu_time"] * UNIT[run["time_unit"]]
             if "bytes" in run:
                 counters[name] = run["bytes"]
@@ -78,4 +86,23 @@ variants = medians["BM_Variants30WithKey"]
 budget("30 variants with answer key", variants, 2.0, f"{variants:.3f} s <= 2 s")
 synthesis = medians["BM_SynthesizeDefault"]
 budget("synthesis from K and H", synthesis, 50e-3, f"{synthesis * 1e3:.2f} ms <= 50 ms")
+table = medians["BM_Table10000"]
+budget("the table tool's rows", -10000 / table, -100e3,
+       f"{10000 / table:,.0f} rows a second >= 100,000 (frames off, CSV)")
+
+change = window["BM_ChangedDimensionAllWindows"]
+budget("a changed dimension in every open window", change["time"], 100e-3,
+       f"{change['time'] * 1e3:.1f} ms <= 100 ms after the step")
+budget("the longest the program does not answer meanwhile", change["longest_event_ms"], 50,
+       f"{change['longest_event_ms']:.1f} ms <= 50 ms")
+alone = window["BM_AnimationMainWindowAlone"]
+every = window["BM_AnimationAllWindows"]
+budget("a step with every window open", every["time"], 2 * alone["time"],
+       f"{every['time'] * 1e6:.0f} us <= 2 x {alone['time'] * 1e6:.0f} us alone "
+       f"({every['time'] / alone['time']:.2f} x)")
+budget("a core at a 1 ms interval with every window open", every["core_share"], 0.5,
+       f"{every['core_share'] * 100:.0f} % < 50 % (alone {alone['core_share'] * 100:.0f} %)")
+budget("steps a second with every window open", -every["steps_per_s"], -0.9 * alone["steps_per_s"],
+       f"{every['steps_per_s']:.0f} >= 0.9 x {alone['steps_per_s']:.0f} alone "
+       f"({every['steps_per_s'] / alone['steps_per_s']:.2f} x)")
 sys.exit(1 if missed else 0)

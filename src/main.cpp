@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +101,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     NameApplication();
     InstallTranslationsInApplication();
-    InstallProgramIcon();
 
     QCommandLineParser options;
     DescribeOptions(options);
@@ -115,6 +115,9 @@ int main(int argc, char* argv[]) {
     form->show();
     if (const std::string refusal = SettingsFileRefusal(); !refusal.empty())
         Dialogs().ShowMessage(refusal);
+    // The icon, drawn from its SVG at every size the title bars ask for, once the window is up:
+    // the window shows sooner and takes the icon a moment later.
+    QTimer::singleShot(0, &application, [] { InstallProgramIcon(); });
     if (!options.positionalArguments().isEmpty()) {
         const std::string file = options.positionalArguments().front().toStdString();
         Guarded([&] { form->Extras->Sets().OpenDimensionSet(file); });

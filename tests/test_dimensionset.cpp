@@ -65,7 +65,8 @@ TEST(DimensionSet, AVersionOneFileOpensWithEveryKey) {
                                        .J4 = 0.5,
                                        .Resistance = 800,
                                        .Gravity = false,
-                                       .Working = TWorkingStroke::Increasing};
+                                       .Working = TWorkingStroke::Increasing,
+                                       .Diagram = {}};
         EXPECT_EQ(set, expected);
     }
 }
@@ -514,6 +515,52 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         } catch (const EDimensionSetError& e) {
             EXPECT_NE(std::string(e.what()).find(item.says), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("forces"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The diagram of useful resistance is an optional key of the section: absent from a set without
+// one (so every set written before it reads and writes as before), read back whole, and a list
+// that is no diagram refused with its reason.
+TEST(DimensionSet, ResistanceDiagramIsAnOptionalKeyOfTheForces) {
+    TDimensionSet set;
+    set.Forces = TForceParams{};
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"diagram\""));
+    set.Forces->Diagram = {{0, 0}, {0.05, 0}, {0.05, 1}, {0.9, 0.5}, {1, 0}};
+    const QByteArray good = FormatDimensionSet(set, '.');
+    ASSERT_TRUE(good.contains("\"diagram\"")) << good.toStdString();
+    const TDimensionSet back = ParseDimensionSet(good, "f.richag", '.');
+    ASSERT_TRUE(back.Forces);
+    EXPECT_EQ(back.Forces->Diagram, set.Forces->Diagram);
+
+    const std::string at = good.toStdString();
+    const std::size_t from = at.find("\"diagram\"");
+    // The key's list ends where its brackets close.
+    std::size_t to = at.find('[', from);
+    for (int depth = 0; to < at.size(); ++to) {
+        depth += at[to] == '[' ? 1 : at[to] == ']' ? -1 : 0;
+        if (depth == 0)
+            break;
+    }
+    ++to;
+    const struct {
+        const char* to;
+        const char* says;
+    } bad[] = {
+        {"\"diagram\": 1", "\"diagram\" должно быть списком пар"},
+        {"\"diagram\": [[0, 1, 2], [1, 1]]", "\"diagram\" должно быть списком пар"},
+        {"\"diagram\": [[0, \"1\"], [1, 1]]", "\"diagram\" должно быть списком пар"},
+        {"\"diagram\": [[0, 1], [0.5, 1]]", "кончаться при s/H = 1"},
+        {"\"diagram\": [[0, 1], [1, 2]]", "от 0 до 1"},
+    };
+    for (const auto& item : bad) {
+        std::string bytes = at;
+        bytes.replace(from, to - from, item.to);
+        try {
+            ParseDimensionSet(QByteArray::fromStdString(bytes), "f.richag", '.');
+            ADD_FAILURE() << "accepted " << item.to;
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(item.says), std::string::npos) << e.what();
         }
     }
 }

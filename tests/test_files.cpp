@@ -150,6 +150,9 @@ TEST(Files, RangesReaderRefusals) {
         {R"({"F": {"min": 0, "max": 1e30, "step": 1}})", "Слишком мелкий шаг диапазона «F»"},
         {R"({"unit": "inch"})", "Единица длины «inch» не одна из m, dm, cm, mm"},
         {"{\"unit\": \"m\\u0001\"}", "Единица длины «m\\u0001»"},
+        {R"({"overrun": {"min": 0.1, "max": 0.5, "step": 0.1}})",
+         "Перебег бывает только меньше 0.5"},
+        {R"({"overrun": {"min": -0.1, "max": 0.1, "step": 0.1}})", "«overrun»"},
     };
     for (const auto& [text, says] : cases) {
         SCOPED_TRACE(text);
@@ -172,6 +175,34 @@ TEST(Files, RangesReaderRefusals) {
     const TVariantRanges defaults;
     EXPECT_EQ(FormatVariantRanges(ParseVariantRanges(FormatVariantRanges(defaults), "r")),
               FormatVariantRanges(defaults));
+}
+
+// An overrun range draws each variant's overrun, and its set keeps the diagram it makes; the
+// ranges file keeps the range. Without one nothing is drawn and the sets hold no diagram.
+TEST(Files, VariantsDrawTheOverrunTheirRangesGive) {
+    TVariantRanges ranges;
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn);
+        if (drawn)
+            ranges =
+                ParseVariantRanges(R"({"overrun": {"min": 0.05, "max": 0.1, "step": 0.05}})", "r");
+        EXPECT_EQ(FormatVariantRanges(ranges).contains("overrun"), drawn);
+        const auto variants = MakeVariants(ranges, 6, 3, [](int) { return true; });
+        ASSERT_TRUE(variants);
+        for (const TVariant& variant : *variants) {
+            const TDimensionSet set = VariantDimensionSet(variant, ranges);
+            ASSERT_TRUE(set.Forces);
+            if (!drawn) {
+                EXPECT_EQ(variant.OverrunText, "");
+                EXPECT_TRUE(set.Forces->Diagram.empty());
+                continue;
+            }
+            EXPECT_TRUE(variant.OverrunText == "0.05" || variant.OverrunText == "0.10")
+                << variant.OverrunText;
+            EXPECT_EQ(set.Forces->Diagram,
+                      OverrunDiagram(variant.OverrunText == "0.05" ? 0.05 : 0.1));
+        }
+    }
 }
 
 TEST(Files, VariantFileNamesHaveTwoDigits) {

@@ -76,6 +76,44 @@ TEST(ForcesTable, ResistanceAloneAgreesWithTheTurnTable) {
     }
 }
 
+// With 0.05 H of overrun at each end of the working stroke (s growing, from s_min) the tool's
+// sheet loads the slider only where s_min + 0.05 H < s < s_max - 0.05 H, by the turn's table and
+// summary; --profile of the same points is the same sheet.
+TEST(ForcesTable, OverrunLeavesTheStrokesEndsFree) {
+    const TToolRun turn = RunTool({"--analysis", "--every", "5"});
+    const TToolRun summary = RunTool({"--summary"});
+    ASSERT_EQ(turn.code, 0) << turn.err;
+    ASSERT_EQ(summary.code, 0) << summary.err;
+    const double sMin = Cells(Lines(summary.out)[1].substr(6))[0];
+    const double sMax = Cells(Lines(summary.out)[2].substr(6))[0];
+    const double h = sMax - sMin;
+    std::vector<std::string> args = ResistanceOnly;
+    args.back() = "5";
+    args.insert(args.end(), {"--forces", "--overrun", "0.05"});
+    const TToolRun forces = RunTool(args);
+    ASSERT_EQ(forces.code, 0) << forces.err;
+    args.erase(args.end() - 2, args.end());
+    args.insert(args.end(), {"--profile", "0:0,0.05:0,0.05:1,0.95:1,0.95:0,1:0"});
+    const TToolRun profile = RunTool(args);
+    EXPECT_EQ(profile.out, forces.out);
+    const auto rows = Lines(forces.out);
+    const auto motion = Lines(turn.out);
+    ASSERT_EQ(rows.size(), motion.size());
+    int loaded = 0, free = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto f = Cells(rows[i]);
+        const auto m = Cells(motion[i]);
+        const double share = (m[1] - sMin) / h;
+        const bool acts = m[2] > 0 && share > 0.05 && share < 0.95;
+        (acts ? loaded : free) += m[2] > 0 ? 1 : 0;
+        EXPECT_EQ(f[1], acts ? 1000 : 0) << rows[i];
+        EXPECT_NEAR(f[9], acts ? 1000 * m[2] / CrankSpeedOf(60) : 0, 1e-6 * std::fabs(f[9]) + 1e-9)
+            << rows[i];
+    }
+    EXPECT_GT(loaded, 10);
+    EXPECT_GT(free, 0);
+}
+
 TEST(ForcesTable, UnassemblableRowsAreEmptyAndTheDynamicsRefuses) {
     const TToolRun forces = RunTool({"--forces", "--every", "10", "--CL3=4"});
     ASSERT_EQ(forces.code, 0) << forces.err;

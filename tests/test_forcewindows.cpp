@@ -21,6 +21,7 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -230,7 +231,8 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
                                .J4 = 0.4,
                                .Resistance = 1234.5,
                                .Gravity = false,
-                               .Working = TWorkingStroke::Increasing};
+                               .Working = TWorkingStroke::Increasing,
+                               .Diagram = {}};
     given->LoadGiven(section);
     EXPECT_TRUE(forces.Analysis()->Params() == section);
     // One document: the dimensions typed through the force window are the dynamics window's.
@@ -247,6 +249,68 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
 // The plots count in plain numbers (the default linkage's reactions run to tens of thousands of
 // newtons, which "%g" writes "1e+04"), and the energy-mass diagram's two tangents differ in colour,
 // line and name, so that its legend tells them apart.
+// The resistance's diagram in the given values: the overrun fills the table of points, a point
+// typed in the table is the document's (both windows compute with it, the set keeps it), a text
+// that is no diagram is refused and leaves the diagram as it was, and removing the points leaves
+// the whole stroke at full F.
+TEST_F(ForceWindows, ResistanceDiagramIsGivenInTheTableAndByTheOverrun) {
+    const auto given = std::make_shared<TUserInput>();
+    TForcesWindow forces(given);
+    TDynamicsWindow dynamics(given);
+    forces.SetTexts(Texts(), '.');
+    dynamics.SetTexts(Texts(), '.');
+    TForceGivenBox& box = *forces.Given();
+    QTableWidget& table = *box.DiagramTable();
+    EXPECT_EQ(table.rowCount(), 0);
+
+    Type(box.OverrunField(), "0,05");
+    EXPECT_EQ(given->Given().Diagram, OverrunDiagram(0.05));
+    EXPECT_EQ(dynamics.Given()->DiagramTable()->rowCount(), 6);
+    EXPECT_EQ(table.item(1, 0)->text(), "0.05");
+    EXPECT_TRUE(given->KeptGiven());
+    EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md,
+                     LinkageDynamics(DefaultLinkageDims(), given->Given(), 60, TLengthUnit::Metre,
+                                     given->Delta())
+                         .Summary()
+                         .Md);
+
+    table.item(3, 0)->setText("0.8");
+    const TResistanceDiagram typed = {{0, 0}, {0.05, 0}, {0.05, 1}, {0.8, 1}, {0.95, 0}, {1, 0}};
+    EXPECT_EQ(given->Given().Diagram, typed);
+    EXPECT_TRUE(forces.Analysis()->Params().Diagram == typed);
+
+    for (const char* bad : {"x", "1.5", "0.01"}) { // no number, above F, s/H going back
+        dialogs.Boxes.clear();
+        table.item(4, bad[0] == '1' ? 1 : 0)->setText(bad);
+        EXPECT_FALSE(dialogs.Boxes.empty()) << bad;
+        EXPECT_EQ(given->Given().Diagram, typed) << bad;
+        EXPECT_EQ(table.item(4, 0)->text(), "0.95") << bad;
+    }
+    dialogs.Boxes.clear();
+    Type(box.OverrunField(), "0.5");
+    EXPECT_FALSE(dialogs.Boxes.empty());
+    EXPECT_EQ(given->Given().Diagram, typed);
+
+    // Removing the points between the ends one by one: fewer than two is the whole stroke at full
+    // F.
+    QPushButton* remove = nullptr;
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+        if (button->text() == "Убрать точку")
+            remove = button;
+    ASSERT_TRUE(remove);
+    dialogs.Boxes.clear();
+    table.setCurrentCell(0, 0); // the stroke's start stays
+    remove->click();
+    EXPECT_FALSE(dialogs.Boxes.empty());
+    EXPECT_EQ(given->Given().Diagram, typed);
+    for (int i = 0; i < 5; ++i) {
+        table.setCurrentCell(1, 0);
+        remove->click();
+    }
+    EXPECT_TRUE(given->Given().Diagram.empty());
+    EXPECT_EQ(table.rowCount(), 0);
+}
+
 TEST_F(ForceWindows, PlotsInPlainNumbersAndTangentsToldApart) {
     TForcesWindow forces;
     TDynamicsWindow dynamics;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -191,6 +192,29 @@ TEST_F(MathLibrary, TrigonometryOfNaNInfinityAndHugeArgumentsIsQuietNaN) {
     EXPECT_EQ(MathSin(0.5L), std::sin(0.5L));
     EXPECT_EQ(MathCos(0.5L), std::cos(0.5L));
     EXPECT_EQ(MathTan(0.5L), std::tan(0.5L));
+}
+
+// Sine and cosine at once are the two functions' own numbers to the last bit, whatever the
+// angle: signed zeros, the reduction of large angles, the quiet NaN past the range.
+TEST_F(MathLibrary, SineAndCosineAtOnceAreTheSameBits) {
+    const Extended huge = std::ldexp(1.0L, 53);
+    const auto bits = [](Extended x) {
+        unsigned char b[10];
+        std::memcpy(b, &x, sizeof b);
+        return std::vector<unsigned char>(b, b + sizeof b);
+    };
+    for (const Extended x : {0.0L, -0.0L, 0.5L + std::ldexp(1.0L, -60), -1.0L, 3.14159265358979L,
+                             1e5L, -123456.789L, huge - 1, 1e-300L, huge, Inf, QuietNaN}) {
+        SCOPED_TRACE(static_cast<double>(x));
+        const TSinCos both = MathSinCos(x);
+        if (std::isnan(MathSin(x))) {
+            EXPECT_TRUE(std::isnan(both.Sin) && std::isnan(both.Cos));
+            continue;
+        }
+        EXPECT_EQ(bits(both.Sin), bits(MathSin(x)));
+        EXPECT_EQ(bits(both.Cos), bits(MathCos(x)));
+    }
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <climits>
@@ -292,6 +293,37 @@ TEST_F(RenderWorkedExample, UsesTheFiveColoursOnly) {
             ASSERT_TRUE(c == kBlack || c == kWhite || c == kRed || c == kGreen || c == kBlue)
                 << "at " << x << ", " << y;
         }
+}
+
+// The joints are the painter's own circles, pixel for pixel, wherever they stand: the same
+// circles painted again straight over the drawing change no pixel. The centres lie inside, on
+// and across the picture's edges and at odd and even places.
+TEST_F(RenderWorkedExample, JointsAreThePaintersCirclesAtAnyPlace) {
+    const TScreenPoint centres[] = {{0, 0},    {1, 2},    {664, 653}, {665, 654}, {-5, 300},
+                                    {670, 10}, {333, -6}, {200, 659}, {123, 457}, {-11, -11}};
+    for (const TScreenPoint at : centres) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        TRichagScene moved = scene;
+        moved.P = at;
+        moved.C = {at.x + 37, at.y + 3};
+        RenderScene(picture, moved, true);
+        QImage again = image().copy();
+        {
+            QPainter painter(&again);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setBrush(QColor(255, 255, 255));
+            const auto circle = [&painter](TScreenPoint c, int r, const QColor& colour) {
+                painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.drawEllipse(QRectF(c.x - r, c.y - r, 2.0 * r, 2.0 * r));
+            };
+            circle(moved.P, 6, QColor(0, 0, 0));
+            circle(moved.O, 6, QColor(0, 0, 0));
+            circle(moved.A, 6, QColor(0, 0, 0));
+            circle(moved.B, 6, QColor(0, 0, 0));
+            circle(moved.C, 4, QColor(0, 0, 255));
+        }
+        EXPECT_EQ(again, image());
+    }
 }
 
 TEST_F(RenderWorkedExample, DrawsEachLinkInItsColourUnderWhiteJoints) {

@@ -93,6 +93,17 @@ TEST(TableOptions, EveryNumberIsReadByOneRule) {
          "18446744073709551615)"},
         {{"--variants", "2", "--out", "d", "--seed", "1.9e19"}, "--seed: «1.9e19» — вне диапазона"},
         {{"--variants", "2", "--out", "d", "--seed", "-1"}, "--seed: «-1» — вне диапазона"},
+        {{"--forces", "--overrun", "0"}, ""},
+        {{"--forces", "--overrun", "0.5"},
+         "--overrun: «0.5» — вне диапазона (число не меньше 0 и меньше 0.5)"},
+        {{"--forces", "--overrun", "-0.1"}, "--overrun: «-0.1» — вне диапазона"},
+        {{"--forces", "--profile", "0:1,1:0.5"}, ""},
+        {{"--forces", "--profile", "0:1;1:1"}, "--profile: «0:1;1:1» — не список пар"},
+        {{"--forces", "--profile", "0:1,0.5:1"},
+         "--profile: «0:1,0.5:1»: диаграмма сопротивления должна начинаться при s/H = 0 и "
+         "кончаться при s/H = 1"},
+        {{"--forces", "--overrun", "0.1", "--profile", "0:1,1:1"},
+         "--profile: диаграмма сопротивления уже задана"},
         // One range, one wording, whichever end is passed.
         {{"--dynamics", "--delta", "0"},
          "--delta: «0» — вне диапазона (число не меньше 1e-06 и меньше 1)"},

@@ -600,7 +600,8 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
                                .J4 = 3,
                                .Resistance = 2500,
                                .Gravity = false,
-                               .Working = TWorkingStroke::Increasing};
+                               .Working = TWorkingStroke::Increasing,
+                               .Diagram = {}};
     set.Forces = section;
     const std::string withForces = write("forces.richag", FormatDimensionSet(set, '.'));
     set.Forces.reset();

@@ -41,5 +41,8 @@ int main(int argc, char** argv) {
             SayFatalAndEnd(message);
     });
     FailWritesBeyondFileSizeLimit();
+    // Tables run to millions of lines: standard output buffered by the stream alone, not in
+    // step with C's own.
+    std::ios::sync_with_stdio(false);
     return RichagTableMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

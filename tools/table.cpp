@@ -363,6 +363,8 @@ TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dim
         params.Gravity = false;
     if (given.Working)
         params.Working = *given.Working;
+    if (given.Diagram)
+        params.Diagram = *given.Diagram;
     return params;
 }
 

@@ -364,6 +364,29 @@ void SetWorking(TTableOptions& options, const TOptionValue& value) {
             {value.Name, value.Text, WorkingCodes(", ", Translate("RichagTable", " или "))}));
 }
 
+void SetOverrun(TTableOptions& options, const TOptionValue& value) {
+    if (options.Forces.Diagram)
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: диаграмма сопротивления уже задана"), {value.Name}));
+    options.Forces.Diagram = OverrunDiagram(value.Real);
+}
+
+void SetProfile(TTableOptions& options, const TOptionValue& value) {
+    if (options.Forces.Diagram)
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: диаграмма сопротивления уже задана"), {value.Name}));
+    const auto diagram = ParseDiagramText(value.Text);
+    if (!diagram)
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: «%2» — не список пар s/H:доля F через запятую"),
+                     {value.Name, value.Text}));
+    const std::string fault = DiagramFault(*diagram);
+    if (!fault.empty())
+        throw TUsageError(
+            FillText(Translate("RichagTable", "%1: «%2»: %3"), {value.Name, value.Text, fault}));
+    options.Forces.Diagram = *diagram;
+}
+
 void SetLanguage(TTableOptions&, const TOptionValue& value) {
     if (!FindLanguage(value.Text))
         throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не язык программы (%3)"),
@@ -554,6 +577,24 @@ const std::vector<TTableOption>& TableOptions() {
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking,
+         nullptr,
+         nullptr,
+         0,
+         false,
+         true},
+        {"--overrun", Real, Reals(0, MaxOverrun, false, true), ForceModes, "X",
+         MarkText("RichagTable",
+                  "доля хода H в начале и в конце рабочего хода без силы сопротивления"),
+         SetOverrun, nullptr, nullptr, 0, false, true},
+        {"--profile",
+         Text,
+         {},
+         ForceModes,
+         "s:f,s:f,...",
+         MarkText("RichagTable",
+                  "диаграмма сопротивления: точки (доля рабочего хода s/H от 0 до 1, доля F), "
+                  "соединённые прямыми; две точки при одном s/H — ступень"),
+         SetProfile,
          nullptr,
          nullptr,
          0,

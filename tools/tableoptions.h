@@ -180,6 +180,7 @@ struct TForceOptions {
     std::array<std::optional<double>, GivenValueCount> Given;
     bool NoGravity = false;
     std::optional<TWorkingStroke> Working;
+    std::optional<TResistanceDiagram> Diagram; // --overrun or --profile
     std::optional<double> Delta;
 };
 

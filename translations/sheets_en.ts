@@ -210,6 +210,10 @@
         <translation>&quot;working&quot; must be %1</translation>
     </message>
     <message>
+        <source>&quot;diagram&quot; должно быть списком пар чисел [s/H, доля F]</source>
+        <translation>&quot;diagram&quot; must be a list of number pairs [s/H, share of F]</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; должно быть объектом</source>
         <translation>&quot;%1&quot; must be an object</translation>
     </message>
@@ -754,6 +758,29 @@
     <message>
         <source>с</source>
         <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>Resistance</name>
+    <message>
+        <source>в диаграмме сопротивления нужно не меньше двух точек</source>
+        <translation>the resistance diagram needs at least two points</translation>
+    </message>
+    <message>
+        <source>диаграмма сопротивления должна начинаться при s/H = 0 и кончаться при s/H = 1</source>
+        <translation>the resistance diagram must start at s/H = 0 and end at s/H = 1</translation>
+    </message>
+    <message>
+        <source>в диаграмме сопротивления s/H и доля F должны быть от 0 до 1</source>
+        <translation>in the resistance diagram s/H and the share of F must be from 0 to 1</translation>
+    </message>
+    <message>
+        <source>в диаграмме сопротивления s/H не должно убывать</source>
+        <translation>in the resistance diagram s/H must not decrease</translation>
+    </message>
+    <message>
+        <source>в диаграмме сопротивления при одном s/H не больше двух точек</source>
+        <translation>the resistance diagram holds at most two points at one s/H</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1675,10 @@
     <message>
         <source>Коэффициент неравномерности delta должен быть не меньше %1 и меньше 1</source>
         <translation>The coefficient of speed fluctuation delta must be at least %1 and less than 1</translation>
+    </message>
+    <message>
+        <source>Перебег бывает только меньше %1</source>
+        <translation>The overrun must be below %1</translation>
     </message>
 </context>
 </TS>

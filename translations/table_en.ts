@@ -474,6 +474,30 @@
 </translation>
     </message>
     <message>
+        <source>число не меньше %1 и меньше %2</source>
+        <translation>a number at least %1 and less than %2</translation>
+    </message>
+    <message>
+        <source>%1: диаграмма сопротивления уже задана</source>
+        <translation>%1: the resistance diagram is already given</translation>
+    </message>
+    <message>
+        <source>%1: «%2» — не список пар s/H:доля F через запятую</source>
+        <translation>%1: &apos;%2&apos; is not a comma-separated list of pairs s/H:share of F</translation>
+    </message>
+    <message>
+        <source>%1: «%2»: %3</source>
+        <translation>%1: &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>доля хода H в начале и в конце рабочего хода без силы сопротивления</source>
+        <translation>the share of the stroke H at the start and at the end of the working stroke without resistance</translation>
+    </message>
+    <message>
+        <source>диаграмма сопротивления: точки (доля рабочего хода s/H от 0 до 1, доля F), соединённые прямыми; две точки при одном s/H — ступень</source>
+        <translation>the resistance diagram: points (the share of the working stroke s/H from 0 to 1, the share of F) joined by straight lines; two points at one s/H make a step</translation>
+    </message>
+    <message>
         <source>  пишет пояснительную записку курсового проекта в FILE.odt или FILE.pdf (A4)
 </source>
         <translation>  writes the course project&apos;s explanatory note into FILE.odt or FILE.pdf (A4)
@@ -482,10 +506,6 @@
     <message>
         <source>рисование не запускается: %1</source>
         <translation>drawing cannot start: %1</translation>
-    </message>
-    <message>
-        <source>число не меньше %1 и меньше %2</source>
-        <translation>a number at least %1 and less than %2</translation>
     </message>
     <message>
         <source>%1: не удаётся создать файл: %2</source>

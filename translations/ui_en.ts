@@ -363,6 +363,50 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>По умолчанию: %1</source>
         <translation>Default: %1</translation>
     </message>
+    <message>
+        <source>Диаграмма сопротивления: доля F по доле рабочего хода s/H</source>
+        <translation>The resistance diagram: the share of F over the share of the working stroke s/H</translation>
+    </message>
+    <message>
+        <source>Диаграмма сопротивления:</source>
+        <translation>Resistance diagram:</translation>
+    </message>
+    <message>
+        <source>Точки: доля рабочего хода s/H от 0 до 1 и доля F, соединённые прямыми; две точки при одном s/H — ступень. Без точек F действует на всём рабочем ходе</source>
+        <translation>Points: the share of the working stroke s/H from 0 to 1 and the share of F, joined by straight lines; two points at one s/H make a step. Without points F acts over the whole working stroke</translation>
+    </message>
+    <message>
+        <source>Перебег, доля H:</source>
+        <translation>Overrun, share of H:</translation>
+    </message>
+    <message>
+        <source>Доля хода H в начале и в конце рабочего хода без силы сопротивления: заполняет таблицу точек</source>
+        <translation>The share of the stroke H at the start and at the end of the working stroke without resistance: fills the table of points</translation>
+    </message>
+    <message>
+        <source>s/H</source>
+        <translation>s/H</translation>
+    </message>
+    <message>
+        <source>доля F</source>
+        <translation>share of F</translation>
+    </message>
+    <message>
+        <source>Добавить точку</source>
+        <translation>Add a point</translation>
+    </message>
+    <message>
+        <source>Убрать точку</source>
+        <translation>Remove the point</translation>
+    </message>
+    <message>
+        <source>Перебег, доля H</source>
+        <translation>Overrun, share of H</translation>
+    </message>
+    <message>
+        <source>Неверное значение в диаграмме сопротивления: «%1»</source>
+        <translation>Wrong value in the resistance diagram: “%1”</translation>
+    </message>
 </context>
 <context>
     <name>TForceGivenWindow</name>
@@ -527,6 +571,13 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Файл %1 уже существует. Заменить его?</source>
         <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameUpdates</name>
+    <message>
+        <source> (обновляется…)</source>
+        <translation> (updating…)</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,7 @@ TDynamics::TDynamics(TReducedTurn turn, double omega1, double delta)
     // The cells' ends: the kinks split the turn, each piece into cells of at most half a degree.
     std::vector<double> ends = {0};
     std::vector<double> kinks = Turn.Kinks;
+    kinks.insert(kinks.end(), Turn.Steps.begin(), Turn.Steps.end());
     std::sort(kinks.begin(), kinks.end());
     for (const double kink : kinks)
         if (kink > ends.back() + 1e-9 && kink < TwoPi - 1e-9)
@@ -218,7 +219,15 @@ TDynamics::TDynamics(TReducedTurn turn, double omega1, double delta)
     double total = 0;
     for (std::size_t k = 0; k < phis.size(); ++k) {
         const TReducedPoint p = Turn.At(phis[k]);
-        Nodes[k] = {phis[k], p.Jr, p.DJr, p.Mr, 0};
+        Nodes[k] = {phis[k], p.Jr, p.DJr, p.Mr, 0, p.Mr};
+        // At a step M_r has a value on each side: each cell takes its own side's.
+        const auto step = std::find_if(Turn.Steps.begin(), Turn.Steps.end(),
+                                       [&](double at) { return std::fabs(at - phis[k]) < 1e-9; });
+        if (step != Turn.Steps.end()) {
+            constexpr double side = 1e-10;
+            Nodes[k].Mr = Turn.At(phis[k] + side).Mr;
+            Nodes[k].MrBefore = Turn.At(phis[k] - side).Mr;
+        }
         // An angle where the linkage comes apart gives NaN for all three.
         if (std::isnan(p.Jr) && std::isnan(p.DJr) && std::isnan(p.Mr))
             TurnIncomplete();
@@ -244,7 +253,7 @@ TDynamics::TDynamics(TReducedTurn turn, double omega1, double delta)
     };
     const auto dT = [&](std::size_t k, double phi) {
         return cellOf(k, phi, [this](const TNode& a, const TNode& b, double x) {
-            return Hermite(a.Phi, b.Phi, a.DT, b.DT, Result.Md + a.Mr, Result.Md + b.Mr, x);
+            return Hermite(a.Phi, b.Phi, a.DT, b.DT, Result.Md + a.Mr, Result.Md + b.MrBefore, x);
         });
     };
     const auto jr = [&](std::size_t k, double phi) {
@@ -416,6 +425,29 @@ TReducedTurn ReducedTurn(const TForceAnalysis& forces) {
                 turn.Kinks.push_back(0.5 * (a + b));
             }
             before = now;
+        }
+        // The diagram turns or steps where the slider passes its breaks.
+        for (const double share : DiagramBreaks(forces.Params().Diagram)) {
+            const double at = forces.PositionAtShare(share);
+            const auto off = [&](double phi) { return PoseAt(dims, phi).S - at; };
+            double last = off(0);
+            for (int i = 1; i <= grid; ++i) {
+                const double lo = TwoPi * (i - 1) / grid;
+                const double hi0 = TwoPi * i / grid;
+                const double now = off(hi0);
+                if ((last > 0) != (now > 0)) {
+                    double a = lo, b = hi0;
+                    for (int k = 0; k < 60 && b - a > 1e-15; ++k) {
+                        const double mid = 0.5 * (a + b);
+                        if ((off(mid) > 0) == (last > 0))
+                            a = mid;
+                        else
+                            b = mid;
+                    }
+                    turn.Steps.push_back(0.5 * (a + b));
+                }
+                last = now;
+            }
         }
     }
     return turn;

@@ -47,10 +47,12 @@ struct TReducedPoint {
 };
 
 // A whole turn's reduced quantities, as functions of the crank angle in [0, 2 pi]: smooth except
-// for kinks of M_r at the angles Kinks (radians, inside the turn).
+// for kinks of M_r at the angles Kinks and steps of M_r (where the resistance's diagram turns or
+// steps) at the angles Steps (radians, inside the turn).
 struct TReducedTurn {
     std::function<TReducedPoint(double)> At;
     std::vector<double> Kinks;
+    std::vector<double> Steps;
 };
 
 // One row of the turn's table.
@@ -77,6 +79,7 @@ public:
 
     struct TNode {
         double Phi, Jr, DJr, Mr, DT;
+        double MrBefore; // M_r as the cell before ends here: Mr but at a step
     };
 
 private:

@@ -46,6 +46,8 @@ TForceAnalysis::TForceAnalysis(const TLinkageDims& dims, const TForceParams& par
     : LinkageDims(dims), Given(params), Rpm(rpm),
       Unit(unit), GuideDir{std::cos(dims.Lambda), std::sin(dims.Lambda)} {
     const TTurnFigures figures = TurnFigures(dims);
+    SMin = figures.SMin;
+    SMax = figures.SMax;
     if (figures.LeverJumps)
         RefusalText = Translate(
             "Forces", "Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
@@ -65,7 +67,22 @@ TLinkKinematics TForceAnalysis::Kinematics(double phi) const {
 TVec2 TForceAnalysis::ResistanceOn(const TLinkKinematics& kin) const {
     if (!(Sense * kin.VC > 0))
         return {};
-    return (-Sense * Given.Resistance) * GuideDir;
+    if (Given.Diagram.empty())
+        return (-Sense * Given.Resistance) * GuideDir;
+    const double load = DiagramLoad(Given.Diagram, StrokeShare(kin.Phi));
+    return (-Sense * Given.Resistance * load) * GuideDir;
+}
+
+double TForceAnalysis::StrokeShare(double phi) const {
+    const double stroke = SMax - SMin;
+    if (!(stroke > 0))
+        return 0;
+    const double s = PoseAt(LinkageDims, phi).S;
+    return Sense > 0 ? (s - SMin) / stroke : (SMax - s) / stroke;
+}
+
+double TForceAnalysis::PositionAtShare(double share) const {
+    return Sense > 0 ? SMin + share * (SMax - SMin) : SMax - share * (SMax - SMin);
 }
 
 TForceDetail TForceAnalysis::Detail(double phi) const {

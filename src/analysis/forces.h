@@ -6,11 +6,14 @@
 // O-P), S2 = P, S3 (middle of A-S), S4 (middle of B-C), S5 = C. Pairs are frictionless. The
 // inertia force of a link is -m a at its centre of mass, its inertia moment -J eps. Gravity, when
 // on, is g = 9.81 m/s^2 along -y. The useful resistance F acts on the slider along the guide
-// against its velocity during the working stroke only. The balancing moment M_b is the moment the
-// drive applies to the crank, counterclockwise positive (the sense of the crank's rotation).
+// against its velocity during the working stroke only, by the diagram of useful resistance: F's
+// share at the share of the working stroke the slider has covered. The balancing moment M_b is the
+// moment the drive applies to the crank, counterclockwise positive (the sense of the crank's
+// rotation).
 #pragma once
 
 #include "analysis/linkmotion.h"
+#include "analysis/resistancediagram.h"
 #include "analysis/workingstroke.h"
 
 #include <array>
@@ -24,6 +27,7 @@ struct TForceParams {
     double Resistance = 0;         // F, N
     bool Gravity = true;           // g = 9.81 m/s^2 along -y
     TWorkingStroke Working = TWorkingStroke::Slow;
+    TResistanceDiagram Diagram; // empty: full F over the whole working stroke
 
     bool operator==(const TForceParams&) const = default;
 };
@@ -87,8 +91,12 @@ public:
     // comes apart) or both take 180 degrees, it is the stroke with s growing.
     int WorkingSense() const { return Sense; }
     // The resistance on the slider at a given motion: against the velocity on the working stroke,
-    // zero on the idle stroke and where the slider stands still.
+    // zero on the idle stroke and where the slider stands still; F's share by the diagram.
     TVec2 ResistanceOn(const TLinkKinematics& kin) const;
+    // The share of the working stroke covered at this crank angle (0 at its start, 1 at its end),
+    // on either stroke; the slider's position (model units) at a share of the working stroke.
+    double StrokeShare(double phi) const;
+    double PositionAtShare(double share) const;
     TLinkKinematics Kinematics(double phi) const;
     const TForceParams& Params() const { return Given; }
     const TLinkageDims& Dims() const { return LinkageDims; }
@@ -100,6 +108,7 @@ private:
     double Rpm;
     TLengthUnit Unit;
     int Sense = 1;
+    double SMin = 0, SMax = 0; // the slider's extremes, model units
     TVec2 GuideDir;
     std::string RefusalText;
 };

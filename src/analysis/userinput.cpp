@@ -189,7 +189,8 @@ void TUserInput::LoadGiven(const std::optional<TForceParams>& params) {
 
 std::optional<TForceParams> TUserInput::KeptGiven() const {
     const TForceParams plain;
-    if (givenTyped_ || given_.Gravity != plain.Gravity || given_.Working != plain.Working)
+    if (givenTyped_ || given_.Gravity != plain.Gravity || given_.Working != plain.Working ||
+        !given_.Diagram.empty())
         return given_;
     return std::nullopt;
 }

@@ -161,6 +161,11 @@ void CheckVariantRanges(const TVariantRanges& ranges) {
         throw EVariantError(Translate("Variants", "Ход H бывает только больше 0"));
     CheckBounds(ranges.Rpm, "n", MinCrankSpeed, MaxCrankSpeed);
     CheckBounds(ranges.Resistance, "F", 0, MaxGivenValue);
+    CheckRange(ranges.Overrun, "overrun", true);
+    CheckBounds(ranges.Overrun, "overrun", 0, MaxOverrun);
+    if (!(ranges.Overrun.Max < MaxOverrun))
+        throw EVariantError(
+            FillText(Translate("Variants", "Перебег бывает только меньше %1"), {Num(MaxOverrun)}));
     if (!(ranges.MaxPressureAngle > 0 && ranges.MaxPressureAngle <= 90))
         throw EVariantError(
             Translate("Variants", "Наибольший угол давления должен лежать в (0, 90] градусов"));
@@ -202,6 +207,9 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
                     draw(ranges.Dims[static_cast<int>(dim)]);
             variant.RpmText = draw(ranges.Rpm);
             variant.ForceText = draw(ranges.Resistance);
+            // Drawn only when asked: the variants of ranges without it stay as they were.
+            if (ranges.Overrun.Max > 0)
+                variant.OverrunText = draw(ranges.Overrun);
             if (seen.count(variant.Texts))
                 continue;
             variant.Dims = ReadLinkageDims(variant.Texts, '.');

@@ -53,6 +53,9 @@ struct TVariantRanges {
     // and the coefficient of fluctuation the flywheel is made for; what one model unit is.
     TRange Rpm = {60, 120, 10};
     TRange Resistance = {500, 1500, 100};
+    // The overrun of the resistance's diagram, a share of H at each end of the working stroke
+    // (0 to below 0.5); none drawn while its max is 0, the whole stroke at full F.
+    TRange Overrun = {0, 0, 0};
     double Delta = 0.05;
     TLengthUnit Unit = TLengthUnit::Decimetre;
 };
@@ -61,12 +64,13 @@ struct TVariantRanges {
 std::string RangeText(const TRange& range, std::uint64_t k);
 
 struct TVariant {
-    int Number = 0;        // from 1
-    TRichagTexts Texts;    // the window's defaults with the drawn dimensions
-    TLinkageDims Dims;     // as the fields read them
-    TTurnFigures Figures;  // the turn analysis's
-    std::string RpmText;   // crank speed, rpm
-    std::string ForceText; // resistance, N
+    int Number = 0;          // from 1
+    TRichagTexts Texts;      // the window's defaults with the drawn dimensions
+    TLinkageDims Dims;       // as the fields read them
+    TTurnFigures Figures;    // the turn analysis's
+    std::string RpmText;     // crank speed, rpm
+    std::string ForceText;   // resistance, N
+    std::string OverrunText; // the overrun, a share of H; empty where the ranges draw none
 };
 
 // Raised when the ranges cannot give the variants asked for: the message says which and why.

@@ -82,6 +82,21 @@ Extended MathCos(Extended x) {
     return std::cos(static_cast<Extended>(d));
 }
 
+TSinCos MathSinCos(Extended x) {
+    const double d = static_cast<double>(x);
+    if (TrigOutOfRange(d))
+        return {TrigNaN(d), TrigNaN(d)};
+    const auto e = static_cast<Extended>(d);
+#if defined(__GLIBC__)
+    // The C library's one reduction and the same two kernels as its sine and cosine.
+    TSinCos result;
+    sincosl(e, &result.Sin, &result.Cos);
+    return result;
+#else
+    return {std::sin(e), std::cos(e)};
+#endif
+}
+
 Extended MathTan(Extended x) {
     const double d = static_cast<double>(x);
     if (TrigOutOfRange(d))

@@ -66,6 +66,12 @@ protected:
 Extended MathSin(Extended x);
 Extended MathCos(Extended x);
 Extended MathTan(Extended x);
+// MathSin and MathCos of one angle at once, the same two numbers to the last bit for less.
+struct TSinCos {
+    Extended Sin;
+    Extended Cos;
+};
+TSinCos MathSinCos(Extended x);
 Extended MathAsin(Extended x, IDomainErrorSink& sink);
 Extended MathSqrt(Extended x, IDomainErrorSink& sink);
 

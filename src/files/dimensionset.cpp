@@ -263,7 +263,7 @@ TSetKey ForcesKeyRow() {
         for (auto it = forces.begin(); it != forces.end(); ++it) {
             const std::string name = it.key().toStdString();
             if (std::find(lists.begin(), lists.end(), name) == lists.end() && name != "gravity" &&
-                name != "working")
+                name != "working" && name != "diagram")
                 bad(FillText(Translate("DimensionSet", "неизвестный ключ \"%1\""),
                              {EscapedText(name)}));
         }
@@ -296,6 +296,24 @@ TSetKey ForcesKeyRow() {
             bad(FillText(Translate("DimensionSet", "\"working\" должно быть %1"),
                          {WorkingCodes()}));
         params.Working = *working;
+        // The diagram of useful resistance, where the set gives one: [[s/H, share of F], ...].
+        if (forces.contains("diagram")) {
+            const QJsonValue points = forces.value("diagram");
+            const std::string shape = Translate(
+                "DimensionSet", "\"diagram\" должно быть списком пар чисел [s/H, доля F]");
+            if (!points.isArray())
+                bad(shape);
+            for (const QJsonValue point : points.toArray()) {
+                const QJsonArray pair = point.toArray();
+                if (!point.isArray() || pair.size() != 2 || !pair.at(0).isDouble() ||
+                    !pair.at(1).isDouble())
+                    bad(shape);
+                params.Diagram.push_back({pair.at(0).toDouble(), pair.at(1).toDouble()});
+            }
+            const std::string fault = DiagramFault(params.Diagram);
+            if (!fault.empty())
+                bad(fault);
+        }
         set.Forces = params;
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
@@ -318,6 +336,12 @@ TSetKey ForcesKeyRow() {
         forces.insert("gravity", params.Gravity);
         forces.insert("working",
                       QString::fromStdString(std::string(WorkingStrokeInfo(params.Working).Code)));
+        if (!params.Diagram.empty()) {
+            QJsonArray points;
+            for (const TResistancePoint& p : params.Diagram)
+                points.append(QJsonArray{p.Stroke, p.Load});
+            forces.insert("diagram", points);
+        }
         object.insert("forces", forces);
     };
     return key;

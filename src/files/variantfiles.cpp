@@ -75,6 +75,8 @@ double WrittenNumber(const std::string& text) {
 TForceParams VariantForceParams(const TVariant& variant, TLengthUnit unit) {
     TForceParams params = DefaultForceParams(variant.Dims, unit);
     params.Resistance = WrittenNumber(variant.ForceText);
+    if (!variant.OverrunText.empty())
+        params.Diagram = OverrunDiagram(WrittenNumber(variant.OverrunText));
     // The key is figured with the values its set holds.
     return ForceParamsAsStored(params);
 }
@@ -183,6 +185,7 @@ TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fi
     range("H", ranges.H, false);
     range("n", ranges.Rpm, true);
     range("F", ranges.Resistance, true);
+    range("overrun", ranges.Overrun, true);
     for (const char* key : {"max_pressure_angle", "delta"}) {
         known.insert(key);
         number(object, key, key, key[0] == 'm' ? ranges.MaxPressureAngle : ranges.Delta);
@@ -232,6 +235,8 @@ QByteArray FormatVariantRanges(const TVariantRanges& ranges) {
     object.insert("max_pressure_angle", ranges.MaxPressureAngle);
     object.insert("n", RangeObject(ranges.Rpm, true));
     object.insert("F", RangeObject(ranges.Resistance, true));
+    if (ranges.Overrun.Max > 0)
+        object.insert("overrun", RangeObject(ranges.Overrun, true));
     object.insert("delta", ranges.Delta);
     object.insert("unit", LengthUnitCode(ranges.Unit));
     return QJsonDocument(object).toJson(QJsonDocument::Indented);

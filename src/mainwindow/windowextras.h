@@ -42,8 +42,9 @@ public:
     void CloseWindows();
 
 private:
-    // The pause after the last keystroke in a field before the windows follow it.
-    static constexpr int TypingPauseMs = 400;
+    // The pause after the last keystroke in a field before the windows follow it: longer than
+    // the time between the keys of one number, short enough to feel immediate.
+    static constexpr int TypingPauseMs = 250;
 
     void FollowTyped();
 

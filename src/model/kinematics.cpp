@@ -2,6 +2,9 @@
 
 #include "core/fpu.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace {
 
 Extended Square(Extended value) {
@@ -20,6 +23,29 @@ std::int32_t PixelY(Extended y, Extended scale, std::int32_t oy) {
 bool Unlatched(Single angle) {
     return !(angle < 0 || angle > 0);
 }
+
+// A function of an angle that stays the same from step to step (Fi0, the guide's inclination,
+// the latched reference angles), worked out again only when the angle changes: the same
+// argument to the bit, as the functions take it (rounded to double), gives the same result.
+template <class TResult, TResult (*Function)(Extended)> class TKept {
+public:
+    const TResult& operator()(Extended x) {
+        const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(x));
+        if (!known_ || bits != bits_) {
+            value_ = Function(x);
+            bits_ = bits;
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    bool known_ = false;
+    std::uint64_t bits_ = 0;
+    TResult value_{};
+};
+using TKeptSinCos = TKept<TSinCos, MathSinCos>;
+using TKeptTan = TKept<Extended, MathTan>;
 
 } // namespace
 
@@ -48,29 +74,32 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     scene.O = {ox, oy};
 
     // Crank pin at the initial angle.
-    const Single p0x = StoreSingle(MathCos(fi0) * l1);
-    const Single p0y = StoreSingle(MathSin(fi0) * l1);
+    thread_local TKeptSinCos keptFi0;
+    const TSinCos atFi0 = keptFi0(fi0);
+    const Single p0x = StoreSingle(atFi0.Cos * l1);
+    const Single p0y = StoreSingle(atFi0.Sin * l1);
 
     // Lever pivot.
     scene.A = {PixelX(a, scale, ox), PixelY(b, scale, oy)};
 
     // Crank pin: P0 turned about O through Fi - Fi0.
     {
-        const Extended turn = fi - fi0;
-        const Extended c = MathCos(turn);
-        const Extended s = MathSin(turn);
+        const TSinCos turn = MathSinCos(fi - fi0);
+        const Extended c = turn.Cos;
+        const Extended s = turn.Sin;
         scene.P = {PixelX(c * p0x - s * p0y, scale, ox), PixelY(s * p0x + c * p0y, scale, oy)};
     }
 
     // Distance from the pivot to the crank pin.
-    const Extended pinDx = MathCos(fi) * l1 - a;
-    const Extended pinDy = MathSin(fi) * l1 - b;
+    const TSinCos atFi = MathSinCos(fi);
+    const Extended pinDx = atFi.Cos * l1 - a;
+    const Extended pinDy = atFi.Sin * l1 - b;
     const Single ap = StoreSingle(MathSqrt(Square(pinDx) + Square(pinDy), reports));
 
     // Lever direction, from the pivot toward the crank pin on either side of the pivot.
     {
         const Extended rise = MathAsin(CheckedDivide(pinDy, ap), reports);
-        if (MathCos(fi) * l1 > a)
+        if (atFi.Cos * l1 > a)
             scene.theta = StoreSingle(rise);
         else
             scene.theta = StoreSingle(Pi - rise);
@@ -79,18 +108,20 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
 
     // The lever's reference angle latches from the pin at Fi0, over this step's distance.
     if (Unlatched(state.Psi0))
-        state.Psi0 = StoreSingle(Pi - MathAsin(CheckedDivide(MathSin(fi0) * l1 - b, ap), reports));
+        state.Psi0 = StoreSingle(Pi - MathAsin(CheckedDivide(atFi0.Sin * l1 - b, ap), reports));
     const Extended psi0 = state.Psi0;
 
     // Reference joint on the lever.
-    const Single b0x = StoreSingle(MathCos(psi0) * l2 + a);
-    const Single b0y = StoreSingle(MathSin(psi0) * l2 + b);
+    thread_local TKeptSinCos keptPsi0;
+    const TSinCos atPsi0 = keptPsi0(psi0);
+    const Single b0x = StoreSingle(atPsi0.Cos * l2 + a);
+    const Single b0y = StoreSingle(atPsi0.Sin * l2 + b);
 
     // Rod joint: B0 turned about A through theta - Psi0.
     {
-        const Extended turn = theta - psi0;
-        const Extended c = MathCos(turn);
-        const Extended s = MathSin(turn);
+        const TSinCos turn = MathSinCos(theta - psi0);
+        const Extended c = turn.Cos;
+        const Extended s = turn.Sin;
         scene.Bx = StoreSingle((c * (b0x - a) + a) - s * (b0y - b));
         scene.By = StoreSingle((s * (b0x - a) + b) + c * (b0y - b));
     }
@@ -101,14 +132,16 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     // Drawn end of the lever, offset from the pivot's pixel.
     {
         const Extended h = static_cast<Extended>(params.L22) * scale;
-        scene.S = {TruncToInt32(MathCos(theta) * h + scene.A.x),
-                   TruncToInt32(scene.A.y - MathSin(theta) * h)};
+        const TSinCos atTheta = MathSinCos(theta);
+        scene.S = {TruncToInt32(atTheta.Cos * h + scene.A.x),
+                   TruncToInt32(scene.A.y - atTheta.Sin * h)};
     }
 
     // Foot of the perpendicular from B on the guide. A level guide (Lambda stored as 0 or -0)
     // is the line y = d, and the foot lies straight below or above B; the general route would
     // divide by its zero tangent.
-    const Extended t = MathTan(lambda);
+    thread_local TKeptTan keptTan;
+    const Extended t = keptTan(lambda);
     Single fx;
     Single fy;
     if (t == 0) {
@@ -127,7 +160,9 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     // forward when B lies right of it, so that the slider stays on the guide on both sides.
     scene.mu = StoreSingle(MathAsin(CheckedDivide(bf, l3), reports));
     const Extended mu = scene.mu;
-    if (MathCos(lambda) * (by - d) - MathSin(lambda) * bx < 0)
+    thread_local TKeptSinCos keptLambda;
+    const TSinCos atLambda = keptLambda(lambda);
+    if (atLambda.Cos * (by - d) - atLambda.Sin * bx < 0)
         scene.eps = StoreSingle(lambda + mu);
     else
         scene.eps = StoreSingle(lambda - mu);
@@ -139,14 +174,16 @@ TRichagScene SolveRichag(const TRichagParams& params, TRichagState& state, std::
     const Extended eps0 = state.Eps0;
 
     // Reference slider.
-    const Single c0x = StoreSingle(MathCos(eps0) * l3 + b0x);
-    const Single c0y = StoreSingle(MathSin(eps0) * l3 + b0y);
+    thread_local TKeptSinCos keptEps0;
+    const TSinCos atEps0 = keptEps0(eps0);
+    const Single c0x = StoreSingle(atEps0.Cos * l3 + b0x);
+    const Single c0y = StoreSingle(atEps0.Sin * l3 + b0y);
 
     // Slider: C0 - B0 turned through eps - Eps0 and placed at B.
     {
-        const Extended turn = eps - eps0;
-        const Extended c = MathCos(turn);
-        const Extended s = MathSin(turn);
+        const TSinCos turn = MathSinCos(eps - eps0);
+        const Extended c = turn.Cos;
+        const Extended s = turn.Sin;
         const Extended cx = (c * (c0x - b0x) + bx) - s * (c0y - b0y);
         const Extended cy = (s * (c0x - b0x) + by) + c * (c0y - b0y);
         scene.C = {PixelX(cx, scale, ox), PixelY(cy, scale, oy)};

@@ -4,7 +4,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -78,6 +80,29 @@ void DrawLine(QPainter& painter, const QImage& image, const QPen& pen, TScreenPo
     DrawLine(painter, image, pen, from.x, from.y, to.x, to.y);
 }
 
+// Room around a circle's square in its kept picture: its pen reaches one pixel beyond.
+constexpr int kCircleMargin = 3;
+
+// The circle as DrawCircle paints it, centred kCircleMargin + radius pixels in, the pixels it
+// leaves alone transparent. The picture is drawn without antialiasing, so each pixel is the
+// circle's or untouched, and the same circle at any whole-pixel centre covers the same pixels
+// moved: it is painted once and then copied wherever it stands.
+const QImage& CirclePicture(const QColor& outline, int radius) {
+    thread_local std::map<std::pair<QRgb, int>, QImage> circles;
+    QImage& circle = circles[{outline.rgb(), radius}];
+    if (circle.isNull()) {
+        const int middle = radius + kCircleMargin;
+        circle = QImage(2 * middle + 1, 2 * middle + 1, QImage::Format_ARGB32_Premultiplied);
+        circle.fill(Qt::transparent);
+        QPainter painter(&circle);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(RoundPen(outline, 2));
+        painter.setBrush(kWhite);
+        painter.drawEllipse(QRectF(middle - radius, middle - radius, 2.0 * radius, 2.0 * radius));
+    }
+    return circle;
+}
+
 // The circle inscribed in the square from (x - r, y - r) to (x + r, y + r), right and bottom
 // edges excluded: 2r pixels across starting at x - r, outlined and filled white. A circle wholly
 // outside the picture is skipped, which also keeps far coordinates from the painter.
@@ -88,9 +113,8 @@ void DrawCircle(QPainter& painter, const QImage& image, const QColor& outline, T
     const double reach = radius + kClipMargin;
     if (x + reach < 0 || y + reach < 0 || x - reach > image.width() || y - reach > image.height())
         return;
-    painter.setPen(RoundPen(outline, 2));
-    painter.setBrush(kWhite);
-    painter.drawEllipse(QRectF(x - radius, y - radius, 2.0 * radius, 2.0 * radius));
+    const int middle = radius + kCircleMargin;
+    painter.drawImage(QPoint(centre.x - middle, centre.y - middle), CirclePicture(outline, radius));
 }
 
 // The ground block under O: x from O.x - 30 to O.x + 28 and y from O.y to O.y + 18, without

@@ -3,7 +3,8 @@
 // given values' table (analysis/givenvalues.h). It shows and edits the shared document of the
 // user's entries (analysis/userinput.h) and keeps nothing of its own: until the user gives the
 // masses, inertias and resistance (typed here, or opened from a set) they are the defaults for
-// the dimensions; "По умолчанию" makes them the defaults again.
+// the dimensions; "По умолчанию" makes them the defaults again. Below them, the diagram of useful
+// resistance: a table of its points with its plot, and the overrun that fills it at once.
 #pragma once
 
 #include "analysis/givenvalues.h"
@@ -18,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QTableWidget;
 
 class TForceGivenBox : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TForceGivenBox)
@@ -36,9 +38,14 @@ public:
     QCheckBox* GravityBox() const { return gravity_; }
     QComboBox* UnitBox() const { return unit_; }
     QComboBox* WorkingBox() const { return working_; }
+    QTableWidget* DiagramTable() const { return diagram_; }
+    QLineEdit* OverrunField() const { return overrun_; }
+    QWidget* DiagramPlot() const { return plot_; }
 
 private:
     void ReadGiven();
+    void ReadDiagram();
+    void SetDiagram(const TResistanceDiagram& diagram);
     void Show();
 
     std::shared_ptr<TUserInput> input_;
@@ -48,5 +55,8 @@ private:
     QComboBox* unit_ = nullptr;
     QComboBox* working_ = nullptr;
     QCheckBox* gravity_ = nullptr;
+    QTableWidget* diagram_ = nullptr;
+    QLineEdit* overrun_ = nullptr;
+    QWidget* plot_ = nullptr;
     bool showing_ = false;
 };

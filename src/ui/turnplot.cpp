@@ -8,6 +8,10 @@
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLocale>
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle) {
     TTurnPlot plot;
@@ -44,6 +49,7 @@ TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle) {
     plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
     plot.View = new QChartView(plot.Chart);
     plot.View->setRenderHint(QPainter::Antialiasing);
+    plot.Cursor = NewChartCursor(*plot.Chart, QPen(QColor(220, 120, 0), 1));
     return plot;
 }
 
@@ -66,7 +72,7 @@ void PlainTickLabels(QValueAxis& axis) {
 
 void ClearTurnPlot(TTurnPlot& plot) {
     plot.Chart->removeAllSeries();
-    plot.Cursor = nullptr;
+    plot.Cursor->hide();
 }
 
 void TickSeparator(QChart& chart, char separator) {
@@ -88,19 +94,104 @@ void FitTurnPlot(TTurnPlot& plot, double low, double high, char separator) {
     PlainTickLabels(*plot.AxisY);
 }
 
+namespace {
+
+constexpr int CursorValueKey = 0;
+constexpr int CursorMarkKey = 1;
+const char* const KeptProperty = "richagKeptDrawn";
+
+void SetChartCache(QChart& chart, QGraphicsItem::CacheMode mode) {
+    const QList<QGraphicsItem*> children = chart.childItems();
+    std::vector<QGraphicsItem*> items(children.begin(), children.end());
+    while (!items.empty()) {
+        QGraphicsItem* item = items.back();
+        items.pop_back();
+        // The grid's and the axes' lines and the labels come out the same from the kept
+        // pixels; the curves, drawn between pixels, are drawn anew each time.
+        const bool kept = item->type() == QGraphicsLineItem::Type ||
+                          item->type() == QGraphicsTextItem::Type ||
+                          item->type() == QGraphicsSimpleTextItem::Type;
+        if (kept && !item->data(CursorMarkKey).toBool() && item->cacheMode() != mode)
+            item->setCacheMode(mode);
+        for (QGraphicsItem* child : item->childItems())
+            items.push_back(child);
+    }
+}
+
+} // namespace
+
+void KeepChartDrawn(QChart& chart) {
+    SetChartCache(chart, QGraphicsItem::DeviceCoordinateCache);
+    // The axes make their grid and labels anew as the chart is laid out.
+    if (!chart.property(KeptProperty).toBool()) {
+        chart.setProperty(KeptProperty, true);
+        QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [&chart] {
+            if (chart.property(KeptProperty).toBool())
+                SetChartCache(chart, QGraphicsItem::DeviceCoordinateCache);
+        });
+    }
+}
+
+TChartsDrawnAnew::TChartsDrawnAnew(QWidget& widget) {
+    for (QChartView* view : widget.findChildren<QChartView*>())
+        charts_.push_back(view->chart());
+    if (auto* view = qobject_cast<QChartView*>(&widget))
+        charts_.push_back(view->chart());
+    for (QChart* chart : charts_) {
+        chart->setProperty(KeptProperty, false);
+        SetChartCache(*chart, QGraphicsItem::NoCache);
+    }
+}
+
+TChartsDrawnAnew::~TChartsDrawnAnew() {
+    for (QChart* chart : charts_) {
+        chart->setProperty(KeptProperty, true);
+        SetChartCache(*chart, QGraphicsItem::DeviceCoordinateCache);
+    }
+}
+
 void AddTurnCursor(TTurnPlot& plot) {
-    plot.Cursor = new QLineSeries;
-    plot.Cursor->setPen(QPen(QColor(220, 120, 0), 1));
-    plot.Chart->addSeries(plot.Cursor);
-    plot.Cursor->attachAxis(plot.AxisX);
-    plot.Cursor->attachAxis(plot.AxisY);
-    plot.Chart->legend()->markers(plot.Cursor).front()->setVisible(false);
+    plot.Cursor->show();
 }
 
 void MoveTurnCursor(const TTurnPlot& plot, double degrees) {
-    if (plot.Cursor)
-        plot.Cursor->replace(
-            QList<QPointF>{{degrees, plot.AxisY->min()}, {degrees, plot.AxisY->max()}});
+    PlaceChartCursor(*plot.Cursor, degrees);
+}
+
+namespace {
+
+// The cursor where its value falls in the plot area as the chart now lies.
+void LayCursor(QGraphicsLineItem& cursor) {
+    auto* chart = static_cast<QChart*>(cursor.parentItem()->toGraphicsObject());
+    if (!cursor.isVisible() || chart->series().isEmpty())
+        return;
+    // Mapped through a series like the curves' own points, so that it falls on the same pixels
+    // as a line series at that value would.
+    QAbstractSeries* series = chart->series().front();
+    const auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical, series).value(0));
+    if (!axis)
+        return;
+    const double x = cursor.data(CursorValueKey).toDouble();
+    const QPointF low = chart->mapToPosition(QPointF(x, axis->min()), series);
+    const QPointF high = chart->mapToPosition(QPointF(x, axis->max()), series);
+    cursor.setLine(QLineF(low, high));
+}
+
+} // namespace
+
+QGraphicsLineItem* NewChartCursor(QChart& chart, const QPen& pen) {
+    auto* cursor = new QGraphicsLineItem(&chart);
+    cursor->setPen(pen);
+    cursor->setZValue(1000); // over the series
+    cursor->setData(CursorMarkKey, true);
+    cursor->hide();
+    QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [cursor] { LayCursor(*cursor); });
+    return cursor;
+}
+
+void PlaceChartCursor(QGraphicsLineItem& cursor, double x) {
+    cursor.setData(CursorValueKey, x);
+    LayCursor(cursor);
 }
 
 double TurnDegrees(double radians) {
@@ -126,6 +217,7 @@ void RenderAsVectors(QWidget& widget, QPainter& painter) {
     // A widget rendered onto a printer goes through a picture of pixels at the printer's
     // resolution. The charts are drawn from their scenes instead and the labels' texts set
     // anew, each at its place in the widget, so that lines and text reach any device as such.
+    const TChartsDrawnAnew anew(widget);
     for (QWidget* child : widget.findChildren<QWidget*>()) {
         if (!child->isVisibleTo(&widget))
             continue;
@@ -163,9 +255,15 @@ TExportDrawing WidgetDrawing(QWidget& widget, const TTitleBlock& block, const st
     drawing.Title = block.Title;
     drawing.Stem = stem;
     drawing.Size = widget.size();
-    drawing.Draw = [&widget](QPainter& painter, const QRectF&) { widget.render(&painter); };
+    drawing.Draw = [&widget](QPainter& painter, const QRectF&) {
+        const TChartsDrawnAnew anew(widget);
+        widget.render(&painter);
+    };
     drawing.WhiteGround = false;
-    drawing.Picture = [&widget] { return widget.grab().toImage(); };
+    drawing.Picture = [&widget] {
+        const TChartsDrawnAnew anew(widget);
+        return widget.grab().toImage();
+    };
     TPageDrawing page;
     page.Size = widget.size();
     page.Draw = [&widget](QPainter& painter, const QRectF&) { RenderAsVectors(widget, painter); };

@@ -10,10 +10,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QBoxLayout;
 class QChart;
 class QChartView;
+class QGraphicsLineItem;
 class QLineSeries;
 class QPainter;
 class QValueAxis;
@@ -27,7 +29,7 @@ struct TTurnPlot {
     QChartView* View = nullptr;
     QValueAxis* AxisX = nullptr;
     QValueAxis* AxisY = nullptr;
-    QLineSeries* Cursor = nullptr; // null while the plot shows nothing
+    QGraphicsLineItem* Cursor = nullptr; // hidden while the plot shows nothing
 };
 
 // A chart with its view: the x axis the crank angle from 0 to 360 degrees titled `angleTitle`,
@@ -46,9 +48,31 @@ void TickSeparator(QChart& chart, char separator);
 // The value axis from `low` to `high` with a margin, to round numbers; -1 to 1 when nothing
 // was drawn. The ticks with the separator given.
 void FitTurnPlot(TTurnPlot& plot, double low, double high, char separator);
+// Each part of the chart as drawn kept as pixels until it changes, so that a moving cursor
+// repaints the strip it crosses from them instead of drawing every line there again; called
+// once the chart's series are made.
+void KeepChartDrawn(QChart& chart);
+// For as long as it lives, the charts within a widget draw every part anew: a picture, a page
+// or a printer gets their lines and text as such, never the kept pixels.
+class TChartsDrawnAnew {
+public:
+    explicit TChartsDrawnAnew(QWidget& widget);
+    ~TChartsDrawnAnew();
+    TChartsDrawnAnew(const TChartsDrawnAnew&) = delete;
+    TChartsDrawnAnew& operator=(const TChartsDrawnAnew&) = delete;
+
+private:
+    std::vector<QChart*> charts_;
+};
 // The cursor: a line across the plot at an angle, out of the legend; MoveTurnCursor places it.
 void AddTurnCursor(TTurnPlot& plot);
 void MoveTurnCursor(const TTurnPlot& plot, double degrees);
+
+// A line across a chart's plot area at a value of its x axis, an item of its own over the
+// chart rather than a series: moving it repaints the thin strips it leaves and enters, not the
+// whole plot. It follows the plot area as the chart is laid out; hidden at first.
+QGraphicsLineItem* NewChartCursor(QChart& chart, const QPen& pen);
+void PlaceChartCursor(QGraphicsLineItem& cursor, double x);
 
 // An angle in radians as degrees from 0 up to 360; not finite when the angle is not.
 double TurnDegrees(double radians);

@@ -142,7 +142,14 @@ void TDynamicsWindow::FollowCrankAngle() {
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
         return;
     cursorDeg_ = degrees;
-    MoveCursor();
+    Frames().Request(AngleDrawing);
+}
+
+void TDynamicsWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else
+        MoveCursor();
 }
 
 void TDynamicsWindow::Recompute() {
@@ -159,7 +166,7 @@ void TDynamicsWindow::Recompute() {
     }
     SetMessage(message);
     ShowOwn();
-    Redraw();
+    Frames().Request(WholeDrawing);
     ShowResults();
 }
 
@@ -183,13 +190,16 @@ void TDynamicsWindow::Redraw() {
         auto* series = new QLineSeries;
         series->setName(name);
         series->setPen(QPen(colour, 2, style));
+        // The points before the series joins the chart: the chart lays the line out once.
+        QList<QPointF> shown;
         for (const QPointF& p : points) {
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                 continue;
-            series->append(p);
+            shown.append(p);
             low[i] = std::min(low[i], p.y());
             high[i] = std::max(high[i], p.y());
         }
+        series->append(shown);
         plot_[i].Chart->addSeries(series);
         series->attachAxis(plot_[i].AxisX);
         series->attachAxis(plot_[i].AxisY);
@@ -247,6 +257,7 @@ void TDynamicsWindow::Redraw() {
         FitTurnPlot(plot_[i], low[i], high[i], Followed().Separator());
         if (i != 4)
             AddTurnCursor(plot_[i]);
+        KeepChartDrawn(*plot_[i].Chart);
     }
     MoveCursor();
 }
@@ -301,6 +312,7 @@ std::string TDynamicsWindow::TableCsv() const {
 
 TExportDrawing TDynamicsWindow::PlotsDrawing() const {
     NeedDynamics(dynamics_);
+    Frames().Flush();
     return WidgetDrawing(*plots_, TitleBlock(tr("Динамика и маховик")), "dynamics");
 }
 

@@ -40,7 +40,7 @@ public:
     // Shows the offered diameter; a diameter typed there is the user's until the field is
     // emptied.
     QLineEdit* DiameterField() const { return diameterField_; }
-    QWidget* Plots() const { return plots_; }
+    QWidget* Plots() const { return Drawn(plots_); }
 
     std::string TableCsv() const;
 
@@ -52,6 +52,7 @@ private:
     // A linkage without a full turn has no flywheel: the message says so and the sheet is empty.
     void Recompute() override;
     void FollowCrankAngle() override;
+    void Draw(unsigned parts) override;
     void Redraw();
     void ShowResults();
     void MoveCursor();

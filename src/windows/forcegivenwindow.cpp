@@ -22,6 +22,7 @@ TForceGivenWindow::TForceGivenWindow(const QString& title, std::shared_ptr<TUser
     message_ = new QLabel;
     message_->setWordWrap(true);
     layout_->addWidget(message_);
+    frames_ = new TFrameUpdates(*this, [this](unsigned parts) { Draw(parts); });
 }
 
 TForceGivenWindow::~TForceGivenWindow() {
@@ -31,6 +32,7 @@ TForceGivenWindow::~TForceGivenWindow() {
 void TForceGivenWindow::Follow() {
     Recompute();
     FollowCrankAngle();
+    frames_->Flush();
     ObserveInput([this](unsigned changes) {
         if (changes & ~unsigned(AngleChanged))
             Recompute();

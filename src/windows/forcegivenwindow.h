@@ -7,6 +7,7 @@
 
 #include "picture/sheetpage.h"
 #include "ui/drawingwindow.h"
+#include "ui/frameupdates.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
@@ -55,10 +56,19 @@ protected:
     virtual void Recompute() = 0;
     // The crank angle of the last step (Fi0 before the first) has moved.
     virtual void FollowCrankAngle() = 0;
+    // Draws the parts asked for (TFramePart) through Frames(), in the loop's own time.
+    virtual void Draw(unsigned parts) = 0;
+    TFrameUpdates& Frames() const { return *frames_; }
+    // A part of the window as drawn, what is asked for drawn first.
+    template <class T> T* Drawn(T* part) const {
+        frames_->Flush();
+        return part;
+    }
 
 private:
     QVBoxLayout* layout_ = nullptr;
     QHBoxLayout* controls_ = nullptr;
     TForceGivenBox* given_ = nullptr;
     QLabel* message_ = nullptr;
+    TFrameUpdates* frames_ = nullptr;
 };

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,8 @@ class TSheetCanvas : public QWidget {
 public:
     explicit TSheetCanvas(const TForcesWindow& window) : window_(window) {
         setMinimumSize(480, 320);
+        // It paints every pixel itself: nothing under it is filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -177,7 +180,9 @@ void TForcesWindow::SetPositionCount(int count) {
 }
 
 void TForcesWindow::FollowCrankAngle() {
+    following_ = true;
     SetPositionDegrees(Degrees(Followed().CrankAngle()));
+    following_ = false;
 }
 
 void TForcesWindow::SetPositionDegrees(double degrees) {
@@ -187,10 +192,22 @@ void TForcesWindow::SetPositionDegrees(double degrees) {
     if (!std::isfinite(degrees) || degrees == positionDeg_)
         return;
     positionDeg_ = degrees;
-    ShowNumber(*positionField_, degrees, Followed().Separator());
+    // A position typed or set shows at once; the animation's are drawn with the sheet.
+    if (!following_) {
+        ShowNumber(*positionField_, degrees, Followed().Separator());
+        SelectPosition();
+    }
+    Frames().Request(AngleDrawing);
+}
+
+void TForcesWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else
+        MoveCursor();
+    ShowNumber(*positionField_, positionDeg_, Followed().Separator());
     SelectPosition();
     ShowPosition();
-    MoveCursor();
 }
 
 std::optional<TForceResult> TForcesWindow::Result() const {
@@ -209,8 +226,7 @@ void TForcesWindow::Recompute() {
     if (analysis_ && !analysis_->Refusal().empty())
         SetMessage(QString::fromStdString(analysis_->Refusal()));
     FillPositions();
-    Redraw();
-    ShowPosition();
+    Frames().Request(WholeDrawing);
 }
 
 void TForcesWindow::Redraw() {
@@ -226,28 +242,35 @@ void TForcesWindow::Redraw() {
     // that is not a number.
     const auto curve = [&](TTurnPlot& plot, const QString& name, const QColor& colour, auto value,
                            double& low, double& high, Qt::PenStyle style) {
-        QLineSeries* stretch = nullptr;
-        bool named = false;
+        // Each stretch gets its points before it joins the chart, so that the chart lays its
+        // line out once.
+        std::vector<QList<QPointF>> stretches;
+        bool inGap = true;
         for (const auto& [phi, r] : rows) {
             if (!r.Assembled || !std::isfinite(value(r))) {
-                stretch = nullptr;
+                inGap = true;
                 continue;
             }
-            if (!stretch) {
-                stretch = new QLineSeries;
-                stretch->setPen(QPen(colour, 2, style));
-                stretch->setName(name);
-                plot.Chart->addSeries(stretch);
-                stretch->attachAxis(plot.AxisX);
-                stretch->attachAxis(plot.AxisY);
-                if (named)
-                    plot.Chart->legend()->markers(stretch).front()->setVisible(false);
-                named = true;
-            }
+            if (inGap)
+                stretches.emplace_back();
+            inGap = false;
             const double v = value(r);
-            stretch->append(phi, v);
+            stretches.back().append(QPointF(phi, v));
             low = std::min(low, v);
             high = std::max(high, v);
+        }
+        bool named = false;
+        for (const QList<QPointF>& points : stretches) {
+            auto* stretch = new QLineSeries;
+            stretch->setPen(QPen(colour, 2, style));
+            stretch->setName(name);
+            stretch->append(points);
+            plot.Chart->addSeries(stretch);
+            stretch->attachAxis(plot.AxisX);
+            stretch->attachAxis(plot.AxisY);
+            if (named)
+                plot.Chart->legend()->markers(stretch).front()->setVisible(false);
+            named = true;
         }
     };
     double low = INFINITY, high = -INFINITY;
@@ -265,8 +288,10 @@ void TForcesWindow::Redraw() {
             plot_[1], c.Name, c.Colour, [&c](const TForceResult& r) { return r.*(c.Value); }, low,
             high, Qt::SolidLine);
     FitTurnPlot(plot_[1], low, high, Followed().Separator());
-    for (TTurnPlot& plot : plot_)
+    for (TTurnPlot& plot : plot_) {
         AddTurnCursor(plot);
+        KeepChartDrawn(*plot.Chart);
+    }
     MoveCursor();
 }
 
@@ -277,17 +302,33 @@ void TForcesWindow::MoveCursor() {
 
 void TForcesWindow::ShowPosition() {
     canvas_->update();
-    table_->setRowCount(0);
     const std::optional<TForceResult> r = Result();
-    if (!r)
-        return;
+    // The rows written over in place: a step changes their values, seldom their count.
+    int rows = 0;
+    const int before = table_->rowCount();
+    bool wider = false;
     const auto row = [&](const QString& name, const QString& value, const QString& unit) {
-        const int at = table_->rowCount();
-        table_->insertRow(at);
-        table_->setItem(at, 0, new QTableWidgetItem(name));
-        table_->setItem(at, 1, new QTableWidgetItem(value));
-        table_->setItem(at, 2, new QTableWidgetItem(unit));
+        if (rows == table_->rowCount())
+            table_->insertRow(rows);
+        const QString texts[3] = {name, value, unit};
+        for (int column = 0; column < 3; ++column) {
+            if (QTableWidgetItem* item = table_->item(rows, column)) {
+                wider = wider || texts[column].size() > item->text().size();
+                item->setText(texts[column]);
+            } else
+                table_->setItem(rows, column, new QTableWidgetItem(texts[column]));
+        }
+        ++rows;
     };
+    const auto end = [&] {
+        table_->setRowCount(rows);
+        if (rows != before || wider)
+            table_->resizeColumnsToContents();
+    };
+    if (!r) {
+        end();
+        return;
+    }
     const char separator = Followed().Separator();
     const auto cell = [separator](double value) {
         return PresentText(value, TUse::Cell, separator);
@@ -295,6 +336,7 @@ void TForcesWindow::ShowPosition() {
     row("φ", cell(positionDeg_), "°");
     if (!r->Assembled) {
         row("", tr("механизм не собирается"), "");
+        end();
         return;
     }
     const std::pair<QString, double> values[] = {
@@ -311,7 +353,7 @@ void TForcesWindow::ShowPosition() {
         row(name, cell(value), tr("Н"));
     row(tr("Мур (группы)"), cell(r->Mb), tr("Н·м"));
     row(tr("Мур (рычаг Жуковского)"), cell(r->MbZhukovsky), tr("Н·м"));
-    table_->resizeColumnsToContents();
+    end();
 }
 
 namespace {
@@ -343,6 +385,7 @@ TExportDrawing TForcesWindow::SheetDrawing() const {
 
 TExportDrawing TForcesWindow::PlotsDrawing() const {
     NeedAnalysis(analysis_);
+    Frames().Flush();
     return WidgetDrawing(*plots_, TitleBlock(tr("Силовой расчёт: графики")), "forces-plots");
 }
 

@@ -44,9 +44,9 @@ public:
     int PositionCount() const;
     void SetPositionCount(int count);
     std::optional<TForceResult> Result() const;
-    QWidget* Canvas() const { return canvas_; }
-    QWidget* Plots() const { return plots_; }
-    QTableWidget* Table() const { return table_; }
+    QWidget* Canvas() const { return Drawn(canvas_); }
+    QWidget* Plots() const { return Drawn(plots_); }
+    QTableWidget* Table() const { return Drawn(table_); }
     QTabWidget* Tabs() const { return tabs_; }
 
     // The force sheet of the position as every format takes it; on paper, a page with the title
@@ -66,6 +66,7 @@ private:
     // A bad field of the texts shows its message and clears the sheet.
     void Recompute() override;
     void FollowCrankAngle() override;
+    void Draw(unsigned parts) override;
     void Redraw();
     void ShowPosition();
     void MoveCursor();
@@ -82,4 +83,5 @@ private:
     std::array<TTurnPlot, 2> plot_;
     std::optional<TForceAnalysis> analysis_;
     double positionDeg_ = 0;
+    bool following_ = false; // the position comes from the animation's step
 };

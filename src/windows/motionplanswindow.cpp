@@ -29,6 +29,8 @@ class TSheetCanvas : public QWidget {
 public:
     explicit TSheetCanvas(const TMotionPlansWindow& window) : window_(window) {
         setMinimumSize(420, 300);
+        // It paints every pixel itself: nothing under it is filled first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
 protected:
@@ -116,6 +118,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     resize(1100, 680); // fits a 1366 x 768 screen
     ShowBoxes();
     Changed();
+    frames_ = new TFrameUpdates(*this, [this](unsigned) { Changed(); });
     ObserveInput([this](unsigned changes) {
         // New dimensions or another working stroke may move the prime position or take it away.
         if ((changes & (TextsChanged | GivenChanged)) &&
@@ -123,8 +126,11 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
             planPosition_ = std::string(1, '0');
         if (changes & (TextsChanged | RpmChanged | UnitChanged | GivenChanged))
             ShowBoxes();
-        if (changes == AngleChanged && Source() != TPlansPositionSource::Window)
+        if (changes == AngleChanged) {
+            if (Source() == TPlansPositionSource::Window)
+                frames_->Request(AngleDrawing);
             return;
+        }
         Changed();
     });
 }
@@ -255,6 +261,7 @@ double TMotionPlansWindow::CrankAngle() const {
 }
 
 QString TMotionPlansWindow::Message() const {
+    frames_->Flush();
     return message_->text();
 }
 

@@ -9,6 +9,7 @@
 #include "analysis/positions.h"
 #include "picture/sheetpage.h"
 #include "ui/drawingwindow.h"
+#include "ui/frameupdates.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
@@ -86,4 +87,6 @@ private:
     QWidget* canvas_ = nullptr;
     double angleDeg_ = 0;            // the typed crank angle
     std::string planPosition_ = "0"; // the name of the position of the plan of positions
+    // The animation's steps, drawn at most once per screen refresh.
+    TFrameUpdates* frames_ = nullptr;
 };

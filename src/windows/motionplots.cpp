@@ -36,6 +36,7 @@
 #include <cmath>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -127,6 +128,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
         plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
         plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
         plot.View = new QChartView(plot.Chart);
+        plot.Cursor = NewChartCursor(*plot.Chart, QPen(QColor(220, 120, 0), 1));
         plot.View->setRenderHint(QPainter::Antialiasing);
         plot.View->setMouseTracking(true);
         plot.View->viewport()->setMouseTracking(true);
@@ -160,7 +162,9 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     connect(copy, &QPushButton::clicked, this, [this] { Guarded([this] { CopyTable(); }); });
     connect(saveTable, &QPushButton::clicked, this, [this] { Guarded([this] { SaveTable(); }); });
     resize(720, 680); // fits a 1366 x 768 screen
+    frames_ = new TFrameUpdates(*this, [this](unsigned parts) { Draw(parts); });
     Changed(~0u);
+    frames_->Flush();
     ObserveInput([this](unsigned changes) { Changed(changes); });
 }
 
@@ -178,7 +182,7 @@ void TMotionPlotsWindow::Changed(unsigned changes) {
     if (changes & (TextsChanged | RpmChanged))
         Recompute();
     else if (changes & UnitChanged)
-        Redraw();
+        frames_->Request(WholeDrawing);
     if (changes & AngleChanged)
         FollowCrankAngle();
 }
@@ -188,6 +192,7 @@ QString TMotionPlotsWindow::Message() const {
 }
 
 QRectF TMotionPlotsWindow::PlotArea(int plot) const {
+    frames_->Flush();
     return plot_[plot].Chart->plotArea();
 }
 
@@ -202,7 +207,14 @@ void TMotionPlotsWindow::FollowCrankAngle() {
     if (!std::isfinite(degrees) || degrees == cursorDeg_)
         return;
     cursorDeg_ = degrees;
-    MoveCursor();
+    frames_->Request(AngleDrawing);
+}
+
+void TMotionPlotsWindow::Draw(unsigned parts) {
+    if (parts & WholeDrawing)
+        Redraw();
+    else if (parts & AngleDrawing)
+        MoveCursor();
 }
 
 void TMotionPlotsWindow::ReadRpm() {
@@ -214,40 +226,39 @@ void TMotionPlotsWindow::Recompute() {
         analysis_ = AnalyseTurn(*Followed().Dims(), PlotEvery, Followed().Rpm());
     else
         analysis_.reset();
-    Redraw();
+    frames_->Request(WholeDrawing);
 }
 
 void TMotionPlotsWindow::Redraw() {
     for (int i = 0; i < 3; ++i) {
         TPlot& plot = plot_[i];
         plot.Chart->removeAllSeries();
-        plot.Cursor = nullptr;
+        plot.Cursor->hide();
         plot.Hover = nullptr;
         if (!analysis_)
             continue;
 
-        // The curve in stretches: no line is drawn across a gap.
+        // The curve in stretches: no line is drawn across a gap. Each stretch gets its points
+        // before it joins the chart, so that the chart lays its line out once.
         double low = INFINITY;
         double high = -INFINITY;
-        QLineSeries* stretch = nullptr;
+        std::vector<QList<QPointF>> stretches;
+        bool inGap = true;
         const auto& samples = analysis_->Samples;
+        const double metres = MetresPerUnit(Followed().Unit());
         for (std::size_t k = 0; k <= samples.size(); ++k) {
             // The turn closes at 360 with the value at 0.
             const TMotionSample& sample = samples[k % samples.size()];
             const double phi = k == samples.size() ? 360.0 : sample.PhiDeg;
-            const double value = Value(sample, i) * MetresPerUnit(Followed().Unit());
+            const double value = Value(sample, i) * metres;
             if (!sample.Pose.Assembled || !std::isfinite(value)) {
-                stretch = nullptr;
+                inGap = true;
                 continue;
             }
-            if (!stretch) {
-                stretch = new QLineSeries;
-                stretch->setPen(QPen(QColor(0, 70, 160), 2));
-                plot.Chart->addSeries(stretch);
-                stretch->attachAxis(plot.AxisX);
-                stretch->attachAxis(plot.AxisY);
-            }
-            stretch->append(phi, value);
+            if (inGap)
+                stretches.emplace_back();
+            inGap = false;
+            stretches.back().append(QPointF(phi, value));
             low = std::min(low, value);
             high = std::max(high, value);
         }
@@ -263,6 +274,14 @@ void TMotionPlotsWindow::Redraw() {
         const char separator = Followed().Separator();
         TickSeparator(*plot.Chart, separator);
         PlainTickLabels(*plot.AxisY);
+        for (const QList<QPointF>& points : stretches) {
+            auto* stretch = new QLineSeries;
+            stretch->setPen(QPen(QColor(0, 70, 160), 2));
+            stretch->append(points);
+            plot.Chart->addSeries(stretch);
+            stretch->attachAxis(plot.AxisX);
+            stretch->attachAxis(plot.AxisY);
+        }
         const double bottom = plot.AxisY->min();
         const double top = plot.AxisY->max();
 
@@ -317,17 +336,14 @@ void TMotionPlotsWindow::Redraw() {
             mark(figures.PhiSMaxAll, figures.SMax);
         }
 
-        plot.Cursor = new QLineSeries;
-        plot.Cursor->setPen(QPen(QColor(220, 120, 0), 1));
-        plot.Chart->addSeries(plot.Cursor);
-        plot.Cursor->attachAxis(plot.AxisX);
-        plot.Cursor->attachAxis(plot.AxisY);
+        plot.Cursor->show();
 
         plot.Hover = new QLineSeries;
         plot.Hover->setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
         plot.Chart->addSeries(plot.Hover);
         plot.Hover->attachAxis(plot.AxisX);
         plot.Hover->attachAxis(plot.AxisY);
+        KeepChartDrawn(*plot.Chart);
     }
     if (analysis_)
         dimensions_->setText(
@@ -340,12 +356,8 @@ void TMotionPlotsWindow::Redraw() {
 }
 
 void TMotionPlotsWindow::MoveCursor() {
-    for (TPlot& plot : plot_) {
-        if (!plot.Cursor)
-            continue;
-        plot.Cursor->replace(
-            QList<QPointF>{{cursorDeg_, plot.AxisY->min()}, {cursorDeg_, plot.AxisY->max()}});
-    }
+    for (TPlot& plot : plot_)
+        PlaceChartCursor(*plot.Cursor, cursorDeg_);
 }
 
 void TMotionPlotsWindow::AlignPlotAreas() {
@@ -401,6 +413,7 @@ void TMotionPlotsWindow::HideValues() {
 }
 
 void TMotionPlotsWindow::ShowValuesAt(double degrees) {
+    frames_->Flush();
     if (!Followed().Dims()) {
         HideValues();
         return;
@@ -451,6 +464,7 @@ void NeedAnalysis(const std::optional<TTurnAnalysis>& analysis, const TUserInput
 
 TExportDrawing TMotionPlotsWindow::Drawing() const {
     NeedAnalysis(analysis_, Followed());
+    frames_->Flush();
     return WidgetDrawing(*plots_, TitleBlock(), "graphs");
 }
 
@@ -467,6 +481,7 @@ void TMotionPlotsWindow::SaveTable() {
 }
 
 QStringList TMotionPlotsWindow::TickLabels(int plot) const {
+    frames_->Flush();
     const TPlot& p = plot_[plot];
     const QString format = p.AxisY->labelFormat();
     const int decimals = format.mid(2, format.size() - 3).toInt();
@@ -484,6 +499,7 @@ QString TMotionPlotsWindow::DimensionsText() const {
 }
 
 std::optional<double> TMotionPlotsWindow::HoverDegrees(int plot) const {
+    frames_->Flush();
     const QLineSeries* hover = plot_[plot].Hover;
     if (!hover || hover->count() == 0)
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "analysis/turn.h"
 #include "picture/sheetpage.h"
 #include "ui/drawingwindow.h"
+#include "ui/frameupdates.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ class QChart;
 class QComboBox;
 class QChartView;
 class QLabel;
+class QGraphicsLineItem;
 class QLineEdit;
 class QLineSeries;
 class QPushButton;
@@ -43,7 +45,10 @@ public:
     QString Message() const override;
     QString HoverText() const;
     QLineEdit* RpmField() const { return rpmField_; }
-    QWidget* Plots() const { return plots_; }
+    QWidget* Plots() const {
+        frames_->Flush();
+        return plots_;
+    }
     QRectF PlotArea(int plot) const;
     // The value line under the mouse at a crank angle in degrees, and the line at that angle
     // in the three plots; HideValues takes both away (the mouse has left the plots).
@@ -77,11 +82,13 @@ private:
         QChartView* View = nullptr;
         QValueAxis* AxisX = nullptr;
         QValueAxis* AxisY = nullptr;
-        QLineSeries* Cursor = nullptr;
-        QLineSeries* Hover = nullptr; // at the angle under the mouse, in all three at once
+        QGraphicsLineItem* Cursor = nullptr; // hidden while the plot shows nothing
+        QLineSeries* Hover = nullptr;        // at the angle under the mouse, in all three at once
     };
 
     void Recompute();
+    // The parts of the plots asked for (TFramePart), drawn in the loop's own time.
+    void Draw(unsigned parts);
     void Redraw();
     void MoveCursor();
     void AlignPlotAreas();
@@ -99,4 +106,5 @@ private:
     double cursorDeg_ = 0;
     bool aligning_ = false;
     QComboBox* unitBox_ = nullptr;
+    TFrameUpdates* frames_ = nullptr;
 };
