@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -113,6 +114,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     form->show();
+    form->FitToScreen(form->screen()->availableGeometry());
     if (const std::string refusal = SettingsFileRefusal(); !refusal.empty())
         Dialogs().ShowMessage(refusal);
     // The icon, drawn from its SVG at every size the title bars ask for, once the window is up:

@@ -129,13 +129,22 @@ TEST(AnalysisTable, SummaryNamesEveryFigure) {
                                             "unassemblable",
                                             "phi_s_min_all",
                                             "phi_s_max_all",
-                                            "s_extremes"};
+                                            "s_extremes",
+                                            "working_angle",
+                                            "idle_angle"};
     ASSERT_EQ(run.lines.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(Cells(run.lines[i])[0], names[i]);
     EXPECT_EQ(SummaryValue(run, "unassemblable"), "");
     // The default linkage: the classical quick return of a slotted lever.
     EXPECT_NEAR(std::stod(Cells(run.lines[6])[1]) + std::stod(Cells(run.lines[7])[1]), 360, 1e-6);
+    // The slow stroke works unless --working says otherwise: here the one with s falling.
+    EXPECT_EQ(SummaryValue(run, "working_angle"), SummaryValue(run, "return_angle"));
+    EXPECT_EQ(SummaryValue(run, "idle_angle"), SummaryValue(run, "forward_angle"));
+    const TToolRun rising = RunTool({"--summary", "--working", "increasing"});
+    ASSERT_EQ(rising.code, 0) << rising.err;
+    EXPECT_EQ(SummaryValue(rising, "working_angle"), SummaryValue(run, "forward_angle"));
+    EXPECT_EQ(SummaryValue(rising, "idle_angle"), SummaryValue(run, "return_angle"));
 }
 
 // Every arrival at an extreme and every reversal, as "phi;phi" and "phi:s;phi:s"; a time ratio

@@ -1,7 +1,8 @@
 // One decimal sign a run: every analysis window of the registry and both design dialogs, opened
 // from the real window's menus, show their numbers with the run's sign only, in every text a
 // user reads (labels, boxes, table cells, the figures, the charts' ticks and the sheets as they
-// are drawn), and no single value's noise ("1.50000001"). The run's language and locale are the
+// are drawn, and every export's drawing with the lines of text above it), and no single value's
+// noise ("1.50000001"). The run's language and locale are the
 // test program's arguments (--lang=ru --locale=ru_RU.UTF-8), as a run has one of each from its
 // start.
 #include "mainwindow/Unit1.h"
@@ -9,7 +10,10 @@
 #include "core/language.h"
 #include "files/translations.h"
 #include "guitest.h"
+#include "picture/exportformats.h"
+#include "ui/drawingwindow.h"
 #include "ui/language.h"
+#include "windows/dynamicswindow.h"
 #include "windows/synthesisdialog.h"
 #include "windows/variantsdialog.h"
 #include "windows/windowregistry.h"
@@ -49,6 +53,14 @@ struct TShownText {
     QString Text;
 };
 
+// The text elements of an SVG document.
+void AddSvgTexts(std::vector<TShownText>& texts, const QByteArray& svg, const QString& where) {
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text")
+            texts.push_back({where, reader.readElementText()});
+}
+
 // The texts a widget draws, as a painter draws them: the widget rendered as SVG, its text
 // elements read back.
 void AddDrawn(std::vector<TShownText>& texts, QWidget& widget, const QString& where) {
@@ -61,10 +73,17 @@ void AddDrawn(std::vector<TShownText>& texts, QWidget& widget, const QString& wh
         QPainter painter(&generator);
         widget.render(&painter);
     }
-    QXmlStreamReader reader(svg);
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"text")
-            texts.push_back({where + " drawn", reader.readElementText()});
+    AddSvgTexts(texts, svg, where + " drawn");
+}
+
+// The texts of what a window's buttons save: its drawing written as the SVG file its button
+// writes, the lines above the drawing with it, read back.
+void AddExported(std::vector<TShownText>& texts, QWidget& window) {
+    const auto* drawing = dynamic_cast<const IDrawingWindow*>(&window);
+    if (drawing == nullptr)
+        return;
+    AddSvgTexts(texts, ExportFormat(".svg").Write(drawing->Drawing()),
+                window.windowTitle() + " exported");
 }
 
 // Every text of a window a user reads: its widgets' texts and what it draws, with each tab
@@ -102,6 +121,7 @@ std::vector<TShownText> WindowTexts(QWidget& window) {
                 }
         }
         AddDrawn(texts, window, name);
+        AddExported(texts, window);
     };
     const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
     if (tabs.isEmpty())
@@ -184,6 +204,26 @@ TEST_F(DecimalSignTest, EveryAnalysisWindowShowsTheRunsSign) {
     EXPECT_GT(numbers, 100);
 }
 
+// A typed disc diameter: the ratio psi its disc has, in the box, the summary and the export, in the
+// run's sign like the rest.
+TEST_F(DecimalSignTest, ATypedDiscShowsItsRatioInTheRunsSign) {
+    QWidget* window = nullptr;
+    for (const TWindowEntry& entry : AnalysisWindows())
+        if (entry.Type == std::type_index(typeid(TDynamicsWindow)))
+            window = OpenWindow(entry);
+    auto* dynamics = dynamic_cast<TDynamicsWindow*>(window);
+    ASSERT_NE(dynamics, nullptr);
+    const QString sign = QString(QChar(RunDecimalSeparator()));
+    dynamics->DiameterField()->setText("2" + sign + "5");
+    emit dynamics->DiameterField()->editingFinished();
+    QApplication::processEvents();
+    ASSERT_TRUE(dynamics->RatioField()->isReadOnly());
+    EXPECT_TRUE(dynamics->Results().contains("ψ = 0" + sign)) << dynamics->Results().toStdString();
+    EXPECT_TRUE(dynamics->RatioField()->text().startsWith("0" + sign))
+        << dynamics->RatioField()->text().toStdString();
+    EXPECT_GT(ExpectOneSign(WindowTexts(*dynamics)), 10);
+}
+
 TEST_F(DecimalSignTest, TheDesignDialogsShowTheRunsSignAndNoNoise) {
     form->Extras->Windows().Synthesis->trigger();
     TSynthesisDialog* synthesis = form->Extras->Windows().SynthesisDialog();
@@ -207,6 +247,18 @@ TEST_F(DecimalSignTest, TheDesignDialogsShowTheRunsSignAndNoNoise) {
     synthesis->FindButton()->click();
     EXPECT_FALSE(synthesis->ApplyButton()->isEnabled());
     EXPECT_TRUE(synthesis->Result()->text().contains("0" + sign + "9"))
+        << synthesis->Result()->text().toStdString();
+    ExpectOneSign(WindowTexts(*synthesis));
+
+    // The warning that the lever found turns fully round quotes the swing a swinging lever
+    // would need at this K: 180 (K - 1) / (K + 1) = 23.478...°.
+    synthesis->KField()->setText("1" + sign + "3");
+    synthesis->HField()->setText("1");
+    synthesis->FindButton()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(synthesis->Result()->text().contains("360°"))
+        << synthesis->Result()->text().toStdString();
+    EXPECT_TRUE(synthesis->Result()->text().contains("23" + sign + "4783"))
         << synthesis->Result()->text().toStdString();
     ExpectOneSign(WindowTexts(*synthesis));
 

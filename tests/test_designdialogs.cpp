@@ -142,12 +142,37 @@ TEST_F(DesignTest, SynthesisShowsItsWholeResultWithTheLengthUnit) {
     EXPECT_TRUE(dialog->rect().contains(inDialog));
 }
 
+// From the window's defaults, K 1.5 and H 1 give a crank longer than the distance between the
+// pivots: the lever turns fully round, and the dialog says it is a rotating slotted lever and
+// what swing a swinging one would need (180 (K - 1) / (K + 1) = 36°). A short message after the
+// long one shrinks the dialog again.
+TEST_F(DesignTest, SynthesisSaysWhenTheLeverTurnsFullyRound) {
+    Extras().Windows().Synthesis->trigger();
+    TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->KField()->setText("1.5");
+    dialog->HField()->setText("1");
+    dialog->FindButton()->click();
+    QApplication::processEvents();
+    const std::string text = dialog->Result()->text().toStdString();
+    ASSERT_NE(text.find("размах кулисы 360°"), std::string::npos) << text;
+    EXPECT_NE(text.find("вращающейся кулисой"), std::string::npos) << text;
+    EXPECT_NE(text.find("размах 36°"), std::string::npos) << text;
+    const int tall = dialog->height();
+
+    dialog->KField()->setText("x");
+    dialog->FindButton()->click();
+    QApplication::processEvents();
+    EXPECT_LT(dialog->height(), tall);
+    EXPECT_GE(dialog->height(), dialog->minimumSizeHint().height());
+}
+
 TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     QTemporaryDir temp;
     Extras().Windows().Variants->trigger();
     TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
     ASSERT_TRUE(dialog && dialog->isVisible());
-    dialog->CountBox()->setValue(3);
+    dialog->CountBox()->setText(QString::number(3));
     dialog->SeedField()->setText("5");
     dialogs.FolderAnswers.push_back(temp.path().toStdString());
     dialog->findChild<QPushButton*>("folderBrowse")->click();
@@ -184,6 +209,36 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     EXPECT_NE(dialogs.OfKind("message").back().Text.find("папку"), std::string::npos);
 }
 
+// A count the box cannot take is refused with its rule, as every box refuses, and a bad ranges
+// file is refused before the question whether to replace the variants already there.
+TEST_F(DesignTest, VariantsRefuseABadCountAndABadRangesFileFirst) {
+    QTemporaryDir temp;
+    Extras().Windows().Variants->trigger();
+    TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->FolderField()->setText(temp.path());
+    QFile(temp.filePath("answers.csv")).open(QIODevice::WriteOnly);
+    for (const char* count : {"0", "100000", "2.5", "x", "-3"}) {
+        SCOPED_TRACE(count);
+        dialogs.Boxes.clear();
+        dialog->CountBox()->setText(count);
+        EXPECT_FALSE(dialog->Make());
+        ASSERT_EQ(dialogs.Boxes.size(), 1u);
+        EXPECT_EQ(dialogs.Boxes[0].Kind, "message");
+        EXPECT_NE(dialogs.Boxes[0].Text.find("Число вариантов"), std::string::npos)
+            << dialogs.Boxes[0].Text;
+        EXPECT_NE(dialogs.Boxes[0].Text.find("целое от 1 до 99"), std::string::npos)
+            << dialogs.Boxes[0].Text;
+    }
+    dialogs.Boxes.clear();
+    dialog->CountBox()->setText("3");
+    dialog->RangesField()->setText(temp.filePath("missing.json"));
+    EXPECT_FALSE(dialog->Make());
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Kind, "message");
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList{"answers.csv"});
+}
+
 // "Создать" through the real progress box, whose first phase ends before the writing begins:
 // every count writes its sets and sheets, each a fresh box that carries no cancel over.
 TEST_F(DesignTest, VariantsOfEveryCountAreWrittenThroughTheRealProgressBox) {
@@ -192,7 +247,7 @@ TEST_F(DesignTest, VariantsOfEveryCountAreWrittenThroughTheRealProgressBox) {
     ASSERT_NE(dialog, nullptr);
     for (const int count : {1, 5}) {
         QTemporaryDir temp;
-        dialog->CountBox()->setValue(count);
+        dialog->CountBox()->setText(QString::number(count));
         dialog->SeedField()->setText("7");
         dialog->FolderField()->setText(temp.path());
         ASSERT_TRUE(dialog->Make()) << count << ": " << dialogs.OfKind("message").back().Text;
@@ -223,7 +278,7 @@ TEST_F(DesignTest, ClosingTheWindowWhileTheVariantsAreWrittenLeavesNothing) {
     Extras().Windows().Variants->trigger();
     TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->CountBox()->setValue(3);
+    dialog->CountBox()->setText(QString::number(3));
     dialog->FolderField()->setText(temp.path());
     dialogs.WhileProgress = [&](int done) {
         if (done == 4 && form->isVisible())
@@ -244,7 +299,7 @@ TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
     Extras().Windows().Variants->trigger();
     TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->CountBox()->setValue(2);
+    dialog->CountBox()->setText(QString::number(2));
     dialog->FolderField()->setText(temp.path());
     const TChildResult child = RunWithFileSizeLimit(64, [&](std::string& report) {
         const bool made = dialog->Make();
@@ -270,7 +325,7 @@ TEST_F(DesignTest, TheDialogCompletesASwapAKilledRunLeft) {
     Extras().Windows().Variants->trigger();
     TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->CountBox()->setValue(2);
+    dialog->CountBox()->setText("2");
     dialog->SeedField()->setText("1");
     dialog->FolderField()->setText(temp.path());
     ASSERT_TRUE(dialog->Make());
@@ -278,7 +333,7 @@ TEST_F(DesignTest, TheDialogCompletesASwapAKilledRunLeft) {
         return QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };
     // Killed while the old package's files move out (its journal on the disk already).
-    dialog->CountBox()->setValue(3);
+    dialog->CountBox()->setText("3");
     dialog->SeedField()->setText("2");
     RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string&) {
         int steps = 0;

@@ -403,6 +403,36 @@ TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
     EXPECT_THROW(ReadDimensionSetFile("no-such-folder/set.richag", '.'), EDimensionSetError);
 }
 
+// A large file is told by what it is: a picture given the set's extension is no set at all, a
+// large file that begins as one is too large.
+TEST(DimensionSet, ALargeFileIsToldByWhatItIs) {
+    QTemporaryDir dir;
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Says;
+        const char* Not;
+    } files[] = {
+        {"picture.richag", QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(DimensionSetMaxBytes, 'x'),
+         "не является набором размеров: в нём нет объекта JSON", "слишком велик"},
+        {"large.richag", QByteArray("  {\"version\": 1, ") + QByteArray(DimensionSetMaxBytes, ' '),
+         "файл слишком велик", "JSON"},
+    };
+    for (const auto& f : files) {
+        QFile file(dir.filePath(f.Name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.Bytes);
+        file.close();
+        try {
+            ReadDimensionSetFile(file.fileName().toStdString(), '.');
+            ADD_FAILURE() << f.Name << " was read";
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.Says), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find(f.Not), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(DimensionSet, OnlyARegularFileIsRead) {
     // A FIFO would block the reader for ever; a folder is no set either, nor a socket (which
     // cannot even be opened).
@@ -486,6 +516,14 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
     ASSERT_TRUE(back.Forces);
     EXPECT_TRUE(*back.Forces == forces);
     EXPECT_TRUE(back == set);
+    // Which values were typed round-trips; a set with every value typed says nothing of it.
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("following"));
+    TDimensionSet following = set;
+    following.ForcesTyped = {true, false, true, true, true, false, true, true, false};
+    const QByteArray withFollowing = FormatDimensionSet(following, '.');
+    EXPECT_TRUE(withFollowing.contains("\"following\": [\n            \"m2\","))
+        << withFollowing.toStdString();
+    EXPECT_TRUE(ParseDimensionSet(withFollowing, "f.richag", '.') == following);
 
     const QByteArray good = FormatDimensionSet(set, '.');
     const struct {
@@ -504,6 +542,9 @@ TEST(DimensionSet, ForceSectionIsOptionalAndChecked) {
         {"12\n", "12, 13\n", "\"m\" должно быть списком из 5 чисел"},
         {"40,", "40, 41,", "\"J\" должно быть списком из 3 чисел"},
         {"\"F\": 5000,", "", "\"F\""},
+        {"\"F\": 5000", "\"F\": 5000, \"following\": [\"m9\"]",
+         "\"following\" должно быть списком имён из m1, m2, m3, m4, m5, JS1, JS3, JS4, F"},
+        {"\"F\": 5000", "\"F\": 5000, \"following\": \"m1\"", "\"following\""},
     };
     for (const auto& item : bad) {
         QByteArray bytes = good;

@@ -373,11 +373,12 @@ TEST_F(VariantPackage, AnswerSheetHoldsTheKeysFigures) {
     std::string line;
     std::getline(key, line);
     const QStringList header = QString::fromStdString(line).split(',');
-    for (const char* caption : {"|Мур|max", "φ(|Мур|max)", "Jм"})
+    for (const char* caption : {"|Мур|max", "φ(|Мур|max)", "Jм", "n, об/мин", "F, Н"})
         EXPECT_TRUE(text.contains(caption)) << caption << "\n" << text.toStdString();
     while (std::getline(key, line)) {
         const QStringList cells = QString::fromStdString(line).split(',');
-        for (const char* name : {"max_abs_M_b", "phi_max_abs_M_b", "J_fw", "time_ratio"}) {
+        for (const char* name :
+             {"n", "F", "max_abs_M_b", "phi_max_abs_M_b", "J_fw", "time_ratio"}) {
             const QString figure = cells.at(header.indexOf(name));
             ASSERT_FALSE(figure.isEmpty()) << name;
             EXPECT_TRUE(text.contains(" " + figure + " ") || text.endsWith(" " + figure))

@@ -1,16 +1,19 @@
 // The force and dynamics windows: they follow the texts and the crank angle, take their given
 // values, say why a turn has no flywheel, and save files that readers open.
 #include "guitest.h"
+#include "pdfpages.h"
 
 #include "analysis/dynamics.h"
 #include "analysis/positions.h"
 #include "core/errors.h"
 #include "model/limits.h"
 #include "model/step.h"
+#include "picture/presenttext.h"
 #include "ui/drawingwindow.h"
 #include "ui/forcegiven.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
+#include "windows/motionplanswindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -170,8 +173,10 @@ TEST_F(ForceWindows, ForcesSaveEveryFormat) {
     for (const char* extension : {".png", ".svg", ".pdf"})
         SaveDrawing(window.PlotsDrawing(), ExportFormat(extension));
     window.SaveTable();
-    EXPECT_EQ(QImage(dir.filePath("sheet.png")).size(), window.Canvas()->size());
-    EXPECT_EQ(QImage(dir.filePath("plots.png")).size(), window.Plots()->size());
+    // Each picture with its notes above it.
+    const QSize band(0, int(NotesHeight(window.Notes())));
+    EXPECT_EQ(QImage(dir.filePath("sheet.png")).size(), window.Canvas()->size() + band);
+    EXPECT_EQ(QImage(dir.filePath("plots.png")).size(), window.Plots()->size() + band);
     ExpectFiles(dir, {}, 7);
 }
 
@@ -320,7 +325,7 @@ TEST_F(ForceWindows, PlotsInPlainNumbersAndTangentsToldApart) {
         window->show();
         window->SetTexts(Texts(), '.');
     }
-    forces.Tabs()->setCurrentWidget(forces.Plots());
+    forces.Tabs()->setCurrentIndex(1); // the plots
     QApplication::processEvents();
     const QRegularExpression exponent(">[-−]?[0-9.,]+[eE][-+]?[0-9]+<");
     const QRegularExpression number(">[-−]?[0-9]+([.,][0-9]+)?<");
@@ -432,6 +437,28 @@ TEST(SteelDisc, OfTheCourseWidthRatioByHand) {
     EXPECT_EQ(SteelDiscOfWidthRatio(0, 0.2).Mass, 0);
 }
 
+// A crank angle typed in the force window takes the range the plans window takes, 0 to 360
+// degrees, and says so of any other.
+TEST_F(ForceWindows, CrankAnglesTakeOneRangeInEveryWindow) {
+    const auto given = std::make_shared<TUserInput>();
+    TForcesWindow forces(given);
+    TMotionPlansWindow plans(given);
+    forces.SetTexts(Texts(), '.');
+    for (QLineEdit* box : {forces.PositionField(), plans.AngleBox()})
+        for (const char* text : {"-30", "360.5", "720"}) {
+            SCOPED_TRACE(text);
+            dialogs.Boxes.clear();
+            Type(box, text);
+            ASSERT_EQ(dialogs.Boxes.size(), 1u);
+            EXPECT_NE(dialogs.Boxes[0].Text.find("от 0 до 360"), std::string::npos)
+                << dialogs.Boxes[0].Text;
+        }
+    dialogs.Boxes.clear();
+    Type(forces.PositionField(), "300");
+    EXPECT_EQ(forces.PositionDegrees(), 300);
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
 // The window offers the disc of psi = 0.2 for the flywheel it finds; a diameter the user types
 // stays (the width follows from J), whatever else changes, until the field is emptied.
 TEST_F(ForceWindows, DynamicsOfferTheDiscOfTheCourseAndKeepTheUsersDiameter) {
@@ -453,8 +480,19 @@ TEST_F(ForceWindows, DynamicsOfferTheDiscOfTheCourseAndKeepTheUsersDiameter) {
     EXPECT_EQ(window.DiameterField()->text(), "0.8");
     EXPECT_NEAR(window.Disc().Mass * 0.8 * 0.8 / 8, looser, 1e-9 * looser);
     EXPECT_TRUE(window.Results().contains("D задан")) << window.Results().toStdString();
+    // The psi box shows the ratio that disc has, b / D by its mass, and takes none of its own.
+    const double width = window.Disc().Mass / (7800 * std::numbers::pi * 0.8 * 0.8 / 4);
+    EXPECT_NEAR(window.RatioField()->text().toDouble(), width / 0.8, 1e-5 * width / 0.8);
+    EXPECT_TRUE(window.RatioField()->isReadOnly());
+    // A diameter so small that the disc is wider than it is round says so.
+    Type(window.DiameterField(), "0.05");
+    EXPECT_GT(window.RatioField()->text().toDouble(), 1);
+    EXPECT_TRUE(window.Results().contains("шире своего диаметра"))
+        << window.Results().toStdString();
 
     Type(window.DiameterField(), "");
+    EXPECT_FALSE(window.RatioField()->isReadOnly());
+    EXPECT_EQ(window.RatioField()->text(), "0.2");
     Type(window.RatioField(), "0.1");
     const double wider = std::pow(32 * looser / (std::numbers::pi * 7800 * 0.1), 0.2);
     EXPECT_NEAR(window.Disc().Diameter, wider, 1e-9 * wider);
@@ -491,7 +529,83 @@ TEST_F(ForceWindows, DynamicsFollowAndSayWhyThereIsNoFlywheel) {
     for (const char* extension : {".png", ".svg", ".pdf"})
         SaveDrawing(window.PlotsDrawing(), ExportFormat(extension));
     window.SaveTable();
-    ExpectFiles(dir, window.Plots()->size(), 4);
+    ExpectFiles(dir, window.Plots()->size() + QSize(0, int(NotesHeight(window.Notes()))), 4);
+}
+
+// The text of an SVG document: its text elements' contents, one run of spaces between them.
+QString SvgText(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QStringList runs;
+    const QRegularExpression text("<text[^>]*>([^<]*)</text>");
+    for (auto it = text.globalMatch(svg); it.hasNext();)
+        runs << it.next().captured(1);
+    return runs.join(' ').simplified();
+}
+
+// Every exported sheet and plot of the force and dynamics windows says what it was drawn for and
+// what it found: the position, the given values (one typed, so that it differs from any default)
+// and the results, read back from the PDF's text and the SVG's; the PNG's notes band holds ink.
+TEST_F(ForceWindows, EveryExportCarriesThePositionTheGivenValuesAndTheResults) {
+    const auto given = std::make_shared<TUserInput>();
+    TForcesWindow forces(given);
+    TDynamicsWindow dynamics(given);
+    for (QWidget* window : {static_cast<QWidget*>(&forces), static_cast<QWidget*>(&dynamics)}) {
+        window->resize(1100, 800);
+        window->show();
+    }
+    forces.SetTexts(Texts(), '.');
+    dynamics.SetTexts(Texts(), '.');
+    Type(forces.Given()->Field(0), "7.25");
+    forces.SetPositionDegrees(30);
+    dynamics.SetCrankAngle(30 * std::numbers::pi / 180);
+    QApplication::processEvents();
+    ASSERT_TRUE(forces.Result() && forces.Result()->Assembled && dynamics.Dynamics());
+    const TForceResult r = *forces.Result();
+    const TDynamicsSummary& s = dynamics.Dynamics()->Summary();
+    // Each number as every shown text writes it (the run's sign: "." here).
+    const auto shown = [](double value) { return PresentText(value, TUse::Sheet, '.'); };
+    const QString givens = "m1 = 7.25 кг";
+    const QString force = "F = " + shown(given->Given().Resistance) + " Н";
+    const struct {
+        const char* Name;
+        std::function<void(const std::string&)> Save;
+        QStringList Says;
+    } exports[] = {
+        {"sheet",
+         [&](const std::string& e) { SaveDrawing(forces.SheetDrawing(), ExportFormat(e)); },
+         {"φ = 30°", givens, force, "Мур = " + shown(r.Mb), "R01 = " + shown(r.R01), "n = 60"}},
+        {"force-plots",
+         [&](const std::string& e) { SaveDrawing(forces.PlotsDrawing(), ExportFormat(e)); },
+         {"φ = 30°", givens, "Мур = " + shown(r.MbZhukovsky)}},
+        {"dynamics",
+         [&](const std::string& e) { SaveDrawing(dynamics.PlotsDrawing(), ExportFormat(e)); },
+         {"φ = 30°", givens, force, "δ = 0.05", "Md = " + shown(s.Md), "Jм = " + shown(s.Jfw),
+          "D = ", "масса"}},
+    };
+    QTemporaryDir dir;
+    for (const auto& item : exports)
+        for (const char* extension : {".pdf", ".svg", ".png"}) {
+            SCOPED_TRACE(std::string(item.Name) + extension);
+            const QString path = dir.filePath(QString(item.Name) + extension);
+            dialogs.SaveAnswers.push_back(TSaveAnswer{path.toStdString(), 1});
+            item.Save(extension);
+            if (std::string(extension) == ".png") {
+                const QImage image(path);
+                ASSERT_FALSE(image.isNull());
+                EXPECT_GT(InkIn(image, QRect(0, 0, image.width(), 60)), 0.01);
+                continue;
+            }
+            // Spaces left out: a reader may split a word where the drawing changed its face.
+            const QString text =
+                (std::string(extension) == ".pdf" ? ReadPdfPage(path).Text : SvgText(path))
+                    .remove(' ');
+            for (const QString& says : item.Says)
+                EXPECT_TRUE(text.contains(QString(says).remove(' ')))
+                    << says.toStdString() << " not in " << text.left(600).toStdString();
+        }
+    EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
 } // namespace

@@ -188,8 +188,9 @@ TEST_F(LanguageTest, TheMenuKeepsTheChoiceForTheNextStart) {
         EXPECT_EQ(QSettings().value("language").toString(), "en");
         EXPECT_TRUE(actions[1]->isChecked());
         EXPECT_FALSE(actions[0]->isChecked());
+        // The note speaks the language chosen: its reader may read no other.
         ASSERT_EQ(dialogs.Boxes.size(), 1u);
-        EXPECT_EQ(dialogs.Boxes[0].Text, "Язык программы сменится при следующем запуске.");
+        EXPECT_EQ(dialogs.Boxes[0].Text, "The program's language changes at the next start.");
         EXPECT_EQ(WindowLanguage(std::nullopt), &English);
         // The run itself goes on in its language.
         EXPECT_EQ(&RunLanguage(), &Russian);

@@ -9,14 +9,20 @@
 #include "guitest.h"
 #include "model/fields.h"
 #include "ui/language.h"
+#include "windows/forceswindow.h"
+#include "windows/motionfigures.h"
+#include "windows/motionplanswindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -34,6 +40,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -143,9 +150,12 @@ const std::set<QString> RussianRunsLatin = {
 const std::set<QString> EnglishRunsCyrillic = {"Язык", "Русский"};
 
 // The window's fixed boxes (its title from the program's name, the mathematics library's
-// report of a domain error) keep their words in every language.
+// report of a domain error) keep their words in every language; the language menu's note that
+// the choice holds from the next start speaks the language chosen, for the one who chose it.
 bool ShownByDesign(const TRecordingDialogs::TBox& box) {
-    return box.Kind == "domain";
+    return box.Kind == "domain" ||
+           box.Text == "The program's language changes at the next start." ||
+           box.Text == "Язык программы сменится при следующем запуске.";
 }
 
 // The words of a text as the user reads them: rich text without its markup, and without the paths
@@ -280,23 +290,201 @@ TEST_F(LanguagesTest, AWindowFollowingABadFieldSaysSoInTheRunsLanguage) {
     ExpectNoForeignText();
 }
 
+// The main window's captions as laid out in Russian (one starts left of the client area, as it
+// always did); in English each shows whole, left of its field, and the title names the program.
+TEST_F(LanguagesTest, TheMainWindowsCaptionsShowWholeInEnglish) {
+    const struct {
+        QLabel* Caption;
+        QWidget* Field;
+    } rows[] = {{form->Label9, form->Clambda}, {form->Label10, form->CFi0},
+                {form->Label14, form->CL22},   {form->Label1, form->NPeriod},
+                {form->Label3, form->Speed},   {form->Label12, form->CL2}};
+    if (languageCode == "ru") {
+        EXPECT_EQ(form->Label14->pos(), QPoint(-8, 624));
+        EXPECT_EQ(form->windowTitle(), "Form1");
+        return;
+    }
+    EXPECT_EQ(form->windowTitle(), "Richag");
+    for (const auto& row : rows) {
+        const QRect caption = row.Caption->geometry();
+        SCOPED_TRACE(row.Caption->text().toStdString());
+        EXPECT_GE(caption.left(), 0);
+        EXPECT_GE(caption.width(), row.Caption->sizeHint().width());
+        if (caption.top() == row.Field->y()) {
+            EXPECT_LE(caption.right(), row.Field->x());
+        }
+    }
+    EXPECT_EQ(form->Label14->text(), "Lever length L2");
+}
+
+// The letter after a caption's "&", lower case, or nothing.
+QChar Mnemonic(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i)
+        if (caption[i] == '&') {
+            if (caption[i + 1] != '&')
+                return caption[i + 1].toLower();
+            ++i;
+        }
+    return {};
+}
+
+// A caption's mnemonic, that no other caption of `seen` has.
+void Once(std::map<QChar, QString>& seen, const QString& caption) {
+    const QChar letter = Mnemonic(caption);
+    if (letter.isNull())
+        return;
+    const auto [at, added] = seen.emplace(letter, caption);
+    EXPECT_TRUE(added) << caption.toStdString() << " and " << at->second.toStdString();
+}
+
+// A key pressed as the user presses it, into the window that has the keyboard.
+void Press(QWidget& window, const QKeySequence& keys) {
+    window.activateWindow();
+    QApplication::processEvents();
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    const QKeyCombination key = keys[0];
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+}
+
+// The keyboard: no two commands share a shortcut where both are live (the menus' shortcuts
+// work in every window, so none of a window's own may be one of them), no two of the main
+// window's mnemonics share a letter, and the run's buttons have one each. The menus' shortcuts
+// open their windows from another window; Esc and Ctrl+W close an analysis window.
+TEST_F(LanguagesTest, KeysReachEveryCommandWithoutAClash) {
+    ChooseEveryCommand();
+    std::map<QKeySequence, QString> everywhere;
+    std::vector<QMenu*> menus;
+    std::map<QChar, QString> mnemonics;
+    for (QAction* action : form->menuBar()->actions()) {
+        if (action->menu() != nullptr) {
+            menus.push_back(action->menu());
+        }
+        Once(mnemonics, action->text());
+    }
+    for (QPushButton* button : {form->RunRichag, form->StopRichag, form->NextRichag}) {
+        const QChar letter = Mnemonic(button->text());
+        if (languageCode == "en") {
+            EXPECT_FALSE(letter.isNull()) << button->text().toStdString();
+        }
+        Once(mnemonics, button->text());
+    }
+    while (!menus.empty()) {
+        QMenu* menu = menus.back();
+        menus.pop_back();
+        std::map<QChar, QString> inMenu;
+        for (QAction* action : menu->actions()) {
+            if (action->menu() != nullptr) {
+                menus.push_back(action->menu());
+            }
+            Once(inMenu, action->text());
+            if (action->shortcut().isEmpty()) {
+                continue;
+            }
+            EXPECT_EQ(action->shortcutContext(), Qt::ApplicationShortcut)
+                << action->text().toStdString();
+            EXPECT_TRUE(everywhere.emplace(action->shortcut(), action->text()).second)
+                << action->shortcut().toString().toStdString() << ": "
+                << action->text().toStdString() << " and "
+                << everywhere[action->shortcut()].toStdString();
+        }
+    }
+    ASSERT_FALSE(everywhere.empty());
+
+    int analysisWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == form.get() || !window->isVisible()) {
+            continue;
+        }
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        std::map<QKeySequence, QString> own;
+        const auto take = [&](const QKeySequence& keys, const QString& what) {
+            if (keys.isEmpty()) {
+                return;
+            }
+            EXPECT_FALSE(everywhere.count(keys))
+                << keys.toString().toStdString() << ": " << what.toStdString() << " and "
+                << everywhere[keys].toStdString();
+            EXPECT_TRUE(own.emplace(keys, what).second)
+                << keys.toString().toStdString() << ": " << what.toStdString() << " and "
+                << own[keys].toStdString();
+        };
+        for (QAction* action : window->findChildren<QAction*>())
+            for (const QKeySequence& keys : action->shortcuts())
+                take(keys, action->text());
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            take(button->shortcut(), button->text());
+        if (own.count(QKeySequence(Qt::Key_Escape)) && own.count(QKeySequence("Ctrl+W"))) {
+            ++analysisWindows;
+        }
+    }
+    EXPECT_GE(analysisWindows, 8);
+
+    // Qt's own dialogs speak the run's language, whatever the system's locale.
+    EXPECT_EQ(QLocale().language(), languageCode == "en" ? QLocale::English : QLocale::Russian);
+    // The language menu's note speaks the language chosen.
+    QMenu* languages = nullptr;
+    for (QMenu* menu : form->menuBar()->findChildren<QMenu*>())
+        if (menu->title() == "Язык / Language")
+            languages = menu;
+    ASSERT_NE(languages, nullptr);
+    for (QAction* choice : languages->actions()) {
+        dialogs.Boxes.clear();
+        choice->trigger();
+        const bool english = choice->text() == "English";
+        if (choice->text() == (languageCode == "en" ? "English" : "Русский")) {
+            EXPECT_TRUE(dialogs.Boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.Boxes.size(), 1u);
+        EXPECT_EQ(dialogs.Boxes[0].Text, english
+                                             ? "The program's language changes at the next start."
+                                             : "Язык программы сменится при следующем запуске.");
+    }
+
+    // Ctrl+K from the force window opens the figures; Esc and Ctrl+W close windows.
+    QWidget* forces = nullptr;
+    QWidget* figures = nullptr;
+    QWidget* plans = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<TForcesWindow*>(window))
+            forces = window;
+        if (dynamic_cast<TMotionFiguresWindow*>(window))
+            figures = window;
+        if (dynamic_cast<TMotionPlansWindow*>(window))
+            plans = window;
+    }
+    ASSERT_TRUE(forces && figures && plans);
+    Press(*figures, QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(figures->isVisible());
+    Press(*forces, QKeySequence("Ctrl+K"));
+    EXPECT_TRUE(figures->isVisible());
+    Press(*plans, QKeySequence("Ctrl+W"));
+    EXPECT_FALSE(plans->isVisible());
+    EXPECT_TRUE(forces->isVisible());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument.starts_with("--lang="))
+        if (argument.starts_with("--lang=")) {
             languageCode = argument.substr(7);
-        else
+        } else
             rest.push_back(argv[i]);
     }
     int count = static_cast<int>(rest.size());
     const TTestRun run;
     QApplication application(count, rest.data());
     const TLanguage* language = FindLanguage(languageCode);
-    if (language == nullptr)
+    if (language == nullptr) {
         return 2;
+    }
     UseWindowLanguage(*language);
     InstallTranslationsInApplication();
     ::testing::InitGoogleTest(&count, rest.data());

@@ -4,12 +4,16 @@
 
 #include "model/step.h"
 #include "ui/drawingwindow.h"
+#include "ui/forcegiven.h"
+#include "windows/forceswindow.h"
 #include "windows/motionfigures.h"
+#include "windows/motionplanswindow.h"
 #include "windows/motionplots.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QSvgRenderer>
@@ -261,13 +265,66 @@ TEST_F(MotionWindows, CopiesTheTableInThePlotsUnitsWithThemInItsHeader) {
     }
 }
 
+// Squeezed to its smallest, each window's n box still shows the fastest n whole (a box cut to
+// its layout's least showed "1500" as "500"), and the plots' subtitle writes n in plain digits.
+TEST_F(MotionWindows, EveryNBoxShowsItsDigitsWhole) {
+    const auto input = std::make_shared<TUserInput>();
+    input->SetTexts(DefaultRichagTexts(), '.');
+    input->SetRpm(1000000);
+    TMotionPlotsWindow plots(input);
+    TMotionPlansWindow plans(input);
+    TForcesWindow forces(input);
+    const std::pair<QWidget*, QLineEdit*> boxes[] = {{&plots, plots.RpmField()},
+                                                     {&plans, plans.RpmBox()},
+                                                     {&forces, forces.Given()->RpmField()}};
+    for (const auto& [window, box] : boxes) {
+        window->show();
+        window->resize(window->minimumSizeHint());
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), "1000000");
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("1000000") + 8)
+            << box->width();
+    }
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("plots.svg");
+    dialogs.SaveAnswers.push_back(TSaveAnswer{svg.toStdString(), 1});
+    SaveDrawing(plots.Drawing(), ExportFormat(".svg"));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("n = 1000000")) << text.left(2000).toStdString();
+    EXPECT_FALSE(text.contains("1e+06"));
+}
+
 TEST_F(MotionWindows, FiguresListTheQuickReturn) {
     TMotionFiguresWindow window;
     window.SetTexts(DefaultRichagTexts(), ',');
     const QString text = window.Text();
     EXPECT_TRUE(text.contains("Ход ползуна H = 0,6061 м")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Угол прямого хода (s растёт) = 133,81°"));
     EXPECT_TRUE(text.contains("Коэффициент изменения средней скорости K = 1,6903"));
+    // The strokes by their work, following the working stroke chosen in the force sheet's box:
+    // the slow one unless chosen (226,19° of the turn, s falling), else the one chosen.
+    const struct {
+        TWorkingStroke Working;
+        const char* WorkingLine;
+        const char* IdleLine;
+    } strokes[] = {
+        {TWorkingStroke::Slow, "Угол рабочего хода (s убывает) = 226,19°",
+         "Угол холостого хода (s растёт) = 133,81°"},
+        {TWorkingStroke::Increasing, "Угол рабочего хода (s растёт) = 133,81°",
+         "Угол холостого хода (s убывает) = 226,19°"},
+        {TWorkingStroke::Decreasing, "Угол рабочего хода (s убывает) = 226,19°",
+         "Угол холостого хода (s растёт) = 133,81°"},
+    };
+    for (const auto& stroke : strokes) {
+        TForceParams params = window.Input().Given();
+        params.Working = stroke.Working;
+        window.Input().SetGiven(params, false);
+        EXPECT_TRUE(window.Text().contains(stroke.WorkingLine)) << window.Text().toStdString();
+        EXPECT_TRUE(window.Text().contains(stroke.IdleLine));
+        EXPECT_FALSE(window.Text().contains("прям"));
+        EXPECT_FALSE(window.Text().contains("обратн"));
+    }
     EXPECT_TRUE(text.contains("собирается при всех"));
 
     window.SetTexts(With(TRichagField::CL3, "3"), ',');
@@ -290,7 +347,7 @@ TEST_F(MotionWindows, FiguresSayWhatAnAwkwardLinkageDoes) {
         {{{TRichagField::CL3, "5"}},
          {"меняет направление движения 4 раз", "наибольшее s = 14,0200 м при φ = 78,22°",
           "s min = 13,9034 м при φ = 17,33° и 177,57° (достигается 2 раза",
-          "Обратный ход — от последнего прихода в s max (φ = 304,40°)"}},
+          "Ход, на котором s убывает, — от последнего прихода в s max (φ = 304,40°)"}},
         {{{TRichagField::Ca, "1,32"},
           {TRichagField::Cb, "-0,66"},
           {TRichagField::Cd, "6,8"},

@@ -48,7 +48,7 @@ struct TSheetCase {
 
 void ShowPlots(QWidget& window) {
     auto& forces = static_cast<TForcesWindow&>(window);
-    forces.Tabs()->setCurrentWidget(forces.Plots());
+    forces.Tabs()->setCurrentIndex(1); // the plots
 }
 
 const TSheetCase Cases[] = {

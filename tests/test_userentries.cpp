@@ -397,10 +397,11 @@ TEST_P(NumberBoxes, ReadBothSeparatorsAndRefuseWhatTheyCannotTakeWhole) {
         {"delta", "0,1", 0.1, nullptr},
         {"delta", "1", std::nullopt, "δ"},
         {"delta", "0.2.", std::nullopt, "δ"},
-        {"disc", "0,75", 0.75, nullptr},
-        {"disc", "0", std::nullopt, "D, м"},
+        // psi before a diameter is typed: with one, the box shows what that disc has.
         {"ratio", "0,3", 0.3, nullptr},
         {"ratio", "1", std::nullopt, "ψ = b/D"},
+        {"disc", "0,75", 0.75, nullptr},
+        {"disc", "0", std::nullopt, "D, м"},
         {"m1", "4,25", 4.25, nullptr},
         {"m1", "4.5", 4.5, nullptr},
         {"m1", "-1", std::nullopt, "m1, кг"},

@@ -496,35 +496,32 @@ protected:
     TRecordingDialogs dialogs;
 };
 
-TEST_F(SaveDialogTest, OffersTheFiveEntriesAndRemembersTheNameChosen) {
+// Only what the command writes is offered: a BMP picture, named in the run's language.
+TEST_F(SaveDialogTest, OffersWhatItWritesAndRemembersTheNameChosen) {
     TSavePictureDialog dialog;
-    dialogs.SaveAnswers = {TSaveAnswer{"/data/picture", 3}, std::nullopt};
+    dialogs.SaveAnswers = {TSaveAnswer{"/data/picture", 1}, std::nullopt};
 
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, "/data/picture");
-    EXPECT_EQ(dialog.FilterIndex, 3);
+    EXPECT_EQ(dialog.FilterIndex, 1);
     // Cancelling changes nothing.
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.FileName, "/data/picture");
-    EXPECT_EQ(dialog.FilterIndex, 3);
+    EXPECT_EQ(dialog.FilterIndex, 1);
 
     ASSERT_EQ(dialogs.SaveRequests.size(), 2u);
     const TSaveRequest& first = dialogs.SaveRequests[0];
     EXPECT_EQ(first.FileName, "");
     EXPECT_EQ(first.FilterIndex, 1);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"All (*.bmp;*.ico;*.emf;*.wmf)", "*.bmp;*.ico;*.emf;*.wmf"},
-        {"Bitmaps (*.bmp)", "*.bmp"},
-        {"Icons (*.ico)", "*.ico"},
-        {"Enhanced Metafiles (*.emf)", "*.emf"},
-        {"Metafiles (*.wmf)", "*.wmf"}};
+        {"Рисунок BMP (*.bmp)", "*.bmp"}};
     ASSERT_EQ(first.Filters.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(first.Filters[i].Caption, expected[i].first);
         EXPECT_EQ(first.Filters[i].Pattern, expected[i].second);
     }
     EXPECT_EQ(dialogs.SaveRequests[1].FileName, "/data/picture");
-    EXPECT_EQ(dialogs.SaveRequests[1].FilterIndex, 3);
+    EXPECT_EQ(dialogs.SaveRequests[1].FilterIndex, 1);
 }
 
 // The Qt save dialog's preview pane, on a dialog built and shown without blocking: each file

@@ -6,6 +6,7 @@
 
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
+#include "ui/screenfit.h"
 
 #include "guitest.h"
 
@@ -15,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -164,7 +167,7 @@ TEST_F(WindowTest, LabelsTakeTheirLaidOutWidths) {
 // pixel for pixel.
 TEST_F(WindowTest, PictureAreaOnScreenIsTheStepsPicture) {
     form->NextRichag->Click();
-    const QImage onScreen = form->centralWidget()->grab(Im()->geometry()).toImage();
+    const QImage onScreen = form->ClientArea()->grab(Im()->geometry()).toImage();
     EXPECT_TRUE(onScreen.convertToFormat(QImage::Format_RGB32) == form->Picture()->Image());
     EXPECT_TRUE(Im()->grab().toImage().convertToFormat(QImage::Format_RGB32) ==
                 form->Picture()->Image());
@@ -248,6 +251,74 @@ TEST_F(WindowTest, TooNarrowWindowEmptiesThePictureWithoutABox) {
     EXPECT_EQ(form->Picture()->Image().size(), QSize(665, 654));
     EXPECT_EQ(form->Picture()->Image().pixel(0, 0), White);
     EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
+// The frame on screens of several free areas: kept where it fits, moved only as far as it must,
+// cut only where even that cannot hold it.
+TEST(FitWindowToScreen, KeepsMovesOrCuts) {
+    const struct {
+        QRect Available;
+        QRect Fitted;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {263, 128, 891, 774}},   // held where laid out
+        {{0, 0, 1366, 768}, {263, 0, 891, 768}},      // too low: only the top moves, then cut
+        {{0, 0, 1366, 800}, {263, 26, 891, 774}},     // moved up just enough
+        {{0, 0, 1280, 720}, {263, 0, 891, 720}},      // cut to the screen's height
+        {{0, 0, 1024, 600}, {133, 0, 891, 600}},      // left edge moves too
+        {{0, 0, 800, 600}, {0, 0, 800, 600}},         // too narrow: cut
+        {{100, 40, 1280, 720}, {263, 40, 891, 720}},  // a task bar on top and on the left
+        {{300, 0, 1366, 1024}, {300, 128, 891, 774}}, // the left task bar pushes it right
+        {{0, 0, 0, 0}, {263, 128, 891, 774}},         // no screen known: as laid out
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitWindowToScreen({263, 128, 891, 774}, c.Available), c.Fitted)
+            << c.Available.width() << "x" << c.Available.height();
+}
+
+// On a small screen the whole window lies on it; where it cannot be as high as laid out its
+// client area keeps the laid-out size and scrolls, and every control can be scrolled into view.
+TEST_F(WindowTest, FitsTheScreenAndScrollsWhereItMust) {
+    const struct {
+        QRect Available;
+        bool Scrolls;
+    } screens[] = {{{0, 0, 1920, 1080}, false},
+                   {{0, 0, 1366, 768}, false},
+                   {{0, 0, 1280, 720}, true},
+                   {{0, 30, 1366, 738}, true}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(testing::Message()
+                     << screen.Available.width() << "x" << screen.Available.height());
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::processEvents();
+        const QPoint laidOut = form->frameGeometry().topLeft();
+        form->FitToScreen(screen.Available);
+        QApplication::processEvents();
+        const QRect frame = form->frameGeometry();
+        EXPECT_TRUE(screen.Available.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(form->ClientArea()->size(), QSize(883, 720));
+        EXPECT_EQ(form->frameGeometry().left(), laidOut.x());
+        if (screen.Available.height() > 900) {
+            EXPECT_EQ(form->frameGeometry().topLeft(), laidOut);
+        }
+        auto* scroller = qobject_cast<QScrollArea*>(form->centralWidget());
+        ASSERT_NE(scroller, nullptr);
+        EXPECT_EQ(scroller->verticalScrollBar()->isVisible(), screen.Scrolls);
+        // The positions inside the client area and the picture's anchoring as laid out.
+        EXPECT_EQ(form->CL22->geometry(), QRect(104, 624, 90, 21));
+        EXPECT_EQ(form->Im->geometry(), QRect(216, 72, 665, 654));
+        const QRect view = scroller->viewport()->rect();
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 form->Label5, form->Edit1, form->NextRichag, form->Label12, form->CL2, form->CL3,
+                 form->Label14, form->CL22, form->Mashtab, form->CB1}) {
+            scroller->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+            // Upward and downward: Label14 starts left of the client area as laid out.
+            EXPECT_TRUE(shown.top() >= view.top() && shown.bottom() <= view.bottom())
+                << "at " << shown.x() << "," << shown.y();
+        }
+    }
 }
 
 TEST_F(WindowTest, StepButtonShowsAStep) {

@@ -29,6 +29,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -660,6 +663,96 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
+// Each given value follows its default until it is typed itself; the box shows which are typed
+// (upright) and which follow (italics); "По умолчанию" makes every one follow again; a set keeps
+// which were typed, and a set without that list opens with every value typed, as it always did.
+TEST_F(ExtrasTest, GivenValuesFollowTheirDefaultsUntilTyped) {
+    Extras().Windows().Command<TForcesWindow>()->trigger();
+    TForcesWindow* forces = Extras().Windows().Window<TForcesWindow>();
+    ASSERT_TRUE(forces && forces->Analysis());
+    TForceGivenBox* box = forces->Given();
+    const auto italic = [&] {
+        std::vector<bool> rows;
+        for (int row = 0; row < GivenValueCount; ++row)
+            rows.push_back(box->Field(row)->font().italic());
+        return rows;
+    };
+    const auto dimsNow = [&] { return *Extras().Input().Dims(); };
+    const std::vector<bool> allFollow(GivenValueCount, true);
+    EXPECT_EQ(italic(), allFollow);
+
+    // m1 typed; then the rod made longer in the main window and the unit changed in the box.
+    Type(box->Field(0), "7.5");
+    form->CL3->SetText("9");
+    emit form->CL3->textEdited("9");
+    ASSERT_TRUE(WaitFor([&] { return dimsNow().L3 == 9; }));
+    box->UnitBox()->setCurrentIndex(2);
+    const TForceParams defaults = DefaultForceParams(dimsNow(), TLengthUnit::Centimetre);
+    TForceParams expected = defaults;
+    expected.Mass[0] = 7.5;
+    EXPECT_TRUE(forces->Analysis()->Params() == expected);
+    for (const int row : {3, 4, 7, 8}) // m4, m5, JS4 and F follow the longer rod
+        EXPECT_NE(GivenValue(expected, row),
+                  GivenValue(DefaultForceParams(DefaultLinkageDims(), TLengthUnit::Metre), row));
+    std::vector<bool> follow = allFollow;
+    follow[0] = false;
+    EXPECT_EQ(italic(), follow);
+
+    // Saved and opened again: m1 typed, the others following (and written all the same, for a
+    // reader that knows nothing of following).
+    const std::string saved = dir.filePath("following.richag").toStdString();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{saved, 1});
+    Extras().Sets().SaveSet->trigger();
+    QFile file(QString::fromStdString(saved));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject written =
+        QJsonDocument::fromJson(file.readAll()).object()["forces"].toObject();
+    EXPECT_EQ(written["m"].toArray().size(), 5);
+    EXPECT_EQ(written["F"].toDouble(), ForceParamsAsStored(expected).Resistance);
+    EXPECT_EQ(written["following"].toArray().size(), GivenValueCount - 1);
+    Extras().Input().FillDefaultGiven();
+    dialogs.OpenAnswers.push_back(saved);
+    Extras().Sets().OpenSet->trigger();
+    EXPECT_EQ(italic(), follow);
+    EXPECT_EQ(forces->Analysis()->Params().Mass[0], 7.5);
+    // What follows still follows after the set: a shorter rod gives a lighter slider.
+    form->CL3->SetText("3");
+    emit form->CL3->textEdited("3");
+    ASSERT_TRUE(WaitFor([&] { return dimsNow().L3 == 3; }));
+    EXPECT_EQ(forces->Analysis()->Params().Mass[4],
+              DefaultForceParams(dimsNow(), TLengthUnit::Centimetre).Mass[4]);
+    EXPECT_EQ(forces->Analysis()->Params().Mass[0], 7.5);
+
+    // "По умолчанию": every value follows again, m1 included.
+    QPushButton* defaultsButton = nullptr;
+    for (QPushButton* button : box->findChildren<QPushButton*>())
+        if (button->text() == "По умолчанию")
+            defaultsButton = button;
+    ASSERT_NE(defaultsButton, nullptr);
+    defaultsButton->click();
+    EXPECT_EQ(italic(), allFollow);
+    EXPECT_TRUE(forces->Analysis()->Params() ==
+                DefaultForceParams(dimsNow(), TLengthUnit::Centimetre));
+
+    // A set written before values could follow: every value of its section typed.
+    QFile old(QString::fromStdString(saved));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    QJsonObject set = QJsonDocument::fromJson(old.readAll()).object();
+    old.close();
+    QJsonObject section = set["forces"].toObject();
+    section.remove("following");
+    set["forces"] = section;
+    const std::string oldSet = dir.filePath("old.richag").toStdString();
+    QFile oldFile(QString::fromStdString(oldSet));
+    ASSERT_TRUE(oldFile.open(QIODevice::WriteOnly));
+    oldFile.write(QJsonDocument(set).toJson());
+    oldFile.close();
+    dialogs.OpenAnswers.push_back(oldSet);
+    Extras().Sets().OpenSet->trigger();
+    EXPECT_EQ(italic(), std::vector<bool>(GivenValueCount, false));
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
+
 // The comma-separated cells of a line.
 std::vector<std::string> CsvCells(const std::string& line) {
     std::vector<std::string> cells;
@@ -774,7 +867,7 @@ TEST_F(ExtrasTest, MenusKeepTheirCommandsInOrder) {
           {"&Недавние наборы", "", ""},
           {"&Примеры", "", ""},
           {"-", "", ""},
-          {"Си&нтез по K и H…", "", "Подобрать два размера по коэффициенту K и ходу H"},
+          {"Син&тез по K и H…", "", "Подобрать два размера по коэффициенту K и ходу H"},
           {"&Варианты для группы…", "", "Индивидуальные задания с ответами для группы"}}},
         {"С&правка",
          with(windows(TWindowMenu::Help), {{"Язык / Language", "", ""}, {"&О программе", "", ""}})},

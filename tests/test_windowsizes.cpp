@@ -9,7 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QTabWidget>
 #include <QWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 #include <memory>
 #include <set>
@@ -28,6 +33,26 @@ bool Fits(QSize size) {
 
 std::string Text(QSize size) {
     return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
+// The chart texts of the window's visible plots cut short to "..." (tick labels, titles).
+std::vector<std::string> ElidedChartTexts(QWidget& window) {
+    std::vector<std::string> elided;
+    for (QChartView* view : window.findChildren<QChartView*>()) {
+        if (!view->isVisible())
+            continue;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            QString text;
+            if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+                text = rich->toPlainText();
+            else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+                text = simple->text();
+            if (item->isVisible() && (text.contains("...") || text.contains(QChar(0x2026))))
+                elided.push_back(text.toStdString() + " in " +
+                                 view->chart()->title().toStdString());
+        }
+    }
+    return elided;
 }
 
 std::set<QWidget*> VisibleWindows() {
@@ -73,6 +98,17 @@ TEST(WindowSizes, EveryExtraWindowAndDialogFitsAClassroomScreen) {
                 window->resize(SmallestSize(*window));
                 QApplication::processEvents();
                 EXPECT_TRUE(Fits(window->size())) << name << ": at least " << Text(window->size());
+                // And there every plot's labels show whole, on every tab.
+                const QList<QTabWidget*> tabs = window->findChildren<QTabWidget*>();
+                const int pages = tabs.empty() ? 1 : tabs.front()->count();
+                for (int page = 0; page < pages; ++page) {
+                    if (!tabs.empty())
+                        tabs.front()->setCurrentIndex(page);
+                    for (int i = 0; i < 3; ++i)
+                        QApplication::processEvents();
+                    for (const std::string& text : ElidedChartTexts(*window))
+                        ADD_FAILURE() << name << " at " << Text(window->size()) << ": " << text;
+                }
             }
             EXPECT_TRUE(opened) << name << ": opened no window";
         }

@@ -354,8 +354,12 @@ TPlanSize PlanSize(const TTableOptions& options) {
 
 TForceParams ForceParamsOf(const TTableOptions& options, const TLinkageDims& dims) {
     const TForceOptions& given = options.Forces;
-    // The defaults for the dimensions, the set's force section over them, the options over both.
-    TForceParams params = options.SetForces.value_or(DefaultForceParams(dims, options.Unit));
+    // The defaults for the dimensions, the values the set's force section has typed over them
+    // (as the window takes them), the options over both.
+    TForceParams params =
+        options.SetForces
+            ? FollowingDefaults(*options.SetForces, options.SetForcesTyped, dims, options.Unit)
+            : DefaultForceParams(dims, options.Unit);
     for (int row = 0; row < GivenValueCount; ++row)
         if (given.Given[row])
             SetGivenValue(params, row, *given.Given[row]);
@@ -516,8 +520,8 @@ void WriteAnalysis(const TTableOptions& options, const TLinkageDims& dims, std::
     WriteAnalysisCsv(dims, options.Every, options.Rpm, out);
 }
 
-void WriteSummary(const TTableOptions&, const TLinkageDims& dims, std::ostream& out) {
-    WriteSummaryCsv(dims, out);
+void WriteSummary(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    WriteSummaryCsv(dims, options.Forces.Working.value_or(TWorkingStroke::Slow), out);
 }
 
 // The student's values against the program's at the positions: a verdict per row; status 1 when

@@ -573,7 +573,7 @@ const std::vector<TTableOption>& TableOptions() {
         {"--working",
          Text,
          {},
-         PositionModes,
+         PositionModes | Summary,
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking,
@@ -942,5 +942,6 @@ void ReadParamsFile(TTableOptions& options) {
     options.SetAllowedError = set.AllowedError;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
+    options.SetForcesTyped = set.ForcesTyped;
     PutSetUnderOptions(options);
 }

@@ -231,9 +231,10 @@ struct TTableOptions {
     bool Help = false;
     bool Version = false;
     TForceOptions Forces;
-    std::optional<TForceParams> SetForces; // the force section of the last --params
-    TNoteTitle Title;                      // the note's title page, over the set's
-    std::optional<double> SetDelta;        // the last --params's delta and disc
+    std::optional<TForceParams> SetForces;      // the force section of the last --params
+    TGivenTyped SetForcesTyped = AllGivenTyped; // which values of it were typed
+    TNoteTitle Title;                           // the note's title page, over the set's
+    std::optional<double> SetDelta;             // the last --params's delta and disc
     std::optional<double> SetDisc;
     std::optional<TNoteTitle> SetTitle;
 };

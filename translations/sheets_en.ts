@@ -226,6 +226,10 @@
         <translation>&quot;%1&quot; must be a text</translation>
     </message>
     <message>
+        <source>&quot;following&quot; должно быть списком имён из %1</source>
+        <translation>&quot;following&quot; must be a list of names from %1</translation>
+    </message>
+    <message>
         <source>незакрытый объект</source>
         <translation>unterminated object</translation>
     </message>
@@ -430,7 +434,7 @@
     <name>ForceSheet</name>
     <message>
         <source>Fи%1</source>
-        <translation>Fin%1</translation>
+        <translation>Fi%1</translation>
     </message>
     <message>
         <source>Fпс</source>
@@ -787,7 +791,7 @@
     <name>RichagFields</name>
     <message>
         <source>Число точек за период 2 Пи</source>
-        <translation>Points per period 2 Pi</translation>
+        <translation>Points per turn (2π)</translation>
     </message>
     <message>
         <source>Количество периодов в полоске</source>
@@ -795,15 +799,15 @@
     </message>
     <message>
         <source>Скорость(точек за шаг)</source>
-        <translation>Speed (points a step)</translation>
+        <translation>Speed (points per step)</translation>
     </message>
     <message>
         <source>Lambda град</source>
-        <translation>Lambda deg</translation>
+        <translation>λ, degrees</translation>
     </message>
     <message>
         <source>Fi 0 град</source>
-        <translation>Fi 0 deg</translation>
+        <translation>φ0, degrees</translation>
     </message>
     <message>
         <source>Длина палки L2</source>
@@ -1539,7 +1543,7 @@
 1. Draw the position diagram (12 positions) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
 2. Draw the velocity and acceleration diagrams; find the largest pressure angle.
 3. Make the force analysis with the useful resistance F = %3 N acting on the slider during the working stroke; find the balancing moment M_b on the crank and its largest magnitude.
-4. Find the flywheel moment of inertia J_fl for the coefficient of speed fluctuation δ = %4.</translation>
+4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
     </message>
     <message>
         <source>Ответы</source>
@@ -1579,7 +1583,7 @@
     </message>
     <message>
         <source>Jм, кг·м²</source>
-        <translation>J_fl, kg·m²</translation>
+        <translation>J_fw, kg·m²</translation>
     </message>
     <message>
         <source>Студент: ______________________   Группа: __________   Дата: __________</source>
@@ -1606,8 +1610,12 @@
         <translation>Cannot write file %1: %2; the variants were not saved, the files of the folder %3 are as they were.</translation>
     </message>
     <message>
-        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом Λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения %2 м/с².</source>
-        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle Λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration %2 m/s².</translation>
+        <source>F, Н</source>
+        <translation>F, N</translation>
+    </message>
+    <message>
+        <source>Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно O; направляющая проходит через (0, d) под углом λ к оси x; L22 — длина кулисы AS; центры масс — середины OP, AS, BC; ускорение свободного падения %2 м/с².</source>
+        <translation>Lengths a, b, d, L1, L2, L3, L22 in %1; A = (a, b) relative to O; the guide passes through (0, d) at the angle λ to the x axis; L22 is the lever length AS; the centres of mass are the midpoints of OP, AS, BC; gravitational acceleration %2 m/s².</translation>
     </message>
     <message>
         <source>Не удаётся записать файл %1: %2; варианты не сохранены.</source>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>ForceSheet</name>
+    <message>
+        <source>Fпс</source>
+        <translation>Fr</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Язык программы сменится при следующем запуске.</source>
@@ -182,7 +189,7 @@
     </message>
     <message>
         <source>Коэффициент неравномерности δ:</source>
-        <translation>Speed fluctuation δ:</translation>
+        <translation>Coefficient of speed fluctuation δ:</translation>
     </message>
     <message>
         <source>Стальной диск: ψ = b/D</source>
@@ -202,7 +209,7 @@
     </message>
     <message>
         <source>Диаметр по правилу курса для ψ; введите свой — ширина найдётся по Jм; пустое поле — снова по ψ</source>
-        <translation>The diameter by the course rule for ψ; type your own and the width follows from J_fl; an empty field goes back to ψ</translation>
+        <translation>The diameter by the course rule for ψ; type your own and the width follows from J_fw; an empty field goes back to ψ</translation>
     </message>
     <message>
         <source>Напечатать графики с основной надписью</source>
@@ -262,8 +269,8 @@
 Маховик (приближённо, по методу курса): Jм ≈ %9 кг·м²
 Стальной диск (%10 кг/м³) D = %11 м: ширина b = %12 м, масса %13 кг%14</source>
         <translation>Md = %1 N·m;  ΔT from %2 to %3 J;  Jr from %4 to %5 kg·m²
-Flywheel (exact): J_fl = %6 kg·m²;  ω from %7 to %8 rad/s
-Flywheel (approximate, by the course method): J_fl ≈ %9 kg·m²
+Flywheel (exact): J_fw = %6 kg·m²;  ω from %7 to %8 rad/s
+Flywheel (approximate, by the course method): J_fw ≈ %9 kg·m²
 Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     </message>
     <message>
@@ -281,6 +288,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Таблица CSV</source>
         <translation>CSV table</translation>
+    </message>
+    <message>
+        <source>Ширина диска b в долях диаметра D, как её дают Jм и заданный D; очистите D, чтобы задавать ψ</source>
+        <translation>The disc width b as a fraction of the diameter D, as J_fw and the given D make it; empty D to set ψ</translation>
+    </message>
+    <message>
+        <source>; такой диск шире своего диаметра: возьмите D больше</source>
+        <translation>; such a disc is wider than its diameter: take a larger D</translation>
     </message>
 </context>
 <context>
@@ -325,7 +340,7 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
 <context>
     <name>TExtraWindows</name>
     <message>
-        <source>Си&amp;нтез по K и H…</source>
+        <source>Син&amp;тез по K и H…</source>
         <translation>S&amp;ynthesis from K and H…</translation>
     </message>
     <message>
@@ -362,6 +377,34 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>По умолчанию: %1</source>
         <translation>Default: %1</translation>
+    </message>
+    <message>
+        <source>Курсивом — значения по умолчанию, они следуют за размерами; введённое значение остаётся как введено.</source>
+        <translation>Values in italics are defaults and follow the dimensions; a value you type stays as typed.</translation>
+    </message>
+    <message>
+        <source>Введено; «По умолчанию» вернёт значение по правилу: %1</source>
+        <translation>Typed; &quot;Defaults&quot; brings back the value by the rule: %1</translation>
+    </message>
+    <message>
+        <source>По умолчанию, следует за размерами: %1</source>
+        <translation>Default, follows the dimensions: %1</translation>
+    </message>
+    <message>
+        <source>об/мин</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>1 ед. = 1 %1</source>
+        <translation>1 unit = 1 %1</translation>
+    </message>
+    <message>
+        <source>сила тяжести учтена</source>
+        <translation>with gravity</translation>
+    </message>
+    <message>
+        <source>без силы тяжести</source>
+        <translation>without gravity</translation>
     </message>
     <message>
         <source>Диаграмма сопротивления: доля F по доле рабочего хода s/H</source>
@@ -538,6 +581,10 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>CSV table</translation>
     </message>
     <message>
+        <source>Мур = %1 Н·м (группы), %2 Н·м (рычаг Жуковского)</source>
+        <translation>M_b = %1 N·m (groups), %2 N·m (Zhukovsky&apos;s lever)</translation>
+    </message>
+    <message>
         <source>Схема %1…</source>
         <translation>Sheet %1…</translation>
     </message>
@@ -554,15 +601,15 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <name>TForm1</name>
     <message>
         <source>Запустить</source>
-        <translation>Run</translation>
+        <translation>&amp;Run</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation>Stop</translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>По шагам</source>
-        <translation>Step</translation>
+        <translation>S&amp;tep</translation>
     </message>
     <message>
         <source>Сохранить картинку</source>
@@ -571,6 +618,10 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Файл %1 уже существует. Заменить его?</source>
         <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>Richag</translation>
     </message>
 </context>
 <context>
@@ -742,18 +793,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>  smallest s = %1 m at φ = %2</translation>
     </message>
     <message>
-        <source>Обратный ход — от последнего прихода в s max (φ = %1) до следующего прихода в s min (φ = %2); прямой ход — остальная часть оборота.</source>
-        <translation>Return stroke: from the last arrival at s max (φ = %1) to the next arrival at s min (φ = %2); forward stroke: the rest of the turn.</translation>
-    </message>
-    <message>
-        <source>Угол прямого хода (s растёт) = %1</source>
-        <translation>Forward stroke angle (s increasing) = %1</translation>
-    </message>
-    <message>
-        <source>Угол обратного хода = %1</source>
-        <translation>Return stroke angle = %1</translation>
-    </message>
-    <message>
         <source>Коэффициент изменения средней скорости K = %1</source>
         <translation>Time ratio K = %1</translation>
     </message>
@@ -800,6 +839,26 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Копировать</source>
         <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Ход, на котором s убывает, — от последнего прихода в s max (φ = %1) до следующего прихода в s min (φ = %2); ход, на котором s растёт, — остальная часть оборота.</source>
+        <translation>The stroke with s falling runs from the last arrival at s max (φ = %1) to the next arrival at s min (φ = %2); the stroke with s rising is the rest of the turn.</translation>
+    </message>
+    <message>
+        <source>s растёт</source>
+        <translation>s rising</translation>
+    </message>
+    <message>
+        <source>s убывает</source>
+        <translation>s falling</translation>
+    </message>
+    <message>
+        <source>Угол рабочего хода (%1) = %2</source>
+        <translation>Working stroke angle (%1) = %2</translation>
+    </message>
+    <message>
+        <source>Угол холостого хода (%1) = %2</source>
+        <translation>Idle stroke angle (%1) = %2</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1098,13 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     </message>
 </context>
 <context>
+    <name>TSavePictureDialog</name>
+    <message>
+        <source>Рисунок BMP (*.bmp)</source>
+        <translation>BMP picture (*.bmp)</translation>
+    </message>
+</context>
+<context>
     <name>TSetCommands</name>
     <message>
         <source>Набор размеров (*.richag)</source>
@@ -1125,6 +1191,10 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>
 By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, lever swing %5°, largest pressure angle %6°.</translation>
     </message>
+    <message>
+        <source>Внимание: кулиса при этом поворачивается на полный оборот (размах 360°) — это механизм с вращающейся кулисой. Для качающейся кулисы (размах %1° при этом K) выберите другую пару размеров или другие начальные размеры.</source>
+        <translation>Note: the lever here turns fully round (swing 360°): this is a linkage with a rotating slotted lever. For a swinging lever (swing %1° at this K) choose another pair of dimensions or other starting dimensions.</translation>
+    </message>
 </context>
 <context>
     <name>TVariantsDialog</name>
@@ -1207,6 +1277,10 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>Готово: %1 вариантов, листы заданий и ответы в папке %2</source>
         <translation>Done: %1 variants, task sheets and answers in the folder %2</translation>
+    </message>
+    <message>
+        <source>Число вариантов</source>
+        <translation>Number of variants</translation>
     </message>
 </context>
 <context>
@@ -1292,14 +1366,14 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     </message>
     <message>
         <source>Пояснительная &amp;записка…</source>
-        <translation>Explanatory &amp;note…</translation>
+        <translation>Explanatory no&amp;te…</translation>
     </message>
     <message>
         <source>Пояснительная записка курсового проекта: ODT, PDF</source>
         <translation>The course project&apos;s explanatory note: ODT, PDF</translation>
     </message>
     <message>
-        <source>&amp;Проверка расчёта</source>
+        <source>Про&amp;верка расчёта</source>
         <translation>Chec&amp;k of the calculation</translation>
     </message>
     <message>

@@ -1,6 +1,5 @@
 #include "analysis/forces.h"
 
-#include "analysis/positions.h"
 #include "core/translate.h"
 
 #include <cmath>
@@ -22,6 +21,26 @@ double LeverMomentOfCouple(const TPointMotion& x, const TPointMotion& y, double 
 }
 
 } // namespace
+
+int WorkingStrokeSense(TWorkingStroke working, const TTurnFigures& figures) {
+    switch (working) {
+    case TWorkingStroke::Increasing:
+        return 1;
+    case TWorkingStroke::Decreasing:
+        return -1;
+    case TWorkingStroke::Slow:
+        break;
+    }
+    return figures.ReturnAngle > figures.ForwardAngle ? -1 : 1;
+}
+
+double WorkingStrokeAngle(TWorkingStroke working, const TTurnFigures& figures) {
+    return WorkingStrokeSense(working, figures) > 0 ? figures.ForwardAngle : figures.ReturnAngle;
+}
+
+double IdleStrokeAngle(TWorkingStroke working, const TTurnFigures& figures) {
+    return WorkingStrokeSense(working, figures) > 0 ? figures.ReturnAngle : figures.ForwardAngle;
+}
 
 TForceParams DefaultForceParams(const TLinkageDims& dims, TLengthUnit unit) {
     const double k = MetresPerUnit(unit);
@@ -53,7 +72,7 @@ TForceAnalysis::TForceAnalysis(const TLinkageDims& dims, const TForceParams& par
             "Forces", "Палец кривошипа проходит через ось кулисы A: кулиса поворачивается на 180° "
                       "скачком, её угловая скорость и ускорение, а с ними и силы там бесконечны; "
                       "силовой расчёт и расчёт маховика для такого механизма не выполняются");
-    Sense = WorkingStrokeSense(figures, params.Working);
+    Sense = WorkingStrokeSense(params.Working, figures);
 }
 
 double TForceAnalysis::Omega1() const {

@@ -14,10 +14,12 @@
 
 #include "analysis/linkmotion.h"
 #include "analysis/resistancediagram.h"
-#include "analysis/workingstroke.h"
+#include "analysis/turn.h"
 
 #include <array>
 #include <string>
+
+enum class TWorkingStroke { Slow, Increasing, Decreasing };
 
 constexpr double GravityAcceleration = 9.81; // m/s^2
 
@@ -31,6 +33,14 @@ struct TForceParams {
 
     bool operator==(const TForceParams&) const = default;
 };
+
+// The sense of the slider's motion along its guide on the working stroke: +1 where s grows, -1
+// where it falls. The slow stroke is the one of the larger crank angle (s growing on a tie).
+// The other stroke is the idle one.
+int WorkingStrokeSense(TWorkingStroke working, const TTurnFigures& figures);
+// The crank angles of the working and the idle stroke, degrees.
+double WorkingStrokeAngle(TWorkingStroke working, const TTurnFigures& figures);
+double IdleStrokeAngle(TWorkingStroke working, const TTurnFigures& figures);
 
 // The mass per metre of the crank, the lever (as drawn, A-S) and the rod in the defaults, kg/m.
 constexpr double DefaultMassPerMetre = 20;

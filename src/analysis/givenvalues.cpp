@@ -43,6 +43,23 @@ void SetGivenValue(TForceParams& params, int row, double value) {
     GivenValues[row].Value(params) = value;
 }
 
+TForceParams FollowingDefaults(const TForceParams& given, const TGivenTyped& typed,
+                               const TLinkageDims& dims, TLengthUnit unit) {
+    const TForceParams defaults = DefaultForceParams(dims, unit);
+    TForceParams params = given;
+    for (int row = 0; row < GivenValueCount; ++row)
+        if (!typed[row])
+            SetGivenValue(params, row, GivenValue(defaults, row));
+    return params;
+}
+
+std::optional<int> GivenValueRow(std::string_view name) {
+    for (int row = 0; row < GivenValueCount; ++row)
+        if (GivenValues[row].Name == name)
+            return row;
+    return std::nullopt;
+}
+
 namespace {
 
 // The rows whose column `list` is `name`, by their places.

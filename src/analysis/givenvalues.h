@@ -35,6 +35,16 @@ extern const std::array<TGivenValueInfo, GivenValueCount> GivenValues;
 extern const TNumberRange GivenValueRange;
 
 double GivenValue(const TForceParams& params, int row);
+// Which given values the user typed, by row; the others follow their defaults.
+using TGivenTyped = std::array<bool, GivenValueCount>;
+constexpr TGivenTyped NoGivenTyped{};
+constexpr TGivenTyped AllGivenTyped{true, true, true, true, true, true, true, true, true};
+// The given values with every row not typed at its default for the dimensions and the unit
+// (DefaultForceParams), the typed rows as they are.
+TForceParams FollowingDefaults(const TForceParams& given, const TGivenTyped& typed,
+                               const TLinkageDims& dims, TLengthUnit unit);
+// The row of a name of GivenValues ("m1", "JS4", "F"), or nothing.
+std::optional<int> GivenValueRow(std::string_view name);
 void SetGivenValue(TForceParams& params, int row, double value);
 
 // The rows a list holds, in their places' order: the rows of one list of the set's section

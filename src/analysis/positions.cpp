@@ -8,18 +8,6 @@ bool IsPositionCount(int count) {
            std::end(PositionCounts);
 }
 
-int WorkingStrokeSense(const TTurnFigures& figures, TWorkingStroke stroke) {
-    switch (stroke) {
-    case TWorkingStroke::Increasing:
-        return 1;
-    case TWorkingStroke::Decreasing:
-        return -1;
-    case TWorkingStroke::Slow:
-        break;
-    }
-    return figures.ReturnAngle > figures.ForwardAngle ? -1 : 1;
-}
-
 namespace {
 
 // The crank angle from `from` to `to` in the sense of rotation, in [0, 360).
@@ -38,7 +26,7 @@ std::vector<TCoursePosition> CoursePositions(const TLinkageDims& dims, TWorkingS
                                              int count) {
     const TTurnFigures figures = TurnFigures(dims);
     const bool moves = figures.HasMotion && !figures.SliderStill;
-    const int sense = WorkingStrokeSense(figures, stroke);
+    const int sense = WorkingStrokeSense(stroke, figures);
     // The return stroke (s falling) runs from PhiSMax to PhiSMin. The growing stroke ends at
     // PhiSMax and starts at the last arrival at the smallest s before it, which differs from
     // PhiSMin where the linkage comes apart at its smallest s and assembles there again.

@@ -5,8 +5,8 @@
 // ("5'"). Every table, sheet, window and option that speaks of positions takes them from here.
 #pragma once
 
+#include "analysis/forces.h"
 #include "analysis/turn.h"
-#include "analysis/workingstroke.h"
 
 #include <string>
 #include <vector>
@@ -14,11 +14,6 @@
 // The numbers of positions a turn may be divided into.
 constexpr int PositionCounts[] = {8, 12, 24, 36};
 bool IsPositionCount(int count);
-
-// +1 when the working stroke is the one with s growing, -1 when s falls. The slow stroke is the
-// one that takes the larger crank angle; where the turn has no two whole strokes (the linkage
-// comes apart) or both take 180 degrees, it is the stroke with s growing.
-int WorkingStrokeSense(const TTurnFigures& figures, TWorkingStroke stroke);
 
 struct TCoursePosition {
     int Number = 0;           // the step: 0 .. N-1

@@ -28,6 +28,7 @@ const TNumberRange FluctuationRange{MinFluctuation, MaxFluctuation, false, true}
 const TNumberRange DiscDiameterRange{0, 1000, true, false};
 const TNumberRange DiscWidthRatioRange{0, 1, true, true};
 const TNumberRange CrankSpeedRange{MinCrankSpeed, MaxCrankSpeed};
+const TNumberRange CrankAngleRange{0, 360};
 
 struct TUserInput::TObservers {
     std::map<int, TObserver> List;
@@ -79,11 +80,8 @@ void TUserInput::Changed(unsigned changes) {
 }
 
 void TUserInput::TakeDefaults() {
-    if (givenTyped_ || !dims_)
-        return;
-    const TForceParams defaults = DefaultForceParams(*dims_, unit_);
-    for (int row = 0; row < GivenValueCount; ++row)
-        SetGivenValue(given_, row, GivenValue(defaults, row));
+    if (dims_)
+        given_ = FollowingDefaults(given_, typed_, *dims_, unit_);
 }
 
 void TUserInput::SetTexts(const TRichagTexts& texts, char decimalSeparator) {
@@ -166,31 +164,37 @@ void TUserInput::SetRpmText(std::string_view text) {
 }
 
 void TUserInput::SetGiven(const TForceParams& params, bool give) {
-    const bool same = params == given_ && (givenTyped_ || !give);
+    TypeGiven(params, give ? AllGivenTyped : NoGivenTyped);
+}
+
+void TUserInput::TypeGiven(const TForceParams& params, const TGivenTyped& rows) {
+    const TForceParams before = given_;
+    const TGivenTyped typedBefore = typed_;
     given_ = params;
-    givenTyped_ = givenTyped_ || give;
-    if (!same)
+    for (int row = 0; row < GivenValueCount; ++row)
+        typed_[row] = typed_[row] || rows[row];
+    TakeDefaults();
+    if (!(given_ == before) || typed_ != typedBefore)
         Changed(GivenChanged);
 }
 
 void TUserInput::FillDefaultGiven() {
-    givenTyped_ = false;
+    typed_ = NoGivenTyped;
     TakeDefaults();
     Changed(GivenChanged);
 }
 
-void TUserInput::LoadGiven(const std::optional<TForceParams>& params) {
-    givenTyped_ = false;
+void TUserInput::LoadGiven(const std::optional<TForceParams>& params, const TGivenTyped& typed) {
     given_ = params.value_or(TForceParams{});
-    givenTyped_ = params.has_value();
+    typed_ = params ? typed : NoGivenTyped;
     TakeDefaults();
     Changed(GivenChanged);
 }
 
 std::optional<TForceParams> TUserInput::KeptGiven() const {
     const TForceParams plain;
-    if (givenTyped_ || given_.Gravity != plain.Gravity || given_.Working != plain.Working ||
-        !given_.Diagram.empty())
+    if (typed_ != NoGivenTyped || given_.Gravity != plain.Gravity ||
+        given_.Working != plain.Working || !given_.Diagram.empty())
         return given_;
     return std::nullopt;
 }

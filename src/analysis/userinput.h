@@ -10,6 +10,7 @@
 #include "analysis/allowederror.h"
 #include "analysis/flywheeldisc.h"
 #include "analysis/forces.h"
+#include "analysis/givenvalues.h"
 #include "analysis/notetitle.h"
 #include "core/numberread.h"
 #include "core/translate.h"
@@ -27,6 +28,9 @@ extern const TNumberRange FluctuationRange;
 extern const TNumberRange DiscDiameterRange;
 // The disc's width over its diameter, psi = b/D: above 0, below 1.
 extern const TNumberRange DiscWidthRatioRange;
+// A crank angle typed into a window's box, degrees: 0 to 360 in every window, as the course
+// measures it from the x axis.
+extern const TNumberRange CrankAngleRange;
 // The crank speed n's rule (model/limits.h) as a box's range.
 extern const TNumberRange CrankSpeedRange;
 constexpr std::string_view CrankSpeedCaption = MarkText("UserInput", "n, об/мин");
@@ -102,18 +106,24 @@ public:
     void SetRpmText(std::string_view text);
     double Rpm() const { return rpm_; }
 
-    // The given values. `give` when the masses, inertias or resistance were typed, so that they
-    // stay as typed whatever the dimensions; until then they are the defaults for the dimensions
-    // and the unit.
+    // The given values. Each follows its default (for the dimensions, the unit and the values
+    // its rule reads) until it is typed; from then on it stays as typed whatever the dimensions.
+    // SetGiven with `give` types every one of them; without, only gravity and the working stroke
+    // are taken.
     void SetGiven(const TForceParams& params, bool give);
-    // The defaults for the dimensions again; gravity and the working stroke stay as they are.
+    // The values of `params` in the rows `rows` typed; the rows typed before stay typed.
+    void TypeGiven(const TForceParams& params, const TGivenTyped& rows);
+    // Every value follows its default again; gravity and the working stroke stay as they are.
     void FillDefaultGiven();
-    // A dimension set's section "forces"; without it every value is its default (gravity on,
-    // the slow stroke working).
-    void LoadGiven(const std::optional<TForceParams>& params);
-    // What a set keeps: the values when the user has given any (the stroke and gravity
-    // included), or nothing while they are the defaults.
+    // A dimension set's section "forces" and the rows it says were typed (a set without that
+    // list: all of them); without the section every value is its default (gravity on, the slow
+    // stroke working).
+    void LoadGiven(const std::optional<TForceParams>& params,
+                   const TGivenTyped& typed = AllGivenTyped);
+    // What a set keeps: the values when the user has typed any or set gravity or the stroke,
+    // or nothing while they are the defaults; GivenTyped says which were typed.
     std::optional<TForceParams> KeptGiven() const;
+    const TGivenTyped& GivenTyped() const { return typed_; }
     const TForceParams& Given() const { return given_; }
 
     void SetDelta(double delta);
@@ -162,7 +172,7 @@ private:
     TLengthUnit unit_ = TLengthUnit::Metre;
     double rpm_;
     TForceParams given_;
-    bool givenTyped_ = false;
+    TGivenTyped typed_{};
     double delta_ = DefaultFluctuation;
     double allowedError_ = DefaultAllowedError;
     std::optional<double> disc_;

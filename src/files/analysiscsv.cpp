@@ -84,7 +84,7 @@ void WriteMotionTableCsv(const TLinkageDims& dims, double everyDeg, double rpm, 
     WriteAnalysisRows(dims, everyDeg, rpm, MetresPerUnit(unit), out);
 }
 
-void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
+void WriteSummaryCsv(const TLinkageDims& dims, TWorkingStroke working, std::ostream& out) {
     const TTurnFigures f = TurnFigures(dims);
     out << "name,value\n";
     const std::pair<const char*, double> rows[] = {
@@ -115,4 +115,8 @@ void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out) {
     for (const TSlideExtreme& e : f.Extremes)
         extremes += (extremes.empty() ? "" : ";") + DataCell(e.PhiDeg) + ":" + DataCell(e.S);
     out << "s_extremes," << extremes << "\n";
+    // The strokes by their work (the slow one working unless chosen), after the rows by
+    // direction that earlier readers count on.
+    out << "working_angle," << DataCell(WorkingStrokeAngle(working, f)) << "\n";
+    out << "idle_angle," << DataCell(IdleStrokeAngle(working, f)) << "\n";
 }

@@ -1,6 +1,7 @@
 // The analysis of a crank turn as CSV: a row per crank angle, or the figures of the turn.
 #pragma once
 
+#include "analysis/forces.h"
 #include "analysis/turn.h"
 #include "core/lengthunit.h"
 
@@ -22,5 +23,6 @@ std::string MotionTableHeader();
 void WriteMotionTableCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
                          std::ostream& out);
 
-// "name,value" rows of the figures; angles in degrees, an empty value where a figure has none.
-void WriteSummaryCsv(const TLinkageDims& dims, std::ostream& out);
+// "name,value" rows of the figures; angles in degrees, an empty value where a figure has none;
+// the last two rows the crank angles of the working stroke (`working`) and the idle one.
+void WriteSummaryCsv(const TLinkageDims& dims, TWorkingStroke working, std::ostream& out);

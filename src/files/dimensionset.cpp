@@ -263,7 +263,7 @@ TSetKey ForcesKeyRow() {
         for (auto it = forces.begin(); it != forces.end(); ++it) {
             const std::string name = it.key().toStdString();
             if (std::find(lists.begin(), lists.end(), name) == lists.end() && name != "gravity" &&
-                name != "working" && name != "diagram")
+                name != "working" && name != "following" && name != "diagram")
                 bad(FillText(Translate("DimensionSet", "неизвестный ключ \"%1\""),
                              {EscapedText(name)}));
         }
@@ -315,6 +315,27 @@ TSetKey ForcesKeyRow() {
                 bad(fault);
         }
         set.Forces = params;
+        set.ForcesTyped = AllGivenTyped;
+        if (forces.contains("following")) {
+            const QJsonValue following = forces.value("following");
+            const auto badList = [&] {
+                std::string names;
+                for (const TGivenValueInfo& row : GivenValues)
+                    names += (names.empty() ? "" : ", ") + std::string(row.Name);
+                bad(FillText(
+                    Translate("DimensionSet", "\"following\" должно быть списком имён из %1"),
+                    {names}));
+            };
+            if (!following.isArray())
+                badList();
+            for (const QJsonValue& item : following.toArray()) {
+                const std::optional<int> row =
+                    item.isString() ? GivenValueRow(item.toString().toStdString()) : std::nullopt;
+                if (!row)
+                    badList();
+                set.ForcesTyped[*row] = false;
+            }
+        }
     };
     key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
         if (!set.Forces)
@@ -333,6 +354,12 @@ TSetKey ForcesKeyRow() {
                 values.append(GivenValue(params, row));
             forces.insert(name, values);
         }
+        QJsonArray following;
+        for (int row = 0; row < GivenValueCount; ++row)
+            if (!set.ForcesTyped[row])
+                following.append(QString::fromStdString(std::string(GivenValues[row].Name)));
+        if (!following.isEmpty())
+            forces.insert("following", following);
         forces.insert("gravity", params.Gravity);
         forces.insert("working",
                       QString::fromStdString(std::string(WorkingStrokeInfo(params.Working).Code)));
@@ -679,8 +706,15 @@ TDimensionSet ReadDimensionSetFile(const std::string& fileName, char decimalSepa
     const TFileRead read = ReadRegularFile(fileName, DimensionSetMaxBytes);
     if (!read.Failure.empty())
         throw EDimensionSetError(read.Failure);
-    if (read.TooLarge)
-        Bad(fileName, Translate("DimensionSet", "файл слишком велик"));
+    // A large file that does not even begin as a set (a picture given the set's extension) is
+    // told as what it is not, rather than by its size; one whose first bytes show nothing but
+    // spaces may still be a set, and is told by its size.
+    if (read.TooLarge) {
+        const QByteArray head = read.Head.trimmed();
+        Bad(fileName, head.isEmpty() || head.startsWith('{')
+                          ? Translate("DimensionSet", "файл слишком велик")
+                          : Translate("DimensionSet", "в нём нет объекта JSON"));
+    }
     return ParseDimensionSet(read.Bytes, fileName, decimalSeparator);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/forces.h"
+#include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
 #include "analysis/userinput.h"
 #include "core/errors.h"
@@ -38,6 +39,10 @@ struct TDimensionSet {
     // [JS1, JS3, JS4] kg m^2, "F": N, "gravity": true or false, "working": "slow", "increasing" or
     // "decreasing"}); without it the sheets take their defaults for the dimensions.
     std::optional<TForceParams> Forces;
+    // Which of them the user typed: the section's optional list "following" names the values
+    // that follow their defaults (as "m2", "JS1", "F"); a section without it has every value
+    // typed. The lists above hold every value either way, as the dimensions gave them.
+    TGivenTyped ForcesTyped = AllGivenTyped;
     // The crank speed n, rpm: the optional key "rpm" (the one rule of model/limits.h); a set
     // without it has n = 60 and a set with n = 60 is written without it.
     double Rpm = DefaultCrankSpeed;

@@ -33,6 +33,9 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
         return fail(NotRegularFileReason());
     }
     if (info.st_size > maxBytes) {
+        read.Head.resize(FileHeadBytes);
+        const ssize_t got = ::read(fd, read.Head.data(), std::size_t(FileHeadBytes));
+        read.Head.resize(got > 0 ? qsizetype(got) : 0);
         ::close(fd);
         read.TooLarge = true;
         return read;
@@ -56,6 +59,7 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
         at += got;
         if (at > maxBytes) {
             ::close(fd);
+            read.Head = read.Bytes.left(FileHeadBytes);
             read.Bytes.clear();
             read.TooLarge = true;
             return read;

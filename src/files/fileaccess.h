@@ -16,7 +16,9 @@ struct TFileRead {
     std::string Failure; // "Не удаётся открыть файл <name>: <reason>" in the run's language;
                          // empty when read
     bool TooLarge = false;
+    QByteArray Head; // when too large: its first bytes (up to FileHeadBytes), to tell what it is
 };
+constexpr qsizetype FileHeadBytes = 64;
 
 // Reads a whole regular file of at most maxBytes. What is not a regular file is refused without
 // waiting on it; a larger file gives TooLarge and no bytes.

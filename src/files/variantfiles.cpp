@@ -271,7 +271,7 @@ std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVari
                "," + delta;
         // The figures as the turn's summary prints them for the variant's dimensions.
         std::ostringstream summary;
-        WriteSummaryCsv(variant.Dims, summary);
+        WriteSummaryCsv(variant.Dims, TWorkingStroke::Slow, summary);
         std::istringstream lines(summary.str());
         std::string line;
         std::getline(lines, line); // its header

@@ -6,6 +6,7 @@
 #include "files/bmp.h"
 #include "ui/apperror.h"
 #include "ui/apptitle.h"
+#include "ui/screenfit.h"
 #include "ui/tabletext.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@
 #include <QFont>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 TForm1* Form1 = nullptr;
 
@@ -47,7 +51,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::Build() {
-    setWindowTitle("Form1");
+    // "Form1" as laid out; another language's run may name the program there.
+    setWindowTitle(&RunLanguage() == &SourceLanguage() ? QString("Form1") : tr("Form1"));
     // Liberation Sans has the metrics of the face the window was laid out in, so the labels take
     // their laid-out widths at 8 points.
     QFont font("Liberation Sans");
@@ -57,9 +62,20 @@ void TForm1::Build() {
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
 
-    auto* client = new QWidget(this);
+    // The client area scrolls, upward and downward only, when the window is lower than the
+    // laid-out client area: every control stays reachable on a small screen. As high as laid out
+    // or higher, the client area is the whole area below the menu bar, as it always was.
+    auto* scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    auto* client = new QWidget;
     client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    client->setMinimumHeight(ClientHeight);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
+    client_ = client;
     client->installEventFilter(this);
 
     const auto place = [](QWidget* control, int left, int top, int width, int height) {
@@ -140,6 +156,12 @@ void TForm1::Build() {
     Label14 = caption(-8, 624, F::CL22);
     Mashtab = field(112, 200, 65, F::Mashtab);
     Label15 = caption(16, 200, F::Mashtab);
+    // A caption laid out to start left of the client area keeps that place in Russian; in
+    // another language it starts at the client area's edge, so that its text shows whole.
+    if (&RunLanguage() != &SourceLanguage())
+        for (TLabel* caption : {Label9, Label10, Label14})
+            if (caption->x() < 0)
+                caption->move(0, caption->y());
     CB1 = new TCheckBox(client, "CB1");
     place(CB1, 56, 248, 97, 17);
     CB1->SetChecked(true);
@@ -183,6 +205,43 @@ void TForm1::AnchorIm(int clientWidth, int clientHeight) {
                   clientWidth - ImRightMargin - ImLeft, PictureAreaHeight);
 }
 
+void TForm1::FitToScreen(const QRect& available) {
+    fitArea_ = available;
+    fitMargins_ = FrameMargins();
+    const int sides = fitMargins_.left() + fitMargins_.right();
+    const int ends = fitMargins_.top() + fitMargins_.bottom() + menuBar()->sizeHint().height();
+    const QRect laidOut(frameGeometry().topLeft(), QSize(ClientWidth + sides, ClientHeight + ends));
+    QRect fitted = FitWindowToScreen(laidOut, available);
+    // A client area that scrolls keeps its laid-out width beside the scroll bar, where the
+    // screen is wide enough.
+    if (fitted.height() < laidOut.height()) {
+        const int bar = centralWidget()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        fitted = FitWindowToScreen(
+            QRect(fitted.left(), fitted.top(), laidOut.width() + bar, fitted.height()), available);
+    }
+    if (fitted == frameGeometry())
+        return;
+    move(fitted.topLeft());
+    resize(fitted.width() - sides, fitted.height() - fitMargins_.top() - fitMargins_.bottom());
+}
+
+QMargins TForm1::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+bool TForm1::event(QEvent* event) {
+    const bool done = QMainWindow::event(event);
+    // A window manager puts its frame round the window after it is shown: the window is fitted
+    // once more with the frame it now has.
+    if (fitArea_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        FrameMargins() != fitMargins_)
+        FitToScreen(*fitArea_);
+    return done;
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     // The close disables the timer: no tick reaches a step once the window has gone, not even
@@ -196,7 +255,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    if (watched == client_ && event->type() == QEvent::Resize) {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         AnchorIm(size.width(), size.height());
         Guarded([this] { FormResize(this); });

@@ -13,9 +13,12 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class TForm1 : public QMainWindow, public IStepPicture {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
@@ -103,18 +106,31 @@ public:
     // crank angle the step solved at.
     void StepSolved(const TRichagScene& scene) override;
 
+    // Once shown: keeps the window where it was laid out where the screen's free area holds it,
+    // else moves it inside the area and, where even that cannot hold it, makes it smaller there
+    // (the client area then scrolls). Done again when a window manager adds its frame.
+    void FitToScreen(const QRect& available);
+    // The client area, inside the window's scrolling area.
+    QWidget* ClientArea() const { return client_; }
+
     // The menus after "Сохранить картинку" and the windows they open; owned by the window.
     std::unique_ptr<TWindowExtras> Extras;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void Build();
     // Moves and sizes Im by its anchors (left, right, bottom) for the client area's size.
     void AnchorIm(int clientWidth, int clientHeight);
 
+    QMargins FrameMargins() const;
+
+    QWidget* client_ = nullptr;
+    std::optional<QRect> fitArea_;
+    QMargins fitMargins_;
     std::array<TEdit*, RichagFieldCount> fields_{};
     char decimalSeparator_;
     TRichagModel model_;

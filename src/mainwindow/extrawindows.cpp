@@ -6,8 +6,10 @@
 #include "windows/synthesisdialog.h"
 #include "windows/variantsdialog.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
 
@@ -15,6 +17,15 @@ namespace {
 
 QString Text(const char* text) {
     return QCoreApplication::translate("TExtraWindows", text);
+}
+
+// Esc and Ctrl+W close a window the menus open, as they close a document's window elsewhere.
+void AddCloseKeys(QWidget& window) {
+    auto* close = new QAction(&window);
+    close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")});
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(close);
 }
 
 void Raise(QWidget& window) {
@@ -43,7 +54,7 @@ void TExtraWindows::AddWindows(QMenu& menu, TWindowMenu which) {
 
 void TExtraWindows::AddDesignDialogs(QMenu& menu) {
     Synthesis =
-        AddMenuCommand(menu, Text(QT_TRANSLATE_NOOP("TExtraWindows", "Си&нтез по K и H…")), nullptr,
+        AddMenuCommand(menu, Text(QT_TRANSLATE_NOOP("TExtraWindows", "Син&тез по K и H…")), nullptr,
                        Text(QT_TRANSLATE_NOOP("TExtraWindows",
                                               "Подобрать два размера по коэффициенту K и ходу H")),
                        *this, [this] { ShowSynthesis(); });
@@ -67,8 +78,10 @@ QAction* TExtraWindows::Command(const TWindowEntry& entry) const {
 
 void TExtraWindows::Show(TSlot& slot) {
     FollowFields(host_, *input_);
-    if (!slot.Window)
+    if (!slot.Window) {
         slot.Window = slot.Entry->Make(input_);
+        AddCloseKeys(*slot.Window);
+    }
     Raise(*slot.Window);
 }
 
@@ -85,6 +98,7 @@ void TExtraWindows::CloseWindows() {
 void TExtraWindows::ShowSynthesis() {
     if (!synthesis_) {
         synthesis_ = std::make_unique<TSynthesisDialog>(nullptr, host_.DecimalSeparator());
+        AddCloseKeys(*synthesis_);
         synthesis_->Texts = [this] { return FieldTexts(host_); };
         synthesis_->SetField = [this](TRichagField field, const std::string& text) {
             host_.SetFieldText(field, text);
@@ -103,6 +117,7 @@ void TExtraWindows::ShowVariants() {
     if (!variants_) {
         variants_ = std::make_unique<TVariantsDialog>();
         variants_->DecimalSeparator = host_.DecimalSeparator();
+        AddCloseKeys(*variants_);
     }
     Raise(*variants_);
 }

@@ -106,7 +106,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
         const TUserInput::TBatch batch(input_);
         FollowFields(host_, input_);
         input_.SetUnit(set.Unit);
-        input_.LoadGiven(set.Forces);
+        input_.LoadGiven(set.Forces, set.ForcesTyped);
         input_.SetRpm(set.Rpm);
         input_.SetDelta(set.Delta);
         input_.SetDiscDiameter(set.DiscDiameter);
@@ -188,6 +188,7 @@ void TSetCommands::SaveDimensionSet() {
     set.Clear = host_.Clear();
     set.Unit = input_.Unit();
     set.Forces = input_.KeptGiven();
+    set.ForcesTyped = set.Forces ? input_.GivenTyped() : AllGivenTyped;
     set.Rpm = input_.Rpm();
     set.Delta = input_.Delta();
     set.DiscDiameter = input_.DiscDiameter();

@@ -58,7 +58,7 @@ struct TDrawRange {
 struct TDimensionInfo {
     TDimension Dimension;
     std::string_view Name;   // "a", "Lambda", "L1": in the synthesis, the variants and their files
-    std::string_view Symbol; // "Λ, °": the heading of its column on the sheets
+    std::string_view Symbol; // "λ, °": the heading of its column on the sheets
     TRichagField Field;      // the window's field that holds it
     TDimensionKind Kind;
     bool Free;        // the synthesis may change it
@@ -76,7 +76,7 @@ inline constexpr std::array<TDimensionInfo, DimensionCount> Dimensions = {{
     {TDimension::a,      "a",      "a",     TRichagField::Ca,      TDimensionKind::Offset, true,  true,  true,  false, {4, 6, 0.1}},
     {TDimension::b,      "b",      "b",     TRichagField::Cb,      TDimensionKind::Offset, true,  true,  true,  false, {0, 1.5, 0.1}},
     {TDimension::d,      "d",      "d",     TRichagField::Cd,      TDimensionKind::Offset, true,  false, true,  false, {-11, -9, 0.5}},
-    {TDimension::Lambda, "Lambda", "Λ, °",  TRichagField::Clambda, TDimensionKind::Angle,  false, false, true,  false, {50, 60, 1}},
+    {TDimension::Lambda, "Lambda", "λ, °",  TRichagField::Clambda, TDimensionKind::Angle,  false, false, true,  false, {50, 60, 1}},
     {TDimension::Fi0,    "Fi0",    "φ₀, °", TRichagField::CFi0,    TDimensionKind::Angle,  false, false, true,  false, {60, 60, 0}},
     {TDimension::L1,     "L1",     "L1",    TRichagField::CL1,     TDimensionKind::Length, true,  true,  true,  true,  {1.6, 2.4, 0.1}},
     {TDimension::L2,     "L2",     "L2",    TRichagField::CL2,     TDimensionKind::Length, true,  false, true,  true,  {1.6, 2.4, 0.1}},

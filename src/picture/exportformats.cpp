@@ -109,6 +109,33 @@ QByteArray WritePdfPages(const std::vector<TExportDrawing>& drawings) {
     return bytes;
 }
 
+TExportDrawing WithNotes(const TExportDrawing& drawing, const QStringList& notes) {
+    if (notes.isEmpty())
+        return drawing;
+    TPageDrawing screen;
+    screen.Size = drawing.Size;
+    screen.Draw = drawing.Draw;
+    const TPageDrawing noted = WithNotes(screen, notes);
+    const double band = NotesHeight(notes);
+    TExportDrawing with = drawing;
+    with.Size = noted.Size.toSize();
+    with.Draw = noted.Draw;
+    // The notes' band is white whatever the drawing paints under itself.
+    with.WhiteGround = true;
+    if (drawing.Picture)
+        with.Picture = [picture = drawing.Picture, notes, band, size = with.Size] {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            DrawNotes(painter, QRectF(0, 0, size.width(), band), notes);
+            painter.drawImage(QPointF(0, band), picture());
+            return image;
+        };
+    if (drawing.Page)
+        with.Page = WithNotes(*drawing.Page, notes);
+    return with;
+}
+
 const std::vector<TExportFormat>& ExportFormats() {
     static const std::vector<TExportFormat> rows = {
         {"PNG", ".png", QT_TRANSLATE_NOOP("ExportFormats", "Рисунок PNG"),

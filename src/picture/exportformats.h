@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,11 @@ struct TExportDrawing {
     TTitleBlock Block;
     std::optional<QPageLayout> BarePage;
 };
+
+// The drawing with lines of text above it (what it was drawn for and what it found), in every
+// format: the picture and the vector document grow by the lines' band, and the page carries them
+// above its drawing (WithNotes of picture/sheetpage.h). No lines, the drawing as it is.
+TExportDrawing WithNotes(const TExportDrawing& drawing, const QStringList& notes);
 
 struct TExportFormat {
     const char* Name;      // "PNG"

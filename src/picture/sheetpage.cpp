@@ -183,3 +183,46 @@ QString DimensionsLine(const TLinkageDims& dims, char separator) {
            "°,  L1 = " + number(dims.L1) + ",  L2 = " + number(dims.L2) +
            ",  L3 = " + number(dims.L3);
 }
+
+namespace {
+
+// The notes' lines: one every NoteLineHeight units, in a face NoteFontHeight units high.
+constexpr double NoteLineHeight = 15;
+constexpr int NoteFontHeight = 11;
+constexpr double NoteMargin = 6;
+
+} // namespace
+
+double NotesHeight(const QStringList& notes) {
+    return notes.isEmpty() ? 0 : NoteMargin + NoteLineHeight * notes.size();
+}
+
+void DrawNotes(QPainter& painter, const QRectF& band, const QStringList& notes) {
+    painter.save();
+    QFont font("Liberation Sans");
+    font.setPixelSize(NoteFontHeight);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        painter.drawText(QRectF(band.left() + NoteMargin,
+                                band.top() + NoteMargin / 2 + NoteLineHeight * double(i),
+                                band.width() - 2 * NoteMargin, NoteLineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, notes[i]);
+    painter.restore();
+}
+
+TPageDrawing WithNotes(const TPageDrawing& drawing, const QStringList& notes) {
+    const double band = NotesHeight(notes);
+    if (band == 0)
+        return drawing;
+    TPageDrawing noted = drawing;
+    noted.Size = QSizeF(drawing.Size.width(), drawing.Size.height() + band);
+    noted.Draw = [draw = drawing.Draw, notes, band](QPainter& painter, const QRectF& target) {
+        DrawNotes(painter, QRectF(target.left(), target.top(), target.width(), band), notes);
+        painter.save();
+        painter.translate(target.left(), target.top() + band);
+        draw(painter, QRectF(0, 0, target.width(), std::max(0.0, target.height() - band)));
+        painter.restore();
+    };
+    return noted;
+}

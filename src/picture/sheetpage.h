@@ -11,8 +11,10 @@
 #include <QPageLayout>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <string>
 
 class QPainter;
 
@@ -41,6 +43,14 @@ struct TPageDrawing {
     bool FillsArea = false;
     std::function<void(QPainter&, const QRectF&)> Draw;
 };
+
+// The drawing with lines of text above it, one a line: what it was drawn for (the position, the
+// given values) and what it found, so that a saved or printed sheet carries what the window
+// shows beside it. The drawing's size grows by the lines' band; no lines, no band.
+TPageDrawing WithNotes(const TPageDrawing& drawing, const QStringList& notes);
+// The height of that band, in the drawing's units, and the lines written into a band.
+double NotesHeight(const QStringList& notes);
+void DrawNotes(QPainter& painter, const QRectF& band, const QStringList& notes);
 
 // Millimetres per pixel of a drawing laid out for the screen at 96 dots an inch.
 constexpr double ScreenMmPerPixel = 25.4 / 96;

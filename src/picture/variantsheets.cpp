@@ -112,6 +112,30 @@ void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths,
     }
 }
 
+// Column widths that fill `total` and hold every cell's text whole (the first row in bold): each
+// column as wide as its widest text, what is left over shared alike; squeezed in proportion only
+// where even the texts alone are wider.
+std::vector<double> FittedWidths(const QPainter& painter, const std::vector<QStringList>& rows,
+                                 double total) {
+    std::size_t columns = 0;
+    for (const QStringList& row : rows)
+        columns = std::max(columns, std::size_t(row.size()));
+    std::vector<double> widths(columns, 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QFontMetricsF metrics(SheetFont(9, r == 0), painter.device());
+        for (std::size_t c = 0; c < std::size_t(rows[r].size()); ++c)
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(rows[r][int(c)]) + 8);
+    }
+    double sum = 0;
+    for (const double w : widths)
+        sum += w;
+    if (columns == 0 || sum <= 0)
+        return widths;
+    for (double& w : widths)
+        w = sum <= total ? w + (total - sum) / double(columns) : w * total / sum;
+    return widths;
+}
+
 } // namespace
 
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
@@ -160,20 +184,17 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     }
     dims[0] << "δ";
     dims[1] << delta;
-    const double cell = width / double(dims[0].size());
-    DrawTable(painter, QPointF(margin, y), std::vector<double>(std::size_t(dims[0].size()), cell),
-              18, dims);
+    DrawTable(painter, QPointF(margin, y), FittedWidths(painter, dims, width), 18, dims);
     y += 2 * 18 + 6;
-    DrawTable(painter, QPointF(margin, y),
-              std::vector<double>(std::size_t(masses[0].size()), width / double(masses[0].size())),
-              18, {masses[0], masses[1]});
+    const std::vector<QStringList> massRows = {masses[0], masses[1]};
+    DrawTable(painter, QPointF(margin, y), FittedWidths(painter, massRows, width), 18, massRows);
     y += 2 * 18 + 6;
     painter.setFont(SheetFont(9));
     painter.drawText(QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
                      QCoreApplication::translate(
                          "VariantSheets",
                          "Длины a, b, d, L1, L2, L3, L22 — в %1; A = (a, b) относительно "
-                         "O; направляющая проходит через (0, d) под углом Λ к оси x; "
+                         "O; направляющая проходит через (0, d) под углом λ к оси x; "
                          "L22 — длина кулисы AS; центры масс — середины OP, AS, BC; "
                          "ускорение свободного падения %2 м/с².")
                          .arg(unit, PresentText(9.81, TUse::Sheet, separator)));
@@ -250,6 +271,8 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
     // The key's figures a task sheet asks for, under their captions.
     const std::pair<const char*, const char*> shown[] = {
         {"№", "variant"},
+        {QT_TRANSLATE_NOOP("VariantSheets", "n, об/мин"), "n"},
+        {QT_TRANSLATE_NOOP("VariantSheets", "F, Н"), "F"},
         {"s_min", "s_min"},
         {"s_max", "s_max"},
         {"φ(s_min), °", "phi_s_min"},
@@ -283,10 +306,8 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
                 cells << Figure(rows[r], header, name, separator);
             table.push_back(cells);
         }
-        std::vector<double> widths(std::size_t(columns.size()),
-                                   (width - 30) / double(columns.size() - 1));
-        widths[0] = 30;
-        DrawTable(painter, QPointF(margin, margin + 30), widths, rowHeight, table);
+        DrawTable(painter, QPointF(margin, margin + 30), FittedWidths(painter, table, width),
+                  rowHeight, table);
     }
     return pdf.Finish();
 }

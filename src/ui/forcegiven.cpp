@@ -4,6 +4,7 @@
 #include "core/numberread.h"
 #include "core/present.h"
 #include "core/translate.h"
+#include "picture/presenttext.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/numberbox.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,6 +67,7 @@ TForceGivenBox::TForceGivenBox(std::shared_ptr<TUserInput> input, QWidget* paren
     grid->addWidget(new QLabel(TableText("UserInput", CrankSpeedCaption) + ":"), 0, 2);
     rpmField_ = new QLineEdit;
     rpmField_->setMaximumWidth(90);
+    KeepDigitsShown(*rpmField_, RpmDigits);
     grid->addWidget(rpmField_, 0, 3);
     gravity_ = new QCheckBox(tr("Сила тяжести"));
     grid->addWidget(gravity_, 0, 4);
@@ -113,6 +116,9 @@ TForceGivenBox::TForceGivenBox(std::shared_ptr<TUserInput> input, QWidget* paren
     grid->addWidget(removePoint, 4, 6, 1, 1);
     plot_ = new TDiagramPlot(*input_);
     grid->addWidget(plot_, 3, 7, 2, 2);
+    auto* legend = new QLabel(tr("Курсивом — значения по умолчанию, они следуют за размерами; "
+                                 "введённое значение остаётся как введено."));
+    grid->addWidget(legend, 5, 0, 1, GivenValueCount);
     grid->setColumnStretch(9, 1); // room to spare goes right of the fields, not between them
     Show();
     // The animation's steps move only the crank angle, which the box does not show.
@@ -196,8 +202,19 @@ void TForceGivenBox::Show() {
     showing_ = true;
     const TForceParams& params = input_->Given();
     const char separator = input_->Separator();
-    for (int i = 0; i < GivenValueCount; ++i)
+    for (int i = 0; i < GivenValueCount; ++i) {
         ShowNumber(*fields_[i], GivenValue(params, i), separator);
+        // A value that follows its default shows in italics, a typed one upright.
+        const bool typed = input_->GivenTyped()[i];
+        QFont font = fields_[i]->font();
+        font.setItalic(!typed);
+        fields_[i]->setFont(font);
+        fields_[i]->setToolTip(
+            typed ? tr("Введено; «По умолчанию» вернёт значение по правилу: %1")
+                        .arg(TableText("GivenValues", GivenValues[i].DefaultRule))
+                  : tr("По умолчанию, следует за размерами: %1")
+                        .arg(TableText("GivenValues", GivenValues[i].DefaultRule)));
+    }
     ShowNumber(*rpmField_, input_->Rpm(), separator);
     ShowLengthUnit(*unit_, input_->Unit());
     {
@@ -225,7 +242,7 @@ void TForceGivenBox::ReadGiven() {
     // A field still showing its value keeps it exactly (the box shows six digits). Every field is
     // read before anything changes: a bad one leaves every value as it was.
     TForceParams params = input_->Given();
-    bool typed = false;
+    TGivenTyped typed = NoGivenTyped;
     for (int i = 0; i < GivenValueCount; ++i) {
         const TGivenValueInfo& row = GivenValues[i];
         if (ShowsNumber(*fields_[i], GivenValue(params, i), input_->Separator()))
@@ -239,10 +256,31 @@ void TForceGivenBox::ReadGiven() {
             Show();
             throw;
         }
-        typed = true;
+        typed[i] = true;
     }
-    if (typed)
-        input_->SetGiven(params, true);
+    if (typed != NoGivenTyped)
+        input_->TypeGiven(params, typed);
+}
+
+QStringList GivenNotes(const TUserInput& input) {
+    const TForceParams& params = input.Given();
+    const char separator = input.Separator();
+    const QString conditions =
+        QString("n = %1 %2;  ")
+            .arg(PresentText(input.Rpm(), TUse::Sheet, separator), TForceGivenBox::tr("об/мин")) +
+        TForceGivenBox::tr("1 ед. = 1 %1")
+            .arg(QString::fromStdString(LengthUnitName(input.Unit()))) +
+        ";  " + TableText("GivenValues", WorkingStrokeInfo(params.Working).Caption) + ";  " +
+        (params.Gravity ? TForceGivenBox::tr("сила тяжести учтена")
+                        : TForceGivenBox::tr("без силы тяжести"));
+    QStringList values;
+    for (int row = 0; row < GivenValueCount; ++row)
+        values << QString("%1 = %2 %3")
+                      .arg(QString::fromUtf8(GivenValues[row].Name.data(),
+                                             qsizetype(GivenValues[row].Name.size())),
+                           PresentText(GivenValue(params, row), TUse::Sheet, separator),
+                           TableText("GivenValues", GivenValues[row].Unit));
+    return {conditions, values.join(", ")};
 }
 
 void TForceGivenBox::SetDiagram(const TResistanceDiagram& diagram) {

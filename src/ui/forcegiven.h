@@ -11,6 +11,7 @@
 #include "analysis/userinput.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -20,6 +21,10 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
+
+// What a saved or printed sheet says of the given values, in two lines: n, the unit, the working
+// stroke and gravity; then every given value with its unit.
+QStringList GivenNotes(const TUserInput& input);
 
 class TForceGivenBox : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TForceGivenBox)

@@ -7,8 +7,10 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QTranslator>
 
 namespace {
 
@@ -16,6 +18,23 @@ const char* const LanguageKey = "language";
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const char* const RestartText =
+    QT_TRANSLATE_NOOP("LanguageMenu", "Язык программы сменится при следующем запуске.");
+
+// The note in the language chosen, which is the one its reader asked for.
+QString RestartNote(const TLanguage& language) {
+    if (&language == &SourceLanguage())
+        return QString::fromUtf8(RestartText);
+    QTranslator catalog;
+    if (catalog.load(
+            QStringLiteral(":/i18n/%1_%2.qm").arg(FromView(UiCatalog), FromView(language.Code)))) {
+        const QString text = catalog.translate("LanguageMenu", RestartText);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QCoreApplication::translate("LanguageMenu", RestartText);
 }
 
 } // namespace
@@ -37,6 +56,10 @@ const TLanguage* WindowLanguage(const std::optional<QString>& option) {
 
 void UseWindowLanguage(const TLanguage& language) {
     UseLanguage(language, {UiCatalog, SheetsCatalog}, true);
+    // Qt's own dialogs (the file dialog's sizes and file types among them) speak the run's
+    // language, not the system's; the system's country stays.
+    QLocale::setDefault(
+        QLocale(QLocale(FromView(language.Code)).language(), QLocale::system().territory()));
 }
 
 QMenu* AddLanguageMenu(QMenu& menu) {
@@ -51,10 +74,7 @@ QMenu* AddLanguageMenu(QMenu& menu) {
         QObject::connect(action, &QAction::triggered, languages, [&language] {
             RememberLanguage(language);
             if (&language != &RunLanguage())
-                Dialogs().ShowMessage(
-                    QCoreApplication::translate("LanguageMenu",
-                                                "Язык программы сменится при следующем запуске.")
-                        .toStdString());
+                Dialogs().ShowMessage(RestartNote(language).toStdString());
         });
     }
     return languages;

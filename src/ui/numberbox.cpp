@@ -1,6 +1,9 @@
 #include "ui/numberbox.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 void ShowNumber(QLineEdit& box, double value, char separator) {
     box.setText(QString::fromStdString(ShownNumber(value, separator)));
@@ -24,4 +27,13 @@ void ReadRpmBox(QLineEdit& box, TUserInput& input) {
         ShowNumber(box, input.Rpm(), input.Separator());
         throw;
     }
+}
+
+void KeepDigitsShown(QLineEdit& box, int characters) {
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    const QSize text(box.fontMetrics().horizontalAdvance(QString(characters, '0')) + 8,
+                     box.fontMetrics().height());
+    box.setMinimumWidth(
+        box.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, &box).width());
 }

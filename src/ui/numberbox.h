@@ -19,3 +19,8 @@ double ReadNumberBox(const QLineEdit& box, std::string_view caption, const TNumb
 // The crank speed typed in an n box goes to the document; refused, the box shows the
 // document's n again and the Exception says the rule.
 void ReadRpmBox(QLineEdit& box, TUserInput& input);
+// The box made wide enough to show `characters` digits whole, however a layout squeezes it: a
+// narrow window no longer shows "1500" as "500".
+void KeepDigitsShown(QLineEdit& box, int characters);
+// The digits an n box shows at most: 1000000.
+constexpr int RpmDigits = 7;

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -356,12 +357,12 @@ TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent) {
 
 // TSavePictureDialog
 
+// One entry, for the one kind of file the command writes (a BMP picture, whatever the name
+// typed ends in), named in the run's language.
 TSavePictureDialog::TSavePictureDialog()
-    : Filters{{"All (*.bmp;*.ico;*.emf;*.wmf)", "*.bmp;*.ico;*.emf;*.wmf"},
-              {"Bitmaps (*.bmp)", "*.bmp"},
-              {"Icons (*.ico)", "*.ico"},
-              {"Enhanced Metafiles (*.emf)", "*.emf"},
-              {"Metafiles (*.wmf)", "*.wmf"}} {}
+    : Filters{
+          {QCoreApplication::translate("TSavePictureDialog", "Рисунок BMP (*.bmp)").toStdString(),
+           "*.bmp"}} {}
 
 bool TSavePictureDialog::Execute() {
     TSaveRequest request;

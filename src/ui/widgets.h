@@ -224,8 +224,9 @@ public:
     void Add(TMenuItem* item) { addAction(item); }
 };
 
-// The save-picture dialog with its file-type list. FileName is empty at first and afterwards
-// the name chosen last, exactly as the dialog returned it.
+// The save-picture dialog with its file-type list: BMP only, which is what the command writes.
+// FileName is empty at first and afterwards the name chosen last, exactly as the dialog
+// returned it.
 class TSavePictureDialog {
 public:
     TSavePictureDialog();

@@ -98,9 +98,21 @@ TDisc TDynamicsWindow::Disc() const {
 void TDynamicsWindow::ShowOwn() {
     const char separator = Followed().Separator();
     ShowNumber(*deltaField_, Delta(), separator);
-    ShowNumber(*ratioField_, Followed().DiscWidthRatio(), separator);
+    // With a diameter typed, the width follows from Jм and D: the box shows the ratio that
+    // disc has, and takes nothing until the diameter is emptied again.
+    const bool typedDiameter = Followed().DiscDiameter().has_value();
+    const TDisc disc = Disc();
+    ShowNumber(*ratioField_,
+               typedDiameter && disc.Diameter > 0 ? disc.Width / disc.Diameter
+                                                  : Followed().DiscWidthRatio(),
+               separator);
+    ratioField_->setReadOnly(typedDiameter);
+    ratioField_->setToolTip(typedDiameter
+                                ? tr("Ширина диска b в долях диаметра D, как её дают Jм и "
+                                     "заданный D; очистите D, чтобы задавать ψ")
+                                : tr("Ширина диска b в долях диаметра D (обычно 0,1…0,3)"));
     // The diameter offered by the rule, or the user's; empty while there is no disc.
-    const double diameter = Disc().Diameter;
+    const double diameter = disc.Diameter;
     if (diameter > 0)
         ShowNumber(*diameterField_, diameter, separator);
     else
@@ -116,7 +128,7 @@ void TDynamicsWindow::ReadOwn() {
                                  : ReadNumberBox(*deltaField_, "δ", FluctuationRange, separator);
         const double ratio = Followed().DiscWidthRatio();
         const double newRatio =
-            ShowsNumber(*ratioField_, ratio, separator)
+            ratioField_->isReadOnly() || ShowsNumber(*ratioField_, ratio, separator)
                 ? ratio
                 : ReadNumberBox(*ratioField_, "ψ = b/D", DiscWidthRatioRange, separator);
         // The field shows the offered diameter until the user types another; emptied, the disc
@@ -287,7 +299,10 @@ void TDynamicsWindow::ShowResults() {
                  figure(s.Jfw), figure(s.OmegaMin), figure(s.OmegaMax), figure(s.JfwApprox))
             .arg(figure(SteelDensity), figure(disc.Diameter), figure(disc.Width), figure(disc.Mass),
                  Followed().DiscDiameter()
-                     ? tr(" (D задан, ψ = %1)").arg(figure(disc.Width / disc.Diameter))
+                     ? tr(" (D задан, ψ = %1)").arg(figure(disc.Width / disc.Diameter)) +
+                           (disc.Width > disc.Diameter
+                                ? tr("; такой диск шире своего диаметра: возьмите D больше")
+                                : QString())
                      : tr(" (D по ψ = %1)").arg(figure(Followed().DiscWidthRatio()))));
 }
 
@@ -310,10 +325,24 @@ std::string TDynamicsWindow::TableCsv() const {
     return out.str();
 }
 
+QStringList TDynamicsWindow::Notes() const {
+    NeedDynamics(dynamics_);
+    QStringList notes;
+    if (const std::optional<TLinkageDims>& dims = Followed().Dims())
+        notes << DimensionsLine(*dims, Followed().Separator());
+    notes << GivenNotes(Followed());
+    notes << QString("φ = %1°;  δ = %2")
+                 .arg(PresentText(cursorDeg_, TUse::Sheet, Followed().Separator()),
+                      PresentText(Delta(), TUse::Sheet, Followed().Separator()));
+    notes << results_->text().split('\n');
+    return notes;
+}
+
 TExportDrawing TDynamicsWindow::PlotsDrawing() const {
     NeedDynamics(dynamics_);
     Frames().Flush();
-    return WidgetDrawing(*plots_, TitleBlock(tr("Динамика и маховик")), "dynamics");
+    return WithNotes(WidgetDrawing(*plots_, TitleBlock(tr("Динамика и маховик")), "dynamics"),
+                     Notes());
 }
 
 void TDynamicsWindow::SaveTable() {

@@ -44,6 +44,9 @@ public:
 
     std::string TableCsv() const;
 
+    // What the saved or printed plots say above them: the dimensions, the given values, the
+    // crank angle, delta and the results.
+    QStringList Notes() const;
     TExportDrawing PlotsDrawing() const override;
     void SaveTable() override;
 

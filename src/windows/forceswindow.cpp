@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -109,10 +110,18 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
                                tr("Реакции в кинематических парах, Н")};
     for (int i = 0; i < 2; ++i) {
         plot_[i] = NewTurnPlot(titles[i], tr("Угол поворота кривошипа φ, °"));
-        plot_[i].View->setMinimumHeight(200);
+        // Room for the title, the legend, the plot, the labels and the axis title in the
+        // window's font: a chart too short for them shortens its labels to "...".
+        plot_[i].View->setMinimumHeight(17 * plot_[i].View->fontMetrics().lineSpacing());
         plotsLayout->addWidget(plot_[i].View);
     }
-    tabs_->addTab(plots_, tr("Графики за оборот"));
+    // The plots keep a readable size; where the window is too low for both, they scroll.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(plots_);
+    plotsTab_ = scroll;
+    tabs_->addTab(scroll, tr("Графики за оборот"));
     table_ = new QTableWidget(0, 3);
     table_->setHorizontalHeaderLabels({tr("Величина"), tr("Значение"), tr("Единица")});
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -128,7 +137,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             try {
                 SetPositionDegrees(ReadNumberBox(*positionField_,
                                                  tr("Положение кривошипа φ, °").toStdString(),
-                                                 TNumberRange{-360, 360}, Followed().Separator()));
+                                                 CrankAngleRange, Followed().Separator()));
             } catch (...) {
                 ShowNumber(*positionField_, positionDeg_, Followed().Separator());
                 throw;
@@ -367,6 +376,36 @@ void NeedAnalysis(const std::optional<TForceAnalysis>& analysis) {
 
 } // namespace
 
+QStringList TForcesWindow::Notes() const {
+    NeedAnalysis(analysis_);
+    QStringList notes;
+    notes << DimensionsLine(analysis_->Dims(), Followed().Separator());
+    notes << GivenNotes(Followed());
+    const std::optional<TForceResult> r = Result();
+    const char separator = Followed().Separator();
+    const auto figure = [separator](double value) {
+        return PresentText(value, TUse::Sheet, separator);
+    };
+    QString position = QString("φ = %1°").arg(figure(positionDeg_));
+    if (!r || !r->Assembled) {
+        notes << position + ";  " + tr("механизм не собирается");
+        return notes;
+    }
+    notes << position + ";  " +
+                 tr("Мур = %1 Н·м (группы), %2 Н·м (рычаг Жуковского)")
+                     .arg(figure(r->Mb), figure(r->MbZhukovsky));
+    const std::pair<const char*, double> reactions[] = {
+        {nullptr, r->Fpc}, {"R01", r->R01}, {"R12", r->R12}, {"R23", r->R23},
+        {"R03", r->R03},   {"R34", r->R34}, {"R45", r->R45}, {"R05", r->R05}};
+    QStringList forces;
+    for (const auto& [name, value] : reactions)
+        forces << QString("%1 = %2").arg(name ? QString::fromUtf8(name)
+                                              : QCoreApplication::translate("ForceSheet", "Fпс"),
+                                         figure(value));
+    notes << forces.join(", ") + " " + tr("Н");
+    return notes;
+}
+
 TExportDrawing TForcesWindow::SheetDrawing() const {
     NeedAnalysis(analysis_);
     TExportDrawing drawing;
@@ -380,17 +419,18 @@ TExportDrawing TForcesWindow::SheetDrawing() const {
     drawing.WhiteGround = false;
     drawing.Page = SheetPage();
     drawing.Block = TitleBlock(tr("Силовой расчёт"));
-    return drawing;
+    return WithNotes(drawing, Notes());
 }
 
 TExportDrawing TForcesWindow::PlotsDrawing() const {
     NeedAnalysis(analysis_);
     Frames().Flush();
-    return WidgetDrawing(*plots_, TitleBlock(tr("Силовой расчёт: графики")), "forces-plots");
+    return WithNotes(
+        WidgetDrawing(*plots_, TitleBlock(tr("Силовой расчёт: графики")), "forces-plots"), Notes());
 }
 
 TExportDrawing TForcesWindow::Drawing() const {
-    return tabs_->currentWidget() == plots_ ? PlotsDrawing() : SheetDrawing();
+    return tabs_->currentWidget() == plotsTab_ ? PlotsDrawing() : SheetDrawing();
 }
 
 TPageDrawing TForcesWindow::SheetPage() const {

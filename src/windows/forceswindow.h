@@ -50,10 +50,13 @@ public:
     QTabWidget* Tabs() const { return tabs_; }
 
     // The force sheet of the position as every format takes it; on paper, a page with the title
-    // block.
+    // block; its notes above it.
     TExportDrawing SheetDrawing() const;
     // The sheet as a page takes it: filling the page's drawing area, its scales true on paper.
     TPageDrawing SheetPage() const;
+    // What every saved or printed sheet and plot of the window says above its drawing: the
+    // dimensions, the given values, the position and the results there.
+    QStringList Notes() const;
     // The turn's table, a row every degree, as richag-table --forces writes it.
     std::string TableCsv() const;
 
@@ -79,6 +82,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QWidget* canvas_ = nullptr;
     QWidget* plots_ = nullptr;
+    QWidget* plotsTab_ = nullptr; // the plots' tab: the plots in a scrolling area
     QTableWidget* table_ = nullptr;
     std::array<TTurnPlot, 2> plot_;
     std::optional<TForceAnalysis> analysis_;

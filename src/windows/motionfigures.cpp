@@ -32,7 +32,7 @@ std::string Text(const QString& pattern, std::initializer_list<std::string_view>
 
 } // namespace
 
-std::string FiguresText(const TTurnFigures& f, char sep, TLengthUnit unit) {
+std::string FiguresText(const TTurnFigures& f, char sep, TLengthUnit unit, TWorkingStroke working) {
     const double metres = MetresPerUnit(unit);
     // Lengths in metres: four decimals of the model unit, whatever the unit (4 in metres, 7 in
     // millimetres).
@@ -89,12 +89,19 @@ std::string FiguresText(const TTurnFigures& f, char sep, TLengthUnit unit) {
     }
     if (f.PhiSMinAll.size() > 1 || f.PhiSMaxAll.size() > 1 || f.ReversesMoreThanTwice)
         line(Text(TMotionFiguresWindow::tr(
-                      "Обратный ход — от последнего прихода в s max (φ = %1) до следующего "
-                      "прихода в s min (φ = %2); прямой ход — остальная часть оборота."),
+                      "Ход, на котором s убывает, — от последнего прихода в s max (φ = %1) до "
+                      "следующего прихода в s min (φ = %2); ход, на котором s растёт, — "
+                      "остальная часть оборота."),
                   {deg(f.PhiSMax), deg(f.PhiSMin)}));
-    line(
-        Text(TMotionFiguresWindow::tr("Угол прямого хода (s растёт) = %1"), {deg(f.ForwardAngle)}));
-    line(Text(TMotionFiguresWindow::tr("Угол обратного хода = %1"), {deg(f.ReturnAngle)}));
+    // The strokes by their work, as the force sheet takes them: the working one the stroke chosen
+    // there (the slow one unless chosen), the other idle.
+    const bool rising = WorkingStrokeSense(working, f) > 0;
+    const std::string up = Text(TMotionFiguresWindow::tr("s растёт"));
+    const std::string down = Text(TMotionFiguresWindow::tr("s убывает"));
+    line(Text(TMotionFiguresWindow::tr("Угол рабочего хода (%1) = %2"),
+              {rising ? up : down, deg(WorkingStrokeAngle(working, f))}));
+    line(Text(TMotionFiguresWindow::tr("Угол холостого хода (%1) = %2"),
+              {rising ? down : up, deg(IdleStrokeAngle(working, f))}));
     std::string ratio =
         Text(TMotionFiguresWindow::tr("Коэффициент изменения средней скорости K = %1"),
              {Fixed(f.TimeRatio, 4, sep)});
@@ -150,7 +157,7 @@ TMotionFiguresWindow::TMotionFiguresWindow(std::shared_ptr<TUserInput> input, QW
     resize(520, 320);
     Show();
     ObserveInput([this](unsigned changes) {
-        if (changes & (TextsChanged | UnitChanged))
+        if (changes & (TextsChanged | UnitChanged | GivenChanged))
             Show();
     });
 }
@@ -162,9 +169,10 @@ TMotionFiguresWindow::~TMotionFiguresWindow() {
 void TMotionFiguresWindow::Show() {
     ShowLengthUnit(*unitBox_, Followed().Unit());
     const auto& dims = Followed().Dims();
-    text_->setPlainText(QString::fromStdString(
-        dims ? FiguresText(TurnFigures(*dims), Followed().Separator(), Followed().Unit())
-             : Followed().Message()));
+    text_->setPlainText(
+        QString::fromStdString(dims ? FiguresText(TurnFigures(*dims), Followed().Separator(),
+                                                  Followed().Unit(), Followed().Given().Working)
+                                    : Followed().Message()));
 }
 
 QString TMotionFiguresWindow::Text() const {

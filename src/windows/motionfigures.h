@@ -3,6 +3,7 @@
 // gaps) with their units, as text the user can copy.
 #pragma once
 
+#include "analysis/forces.h"
 #include "analysis/turn.h"
 #include "ui/inputview.h"
 
@@ -17,9 +18,11 @@ class QComboBox;
 class QPlainTextEdit;
 
 // The figures as the window lists them, one per line, with the given decimal separator; lengths
-// in metres for the given length unit.
+// in metres for the given length unit; the strokes named working and idle by the working stroke
+// of the force sheet.
 std::string FiguresText(const TTurnFigures& figures, char decimalSeparator,
-                        TLengthUnit unit = TLengthUnit::Metre);
+                        TLengthUnit unit = TLengthUnit::Metre,
+                        TWorkingStroke working = TWorkingStroke::Slow);
 
 class TMotionFiguresWindow : public QWidget, public TInputView {
     Q_DECLARE_TR_FUNCTIONS(TMotionFiguresWindow)

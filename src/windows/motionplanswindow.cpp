@@ -77,6 +77,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     controls->addWidget(new QLabel(tr("n, об/мин:")));
     rpm_ = new QLineEdit;
     rpm_->setMaximumWidth(90);
+    KeepDigitsShown(*rpm_, RpmDigits);
     controls->addWidget(rpm_);
     unit_ = NewLengthUnitBox();
     controls->addWidget(unit_);
@@ -151,8 +152,7 @@ void TMotionPlansWindow::ReadAngle() {
     if (ShowsNumber(*angle_, angleDeg_, Followed().Separator()))
         return;
     try {
-        SetAngleDegrees(
-            ReadNumberBox(*angle_, "φ, °", TNumberRange{0, 360}, Followed().Separator()));
+        SetAngleDegrees(ReadNumberBox(*angle_, "φ, °", CrankAngleRange, Followed().Separator()));
     } catch (...) {
         ShowBoxes();
         throw;

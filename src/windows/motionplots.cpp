@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -77,6 +78,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     controls->addWidget(new QLabel(tr("Частота вращения кривошипа n, об/мин:")));
     rpmField_ = new QLineEdit;
     rpmField_->setMaximumWidth(80);
+    KeepDigitsShown(*rpmField_, RpmDigits);
     controls->addWidget(rpmField_);
     unitBox_ = NewLengthUnitBox();
     controls->addWidget(unitBox_);
@@ -135,7 +137,9 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
         plot.View->viewport()->installEventFilter(this);
         plot.View->setToolTip(tr("Значения s, v и a под указателем — в строке под графиками"));
         connect(plot.Chart, &QGraphicsWidget::geometryChanged, this, [this] { AlignPlotAreas(); });
-        plot.View->setMinimumHeight(160);
+        // Room for the title, the plot and its labels in the window's font: a chart too short
+        // for them shortens its labels to "...".
+        plot.View->setMinimumHeight(17 * plot.View->fontMetrics().lineSpacing());
         plotsLayout->addWidget(plot.View);
     }
     auto* legend = new QLabel(
@@ -148,7 +152,12 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
     legend->setObjectName("legend");
     legend->setAlignment(Qt::AlignCenter);
     plotsLayout->addWidget(legend);
-    layout->addWidget(plots_, 1);
+    // The plots keep a readable size; where the window is too low for all three, they scroll.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(plots_);
+    layout->addWidget(scroll, 1);
 
     hover_ = new QLabel(" ");
     layout->addWidget(hover_);

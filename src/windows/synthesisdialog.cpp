@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,10 +90,11 @@ void TSynthesisDialog::SetLengthUnit(TLengthUnit unit) {
 void TSynthesisDialog::ShowResult(const QString& text) {
     result_->setText(text);
     // A window's minimum size leaves out a wrapped text's height for its width: the dialog
-    // grows (never shrinks) until the whole text shows at its width.
+    // takes the height the whole text needs at its width, growing for a long message and
+    // shrinking again for a short one.
     layout()->activate();
-    const int needed = layout()->totalHeightForWidth(width());
-    if (needed > height())
+    const int needed = std::max(layout()->totalHeightForWidth(width()), minimumSizeHint().height());
+    if (needed != height())
         resize(width(), needed);
 }
 
@@ -142,6 +144,14 @@ void TSynthesisDialog::Find() {
                      figure(f.LeverSwing), figure(f.MaxPressureAngle), unit);
     if (!result.Message.empty())
         text += "\n" + QString::fromStdString(result.Message);
+    // A crank longer than the distance between the pivots turns the lever fully round: the
+    // linkage found is one with a rotating slotted lever, which the student should know.
+    if (f.LeverSwing >= 360 - 1e-9)
+        text += "\n" + tr("Внимание: кулиса при этом поворачивается на полный оборот (размах "
+                          "360°) — это механизм с вращающейся кулисой. Для качающейся кулисы "
+                          "(размах %1° при этом K) выберите другую пару размеров или другие "
+                          "начальные размеры.")
+                           .arg(figure(LeverSwingForTimeRatio(*k)));
     ShowResult(text);
     found_ = result;
     pair_ = request.Free;

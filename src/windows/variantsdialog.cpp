@@ -1,6 +1,7 @@
 #include "windows/variantsdialog.h"
 
 #include "core/errors.h"
+#include "core/numberread.h"
 #include "core/translate.h"
 #include "files/packagefolder.h"
 #include "files/variantfiles.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,9 +32,9 @@ QHBoxLayout* WithBrowse(QLineEdit* field, QPushButton* browse) {
 
 TVariantsDialog::TVariantsDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Варианты для группы"));
-    count_ = new QSpinBox(this);
-    count_->setRange(1, 99);
-    count_->setValue(30);
+    // A field read as every box is: a count outside 1..99 is refused with its rule, not made
+    // into another count.
+    count_ = new QLineEdit("30", this);
     seed_ = new QLineEdit("1", this);
     ranges_ = new QLineEdit(this);
     ranges_->setPlaceholderText(tr("по умолчанию"));
@@ -88,7 +88,22 @@ bool TVariantsDialog::Make() {
         Dialogs().ShowMessage(tr("Выберите существующую папку для вариантов.").toStdString());
         return false;
     }
-    const int count = count_->value();
+    int count = 0;
+    TVariantRanges ranges;
+    // Everything that may be refused is read before the question whether to replace.
+    try {
+        count = static_cast<int>(ReadTypedNumber(count_->text().trimmed().toStdString(),
+                                                 tr("Число вариантов").toStdString(),
+                                                 TNumberRange{1, 99, false, false, true}));
+        if (!ranges_->text().trimmed().isEmpty())
+            ranges = ReadVariantRangesFile(ranges_->text().toStdString());
+    } catch (const EVariantError& e) {
+        Dialogs().ShowMessage(e.what());
+        return false;
+    } catch (const Exception& e) {
+        Dialogs().ShowMessage(e.Message());
+        return false;
+    }
     // A package a killed run left half swapped is made whole (old or new) before it is looked at.
     try {
         RecoverPackageFolder(folder.toStdString());
@@ -106,9 +121,6 @@ bool TVariantsDialog::Make() {
         struct TProgressEnd {
             ~TProgressEnd() { Dialogs().EndProgress(); }
         } progressEnd;
-        const TVariantRanges ranges = ranges_->text().trimmed().isEmpty()
-                                          ? TVariantRanges{}
-                                          : ReadVariantRangesFile(ranges_->text().toStdString());
         closed_ = false;
         const auto variants = MakeVariants(ranges, count, seed, [this, count](int done) {
             return Dialogs().ShowProgress(tr("Подбор вариантов…").toStdString(), done, count) &&

@@ -9,7 +9,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 class TVariantsDialog : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(TVariantsDialog)
@@ -23,7 +22,7 @@ public:
 
     // The controls, for the program's tests; the "Обзор…" buttons are named rangesBrowse and
     // folderBrowse.
-    QSpinBox* CountBox() const { return count_; }
+    QLineEdit* CountBox() const { return count_; }
     QLineEdit* SeedField() const { return seed_; }
     QLineEdit* RangesField() const { return ranges_; }
     QLineEdit* FolderField() const { return folder_; }
@@ -38,7 +37,7 @@ protected:
 
 private:
     bool closed_ = false; // since the work began
-    QSpinBox* count_ = nullptr;
+    QLineEdit* count_ = nullptr;
     QLineEdit* seed_ = nullptr;
     QLineEdit* ranges_ = nullptr;
     QLineEdit* folder_ = nullptr;

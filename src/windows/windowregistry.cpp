@@ -66,14 +66,14 @@ const std::vector<TWindowEntry>& AnalysisWindows() {
               {1100, 820},
               [](QWidget& window) {
                   auto& forces = static_cast<TForcesWindow&>(window);
-                  forces.Tabs()->setCurrentWidget(forces.Plots());
+                  forces.Tabs()->setCurrentIndex(1); // the plots
               }}}),
         Row<TDynamicsWindow>(
             M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Динамика и маховик"), "Ctrl+Shift+D",
             QT_TRANSLATE_NOOP("WindowRegistry", "Приведённые величины, энергия оборота и маховик"),
             {{"dynamics.png", {1100, 950}, nullptr}}),
         Row<TCheckWindow>(
-            M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Проверка расчёта"), "Ctrl+Shift+C",
+            M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "Про&верка расчёта"), "Ctrl+Shift+C",
             QT_TRANSLATE_NOOP("WindowRegistry",
                               "Ваши значения в положении против значений программы: в пределах "
                               "допустимой ошибки или нет"),
