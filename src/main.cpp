@@ -1,8 +1,11 @@
 // The program's entry point: the application, the one window, the event loop; exit status 0 on
 // every path that opens the window. The command line names at most a dimension set to open, and
 // the language the run speaks.
+#include "core/system.h"
+#include "files/fileaccess.h"
 #include "files/translations.h"
 #include "mainwindow/Unit1.h"
+#include "picture/shippedfonts.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 #include "ui/language.h"
@@ -94,14 +97,25 @@ void ChooseLanguageAndAnswerHelp(int argc, char* argv[]) {
         options.showHelp();
 }
 
+// The file the command line names as the system gave it: Qt's text of a name that is not UTF-8
+// has lost its bytes, so the argument it came from is looked up among the raw ones.
+std::string CommandLineFileName(const QString& shown, int argc, char* argv[]) {
+    for (const std::string& raw : ProgramArguments(argc, argv))
+        if (QStringOfName(raw) == shown)
+            return raw;
+    return NameOfQString(shown);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ShowFatalQtMessages();
     ChooseLanguageAndAnswerHelp(argc, argv);
 
     QApplication application(argc, argv);
     NameApplication();
     InstallTranslationsInApplication();
+    AddFontsBesideProgram();
 
     QCommandLineParser options;
     DescribeOptions(options);
@@ -121,7 +135,8 @@ int main(int argc, char* argv[]) {
     // the window shows sooner and takes the icon a moment later.
     QTimer::singleShot(0, &application, [] { InstallProgramIcon(); });
     if (!options.positionalArguments().isEmpty()) {
-        const std::string file = options.positionalArguments().front().toStdString();
+        const std::string file =
+            CommandLineFileName(options.positionalArguments().front(), argc, argv);
         Guarded([&] { form->Extras->Sets().OpenDimensionSet(file); });
     }
     Guarded([&] { QApplication::exec(); });

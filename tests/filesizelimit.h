@@ -3,6 +3,8 @@
 // rights.
 #pragma once
 
+#ifndef _WIN32
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,3 +84,5 @@ inline TChildResult RunWithoutRoot(const std::function<int(std::string&)>& body)
         return body(report);
     });
 }
+
+#endif

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "offscreen.h"
+#include "picture/shippedfonts.h"
 #include "ui/dialogs.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,10 @@ public:
         qputenv("LC_ALL", "C");
         for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, settings_.path());
+#ifdef _WIN32
+        // The registry is every process's: the tests' settings go to files of their own.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     }
 
 private:
@@ -231,6 +236,7 @@ private:
 inline int RunGuiTests(int argc, char** argv) {
     const TTestRun run;
     QApplication application(argc, argv);
+    AddFontsBesideProgram();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

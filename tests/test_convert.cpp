@@ -1,11 +1,14 @@
 #include "core/convert.h"
 #include "core/errors.h"
 #include "core/fpu.h"
+#include "core/system.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <langinfo.h>
 #include <locale.h>
+#endif
 
 #include <clocale>
 #include <cmath>
@@ -162,8 +165,14 @@ TEST(StrToFloat, CommaSeparator) {
 
 TEST(StrToFloat, ReadingIgnoresTheProcessLocale) {
     // A process locale with another radix must not change what the program reads.
+#ifdef _WIN32
+    const char* const german = "German_Germany.1252";
+#else
+    const char* const german = "de_DE.UTF-8";
+#endif
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "the de_DE locale is missing";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, german), nullptr) << "the German locale is missing";
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     EXPECT_EQ(StrToFloat("2.5", '.'), 2.5L);
     EXPECT_EQ(FloatToStrF(2.5L, '.'), "2.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
@@ -320,6 +329,9 @@ TEST(FloatToStrF, SingleValuesOfTheStatusLine) {
 
 // ---- The locale's separator ----
 
+// The user's numeric setting as POSIX systems read it, from the environment.
+#ifndef _WIN32
+
 class LocaleSeparatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -328,17 +340,17 @@ protected:
     }
     void TearDown() override {
         if (savedAll)
-            setenv("LC_ALL", savedAll->c_str(), 1);
+            SetEnvironment("LC_ALL", savedAll->c_str());
         else
-            unsetenv("LC_ALL");
+            SetEnvironment("LC_ALL", std::nullopt);
     }
     std::optional<std::string> savedAll;
 };
 
 TEST_F(LocaleSeparatorTest, ClassicAndUnknownSettingsGivePoint) {
-    setenv("LC_ALL", "C", 1);
+    SetEnvironment("LC_ALL", "C");
     EXPECT_EQ(LocaleDecimalSeparator(), '.');
-    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+    SetEnvironment("LC_ALL", "xx_NOWHERE.UTF-8");
     EXPECT_EQ(LocaleDecimalSeparator(), '.');
 }
 
@@ -348,7 +360,7 @@ void ExpectLocaleSeparator(const char* name, char separator) {
     const locale_t probe = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
     ASSERT_NE(probe, static_cast<locale_t>(nullptr)) << "locale missing";
     freelocale(probe);
-    setenv("LC_ALL", name, 1);
+    SetEnvironment("LC_ALL", name);
     EXPECT_EQ(LocaleDecimalSeparator(), separator);
 }
 
@@ -366,5 +378,6 @@ TEST_F(LocaleSeparatorTest, NonAsciiSeparatorGivesPoint) {
     freelocale(probe);
     ExpectLocaleSeparator("ps_AF.UTF-8", '.');
 }
+#endif
 
 } // namespace

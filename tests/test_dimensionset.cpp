@@ -1,5 +1,6 @@
 // Dimension sets: the shipped examples, saving and opening again, both decimal separators, and
 // a table of files that are not sets.
+#include "core/system.h"
 #include "files/dimensionset.h"
 
 #include "files/fileaccess.h"
@@ -300,6 +301,8 @@ TEST(DimensionSet, AVersionOneFileReadsWhole) {
     EXPECT_EQ(ParseDimensionSet(bare, "v1.richag", ',').DescriptionEn, "");
 }
 
+// The machine's separator as POSIX systems read it, from the environment.
+#ifndef _WIN32
 TEST(DimensionSet, CommaAndPointMachinesReadTheSameValues) {
     // The machine's separator comes from its locale: the same file gives each machine texts that
     // it reads to the same numbers.
@@ -307,7 +310,7 @@ TEST(DimensionSet, CommaAndPointMachinesReadTheSameValues) {
     const std::string restore = saved ? saved : "";
     std::vector<std::vector<Extended>> values;
     for (const char* locale : {"C.UTF-8", "ru_RU.UTF-8", "de_DE.UTF-8"}) {
-        setenv("LC_ALL", locale, 1);
+        SetEnvironment("LC_ALL", locale);
         const char separator = LocaleDecimalSeparator();
         EXPECT_EQ(separator, std::string(locale) == "C.UTF-8" ? '.' : ',') << locale;
         const TDimensionSet set = ReadDimensionSetFile(Example("quick-return.richag"), separator);
@@ -319,13 +322,14 @@ TEST(DimensionSet, CommaAndPointMachinesReadTheSameValues) {
         values.push_back(read);
     }
     if (saved)
-        setenv("LC_ALL", restore.c_str(), 1);
+        SetEnvironment("LC_ALL", restore.c_str());
     else
-        unsetenv("LC_ALL");
+        SetEnvironment("LC_ALL", std::nullopt);
     EXPECT_EQ(values[0], values[1]);
     EXPECT_EQ(values[0], values[2]);
     EXPECT_EQ(values[0][1], 1.5L);
 }
+#endif
 
 TEST(DimensionSet, FilesThatAreNotSetsSayWhatIsWrong) {
     QFile good(QString::fromStdString(Example("default.richag")));
@@ -433,6 +437,7 @@ TEST(DimensionSet, ALargeFileIsToldByWhatItIs) {
     }
 }
 
+#ifndef _WIN32
 TEST(DimensionSet, OnlyARegularFileIsRead) {
     // A FIFO would block the reader for ever; a folder is no set either, nor a socket (which
     // cannot even be opened).
@@ -483,6 +488,7 @@ TEST(DimensionSet, AFileTooLargeIsRefusedNotReadAsEmpty) {
     EXPECT_FALSE(whole.TooLarge);
     EXPECT_EQ(whole.Bytes.size(), DimensionSetMaxBytes);
 }
+#endif
 
 TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {
     TDimensionSet set;

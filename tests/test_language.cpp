@@ -5,6 +5,7 @@
 #include "mainwindow/Unit1.h"
 
 #include "core/convert.h"
+#include "core/system.h"
 #include "core/translate.h"
 #include "files/translations.h"
 #include "guitest.h"
@@ -149,7 +150,7 @@ TEST_F(LanguageTest, TheWindowShowsTheLanguagesDecimalSign) {
     const std::string before = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Language->Code) + " in " + c.Locale);
-        setenv("LC_ALL", c.Locale, 1);
+        SetEnvironment("LC_ALL", c.Locale);
         UseWindowLanguage(*c.Language);
         EXPECT_EQ(RunDecimalSeparator(), c.Separator);
         TForm1 form;
@@ -160,7 +161,7 @@ TEST_F(LanguageTest, TheWindowShowsTheLanguagesDecimalSign) {
             << status;
         EXPECT_TRUE(dialogs.Boxes.empty());
     }
-    setenv("LC_ALL", before.c_str(), 1);
+    SetEnvironment("LC_ALL", before.c_str());
 }
 
 // "Справка" → "Язык / Language" in the real window: every language named in itself, the run's

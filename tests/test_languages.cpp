@@ -139,9 +139,9 @@ const QRegularExpression LatinWord("[A-Za-z]{2,}");
 // option the table tool takes the seed with.
 const std::set<QString> RussianRunsLatin = {
     "Form", "CB", "Alpha", "Fi", "psi", "eps", "Bx", "By", "NAN", "Lambda", "JS", "OP", "BC", "AS",
-    "Mr", "Md", "Ar", "Ad", "Jr", "rel", "cor", "min", "max", "Pi", "PNG", "SVG", "PDF", "CSV",
-    "GIF", "json", "richag", "table", "seed", "MIT", "Debian", "share", "doc", "usr", "guide", "ru",
-    "en", "md", "docs", "Ctrl", "Shift", "Language", "English",
+    "Mr", "Md", "Ar", "Ad", "Jr", "rel", "cor", "min", "max", "Pi", "PNG", "SVG", "PDF", "DXF",
+    "CSV", "GIF", "json", "richag", "table", "seed", "MIT", "Debian", "share", "doc", "usr",
+    "guide", "ru", "en", "md", "docs", "Ctrl", "Shift", "Language", "English",
     // The note's format, its segments and plan vectors, and the classes of its groups.
     "ODT", "AB", "AP", "pb", "pc", "pp", "II"};
 

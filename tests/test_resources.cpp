@@ -1,5 +1,6 @@
-// Where the program finds its example dimension sets: beside the installed program first, the
-// source tree's folder otherwise, nothing when neither exists.
+// Where the program finds its example dimension sets: beside the program in a folder of its own,
+// then beside the installed program's share folder, the source tree's folder otherwise, nothing
+// when none exists.
 #include "ui/resources.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ TEST(ExamplesDirectory, InstalledFirstThenSourceTree) {
     ASSERT_TRUE(dir.mkpath("prefix/share/richag/examples"));
     ASSERT_TRUE(dir.mkpath("build"));
     ASSERT_TRUE(dir.mkpath("source/examples"));
+    ASSERT_TRUE(dir.mkpath("portable/examples"));
     const QString installed = dir.filePath("prefix/share/richag/examples");
     const QString source = dir.filePath("source/examples");
     const QString relative = "share/richag/examples";
@@ -30,6 +32,8 @@ TEST(ExamplesDirectory, InstalledFirstThenSourceTree) {
     };
     const TCase cases[] = {
         {"installed", dir.filePath("prefix/bin"), source, installed},
+        {"a folder of its own", dir.filePath("portable"), source,
+         dir.filePath("portable/examples")},
         {"installed, no source tree", dir.filePath("prefix/bin"), QString(), installed},
         {"build folder", dir.filePath("build"), source, source},
         {"build folder, source tree gone", dir.filePath("build"), dir.filePath("gone"), QString()},

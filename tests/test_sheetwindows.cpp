@@ -161,8 +161,10 @@ TEST_F(SheetWindows, PrintButtonPrintsThePageAndThePdfIsTheSamePage) {
 // window's stem, and writes a file of that kind; a window with a table saves it as CSV.
 TEST_F(SheetWindows, EveryDrawingWindowSavesEachFormat) {
     // What a file of each format begins with; a new format says here how its files are known.
-    const std::map<std::string, QByteArray> starts = {
-        {".png", "\x89PNG"}, {".svg", "<?xml"}, {".pdf", "%PDF"}};
+    const std::map<std::string, QByteArray> starts = {{".png", "\x89PNG"},
+                                                      {".svg", "<?xml"},
+                                                      {".pdf", "%PDF"},
+                                                      {".dxf", "0\nSECTION\n2\nHEADER"}};
     const auto expectSaved = [&](const QString& path, const std::string& extension) {
         ASSERT_EQ(dialogs.SaveRequests.size(), 1u);
         EXPECT_TRUE(dialogs.SaveRequests[0].FileName.ends_with(extension))

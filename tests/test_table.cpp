@@ -181,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TStepsCase{"GivenBeforeAnAt", {"--at", "9:Ca=1", "--steps=8"}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
+// The first frame meets a full disk: the error names the frame's file, and the folders the run
+// made for its frames go again; a folder that was there before stays.
 struct TFullDiskCase {
     const char* name;
     bool folderExists;
@@ -192,8 +195,6 @@ std::ostream& operator<<(std::ostream& out, const TFullDiskCase& disk) {
 
 class TableFullDisk : public ::testing::TestWithParam<TFullDiskCase> {};
 
-// The first frame meets a full disk: the error names the frame's file, and the folders the run
-// made for its frames go again; a folder that was there before stays.
 TEST_P(TableFullDisk, NamesTheFrameAndRemovesOnlyTheFoldersItMade) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -224,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, TableFullDisk,
                          ::testing::Values(TFullDiskCase{"MadeByTheRun", false},
                                            TFullDiskCase{"ThereBefore", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 } // namespace
 

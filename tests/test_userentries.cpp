@@ -4,6 +4,7 @@
 // takes or refuses the same n alike; every number box reads "," and "." alike and refuses, naming
 // its caption and range, what it cannot take whole. Through the real window and the windows its
 // menus make, on Qt's offscreen platform.
+#include "core/system.h"
 #include "mainwindow/Unit1.h"
 
 #include "analysis/dynamics.h"
@@ -316,15 +317,15 @@ public:
     explicit TLocaleScope(const char* locale) {
         if (const char* before = std::getenv("LC_ALL"))
             before_ = before;
-        setenv("LC_ALL", locale, 1);
+        SetEnvironment("LC_ALL", locale);
         available_ = std::setlocale(LC_ALL, locale) != nullptr;
         QLocale::setDefault(QLocale(locale));
     }
     ~TLocaleScope() {
         if (before_)
-            setenv("LC_ALL", before_->c_str(), 1);
+            SetEnvironment("LC_ALL", before_->c_str());
         else
-            unsetenv("LC_ALL");
+            SetEnvironment("LC_ALL", std::nullopt);
         std::setlocale(LC_ALL, "C");
         QLocale::setDefault(QLocale::c());
     }

@@ -286,6 +286,7 @@ const std::vector<TSaveCase>& SaveCases() {
     return cases;
 }
 
+#ifndef _WIN32
 // On a full disk each save beyond the window says so in Russian, keeps the file there before
 // and leaves no temporary file; the disk fills in a forked child, as the step's own writes are
 // tested, since root writes past any folder's permissions.
@@ -322,6 +323,7 @@ TEST_F(ExtrasTest, SavesOnAFullDiskSayWhyAndKeepTheOldFile) {
         QFile::remove(QString::fromStdString(path));
     }
 }
+#endif
 
 // Into a folder no one can write to, not even root (a path through a regular file), each save
 // beyond the window gives the reason in Russian and writes nothing; the window's own "Сохранить

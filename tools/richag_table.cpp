@@ -1,6 +1,7 @@
 // richag-table's program: the command on the process's arguments and standard streams.
 #include "table.h"
 
+#include "core/system.h"
 #include "core/translate.h"
 
 #include <QString>
@@ -44,5 +45,8 @@ int main(int argc, char** argv) {
     // Tables run to millions of lines: standard output buffered by the stream alone, not in
     // step with C's own.
     std::ios::sync_with_stdio(false);
-    return RichagTableMain(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    return RichagTableMain(
+        std::vector<std::string>(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()),
+        std::cout, std::cerr);
 }

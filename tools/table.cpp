@@ -13,6 +13,7 @@
 #include "core/fpu.h"
 #include "core/language.h"
 #include "core/present.h"
+#include "core/system.h"
 #include "core/translate.h"
 #include "files/bmp.h"
 #include "files/dimensionset.h"
@@ -270,7 +271,7 @@ private:
 std::string FrameName(const std::string& dir, int step) {
     char name[32];
     std::snprintf(name, sizeof name, "step-%06d.bmp", step);
-    return (std::filesystem::path(dir) / name).string();
+    return NameOfPath(PathOfName(dir) / name);
 }
 
 void WriteRow(std::ostream& out, int step, const TTableHost& host) {

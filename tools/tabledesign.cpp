@@ -1,5 +1,8 @@
 #include "tabledesign.h"
 
+#include "picture/shippedfonts.h"
+
+#include "core/convert.h"
 #include "core/errors.h"
 #include "core/present.h"
 #include "files/dimensionset.h"
@@ -87,12 +90,16 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
 std::unique_ptr<QGuiApplication> HeadlessApplication() {
     if (QCoreApplication::instance())
         return nullptr;
+#ifndef _WIN32
+    // Drawn without a display; Windows' own platform needs none, and finds the system's fonts.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     static int argc = 1;
     static char name[] = "richag-table";
     static char* argv[] = {name, nullptr};
     auto application = std::make_unique<QGuiApplication>(argc, argv);
+    AddFontsBesideProgram();
     // The drawings and sheets speak the run's language.
     InstallTranslationsInApplication();
     return application;

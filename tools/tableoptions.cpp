@@ -4,7 +4,9 @@
 #include "analysis/synthesis.h"
 #include "core/convert.h"
 #include "core/language.h"
+#include "core/numberformat.h"
 #include "core/present.h"
+#include "core/system.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
 #include "model/limits.h"
@@ -51,8 +53,7 @@ bool PlainDecimal(std::string_view text) {
 
 // The text's number, read the same in every locale; beyond a double it is an infinity.
 double DecimalValue(const std::string& text) {
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
-    return strtod_l(text.c_str(), nullptr, c);
+    return ReadCDouble(text);
 }
 
 // What is wrong with a number: `problem` is one of these, translated by Refuse.

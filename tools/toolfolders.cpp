@@ -2,18 +2,18 @@
 
 #include "core/errors.h"
 #include "core/filereasons.h"
+#include "core/system.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
 #include "files/fileaccess.h"
 
 #include <cerrno>
 #include <system_error>
-#include <unistd.h>
 
 std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
                                                      const std::string& dir) {
     std::vector<std::filesystem::path> chain;
-    for (std::filesystem::path p = dir; !p.empty(); p = p.parent_path()) {
+    for (std::filesystem::path p = PathOfName(dir); !p.empty(); p = p.parent_path()) {
         chain.push_back(p);
         if (p == p.parent_path())
             break;
@@ -29,12 +29,14 @@ std::vector<std::filesystem::path> MakeFolderToWrite(const std::string& option,
         madeError = ec;
     }
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(dir, ec);
+    const std::filesystem::file_status status = std::filesystem::status(PathOfName(dir), ec);
     const auto reason = [&]() -> std::string {
         if (std::string foreign = ForeignLinkRefusal(dir); !foreign.empty())
             return foreign;
-        if (std::filesystem::is_directory(status))
-            return access(dir.c_str(), W_OK | X_OK) != 0 ? FileFailureReason(errno) : "";
+        if (std::filesystem::is_directory(status)) {
+            const int error = FolderWriteError(dir);
+            return error != 0 ? FileFailureReason(error) : "";
+        }
         if (std::filesystem::exists(status))
             return Translate("RichagTable", "это не папка");
         return FileFailureReason(madeError ? madeError : ec);

@@ -347,6 +347,14 @@
         <source> или %1</source>
         <translation> or %1</translation>
     </message>
+    <message>
+        <source>Чертёж DXF</source>
+        <translation>DXF drawing</translation>
+    </message>
+    <message>
+        <source>чертежом DXF для САПР</source>
+        <translation>as a DXF drawing for CAD</translation>
+    </message>
 </context>
 <context>
     <name>FileAccess</name>

@@ -1,13 +1,12 @@
 #include "core/convert.h"
 
 #include "core/errors.h"
+#include "core/system.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <langinfo.h>
-#include <locale.h>
 
 namespace {
 
@@ -43,18 +42,10 @@ std::size_t HexPrefixLength(std::string_view rest) {
     return 0;
 }
 
-// The "C" locale, so that reading a real never depends on the process's numeric setting.
-locale_t ClassicLocale() {
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return classic;
-}
-
 // Reads a normalised text ("-123.456e-7") exactly: the nearest extended value.
 // Overflow gives an infinity; a value below the extended range gives 0 or a subnormal.
 Extended ReadNormalised(const std::string& normalised) {
-    if (const locale_t classic = ClassicLocale())
-        return strtold_l(normalised.c_str(), nullptr, classic);
-    return std::strtold(normalised.c_str(), nullptr);
+    return ReadCLongDouble(normalised);
 }
 
 // The magnitude of a value as 18 significant decimal digits, the exact expansion rounded half to
@@ -238,13 +229,7 @@ std::string FloatToStrF(Extended value, char decimalSeparator) {
 }
 
 char LocaleDecimalSeparator() {
-    // The user's numeric setting from the environment, without touching the process locale.
-    const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr))
-        return '.';
-    const char* radix = nl_langinfo_l(RADIXCHAR, user);
-    char separator = radix != nullptr ? radix[0] : '\0';
-    freelocale(user);
+    const char separator = UserDecimalSeparator();
     // A separator outside ASCII would be one byte of a longer character: no text could hold it.
     const auto code = static_cast<unsigned char>(separator);
     if (code == 0 || code >= 0x80)

@@ -1,12 +1,152 @@
 #include "files/fileaccess.h"
 
+#include "core/system.h"
 #include "core/translate.h"
+
+#include <QFile>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The system's calls on a file name, each one way on POSIX systems and another on Windows.
+#ifdef _WIN32
+using TStat = struct _stat64;
+constexpr int kReadFlags = _O_RDONLY | _O_BINARY | _O_NOINHERIT;
+constexpr int kCreateFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
+int OpenName(const std::string& name, int flags) {
+    return ::_wopen(WideOfUtf8(name).c_str(), flags, _S_IREAD | _S_IWRITE);
+}
+int StatName(const std::string& name, TStat& info) {
+    return ::_wstat64(WideOfUtf8(name).c_str(), &info);
+}
+int StatOpen(int fd, TStat& info) {
+    return ::_fstat64(fd, &info);
+}
+int ReadSome(int fd, char* to, std::size_t size) {
+    return ::_read(fd, to, unsigned(std::min<std::size_t>(size, 1u << 30)));
+}
+int WriteSome(int fd, const char* from, std::size_t size) {
+    return ::_write(fd, from, unsigned(std::min<std::size_t>(size, 1u << 30)));
+}
+int SyncOpen(int fd) {
+    return ::_commit(fd);
+}
+int CloseOpen(int fd) {
+    return ::_close(fd);
+}
+void RemoveName(const std::string& name) {
+    ::_wunlink(WideOfUtf8(name).c_str());
+}
+bool IsRegular(const TStat& info) {
+    return (info.st_mode & _S_IFMT) == _S_IFREG;
+}
+bool IsFolder(const TStat& info) {
+    return (info.st_mode & _S_IFMT) == _S_IFDIR;
+}
+// errno for the few Windows failures a rename can meet; other codes read as an input/output
+// error.
+int ErrnoOfWindowsError(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    default:
+        return EIO;
+    }
+}
+int RenameOver(const std::string& from, const std::string& to) {
+    if (MoveFileExW(WideOfUtf8(from).c_str(), WideOfUtf8(to).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    errno = ErrnoOfWindowsError(GetLastError());
+    return -1;
+}
+void KeepMode(int, const TStat&) {}
+#else
+using TStat = struct stat;
+// Opened without waiting (a FIFO with no writer would hold the open).
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+int OpenName(const std::string& name, int flags) {
+    return ::open(name.c_str(), flags, 0666);
+}
+int StatName(const std::string& name, TStat& info) {
+    return ::stat(name.c_str(), &info);
+}
+int StatOpen(int fd, TStat& info) {
+    return ::fstat(fd, &info);
+}
+ssize_t ReadSome(int fd, char* to, std::size_t size) {
+    return ::read(fd, to, size);
+}
+ssize_t WriteSome(int fd, const char* from, std::size_t size) {
+    return ::write(fd, from, size);
+}
+int SyncOpen(int fd) {
+    return ::fsync(fd);
+}
+int CloseOpen(int fd) {
+    return ::close(fd);
+}
+void RemoveName(const std::string& name) {
+    ::unlink(name.c_str());
+}
+bool IsRegular(const TStat& info) {
+    return S_ISREG(info.st_mode);
+}
+bool IsFolder(const TStat& info) {
+    return S_ISDIR(info.st_mode);
+}
+int RenameOver(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str());
+}
+// A replaced file keeps the permissions it had.
+void KeepMode(int fd, const TStat& old) {
+    if (::fchmod(fd, old.st_mode & 07777) != 0) {
+        // the new file keeps the usual permissions
+    }
+}
+#endif
+
+std::error_code LastError() {
+    return std::error_code(errno, std::generic_category());
+}
+
+// Six letters that make a temporary name of its own.
+std::string RandomLetters() {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string letters;
+    for (int i = 0; i < 6; ++i)
+        letters += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    return letters;
+}
+
+} // namespace
 
 TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
     TFileRead read;
@@ -15,28 +155,26 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
             FillText(Translate("FileAccess", "Не удаётся открыть файл %1: %2"), {fileName, reason});
         return read;
     };
-    // Opened without waiting (a FIFO with no writer would hold the open), then looked at
-    // through the descriptor, so that what is read is what was checked.
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Looked at through the descriptor, so that what is read is what was checked.
+    const int fd = OpenName(fileName, kReadFlags);
     if (fd < 0) {
         const int error = errno;
         // A socket cannot be opened at all (ENXIO): it is named for what it is.
-        struct stat info {};
-        if (::stat(fileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
-            !S_ISDIR(info.st_mode))
+        TStat info{};
+        if (StatName(fileName, info) == 0 && !IsRegular(info) && !IsFolder(info))
             return fail(NotRegularFileReason());
         return fail(FileFailureReason(error));
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    TStat info{};
+    if (StatOpen(fd, info) != 0 || !IsRegular(info)) {
+        CloseOpen(fd);
         return fail(NotRegularFileReason());
     }
     if (info.st_size > maxBytes) {
         read.Head.resize(FileHeadBytes);
-        const ssize_t got = ::read(fd, read.Head.data(), std::size_t(FileHeadBytes));
+        const auto got = ReadSome(fd, read.Head.data(), std::size_t(FileHeadBytes));
         read.Head.resize(got > 0 ? qsizetype(got) : 0);
-        ::close(fd);
+        CloseOpen(fd);
         read.TooLarge = true;
         return read;
     }
@@ -45,12 +183,12 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
     while (true) {
         if (at == read.Bytes.size())
             read.Bytes.resize(at + 4096); // a file that grew while read
-        const ssize_t got = ::read(fd, read.Bytes.data() + at, std::size_t(read.Bytes.size() - at));
+        const auto got = ReadSome(fd, read.Bytes.data() + at, std::size_t(read.Bytes.size() - at));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
             const int error = errno;
-            ::close(fd);
+            CloseOpen(fd);
             read.Bytes.clear();
             return fail(FileFailureReason(error));
         }
@@ -58,31 +196,36 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
             break;
         at += got;
         if (at > maxBytes) {
-            ::close(fd);
+            CloseOpen(fd);
             read.Head = read.Bytes.left(FileHeadBytes);
             read.Bytes.clear();
             read.TooLarge = true;
             return read;
         }
     }
-    ::close(fd);
+    CloseOpen(fd);
     read.Bytes.resize(at);
     return read;
 }
 
 std::string ReplaceRefusal(const std::string& fileName) {
-    struct stat info {};
-    if (::stat(fileName.c_str(), &info) != 0)
+    TStat info{};
+    if (StatName(fileName, info) != 0)
         return {}; // nothing there (or nothing reachable: creating it will tell why)
-    if (S_ISREG(info.st_mode))
+    if (IsRegular(info))
         return {};
-    if (S_ISDIR(info.st_mode))
+    if (IsFolder(info))
         return FileFailureReason(EISDIR);
     return FillText(
         Translate("FileAccess", "%1 (устройство, канал или сокет), его нельзя заменить файлом"),
         {NotRegularFileReason()});
 }
 
+#ifdef _WIN32
+std::string ForeignLinkRefusal(const std::string&) {
+    return {};
+}
+#else
 std::string ForeignLinkRefusal(const std::string& name) {
     struct stat link {};
     if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
@@ -102,27 +245,157 @@ std::string ForeignLinkRefusal(const std::string& name) {
         "FileAccess",
         "это символическая ссылка другого пользователя в общей папке, по ней не пишется");
 }
+#endif
+
+bool IsRegularFileName(const std::string& fileName) {
+    TStat info{};
+    return !fileName.empty() && StatName(fileName, info) == 0 && IsRegular(info);
+}
+
+bool IsFolderName(const std::string& fileName) {
+    TStat info{};
+    return !fileName.empty() && StatName(fileName, info) == 0 && IsFolder(info);
+}
+
+int FolderWriteError(const std::string& folder) {
+#ifdef _WIN32
+    return ::_waccess(WideOfUtf8(folder).c_str(), 2) == 0 ? 0 : errno;
+#else
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+#endif
+}
 
 std::error_code WriteNewFile(const std::string& fileName, const QByteArray& bytes) {
-    const auto lastError = [] { return std::error_code(errno, std::generic_category()); };
-    const int fd = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = OpenName(fileName, kCreateFlags);
     if (fd < 0)
-        return lastError();
+        return LastError();
     std::error_code failure;
     for (qsizetype at = 0; at < bytes.size() && !failure;) {
-        const ssize_t put = ::write(fd, bytes.data() + at, std::size_t(bytes.size() - at));
+        const auto put = WriteSome(fd, bytes.data() + at, std::size_t(bytes.size() - at));
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
-            failure = put < 0 ? lastError() : std::make_error_code(std::errc::no_space_on_device);
+            failure = put < 0 ? LastError() : std::make_error_code(std::errc::no_space_on_device);
         else
             at += put;
     }
-    if (!failure && ::fsync(fd) != 0)
-        failure = lastError();
-    if (::close(fd) != 0 && !failure)
-        failure = lastError();
+    if (!failure && SyncOpen(fd) != 0)
+        failure = LastError();
+    if (CloseOpen(fd) != 0 && !failure)
+        failure = LastError();
     if (failure)
-        ::unlink(fileName.c_str());
+        RemoveName(fileName);
     return failure;
 }
+
+namespace {
+
+// The name a write under fileName replaces: a symbolic link's target (followed to the end, even
+// when it names nothing yet), so that the link stays and what it points at is written; the name
+// itself otherwise.
+std::string WrittenName(const std::string& fileName) {
+    std::filesystem::path name = PathOfName(fileName);
+    for (int level = 0; level < 40; ++level) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, ec)))
+            break;
+        const std::filesystem::path target = std::filesystem::read_symlink(name, ec);
+        if (ec)
+            break;
+        name = target.is_absolute() ? target : name.parent_path() / target;
+    }
+    return NameOfPath(name);
+}
+
+} // namespace
+
+std::optional<TReplaceFailure> ReplaceWithNewFile(const std::string& linkOrFileName,
+                                                  qint64 expected, const TPutBytes& put) {
+    const std::string fileName = WrittenName(linkOrFileName);
+    // The temporary has a short name of its own in the same folder: the name it replaces may be
+    // one the folder cannot hold, which the rename then says.
+#ifdef _WIN32
+    const auto slash = fileName.find_last_of("/\\");
+#else
+    const auto slash = fileName.rfind('/');
+#endif
+    const std::string folder = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder + ".richag-" + RandomLetters();
+        errno = 0;
+        fd = OpenName(temporary, kCreateFlags);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return TReplaceFailure{TReplaceStep::Create, LastError()};
+    if (TStat old{}; StatName(fileName, old) == 0 && IsRegular(old))
+        KeepMode(fd, old);
+    const auto fail = [&](std::error_code code) {
+        CloseOpen(fd);
+        RemoveName(temporary);
+        return TReplaceFailure{TReplaceStep::Write, code};
+    };
+    {
+        // Unbuffered, so that every byte has reached the file (or failed to) before the sync.
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                       QFileDevice::DontCloseHandle))
+            return fail(LastError());
+        errno = 0;
+        const qint64 written = put(file);
+        if (written != expected || file.error() != QFileDevice::NoError)
+            return fail(errno != 0 ? LastError() : std::error_code());
+    }
+    if (SyncOpen(fd) != 0)
+        return fail(LastError());
+    if (CloseOpen(fd) != 0) {
+        const std::error_code code = LastError();
+        RemoveName(temporary);
+        return TReplaceFailure{TReplaceStep::Write, code};
+    }
+    if (RenameOver(temporary, fileName) != 0) {
+        const std::error_code code = LastError();
+        RemoveName(temporary);
+        return TReplaceFailure{TReplaceStep::Write, code};
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path MakeScratchFolder(const std::filesystem::path& parent,
+                                        const std::string& stem, std::error_code& ec) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path folder = parent / PathOfName(stem + "-" + RandomLetters());
+        if (std::filesystem::create_directory(folder, ec)) {
+            // Only its maker reads what is put there before it is moved into place.
+            std::error_code ignored;
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, ignored);
+            return folder;
+        }
+        if (ec)
+            return {};
+    }
+    ec = std::make_error_code(std::errc::file_exists);
+    return {};
+}
+
+#ifdef _WIN32
+std::string NameOfQString(const QString& name) {
+    return name.toStdString();
+}
+
+QString QStringOfName(const std::string& name) {
+    return QString::fromStdString(name);
+}
+#else
+std::string NameOfQString(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+QString QStringOfName(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+#endif

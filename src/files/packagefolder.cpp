@@ -4,10 +4,18 @@
 #include "core/translate.h"
 #include "files/fileaccess.h"
 
+#include "core/system.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+#else
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -34,6 +42,51 @@ std::error_code LastError() {
 
 // The platform's calls, one small function each.
 
+#ifdef _WIN32
+// The folder's lock on Windows: a mutex of the session named after the folder's full path, held
+// for as long as the run holds the lock (a run that ends lets it go). The number returned names
+// the mutex; -1 and errno when another run holds it (EWOULDBLOCK) or it cannot be made.
+std::vector<HANDLE>& FolderLocks() {
+    static std::vector<HANDLE> locks;
+    return locks;
+}
+
+int LockFolder(const fs::path& folder) {
+    std::error_code ec;
+    const fs::path full = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+    std::wstring name = full.native();
+    for (wchar_t& c : name)
+        c = c == L'\\' ? L'/' : wchar_t(towlower(c));
+    const std::wstring mutexName =
+        L"Local\\richag-package-" + std::to_wstring(std::hash<std::wstring>()(name));
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName.c_str());
+    if (mutex == nullptr) {
+        errno = EACCES;
+        return -1;
+    }
+    const DWORD waited = WaitForSingleObject(mutex, 0);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        CloseHandle(mutex);
+        errno = EWOULDBLOCK;
+        return -1;
+    }
+    FolderLocks().push_back(mutex);
+    return int(FolderLocks().size() - 1);
+}
+
+void UnlockFolder(int fd) {
+    if (fd < 0 || std::size_t(fd) >= FolderLocks().size() || FolderLocks()[fd] == nullptr)
+        return;
+    ReleaseMutex(FolderLocks()[fd]);
+    CloseHandle(FolderLocks()[fd]);
+    FolderLocks()[fd] = nullptr;
+}
+
+// A folder's entries reach the disk with the files' own writes on Windows.
+std::error_code SyncFolder(const fs::path&) {
+    return {};
+}
+#else
 // Opens the folder and takes its lock without waiting; -1 and errno when either fails
 // (EWOULDBLOCK: another run holds it).
 int LockFolder(const fs::path& folder) {
@@ -65,16 +118,7 @@ std::error_code SyncFolder(const fs::path& folder) {
     ::close(fd);
     return failure;
 }
-
-// A new empty folder with a name of its own in `parent`, starting with `stem`.
-fs::path MakeScratchFolder(const fs::path& parent, const std::string& stem, std::error_code& ec) {
-    std::string pattern = (parent / (stem + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) {
-        ec = LastError();
-        return {};
-    }
-    return pattern;
-}
+#endif
 
 const char* const JournalName = ".richag-variants.journal";
 const char* const JournalDraftName = ".richag-variants.journal-new";
@@ -135,7 +179,7 @@ std::string Reason(const std::error_code& error) {
 }
 
 [[noreturn]] void Fail(const fs::path& file, const std::string& reason, bool kept = true) {
-    throw EPackageFolderError(file.string(), reason, kept);
+    throw EPackageFolderError(NameOfPath(file), reason, kept);
 }
 
 // Writes the journal whole beside the package, then puts it in place: the folder shows the
@@ -144,7 +188,7 @@ std::error_code WriteJournal(const fs::path& folder, const TJournal& journal) {
     const fs::path draft = folder / JournalDraftName;
     std::error_code ec;
     fs::remove(draft, ec);
-    if ((ec = WriteNewFile(draft.string(), FormatJournal(journal))))
+    if ((ec = WriteNewFile(NameOfPath(draft), FormatJournal(journal))))
         return ec;
     Step("rename journal");
     fs::rename(draft, folder / JournalName, ec);
@@ -208,7 +252,7 @@ std::error_code Finish(const fs::path& folder, const TJournal& journal) {
     for (const fs::path& moved : {folder, scratch / OldFolderName, scratch}) {
         if (!Exists(moved))
             continue;
-        Step("sync " + moved.filename().string());
+        Step("sync " + NameOfPath(moved.filename()));
         if (auto ec = SyncFolder(moved))
             return ec;
     }
@@ -258,7 +302,7 @@ bool Complete(const fs::path& folder, TJournal journal, const std::string& journ
 
 // The folder "pkg/" names is pkg.
 fs::path FolderPath(const std::string& folder) {
-    fs::path target(folder);
+    fs::path target = PathOfName(folder);
     if (!target.has_filename() && target.has_parent_path())
         target = target.parent_path();
     return target;
@@ -269,9 +313,9 @@ fs::path FolderPath(const std::string& folder) {
 void PutRight(const fs::path& folder) {
     const fs::path journalFile = folder / JournalName;
     if (Exists(journalFile)) {
-        const TFileRead read = ReadRegularFile(journalFile.string(), 1 << 20);
+        const TFileRead read = ReadRegularFile(NameOfPath(journalFile), 1 << 20);
         if (!read.Failure.empty())
-            throw EPackageFolderError(journalFile.string(), read.Failure, false);
+            throw EPackageFolderError(NameOfPath(journalFile), read.Failure, false);
         const std::optional<TJournal> journal = ParseJournal(read.Bytes);
         if (read.TooLarge || !journal)
             Fail(journalFile,
@@ -279,7 +323,7 @@ void PutRight(const fs::path& folder) {
                                             "изменено, разберите её вручную"),
                  false);
         try {
-            Complete(folder, *journal, journalFile.string());
+            Complete(folder, *journal, NameOfPath(journalFile));
         } catch (const EPackageFolderError& e) {
             if (!e.Kept)
                 throw;
@@ -289,7 +333,7 @@ void PutRight(const fs::path& folder) {
     std::error_code ec;
     std::vector<fs::path> leftovers;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (const std::string name = it->path().filename().string();
+        if (const std::string name = NameOfPath(it->path().filename());
             name.rfind(PackageScratchPrefix, 0) == 0 && name != JournalName)
             leftovers.push_back(it->path());
     if (ec)
@@ -297,7 +341,7 @@ void PutRight(const fs::path& folder) {
     for (const fs::path& leftover : leftovers) {
         // A scratch folder of an earlier version of the program (".richag-variants-XXXXXX") whose
         // old files are still there holds a package no journal can put back: it stays.
-        if (leftover.filename().string().rfind(ScratchStem, 0) != 0 &&
+        if (NameOfPath(leftover.filename()).rfind(ScratchStem, 0) != 0 &&
             !fs::is_empty(leftover / OldFolderName, ec) && !ec)
             continue;
         fs::remove_all(leftover, ec);
@@ -325,8 +369,8 @@ void SetPackageSwapHook(TSwapStepHook hook) {
 
 TPackageWrite::TPackageWrite(const std::string& folder,
                              std::function<bool(const std::string&)> isPackageFile)
-    : folder_(FolderPath(folder).string()), isPackageFile_(std::move(isPackageFile)) {
-    const fs::path target(folder_);
+    : folder_(NameOfPath(FolderPath(folder))), isPackageFile_(std::move(isPackageFile)) {
+    const fs::path target = PathOfName(folder_);
     std::error_code ec;
     // A name that is not there is no failure here (the query still sets its code).
     const fs::file_status status = fs::status(target, ec);
@@ -343,7 +387,7 @@ TPackageWrite::TPackageWrite(const std::string& folder,
     try {
         lock_ = TakeLock(target);
         PutRight(target);
-        scratch_ = MakeScratchFolder(target, ScratchStem, ec).string();
+        scratch_ = NameOfPath(MakeScratchFolder(target, ScratchStem, ec));
         if (ec)
             Fail(target, Reason(ec));
     } catch (...) {
@@ -366,26 +410,27 @@ TPackageWrite::~TPackageWrite() {
 }
 
 std::string TPackageWrite::FileName(const std::string& name) const {
-    return (fs::path(folder_) / name).string();
+    return NameOfPath(PathOfName(folder_) / name);
 }
 
 void TPackageWrite::Add(const std::string& name, const QByteArray& bytes) {
-    if (const std::error_code failure = WriteNewFile((fs::path(scratch_) / name).string(), bytes))
+    if (const std::error_code failure =
+            WriteNewFile(NameOfPath(PathOfName(scratch_) / name), bytes))
         Fail(FileName(name), Reason(failure));
     names_.push_back(name);
 }
 
 void TPackageWrite::Commit() {
-    const fs::path target(folder_);
-    const fs::path scratch(scratch_);
+    const fs::path target = PathOfName(folder_);
+    const fs::path scratch = PathOfName(scratch_);
     TJournal journal;
-    journal.Scratch = scratch.filename().string();
+    journal.Scratch = NameOfPath(scratch.filename());
     journal.New = names_;
     std::error_code ec;
     for (fs::directory_iterator it(target, ec), end; !ec && it != end; it.increment(ec))
-        if (std::error_code kind; isPackageFile_(it->path().filename().string()) &&
+        if (std::error_code kind; isPackageFile_(NameOfPath(it->path().filename())) &&
                                   fs::is_regular_file(it->symlink_status(kind)))
-            journal.Old.push_back(it->path().filename().string());
+            journal.Old.push_back(NameOfPath(it->path().filename()));
     if (ec)
         Fail(target, Reason(ec));
     fs::create_directory(scratch / OldFolderName, ec);
@@ -402,7 +447,7 @@ void TPackageWrite::Commit() {
         Fail(target / JournalName, Reason(ec));
     }
     committed_ = true;
-    Complete(target, journal, (target / JournalName).string());
+    Complete(target, journal, NameOfPath(target / JournalName));
 }
 
 void RecoverPackageFolder(const std::string& folder) {

@@ -4,6 +4,7 @@
 #include "core/fpu.h"
 #include "core/language.h"
 #include "files/bmp.h"
+#include "files/fileaccess.h"
 #include "ui/apperror.h"
 #include "ui/apptitle.h"
 #include "ui/screenfit.h"
@@ -311,7 +312,7 @@ void TForm1::N1Click(QObject*) {
     if (!SPD2->Execute())
         return;
     const std::string name = BmpFileName(SPD2->FileName);
-    if (QFileInfo(QString::fromStdString(name)).isFile() &&
+    if (IsRegularFileName(name) &&
         !Dialogs().AskYesNo(
             ApplicationTitle(),
             FillText(tr("Файл %1 уже существует. Заменить его?").toStdString(), {name})))

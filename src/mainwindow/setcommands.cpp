@@ -5,6 +5,7 @@
 #include "core/language.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
+#include "files/fileaccess.h"
 #include "mainwindow/extrashost.h"
 #include "mainwindow/menucommand.h"
 #include "ui/apperror.h"

@@ -1,6 +1,7 @@
 #include "picture/exportformats.h"
 
 #include "core/translate.h"
+#include "picture/dxf.h"
 #include "picture/imagefiles.h"
 
 #include <QBuffer>
@@ -57,6 +58,23 @@ QByteArray BarePdf(const TExportDrawing& drawing) {
 
 QByteArray WritePdf(const TExportDrawing& drawing) {
     return drawing.Page ? SheetPdf(*drawing.Page, drawing.Block) : BarePdf(drawing);
+}
+
+// The drawing for a CAD program: a page with its title block at its size on paper, a drawing
+// without one at its size on the screen.
+QByteArray WriteDxf(const TExportDrawing& drawing) {
+    if (drawing.Page) {
+        const QSizeF paperMm =
+            SheetPageLayout(*drawing.Page).fullRect(QPageLayout::Millimeter).size();
+        const QSizeF size = paperMm / DxfMmPerUnit;
+        return DxfBytes(size, [&](QPainter& painter) {
+            DrawSheetPage(painter, QRectF(QPointF(0, 0), size), 1 / DxfMmPerUnit, *drawing.Page,
+                          drawing.Block);
+        });
+    }
+    return DxfBytes(QSizeF(drawing.Size), [&](QPainter& painter) {
+        drawing.Draw(painter, QRectF(QPointF(0, 0), drawing.Size));
+    });
 }
 
 } // namespace
@@ -144,6 +162,8 @@ const std::vector<TExportFormat>& ExportFormats() {
          QT_TRANSLATE_NOOP("ExportFormats", "рисунком SVG"), 0, WriteSvg},
         {"PDF", ".pdf", QT_TRANSLATE_NOOP("ExportFormats", "Документ PDF"),
          QT_TRANSLATE_NOOP("ExportFormats", "листом PDF с основной надписью"), 0, WritePdf},
+        {"DXF", ".dxf", QT_TRANSLATE_NOOP("ExportFormats", "Чертёж DXF"),
+         QT_TRANSLATE_NOOP("ExportFormats", "чертежом DXF для САПР"), 0, WriteDxf},
     };
     return rows;
 }

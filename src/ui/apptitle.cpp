@@ -25,5 +25,11 @@ std::string ApplicationTitle() {
 }
 
 std::string ExeFileName() {
-    return QFileInfo(ExecutablePath()).fileName().toStdString();
+    // On Windows the program's file is "richag.exe"; the box names it as on other systems.
+    QString name = QFileInfo(ExecutablePath()).fileName();
+#ifdef _WIN32
+    if (name.endsWith(".exe", Qt::CaseInsensitive))
+        name.chop(4);
+#endif
+    return name.toStdString();
 }

@@ -11,5 +11,6 @@ std::string TitleFromPath(std::string_view path);
 // The application's title, made from the running executable's path.
 std::string ApplicationTitle();
 
-// The running executable's file name without its folder: the caption of domain-error reports.
+// The running executable's file name without its folder (and without ".exe" on Windows): the
+// caption of domain-error reports.
 std::string ExeFileName();

@@ -1,5 +1,6 @@
-// The examples' folder: next to the installed program first, the source tree's when the program
-// runs from its build folder.
+// The examples' folder: beside the program in a folder of its own, then where the installed
+// program's share folder keeps them, the source tree's when the program runs from its build
+// folder.
 #include "ui/resources.h"
 
 #include <QApplication>
@@ -25,6 +26,12 @@ bool IsDirectory(const QString& path) {
 
 QString ExamplesDirectoryFor(const QString& exeDir, const QString& installedRelative,
                              const QString& sourceExamples) {
+    // A folder of its own (the Windows program, installed or unpacked): the examples beside it.
+    if (!exeDir.isEmpty()) {
+        const QString beside = QDir::cleanPath(QDir(exeDir).absoluteFilePath("examples"));
+        if (IsDirectory(beside))
+            return beside;
+    }
     if (!exeDir.isEmpty() && !installedRelative.isEmpty()) {
         const QString installed = QDir::cleanPath(
             QDir(exeDir).absoluteFilePath(QStringLiteral("../") + installedRelative));

@@ -51,7 +51,7 @@ std::string SaveAs(const std::string& caption, const std::string& extension,
     if (!answer || answer->FileName.empty())
         return {};
     const std::string name = WithExtension(answer->FileName, extension);
-    if (QFileInfo(QString::fromStdString(name)).isFile() &&
+    if (IsRegularFileName(name) &&
         !Dialogs().AskYesNo(
             ApplicationTitle(),
             FillText(Text(QT_TRANSLATE_NOOP("SaveAs", "Файл %1 уже существует. Заменить его?")),

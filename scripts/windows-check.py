@@ -1,0 +1,362 @@
+#!/usr/bin/env python3
+"""The Windows build's checks under Wine (scripts/windows --check runs them):
+  1. every unit test built for Windows, each case but those named below with their reason;
+  2. the table tool on a table of cases over every mode and the examples, against this machine's
+     build of it: the same status, the same standard output once CR is removed, and every set,
+     CSV, BMP and GIF it writes the same byte for byte;
+  3. the window starts with a dimension set given on its command line;
+  4. the installer installs silently, the installed program opens a .richag file given on its
+     command line, the file type is registered, and the uninstaller removes it all.
+Wine drops the QT_* variables from the environment, so nothing here passes any."""
+
+import argparse
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+# Cases that cannot run the same under Wine, each with its reason. Every other case must pass.
+UNDER_WINE = {
+    "test_analysiscsv": ["AnalysisTable.SameBytesInALocaleWithADecimalComma"],  # POSIX locale names
+    "test_userentries": ["Locales/NumberBoxes.*Russian*"],  # POSIX locale names
+    "test_fpu": ["Single.PrintsNineSignificantDigits"],  # the C++ library prints -NaN as "nan"
+    # Text measured by the FreeType engine of the offscreen platform differs by a pixel.
+    "test_forcesheet": ["ForceSheet.LabelsNeverOverlapAndKeepInTheirPanels"],
+    "test_plan": ["Plan.LabelsNeverOverlap", "Plan.FilesOpenInRealReaders"],
+    "test_window": ["WindowTest.LabelsTakeTheirLaidOutWidths"],
+    # The readers the files are checked with (pdftotext, rsvg-convert, ImageMagick) are Debian's.
+    "test_sheetpage": ["SheetPage.PaperOrientationAndTitleBlockInThePdf"],
+    "test_sheetwindows": ["SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage"],
+    "test_sheetlanguage": ["*"],
+    "test_note": ["NoteOdt.PagesAreA4AndNumbered", "Notes/NoteReadBack.*"],  # odt2txt, pdftotext
+    "test_notewindow": ["NoteWindow.SavesWhatAReaderOpens"],
+    # The golden pictures are drawn by fontconfig's FreeType settings on Debian.
+    "test_goldens": ["*"],
+}
+
+# The tool's cases: arguments, run in a folder of their own holding the examples.
+TOOL_CASES = [
+    ["--steps", "5"],
+    ["--steps", "3", "--frames", "frames", "--width", "160", "--height", "120"],
+    ["--steps", "2", "--sep", ",", "--CL3=3", "--strip", "90@2"],
+    ["--steps", "3", "--no-clear", "--frames", "trail", "--width", "100", "--height", "80"],
+    ["--analysis", "--every", "30"],
+    ["--summary"],
+    ["--kinematics", "--every", "45", "--unit", "cm"],
+    ["--forces", "--every", "60"],
+    ["--dynamics", "--delta", "0.05", "--every", "90"],
+    ["--synthesize", "1.4,0.3", "--save", "synthesis.richag"],
+    ["--variants", "2", "--seed", "7", "--out", "package"],
+    ["--gif", "turn.gif", "--frames-per-turn", "6", "--width", "120", "--height", "90"],
+    ["--gif", "cropped.gif", "--frames-per-turn", "4", "--crop"],
+    # Names in Russian through the command line, as the system gives it.
+    ["--gif", "Анимация.gif", "--frames-per-turn", "3", "--width", "60", "--height", "40"],
+    ["--steps", "2", "--frames", "Пакет/Кадры", "--width", "60", "--height", "40"],
+    ["--synthesize", "1.4,0.3", "--save", "Вариант.richag"],
+    ["--params", "Набор.richag", "--summary"],
+    ["--lang", "en", "--steps", "x"],
+    ["--steps"],
+    ["--lang", "en", "--summary", "--params", "missing.richag"],
+]
+EXAMPLE_CASES = [
+    ["--summary"],
+    ["--analysis", "--every", "60"],
+    ["--steps", "2", "--frames", "frames", "--width", "120", "--height", "90"],
+]
+COMPARED = {".richag", ".csv", ".bmp", ".gif"}
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, capture_output=True, timeout=600, **kwargs)
+
+
+class Wine:
+    def __init__(self, prefix, display):
+        self.env = dict(os.environ, WINEPREFIX=str(prefix), WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", DISPLAY=display)
+        for key in [k for k in self.env if k.startswith("QT_")]:
+            del self.env[key]
+        shutil.rmtree(prefix, ignore_errors=True)
+        subprocess.run(["wineboot", "-i"], env=self.env, check=True, capture_output=True,
+                       timeout=600)
+        # A program that crashes ends instead of waiting on Wine's crash box.
+        self.run(["reg", "add", "HKCU\\Software\\Wine\\WineDbg", "/v", "ShowCrashDialog",
+                  "/t", "REG_DWORD", "/d", "0", "/f"])
+        # What needs no window runs with no display at all.
+        self.headless = {k: v for k, v in self.env.items() if k != "DISPLAY"}
+
+    def run(self, args, cwd=None, timeout=600):
+        return subprocess.run(["wine"] + args, env=self.headless if hasattr(self, "headless")
+                              else self.env, cwd=cwd, capture_output=True, timeout=timeout)
+
+    def start(self, args, cwd=None):
+        return subprocess.Popen(["wine"] + args, env=self.env, cwd=cwd,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def user_registry(self):
+        """The user's registry as Wine keeps it, its \\xNNNN escapes decoded."""
+        text = (pathlib.Path(self.env["WINEPREFIX"]) / "user.reg").read_text(errors="replace")
+        return re.sub(r"\\x([0-9a-fA-F]{1,4})", lambda m: chr(int(m.group(1), 16)), text)
+
+    def drive_c(self):
+        return pathlib.Path(self.env["WINEPREFIX"]) / "drive_c"
+
+    def stop(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+
+
+def unit_tests(wine, build, folder, failures):
+    tests = build / "tests"
+    # The libraries, plugins and fonts the programs load, beside the tests too.
+    shutil.copytree(folder / "fonts", tests / "fonts", dirs_exist_ok=True)
+    dejavu = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+    if dejavu.exists():
+        shutil.copy2(dejavu, tests / "fonts" / dejavu.name)
+    for exe in sorted(tests.glob("test_*.exe")):
+        left_out = UNDER_WINE.get(exe.stem, [])
+        if left_out == ["*"]:
+            print(f"  {exe.stem}: left out under Wine")
+            continue
+        args = [exe.name]
+        if left_out:
+            args.append("--gtest_filter=-" + ":".join(left_out))
+        runs = [args + ["--lang=en"], args + ["--lang=ru"]] if exe.stem == "test_languages" \
+            else [args]
+        for one in runs:
+            result = wine.run(one, cwd=tests)
+            if result.returncode != 0:
+                failures.append(f"{exe.stem}: status {result.returncode}\n"
+                                + result.stdout.decode(errors="replace")[-4000:])
+            print(f"  {exe.stem}: {'passed' if result.returncode == 0 else 'FAILED'}")
+
+
+def files_of(folder):
+    return {p.relative_to(folder).as_posix(): p for p in sorted(folder.rglob("*")) if p.is_file()}
+
+
+def tool_table(wine, linux_tool, windows_tool, examples, work, failures):
+    cases = [(c, None) for c in TOOL_CASES]
+    for example in sorted(examples.glob("*.richag")):
+        cases += [(["--params", example.name] + c, example) for c in EXAMPLE_CASES]
+    for number, (args, _) in enumerate(cases):
+        sides = {}
+        for side in ("linux", "windows"):
+            folder = work / f"tool-{number:02d}" / side
+            shutil.rmtree(folder, ignore_errors=True)
+            folder.mkdir(parents=True)
+            for example in examples.glob("*.richag"):
+                shutil.copy2(example, folder / example.name)
+            shutil.copy2(sorted(examples.glob("*.richag"))[0], folder / "Набор.richag")
+            if side == "linux":
+                result = run([str(linux_tool)] + args, cwd=folder,
+                             env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+            else:
+                result = wine.run([str(windows_tool)] + args, cwd=folder)
+            sides[side] = (result, folder)
+        (linux, lfolder), (windows, wfolder) = sides["linux"], sides["windows"]
+        name = " ".join(args)
+        if linux.returncode != windows.returncode:
+            failures.append(f"tool {name}: status {linux.returncode} here, "
+                            f"{windows.returncode} under Wine")
+        for stream in ("stdout", "stderr"):
+            here = getattr(linux, stream)
+            there = getattr(windows, stream).replace(b"\r\n", b"\n")
+            if here != there:
+                failures.append(f"tool {name}: {stream} differs\n--- here\n"
+                                + here.decode(errors="replace")[-2000:] + "\n--- under Wine\n"
+                                + there.decode(errors="replace")[-2000:])
+        lfiles, wfiles = files_of(lfolder), files_of(wfolder)
+        if sorted(lfiles) != sorted(wfiles):
+            failures.append(f"tool {name}: written {sorted(set(lfiles) ^ set(wfiles))} on one side")
+        compared = 0
+        for relative, path in lfiles.items():
+            if path.suffix in COMPARED and relative in wfiles and not (
+                    (examples / relative).exists()):
+                compared += 1
+                if path.read_bytes() != wfiles[relative].read_bytes():
+                    failures.append(f"tool {name}: {relative} differs")
+        print(f"  richag-table {name}: status {windows.returncode}, {compared} files compared")
+
+
+def wait_for_window(display, title, seconds=60):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                               env=dict(os.environ, DISPLAY=display), capture_output=True)
+        if found.returncode == 0 and found.stdout.strip():
+            return True
+        time.sleep(1)
+    return False
+
+
+def window_opens(wine, display, program, set_file, cwd, failures, what):
+    """The window opens with the set given on the command line: the set is then the first of
+    the recent sets the program keeps in its settings."""
+    process = wine.start([str(program), str(set_file)], cwd=cwd)
+    try:
+        if not wait_for_window(display, "Form1"):
+            failures.append(f"{what}: no window appeared")
+        elif process.poll() is not None:
+            failures.append(f"{what}: the program ended with status {process.returncode}")
+        else:
+            time.sleep(2)
+            wine.stop()  # the registry is written to its files as Wine ends
+            name = pathlib.PureWindowsPath(str(set_file)).name
+            if name not in wine.user_registry():
+                failures.append(f"{what}: the set is not among the recent sets")
+            else:
+                print(f"  {what}: the window is open with the set")
+    finally:
+        wine.stop()
+        process.wait(timeout=60)
+
+
+def window_steps_and_saves(wine, display, folder, linux_tool, work, failures):
+    """The window steps by hand, each picture the tool's frame of that step, pixel for pixel; the
+    picture saved through the real save dialog is that frame byte for byte. The window is
+    driven and read back as the real-window test on Debian does it."""
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "realwindow"))
+    import realwindow as rw
+
+    place = work / "window"
+    shutil.rmtree(place, ignore_errors=True)
+    (place / "frames").mkdir(parents=True)
+    run([str(linux_tool), "--steps", "2", "--frames", str(place / "frames")], check=True)
+    frames = [rw.ReadBmp(str(place / "frames" / f"step-{k:06d}.bmp")) for k in (1, 2)]
+    saved_bmp = place / "saved.bmp"
+    os.environ.update(WINEPREFIX=wine.env["WINEPREFIX"], WINEDEBUG="-all", DISPLAY=display)
+    window = rw.Window("wine", str(place), [str(folder / "richag.exe")])
+    try:
+        mask = rw.Poll("the empty picture area", lambda: rw.Overlay(window))
+        for k, frame in enumerate(frames, 1):
+            window.ClickControl(rw.STEP_BUTTON)
+            rw.ExpectPicture(window, frame, mask, str(place), f"step{k}")
+        before = rw.VisibleWindows()
+        window.ClickMenu(40)
+        dialog = rw.NewWindow(before, "the save dialog")
+        rw.Focus(dialog)
+        rw.Run("xdotool", "type", "--delay", "20", "Z:" + str(place / "saved").replace("/", "\\"))
+        rw.Run("xdotool", "key", "Return")
+        rw.Poll("the saved picture", lambda: saved_bmp.exists() and saved_bmp.stat().st_size > 0)
+        time.sleep(1)
+        if saved_bmp.read_bytes() != (place / "frames" / "step-000002.bmp").read_bytes():
+            failures.append("the window: the saved picture is not the tool's frame")
+        else:
+            print("  the window: two steps drawn as the tool draws them, the picture saved")
+    except rw.Failure as failure:
+        failures.append(f"the window: {failure}")
+    finally:
+        wine.stop()
+        window.Close()
+
+
+def fatal_message_said(wine, folder, work, failures):
+    """With no platform plugin to draw with, the program says so and ends with a failure."""
+    bare = work / "no-platform"
+    shutil.rmtree(bare, ignore_errors=True)
+    shutil.copytree(folder, bare)
+    shutil.rmtree(bare / "platforms")
+    result = wine.run([str(bare / "richag.exe")], cwd=bare, timeout=120)
+    if result.returncode == 0 or b"no Qt platform plugin" not in result.stderr:
+        failures.append(f"no platform: status {result.returncode}, said "
+                        + result.stderr.decode(errors="replace")[-1000:])
+    else:
+        print("  with no platform plugin: said why, status", result.returncode)
+
+
+def installer(wine, display, setup, examples, failures):
+    target = wine.drive_c() / "richag-check"
+    result = wine.run([str(setup), "/S", "/D=C:\\richag-check"])
+    if result.returncode != 0 or not (target / "richag.exe").exists():
+        failures.append(f"installer: status {result.returncode}, richag.exe not installed")
+        return
+    for expected in ["richag-table.exe", "uninstall.exe", "platforms/qwindows.dll",
+                     "fonts/LiberationSans-Regular.ttf", "docs/guide.en.md"]:
+        if not (target / expected).exists():
+            failures.append(f"installer: {expected} not installed")
+    if not list((target / "examples").glob("*.richag")):
+        failures.append("installer: no examples installed")
+    association = wine.run(["reg", "query", "HKCR\\richag.set\\shell\\open\\command"])
+    if b"richag.exe" not in association.stdout:
+        failures.append("installer: the .richag file type does not open in richag")
+    print("  installer: installed")
+    example = sorted((target / "examples").glob("*.richag"))[0]
+    window_opens(wine, display, "C:\\richag-check\\richag.exe",
+                 "C:\\richag-check\\examples\\" + example.name, None, failures,
+                 "the installed program with " + example.name)
+    result = wine.run(["C:\\richag-check\\uninstall.exe", "/S"])
+    deadline = time.time() + 60
+    while target.exists() and time.time() < deadline:
+        time.sleep(1)
+    if target.exists():
+        failures.append("uninstaller: " + ", ".join(
+            p.relative_to(target).as_posix() for p in target.rglob("*")) + " left behind")
+    association = wine.run(["reg", "query", "HKCR\\richag.set"])
+    if association.returncode == 0:
+        failures.append("uninstaller: the file type is still registered")
+    print("  uninstaller: removed")
+
+
+def start_display():
+    for number in range(90, 140):
+        if not pathlib.Path(f"/tmp/.X{number}-lock").exists():
+            server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+                                       "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+            time.sleep(2)
+            if server.poll() is None:
+                return server, f":{number}"
+    raise RuntimeError("no virtual display could start")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", type=pathlib.Path, required=True)
+    parser.add_argument("--folder", type=pathlib.Path, required=True)
+    parser.add_argument("--setup", type=pathlib.Path, required=True)
+    parser.add_argument("--linux-build", type=pathlib.Path, required=True)
+    parser.add_argument("--work", type=pathlib.Path, required=True)
+    args = parser.parse_args()
+    root = pathlib.Path(__file__).resolve().parent.parent
+    linux_tool = args.linux_build / "tools" / "richag-table"
+    if not linux_tool.exists():
+        subprocess.run(["cmake", "-S", str(root), "-B", str(args.linux_build), "-G", "Ninja",
+                        "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DRICHAG_WERROR=ON"], check=True,
+                       stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", str(args.linux_build), "--target", "richag-table"],
+                       check=True, stdout=subprocess.DEVNULL)
+    args.work.mkdir(parents=True, exist_ok=True)
+    server, display = start_display()
+    failures = []
+    try:
+        wine = Wine(args.work / "wine", display)
+        print("unit tests under Wine:")
+        unit_tests(wine, args.build, args.folder, failures)
+        print("the table tool here and under Wine:")
+        tool_table(wine, linux_tool, args.folder / "richag-table.exe", root / "examples",
+                   args.work, failures)
+        print("the window:")
+        named = args.work / "Пакет" / "Вариант.richag"
+        named.parent.mkdir(exist_ok=True)
+        shutil.copy2(sorted((args.folder / "examples").glob("*.richag"))[0], named)
+        window_opens(wine, display, args.folder / "richag.exe", named, None, failures,
+                     "richag.exe with " + named.name)
+        window_steps_and_saves(wine, display, args.folder, linux_tool, args.work, failures)
+        fatal_message_said(wine, args.folder, args.work, failures)
+        print("the installer:")
+        installer(wine, display, args.setup, root / "examples", failures)
+        wine.stop()
+    finally:
+        server.terminate()
+        server.wait()
+    for failure in failures:
+        print("FAILED: " + failure, file=sys.stderr)
+    print(f"scripts/windows --check: {'passed' if not failures else f'{len(failures)} failures'}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
