@@ -592,10 +592,6 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <source>положение</source>
         <translation>position</translation>
     </message>
-    <message>
-        <source>из</source>
-        <translation>of</translation>
-    </message>
 </context>
 <context>
     <name>TForm1</name>

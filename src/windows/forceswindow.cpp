@@ -88,7 +88,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     positionBox_ = new QComboBox;
     positionBox_->setMinimumContentsLength(3);
     controls->addWidget(positionBox_);
-    controls->addWidget(new QLabel(tr("из")));
+    // The count of steps beside it, without a caption: the row must fit a classroom's screen.
     positionCount_ = new QComboBox;
     for (const int n : PositionCounts)
         positionCount_->addItem(QString::number(n), n);
