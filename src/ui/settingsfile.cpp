@@ -53,10 +53,10 @@ void GuardSettingsFile() {
         if (Refusal(path).empty())
             continue;
         RefusedFile() = path;
-        // Kept for the whole run, the settings' own empty place.
-        static QTemporaryDir* const empty = new QTemporaryDir;
+        // Kept for the whole run, the settings' own empty place, and removed when the run ends.
+        static QTemporaryDir empty;
         for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
-            QSettings::setPath(QSettings::NativeFormat, scope, empty->path());
+            QSettings::setPath(QSettings::NativeFormat, scope, empty.path());
         return;
     }
 }
