@@ -4,6 +4,7 @@
 #include "pdfpages.h"
 
 #include "analysis/dynamics.h"
+#include "analysis/positions.h"
 #include "core/errors.h"
 #include "model/limits.h"
 #include "model/step.h"
@@ -116,6 +117,43 @@ TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
     EXPECT_TRUE(window.Message().contains("«L1»"));
     EXPECT_FALSE(window.Message().contains("CL1")); // the caption the student sees, not the control
     EXPECT_THROW(window.SaveTable(), Exception);
+}
+
+// The position box beside φ: a position chosen by its name sets φ to its crank angle, and φ
+// typed at a position's angle is named in the box; between positions the box says "—". The
+// positions follow the working stroke chosen in the given values and the count of steps.
+TEST_F(ForceWindows, ForcesStepThroughTheCoursePositions) {
+    TForcesWindow window;
+    window.show();
+    window.SetTexts(Texts(), '.');
+    const TLinkageDims dims = DefaultLinkageDims();
+    const std::vector<TCoursePosition> slow = CoursePositions(dims, TWorkingStroke::Slow, 12);
+    QComboBox* box = window.PositionBox();
+    ASSERT_EQ(box->count(), int(slow.size()) + 1);
+    EXPECT_EQ(box->itemText(0), "—");
+    for (const TCoursePosition& position : slow) {
+        window.SetPosition(QString::fromStdString(position.Name()));
+        EXPECT_DOUBLE_EQ(window.PositionDegrees(), position.PhiDeg) << position.Name();
+        EXPECT_EQ(box->currentText().toStdString(), position.Name());
+    }
+    // Chosen in the box as a user does.
+    box->setCurrentIndex(3);
+    emit box->activated(3);
+    EXPECT_DOUBLE_EQ(window.PositionDegrees(), slow[2].PhiDeg);
+    Type(window.PositionField(), QString::number(slow[4].PhiDeg, 'g', 17));
+    EXPECT_EQ(box->currentText().toStdString(), slow[4].Name());
+    Type(window.PositionField(), "1");
+    EXPECT_EQ(box->currentText(), "—");
+
+    // The growing stroke working: position 0 moves to the smallest s.
+    window.Given()->WorkingBox()->setCurrentIndex(
+        window.Given()->WorkingBox()->findData(int(TWorkingStroke::Increasing)));
+    window.SetPosition("0");
+    EXPECT_DOUBLE_EQ(window.PositionDegrees(),
+                     CoursePositions(dims, TWorkingStroke::Increasing, 12)[0].PhiDeg);
+    window.SetPositionCount(36);
+    EXPECT_EQ(box->count(), int(CoursePositions(dims, TWorkingStroke::Increasing, 36).size()) + 1);
+    EXPECT_EQ(box->currentText(), "0");
 }
 
 TEST_F(ForceWindows, ForcesSaveEveryFormat) {
