@@ -1,5 +1,6 @@
 // The force and dynamics windows: they follow the texts and the crank angle, take their given
 // values, say why a turn has no flywheel, and save files that readers open.
+#include "analysis/givenvalues.h"
 #include "guitest.h"
 #include "pdfpages.h"
 
@@ -243,7 +244,7 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
     // One document: the dimensions typed through the force window are the dynamics window's.
     EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(longer, section));
     EXPECT_FALSE(dynamics.Given()->GravityBox()->isChecked());
-    EXPECT_EQ(forces.Given()->Field(8)->text(), "1234.5");
+    EXPECT_EQ(forces.Given()->Field(*GivenValueRow("F"))->text(), "1234.5");
     dynamics.SetTexts(Texts(TRichagField::CL3, "9.5"), '.');
     EXPECT_TRUE(given->KeptGiven() == section);
     given->FillDefaultGiven();
