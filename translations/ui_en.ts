@@ -469,8 +469,8 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>Force analysis</translation>
     </message>
     <message>
-        <source>Положение кривошипа φ, °:</source>
-        <translation>Crank position φ, °:</translation>
+        <source>Кривошип φ, °:</source>
+        <translation>Crank φ, °:</translation>
     </message>
     <message>
         <source>Напечатать схему сил или графики (что открыто на вкладке) с основной надписью</source>

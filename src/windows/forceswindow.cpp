@@ -78,9 +78,11 @@ const TCurve Reactions[] = {
 TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : TForceGivenWindow(tr("Силовой расчёт"), std::move(input), parent) {
     QHBoxLayout* controls = &Controls();
-    controls->addWidget(new QLabel(tr("Положение кривошипа φ, °:")));
+    controls->addWidget(new QLabel(tr("Кривошип φ, °:")));
     positionField_ = new QLineEdit("0");
     positionField_->setMaximumWidth(90);
+    // Room for an angle such as "-359.5" however tight the row.
+    positionField_->setMinimumWidth(positionField_->fontMetrics().horizontalAdvance("-359.5") + 12);
     controls->addWidget(positionField_);
     // The course's positions beside φ: choosing one sets φ, and the box names the position φ
     // stands at ("—" between them).
