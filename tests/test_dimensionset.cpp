@@ -216,6 +216,23 @@ TEST(DimensionSet, AChangedStrokeAloneKeepsTheForcesSection) {
     EXPECT_FALSE(untouched.KeptGiven().has_value());
 }
 
+// The teacher's allowed error for the check: optional, 5 % without it, kept when another, refused
+// outside (0, 100].
+TEST(DimensionSet, AllowedErrorIsOptional) {
+    TDimensionSet set;
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("allowed_error"));
+    EXPECT_EQ(ParseDimensionSet(FormatDimensionSet(set, '.'), "s", '.').AllowedError, 5);
+    set.AllowedError = 10;
+    const QByteArray bytes = FormatDimensionSet(set, '.');
+    EXPECT_TRUE(bytes.contains("\"allowed_error\": 10"));
+    EXPECT_EQ(ParseDimensionSet(bytes, "s", '.').AllowedError, 10);
+    for (const char* bad : {"0", "101", "\"5\""}) {
+        QByteArray refused = bytes;
+        refused.replace("\"allowed_error\": 10", QByteArray("\"allowed_error\": ") + bad);
+        EXPECT_THROW(ParseDimensionSet(refused, "s", '.'), Exception) << bad;
+    }
+}
+
 TEST(DimensionSet, LengthUnitIsOptional) {
     TDimensionSet set;
     EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"unit\""));

@@ -22,10 +22,13 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -128,6 +131,39 @@ TEST(Files, SafeWriteReplacesOnlyARegularFile) {
     Put(path, "old");
     WriteFileSafely(path, "new");
     EXPECT_EQ(Contents(temp.path()).at("x.png"), QByteArray("new"));
+}
+
+// A run killed between its write and its rename leaves its temporary; the next file replaced in
+// that folder takes it away, and nothing else: not one still being written (held, or changed
+// within the minute), nor a name that only looks like one.
+TEST(Files, SafeWriteRemovesTemporariesThatKilledRunsLeft) {
+    QTemporaryDir temp;
+    const auto make = [&](const std::string& name, bool old) {
+        const std::string path = PathIn(temp, name.c_str());
+        Put(path, "half a picture");
+        if (old) {
+            const struct timespec times[2] = {{std::time(nullptr) - 120, 0},
+                                              {std::time(nullptr) - 120, 0}};
+            EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        return path;
+    };
+    make(".richag-Ab12cD", true);
+    make(".richag-fresh1", false);
+    const int held = open(make(".richag-held01", true).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    make(".richag-short", true);
+    make(".richag-variants-Ab12cD", true);
+    make("notes.richag-Ab12cD", true);
+    ASSERT_TRUE(QDir(temp.path()).mkdir(".richag-dir123"));
+
+    WriteFileSafely(PathIn(temp, "x.png"), "picture");
+    close(held);
+    EXPECT_EQ(QDir(temp.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{".richag-dir123", ".richag-fresh1", ".richag-held01", ".richag-short",
+                           ".richag-variants-Ab12cD", "notes.richag-Ab12cD", "x.png"}));
 }
 
 // What the ranges reader refuses, as the set reader does, each saying why.

@@ -1,9 +1,11 @@
 // The force and dynamics windows: they follow the texts and the crank angle, take their given
 // values, say why a turn has no flywheel, and save files that readers open.
+#include "analysis/givenvalues.h"
 #include "guitest.h"
 #include "pdfpages.h"
 
 #include "analysis/dynamics.h"
+#include "analysis/positions.h"
 #include "core/errors.h"
 #include "model/limits.h"
 #include "model/step.h"
@@ -118,6 +120,43 @@ TEST_F(ForceWindows, ForcesFollowTheTextsTheAngleAndTheGivenValues) {
     EXPECT_THROW(window.SaveTable(), Exception);
 }
 
+// The position box beside φ: a position chosen by its name sets φ to its crank angle, and φ
+// typed at a position's angle is named in the box; between positions the box says "—". The
+// positions follow the working stroke chosen in the given values and the count of steps.
+TEST_F(ForceWindows, ForcesStepThroughTheCoursePositions) {
+    TForcesWindow window;
+    window.show();
+    window.SetTexts(Texts(), '.');
+    const TLinkageDims dims = DefaultLinkageDims();
+    const std::vector<TCoursePosition> slow = CoursePositions(dims, TWorkingStroke::Slow, 12);
+    QComboBox* box = window.PositionBox();
+    ASSERT_EQ(box->count(), int(slow.size()) + 1);
+    EXPECT_EQ(box->itemText(0), "—");
+    for (const TCoursePosition& position : slow) {
+        window.SetPosition(QString::fromStdString(position.Name()));
+        EXPECT_DOUBLE_EQ(window.PositionDegrees(), position.PhiDeg) << position.Name();
+        EXPECT_EQ(box->currentText().toStdString(), position.Name());
+    }
+    // Chosen in the box as a user does.
+    box->setCurrentIndex(3);
+    emit box->activated(3);
+    EXPECT_DOUBLE_EQ(window.PositionDegrees(), slow[2].PhiDeg);
+    Type(window.PositionField(), QString::number(slow[4].PhiDeg, 'g', 17));
+    EXPECT_EQ(box->currentText().toStdString(), slow[4].Name());
+    Type(window.PositionField(), "1");
+    EXPECT_EQ(box->currentText(), "—");
+
+    // The growing stroke working: position 0 moves to the smallest s.
+    window.Given()->WorkingBox()->setCurrentIndex(
+        window.Given()->WorkingBox()->findData(int(TWorkingStroke::Increasing)));
+    window.SetPosition("0");
+    EXPECT_DOUBLE_EQ(window.PositionDegrees(),
+                     CoursePositions(dims, TWorkingStroke::Increasing, 12)[0].PhiDeg);
+    window.SetPositionCount(36);
+    EXPECT_EQ(box->count(), int(CoursePositions(dims, TWorkingStroke::Increasing, 36).size()) + 1);
+    EXPECT_EQ(box->currentText(), "0");
+}
+
 TEST_F(ForceWindows, ForcesSaveEveryFormat) {
     QTemporaryDir dir;
     TForcesWindow window;
@@ -205,7 +244,7 @@ TEST_F(ForceWindows, BothWindowsShowOneSetOfGivenValues) {
     // One document: the dimensions typed through the force window are the dynamics window's.
     EXPECT_DOUBLE_EQ(dynamics.Dynamics()->Summary().Md, drive(longer, section));
     EXPECT_FALSE(dynamics.Given()->GravityBox()->isChecked());
-    EXPECT_EQ(forces.Given()->Field(8)->text(), "1234.5");
+    EXPECT_EQ(forces.Given()->Field(*GivenValueRow("F"))->text(), "1234.5");
     dynamics.SetTexts(Texts(TRichagField::CL3, "9.5"), '.');
     EXPECT_TRUE(given->KeptGiven() == section);
     given->FillDefaultGiven();

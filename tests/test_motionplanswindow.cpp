@@ -3,6 +3,8 @@
 // saves the three formats.
 #include "guitest.h"
 
+#include "analysis/positions.h"
+#include "analysis/scales.h"
 #include "core/errors.h"
 #include "model/step.h"
 #include "picture/labelplacer.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -35,6 +38,52 @@ TRichagTexts Texts(TRichagField field = TRichagField::CL3, const std::string& te
 }
 
 class MotionPlansWindow : public TDialogsTest<> {};
+
+void Type(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+// The box k takes a position's name, the end of the working stroke with its prime too; a name
+// the positions do not have is refused naming the box and the names it takes.
+TEST_F(MotionPlansWindow, TheBoxKTakesThePositionsByName) {
+    TMotionPlansWindow window;
+    window.show();
+    window.SetTexts(Texts(), '.');
+    window.SetPlanPosition(0, 12);
+    const std::vector<TCoursePosition> positions =
+        CoursePositions(DefaultLinkageDims(), TWorkingStroke::Slow, 12);
+    ASSERT_EQ(positions[8].Name(), "7'");
+    struct TCase {
+        const char* Typed;
+        const char* Taken; // nothing: refused
+    };
+    const TCase cases[] = {
+        {"7'", "7'"},    {" 3 ", "3"},    {"7\u2032", "7'"}, {"11", "11"},
+        {"12", nullptr}, {"8'", nullptr}, {"2,5", nullptr},  {"", nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        const std::string before = window.PlanPositionName();
+        dialogs.Boxes.clear();
+        Type(window.PositionBox(), QString::fromUtf8(c.Typed));
+        if (c.Taken) {
+            EXPECT_TRUE(dialogs.Boxes.empty());
+            EXPECT_EQ(window.PlanPositionName(), c.Taken);
+            EXPECT_DOUBLE_EQ(window.CrankAngle(),
+                             FindPosition(positions, c.Taken)->PhiDeg * Radian);
+            EXPECT_EQ(window.PositionBox()->text().toStdString(), c.Taken);
+        } else {
+            const auto errors = dialogs.OfKind("error");
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].Text.find("«k»"), std::string::npos) << errors[0].Text;
+            EXPECT_NE(errors[0].Text.find("от 0 до 11 или 7'"), std::string::npos)
+                << errors[0].Text;
+            EXPECT_EQ(window.PlanPositionName(), before);
+            EXPECT_EQ(window.PositionBox()->text().toStdString(), before);
+        }
+    }
+}
 
 TEST_F(MotionPlansWindow, TakesItsPositionFromEachSource) {
     TMotionPlansWindow window;
@@ -106,16 +155,19 @@ TEST(MotionPlansSheet, ScalesAreRound) {
     struct TCase {
         double least, scale;
     };
+    // The course's series: 1, 2, 2.5, 4, 5 times a power of ten.
     for (const TCase c : {TCase{0.0013, 0.002},
                           {0.002, 0.002},
-                          {0.0021, 0.005},
+                          {0.0021, 0.0025},
+                          {0.0026, 0.004},
+                          {0.0041, 0.005},
                           {0.7, 1},
                           {6, 10},
                           {12, 20},
                           {0, 1},
                           {NAN, 1},
                           {INFINITY, 1}})
-        EXPECT_DOUBLE_EQ(RoundPlanScale(c.least), c.scale) << c.least;
+        EXPECT_DOUBLE_EQ(CourseScale(c.least), c.scale) << c.least;
 
     QImage image(1188, 840, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -37,18 +37,42 @@ int Ink(const QImage& image) {
     return count;
 }
 
-TEST(Plan, PositionsStartAtTheSmallestSAndGoRound) {
+// The plan's positions are the course's: for the defaults the slow stroke is the one with s
+// falling, so position 0 stands at the largest s and the end of that stroke, the smallest s, is
+// a position of its own with a prime.
+TEST(Plan, PositionsStartWhereTheWorkingStrokeBegins) {
     const TLinkageDims dims = DefaultLinkageDims();
     const TTurnFigures figures = TurnFigures(dims);
-    for (const int n : PlanPositionChoices) {
+    for (const int n : PositionCounts) {
         const TPlanLayout layout = PlanPositions(dims, n);
-        ASSERT_EQ(layout.PhiDeg.size(), std::size_t(n));
-        EXPECT_EQ(layout.PhiDeg[0], figures.PhiSMin);
-        for (int i = 1; i < n; ++i)
-            EXPECT_NEAR(std::remainder(layout.PhiDeg[i] - layout.PhiDeg[i - 1], 360), 360.0 / n,
-                        1e-9);
+        ASSERT_EQ(layout.PhiDeg.size(), std::size_t(n) + 1);
+        ASSERT_EQ(layout.Positions.size(), layout.PhiDeg.size());
+        EXPECT_EQ(layout.PhiDeg[0], figures.PhiSMax);
+        int primes = 0;
+        for (std::size_t i = 0; i < layout.Positions.size(); ++i) {
+            EXPECT_EQ(layout.PhiDeg[i], layout.Positions[i].PhiDeg);
+            if (layout.Positions[i].Prime) {
+                ++primes;
+                EXPECT_NEAR(layout.PhiDeg[i], figures.PhiSMin, 1e-9);
+            }
+        }
+        EXPECT_EQ(primes, 1);
         EXPECT_TRUE(layout.Skipped.empty());
+        // With the growing stroke working, position 0 is the smallest s.
+        EXPECT_EQ(PlanPositions(dims, n, TWorkingStroke::Increasing).PhiDeg[0], figures.PhiSMin);
     }
+}
+
+// The numbers drawn are the positions' names, the prime one too.
+TEST(Plan, NamesThePrimePosition) {
+    QImage image(1000, 750, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const TPlanLayout layout =
+        DrawPositionPlan(painter, QRectF(0, 0, 1000, 750), DefaultLinkageDims(), 12);
+    bool found = false;
+    for (const TPlanLabel& label : layout.Labels)
+        found = found || label.Text.contains("7'");
+    EXPECT_TRUE(found);
 }
 
 TEST(Plan, SkipsWhatCannotBeAssembledAndSaysSo) {
@@ -60,7 +84,8 @@ TEST(Plan, SkipsWhatCannotBeAssembledAndSaysSo) {
     for (int i = 0; i < 12; ++i) {
         const bool skipped =
             std::find(layout.Skipped.begin(), layout.Skipped.end(), i) != layout.Skipped.end();
-        // The first position is the smallest s, at the edge of the gap: drawn there.
+        // The first position is where the linkage assembles again, at the edge of the gap: drawn
+        // there.
         EXPECT_EQ(skipped, i != 0 && !PoseAt(dims, layout.PhiDeg[i] * M_PI / 180).Assembled) << i;
     }
     // The list under the drawing adds ink to the bottom strip.
@@ -278,13 +303,44 @@ TEST(Plan, ShortStrokeGetsAnInset) {
     }
 }
 
+// The paths of the centres of mass are drawn and named at the point they pass a quarter turn after
+// phi = 0: S1 halfway along the crank, S3 halfway along the lever's drawn length toward the pin,
+// S4 halfway along the rod.
+TEST(Plan, NamesThePathsOfTheCentresOfMass) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    const TPlanLayout layout = DrawnLayout(dims, 12, 1000, 750);
+    const QPointF o = LabelSaying(layout, "O")->Anchor;
+    const auto mapped = [&](double x, double y) {
+        return o + QPointF(x * layout.Scale, -y * layout.Scale);
+    };
+    const double pinY = dims.L1; // the pin at phi = 90 degrees
+    const double theta = std::atan2(pinY - dims.b, -dims.a);
+    const TPose pose = PoseAt(dims, M_PI / 2);
+    ASSERT_TRUE(pose.Assembled);
+    const std::pair<const char*, QPointF> expected[] = {
+        {"S1", mapped(0, pinY / 2)},
+        {"S3",
+         mapped(dims.a + dims.L22 / 2 * std::cos(theta), dims.b + dims.L22 / 2 * std::sin(theta))},
+        {"S4", mapped((pose.B.x + pose.C.x) / 2, (pose.B.y + pose.C.y) / 2)},
+    };
+    for (const auto& [name, at] : expected) {
+        const TPlanLabel* label = LabelSaying(layout, name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_NEAR(label->Anchor.x(), at.x(), 0.01) << name;
+        EXPECT_NEAR(label->Anchor.y(), at.y(), 0.01) << name;
+    }
+}
+
 // A single position that cannot be assembled is named under the drawing.
 TEST(Plan, ListsASingleSkippedPosition) {
     TLinkageDims dims = DefaultLinkageDims();
     dims.L3 = 4.048f; // a gap of about 17 degrees, from the smallest s on
+    // The growing stroke works (no two whole strokes to compare): position 0 is where the linkage
+    // assembles again, and the last step, 10 degrees before it, falls in the gap.
     const TPlanLayout layout = PlanPositions(dims, 36);
-    ASSERT_EQ(layout.Skipped, std::vector<int>{1});
-    EXPECT_TRUE(DrawnPlan(dims, 36).Svg.contains("Механизм не собирается в положениях: 1<"));
+    ASSERT_EQ(layout.Skipped.size(), 1u);
+    EXPECT_EQ(layout.Positions[layout.Skipped[0]].Name(), "35");
+    EXPECT_TRUE(DrawnPlan(dims, 36).Svg.contains("Механизм не собирается в положениях: 35<"));
 }
 
 TEST(Plan, FitsTheTargetWithAMarginWhateverTheSizes) {

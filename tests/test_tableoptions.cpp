@@ -366,7 +366,7 @@ std::string SampleValue(std::string_view name, const std::string& out) {
     const std::vector<std::pair<std::string, std::string>> samples = {
         {"--plan", "p.png"},         {"--gif", "g.gif"},  {"--plans", "q.png"}, {"--phi", "30"},
         {"--synthesize", "1.5,0.8"}, {"--variants", "1"}, {"--delta", "0.1"},   {"--out", out},
-        {"--note", "n.odt"}};
+        {"--note", "n.odt"},         {"--check", "c.csv"}};
     for (const auto& [option, value] : samples)
         if (option == name)
             return value;

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -252,6 +253,13 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
     // range; a text that is no plain decimal is refused as no number.
     QTemporaryDir dir;
     const std::string file = dir.filePath("plans.png").toStdString();
+    // The check reads a table of values: one value to check.
+    const std::string values = dir.filePath("values.csv").toStdString();
+    {
+        QFile table(QString::fromStdString(values));
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        table.write("v_C,3,1.6\n");
+    }
     const TTableOption& rpm =
         *std::find_if(TableOptions().begin(), TableOptions().end(),
                       [](const TTableOption& o) { return o.Name == "--rpm"; });
@@ -262,15 +270,17 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
         ++modes;
         std::vector<std::string> args = {std::string(mode.Option.Name)};
         if (mode.Option.Kind == TOptionKind::File)
-            args.push_back(mode.Id == TModeId::Note ? dir.filePath("note.odt").toStdString()
-                                                    : file);
+            args.push_back(mode.Id == TModeId::Note    ? dir.filePath("note.odt").toStdString()
+                           : mode.Id == TModeId::Check ? values
+                                                       : file);
         if (mode.Id == TModeId::Plans)
             args.insert(args.end(), {"--phi", "10"});
         if (mode.Id == TModeId::Dynamics)
             args.insert(args.end(), {"--delta", "0.05"});
         args.insert(args.end(), {"--every", "90", "--rpm", c.Text});
-        if (mode.Id == TModeId::Plans || mode.Id == TModeId::Note)
-            args.erase(args.end() - 4, args.end() - 2); // the plans and the note take no --every
+        // The plans, the note and the check take no --every.
+        if (mode.Id == TModeId::Plans || mode.Id == TModeId::Note || mode.Id == TModeId::Check)
+            args.erase(args.end() - 4, args.end() - 2);
         SCOPED_TRACE(mode.Option.Name);
         std::ostringstream out, err;
         const int status = RichagTableMain(args, out, err);
@@ -286,7 +296,7 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
                 << err.str();
         }
     }
-    EXPECT_EQ(modes, 6);
+    EXPECT_EQ(modes, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(

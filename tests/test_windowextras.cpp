@@ -1,6 +1,7 @@
 // The menus after "Сохранить картинку" in the real window on Qt's offscreen platform: the
 // analysis windows follow the fields and the animation, the exports write what the window shows
 // and leave its model alone, dimension sets fill the fields, the help opens.
+#include "analysis/givenvalues.h"
 #include "mainwindow/Unit1.h"
 
 #include "analysis/dynamics.h"
@@ -619,7 +620,7 @@ TEST_F(ExtrasTest, DimensionSetsCarryTheForceSheetsGivenValues) {
     dialogs.OpenAnswers.push_back(withForces);
     Extras().Sets().OpenSet->trigger();
     EXPECT_TRUE(forces->Analysis()->Params() == section);
-    EXPECT_EQ(forces->Given()->Field(8)->text(), "2500");
+    EXPECT_EQ(forces->Given()->Field(*GivenValueRow("F"))->text(), "2500");
     EXPECT_FALSE(forces->Given()->GravityBox()->isChecked());
     EXPECT_NE(forces->Result()->Mb, before);
     Extras().Windows().Command<TDynamicsWindow>()->trigger();

@@ -1,6 +1,8 @@
 #include "table.h"
 
 #include "files/analysiscsv.h"
+#include "files/checktable.h"
+#include "files/fileaccess.h"
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 
@@ -34,7 +36,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <numbers>
 #include <ostream>
 
 namespace {
@@ -392,13 +393,67 @@ void WriteDrawing(const TTableOptions& options, const TExportDrawing& drawing) {
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
-    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit));
+    WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit, '.',
+                                      ForceParamsOf(options, dims).Working));
 }
 
-void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
+// The course's positions of the options: the working stroke as the force sheets take it.
+std::vector<TCoursePosition> PositionsOf(const TTableOptions& options, const TLinkageDims& dims) {
+    return CoursePositions(dims, ForceParamsOf(options, dims).Working, options.Positions);
+}
+
+// The rows of a table of the turn: a row per position with --positions, else every --every.
+TRowAngles RowsOf(const TTableOptions& options, const TLinkageDims& dims) {
+    return options.PositionsGiven ? PositionRows(PositionsOf(options, dims))
+                                  : EveryAngleRows(options.Every);
+}
+
+// The file of one position's sheet: "plans.png" gives "plans-05.png", the prime one
+// "plans-05p.png" (a file's name keeps clear of the prime).
+std::string SheetFileName(const std::string& file, const TCoursePosition& position) {
+    const std::string extension = FormatOfFile(file)->Extension;
+    char number[16];
+    std::snprintf(number, sizeof number, "-%02d%s", position.Number, position.Prime ? "p" : "");
+    return file.substr(0, file.size() - extension.size()) + number +
+           file.substr(file.size() - extension.size());
+}
+
+TPlansScales ScalesOf(const TTableOptions& options) {
+    return {options.ScaleV, options.ScaleA};
+}
+
+// The plans at one crank angle, or a sheet per position: the pages of one PDF, or a picture
+// each, and then a line per file: its position, the crank angle and the file.
+void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     const auto application = HeadlessApplication();
-    const double phi = Radians(*options.PhiDeg);
-    WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit));
+    if (!options.PositionsGiven) {
+        const double phi = Radians(*options.PhiDeg);
+        WriteDrawing(options, MotionPlansDrawing(dims, phi, options.Rpm, options.Unit, '.',
+                                                 ScalesOf(options)));
+        return;
+    }
+    const std::vector<TCoursePosition> positions = PositionsOf(options, dims);
+    const TExportFormat& format = *FormatOfFile(options.OutputFile);
+    out << "position,phi_deg,file\n";
+    if (std::string(format.Extension) == ".pdf") {
+        std::vector<TExportDrawing> drawings;
+        for (const TCoursePosition& position : positions) {
+            drawings.push_back(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
+                                                  options.Unit, '.', ScalesOf(options)));
+        }
+        WriteFileSafely(options.OutputFile, WritePdfPages(drawings));
+        for (const TCoursePosition& position : positions)
+            out << position.Name() << "," << DataCell(position.PhiDeg) << "," << options.OutputFile
+                << "\n";
+        return;
+    }
+    for (const TCoursePosition& position : positions) {
+        const std::string file = SheetFileName(options.OutputFile, position);
+        WriteFileSafely(file,
+                        format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
+                                                        options.Unit, '.', ScalesOf(options))));
+        out << position.Name() << "," << DataCell(position.PhiDeg) << "," << file << "\n";
+    }
 }
 
 // A fresh window's turn: the first frame at the crank angle Fi0.
@@ -420,7 +475,8 @@ void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::o
 // The force sheet's rows.
 void WriteForces(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     const TForceParams params = ForceParamsOf(options, dims);
-    WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, options.Unit), options.Every, out);
+    WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, options.Unit), RowsOf(options, dims),
+                   out);
 }
 
 // The dynamics' summary, or its rows with --every.
@@ -429,8 +485,8 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
     const TLengthUnit unit = options.Unit;
     const TDynamics dynamics =
         LinkageDynamics(dims, params, options.Rpm, unit, *options.Forces.Delta);
-    if (options.EveryGiven)
-        WriteDynamicsCsv(dynamics, options.Every, out);
+    if (options.EveryGiven || options.PositionsGiven)
+        WriteDynamicsCsv(dynamics, RowsOf(options, dims), out);
     else
         WriteDynamicsSummaryCsv(dynamics.Summary(), out);
 }
@@ -447,7 +503,7 @@ void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostr
     request.Given = ForceParamsOf(options, dims);
     request.Delta = options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
     request.DiscDiameter = options.SetDisc;
-    request.Phi = options.PhiDeg ? *options.PhiDeg * (std::numbers::pi / 180) : dims.Fi0;
+    request.Phi = options.PhiDeg ? Radians(*options.PhiDeg) : dims.Fi0;
     request.Title = options.SetTitle.value_or(TNoteTitle{});
     for (const TNoteTitleField& field : NoteTitleFields)
         if (!(options.Title.*field.Member).empty())
@@ -457,7 +513,7 @@ void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostr
 }
 
 void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
-    WriteKinematicsCsv(dims, options.Every, options.Rpm, options.Unit, out);
+    WriteKinematicsCsv(dims, RowsOf(options, dims), options.Rpm, options.Unit, out);
 }
 
 void WriteAnalysis(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
@@ -466,6 +522,40 @@ void WriteAnalysis(const TTableOptions& options, const TLinkageDims& dims, std::
 
 void WriteSummary(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     WriteSummaryCsv(dims, options.Forces.Working.value_or(TWorkingStroke::Slow), out);
+}
+
+// The student's values against the program's at the positions: a verdict per row; status 1 when
+// a row cannot be read (the verdicts of the others are still written).
+int RunCheck(const TTableOptions& options, std::ostream& out, std::ostream& err) {
+    const TLinkageDims dims = AnalysisDims(options);
+    if (const std::optional<std::string> reason = DistrustReason(dims)) {
+        err << "richag-table: " << *reason << "\n";
+        return 1;
+    }
+    const TFileRead read = ReadRegularFile(options.CheckFile, MaxCheckTableBytes);
+    if (read.TooLarge)
+        throw Exception(FillText(Translate("RichagTable", "%1: таблица больше %2 байт"),
+                                 {options.CheckFile, std::to_string(MaxCheckTableBytes)}));
+    if (!read.Failure.empty())
+        throw Exception(read.Failure);
+    TCheckInput input;
+    input.Dims = dims;
+    input.Given = ForceParamsOf(options, dims);
+    input.Rpm = options.Rpm;
+    input.Unit = options.Unit;
+    // Delta and the allowed error as the options give them, else as the set does.
+    input.Delta = options.Forces.Delta ? options.Forces.Delta : options.SetDelta;
+    const int bad = WriteCheckVerdicts(
+        ParseCheckTable(read.Bytes.toStdString()), input, PositionsOf(options, dims),
+        options.AllowedError.value_or(options.SetAllowedError.value_or(DefaultAllowedError)),
+        options.ShowProgram, out);
+    if (bad > 0) {
+        err << FillText(Translate("RichagTable", "%1: не прочитано строк: %2"),
+                        {options.CheckFile, std::to_string(bad)})
+            << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 // An analysis mode's run: the dimensions read from the texts, then its writer.
@@ -550,11 +640,26 @@ void CheckPlan(const TTableOptions& options) {
 }
 
 void CheckPlans(const TTableOptions& options) {
-    if (!options.PhiDeg)
-        throw TUsageError(Translate("RichagTable", "--plans: нужен угол кривошипа (--phi DEG)"));
+    if (options.PhiDeg && options.PositionsGiven)
+        throw TUsageError(
+            Translate("RichagTable",
+                      "--plans: либо угол кривошипа (--phi DEG), либо положения (--positions N)"));
+    if (!options.PhiDeg && !options.PositionsGiven)
+        throw TUsageError(
+            Translate("RichagTable",
+                      "--plans: нужен угол кривошипа (--phi DEG) или положения (--positions N)"));
+}
+
+// A table's rows are either every so many degrees or the positions.
+void CheckRows(const TTableOptions& options) {
+    if (options.EveryGiven && options.PositionsGiven)
+        throw TUsageError(Translate("RichagTable",
+                                    "строки таблицы — либо через угол (--every DEG), либо по "
+                                    "положениям (--positions N)"));
 }
 
 void CheckDynamics(const TTableOptions& options) {
+    CheckRows(options);
     if (!options.Forces.Delta)
         throw TUsageError(
             Translate("RichagTable", "--dynamics: нужен --delta D, коэффициент неравномерности"));
@@ -588,6 +693,10 @@ void SetNoteFile(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetNothing(TTableOptions&, const TOptionValue&) {}
+
+void SetCheckFile(TTableOptions& options, const TOptionValue& value) {
+    options.CheckFile = value.Text;
+}
 
 // K,H: two numbers (the synthesis itself says which it cannot take).
 void SetKH(TTableOptions& options, const TOptionValue& value) {
@@ -648,20 +757,22 @@ const std::vector<TTableMode>& TableModes() {
         {Kinematics, ModeOption(Kinematics, "--kinematics", Flag, "", "", SetNothing),
          MarkText("RichagTable",
                   "  выводит скорости и ускорения всех звеньев за один оборот кривошипа, в СИ\n"),
-         nullptr, OnTrustedDims<WriteKinematics>},
+         CheckRows, OnTrustedDims<WriteKinematics>},
         {Plans,
          ModeOption(Plans, "--plans", File, "FILE", MarkText("RichagTable", "файл планов"),
                     SetPlanFile),
          MarkText(
              "RichagTable",
-             "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4\n"),
+             "  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4;\n"
+             "  с --positions — лист на каждое положение: страница PDF или FILE-00, FILE-05p "
+             "...\n"),
          CheckPlans, OnTrustedDims<WriteMotionPlans>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
              "  выводит реакции и уравновешивающий момент (по группам и рычагом Жуковского) за\n"
              "  оборот\n"),
-         nullptr, OnTrustedDims<WriteForces>},
+         CheckRows, OnTrustedDims<WriteForces>},
         {Dynamics, ModeOption(Dynamics, "--dynamics", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",
@@ -676,6 +787,15 @@ const std::vector<TTableMode>& TableModes() {
              "  подбирает два размера (--free) по коэффициенту изменения скорости K и ходу H,\n"
              "  остальные не меняются; --save записывает набор размеров с ними\n"),
          nullptr, RunSynthesizeMode},
+        {Check,
+         ModeOption(Check, "--check", File, "FILE",
+                    MarkText("RichagTable", "таблица значений студента"), SetCheckFile),
+         MarkText("RichagTable",
+                  "  проверяет значения студента в положениях (строки name,position,value; name:\n"
+                  "  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и\n"
+                  "  пишет для каждого, в пределах ли оно допустимой ошибки (within) или нет "
+                  "(beyond)\n"),
+         nullptr, RunCheck},
         {Note,
          ModeOption(Note, "--note", File, "FILE", MarkText("RichagTable", "файл записки"),
                     SetNoteFile),

@@ -1,5 +1,6 @@
 #include "tableoptions.h"
 
+#include "analysis/positions.h"
 #include "analysis/synthesis.h"
 #include "core/convert.h"
 #include "core/language.h"
@@ -153,9 +154,11 @@ constexpr double MinEvery = 1e-3;
 
 constexpr TModeSet PictureModes = Steps | Plan | Gif;
 constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
-constexpr TModeSet SpeedModes = TurnModes | Plans | Note;
-constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Note;
-constexpr TModeSet ForceModes = Forces | Dynamics | Note;
+constexpr TModeSet SpeedModes = TurnModes | Plans | Note | Check;
+constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Note | Check;
+constexpr TModeSet ForceModes = Forces | Dynamics | Note | Check;
+// The modes that speak of the course's positions, which start where the working stroke does.
+constexpr TModeSet PositionModes = Plan | Kinematics | Plans | Forces | Dynamics | Check;
 
 // "a, b или c": texts joined as a list in the run's language.
 std::string ChoiceList(const std::vector<std::string>& items) {
@@ -177,7 +180,7 @@ std::string UnitChoices() {
 
 std::string PositionChoices() {
     std::vector<std::string> counts;
-    for (const int count : PlanPositionChoices)
+    for (const int count : PositionCounts)
         counts.push_back(std::to_string(count));
     return ChoiceList(counts);
 }
@@ -348,10 +351,10 @@ void SetUnit(TTableOptions& options, const TOptionValue& value) {
 }
 
 void SetPositions(TTableOptions& options, const TOptionValue& value) {
-    if (std::find(std::begin(PlanPositionChoices), std::end(PlanPositionChoices), value.Whole) ==
-        std::end(PlanPositionChoices))
+    if (!IsPositionCount(static_cast<int>(value.Whole)))
         RefuseChoice(value);
     options.Positions = static_cast<int>(value.Whole);
+    options.PositionsGiven = true;
 }
 
 void SetWorking(TTableOptions& options, const TOptionValue& value) {
@@ -522,9 +525,11 @@ const std::vector<TTableOption>& TableOptions() {
          MarkText("RichagTable", "угол кривошипа для планов и записки"),
          [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }, nullptr, nullptr,
          ModeBit(Plans)},
-        {"--positions", Integer, Wholes(8, 36), ModeBit(Plan), "N",
-         MarkText("RichagTable", "число положений плана"), SetPositions, PositionChoices,
-         DefaultNumber<&TTableOptions::Positions>},
+        {"--positions", Integer, Wholes(8, 36), PositionModes, "N",
+         MarkText("RichagTable",
+                  "положения кривошипа от начала рабочего хода, N шагов и конец хода со штрихом; "
+                  "план положений строит их, таблицы дают строку, --plans — лист на каждое"),
+         SetPositions, PositionChoices, DefaultNumber<&TTableOptions::Positions>},
         {"--frames-per-turn", Integer, Wholes(1, 3600), ModeBit(Gif), "N",
          MarkText("RichagTable", "кадров GIF за один оборот"),
          [](TTableOptions& o, const TOptionValue& v) {
@@ -569,7 +574,7 @@ const std::vector<TTableOption>& TableOptions() {
         {"--working",
          Text,
          {},
-         ForceModes | Summary,
+         PositionModes | Summary,
          workingCodes,
          MarkText("RichagTable", "рабочий ход"),
          SetWorking,
@@ -596,7 +601,8 @@ const std::vector<TTableOption>& TableOptions() {
          0,
          false,
          true},
-        {"--delta", Real, Reals(MinFluctuation, MaxFluctuation, false, true), Dynamics | Note, "D",
+        {"--delta", Real, Reals(MinFluctuation, MaxFluctuation, false, true),
+         Dynamics | Note | Check, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }, nullptr, nullptr,
          ModeBit(Dynamics)},
@@ -628,6 +634,24 @@ const std::vector<TTableOption>& TableOptions() {
          "TEXT",
          MarkText("RichagTable", "вариант на титульном листе записки"),
          [](TTableOptions& o, const TOptionValue& v) { o.Title.Variant = v.Text; }},
+        {"--scale-v", Real, Reals(0, 1e9, true), ModeBit(Plans), "MU",
+         MarkText("RichagTable", "масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, "
+                                 "2.5, 4, 5, если не задан)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.ScaleV = v.Real; }},
+        {"--scale-a", Real, Reals(0, 1e9, true), ModeBit(Plans), "MU",
+         MarkText("RichagTable", "масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если "
+                                 "не задан)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.ScaleA = v.Real; }},
+        {"--allowed", Real, Reals(0, 100, true), ModeBit(Check), "PCT",
+         MarkText("RichagTable", "допустимая ошибка проверки, % (5, если не задана)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.AllowedError = v.Real; }},
+        {"--show-values",
+         Flag,
+         {},
+         ModeBit(Check),
+         "",
+         MarkText("RichagTable", "проверка выводит и значения программы"),
+         [](TTableOptions& o, const TOptionValue&) { o.ShowProgram = true; }},
         {"--free",
          Text,
          {},
@@ -916,6 +940,7 @@ void ReadParamsFile(TTableOptions& options) {
     options.SetRpm = set.Rpm;
     options.SetForces = set.Forces;
     options.SetDelta = set.Delta;
+    options.SetAllowedError = set.AllowedError;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
     options.SetForcesTyped = set.ForcesTyped;

@@ -39,6 +39,7 @@ enum class TModeId {
     Forces,
     Dynamics,
     Synthesize,
+    Check,
     Note,
     Variants
 };
@@ -191,7 +192,13 @@ struct TTableOptions {
     TLengthUnit Unit = TLengthUnit::Metre; // what one model unit is, for the course's sheets
     std::optional<double> PhiDeg;          // the crank angle of the plans, degrees
     std::string OutputFile;                // the plan's or the GIF's file
-    int Positions = 12;                    // of the plan
+    int Positions = 12;                    // of the plan, the tables and the plans' sheets
+    bool PositionsGiven = false;           // --positions named: a row or a sheet per position
+    std::string CheckFile;                 // the student's values to check
+    std::optional<double> AllowedError;    // of the check, in % (--allowed)
+    std::optional<double> SetAllowedError; // what the last --params gave
+    bool ShowProgram = false;              // the check writes the program's values too
+    std::optional<double> ScaleV, ScaleA;  // the plans' scales, (m/s)/mm and (m/s^2)/mm
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
     bool CropGif = false;     // the GIF's frames cut to the linkage's extent over the turn

@@ -45,6 +45,29 @@
     </message>
 </context>
 <context>
+    <name>CheckTable</name>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>неизвестная величина «%1»</source>
+        <translation>unknown value “%1”</translation>
+    </message>
+    <message>
+        <source>нет положения «%1»</source>
+        <translation>no position “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>значение программы здесь ноль: ошибка — от наибольшего за оборот</source>
+        <translation>the program’s value is zero here: the error is against the largest over the turn</translation>
+    </message>
+</context>
+<context>
     <name>DimensionSet</name>
     <message>
         <source>Файл %1 не является набором размеров: %2</source>
@@ -625,6 +648,10 @@
         <source>Планы скоростей и ускорений</source>
         <translation>Velocity and acceleration diagrams</translation>
     </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
 </context>
 <context>
     <name>NumberRange</name>
@@ -901,6 +928,29 @@
     <message>
         <source>Механизм не раскладывается на ведущее звено и группы Ассура.</source>
         <translation>The mechanism does not come apart into a driving link and Assur groups.</translation>
+    </message>
+</context>
+<context>
+    <name>StudentCheck</name>
+    <message>
+        <source>Мур</source>
+        <translation>M_b</translation>
+    </message>
+    <message>
+        <source>Jм</source>
+        <translation>J_fw</translation>
+    </message>
+    <message>
+        <source>механизм в этом положении не собирается</source>
+        <translation>the linkage cannot be assembled in this position</translation>
+    </message>
+    <message>
+        <source>для Jм нужен коэффициент неравномерности δ</source>
+        <translation>J_fw needs the coefficient of fluctuation δ</translation>
+    </message>
+    <message>
+        <source>значение не определено</source>
+        <translation>the value is undefined</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1466,10 @@
     <message>
         <source>n, об/мин</source>
         <translation>n, rpm</translation>
+    </message>
+    <message>
+        <source>Допустимая ошибка, %</source>
+        <translation>Allowed error, %</translation>
     </message>
 </context>
 <context>

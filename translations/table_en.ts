@@ -55,10 +55,6 @@
         <translation>the plan</translation>
     </message>
     <message>
-        <source>--plans: нужен угол кривошипа (--phi DEG)</source>
-        <translation>--plans: needs the crank angle (--phi DEG)</translation>
-    </message>
-    <message>
         <source>--dynamics: нужен --delta D, коэффициент неравномерности</source>
         <translation>--dynamics: needs --delta D, the coefficient of fluctuation</translation>
     </message>
@@ -450,10 +446,6 @@
         <translation>one model unit</translation>
     </message>
     <message>
-        <source>число положений плана</source>
-        <translation>the plan&apos;s positions</translation>
-    </message>
-    <message>
         <source>массы звеньев, кг</source>
         <translation>the links&apos; masses, kg</translation>
     </message>
@@ -479,13 +471,6 @@
 </source>
         <translation>  draws the plan of positions as FILE (%2), %1 unless given; one side given alone keeps
   that shape
-</translation>
-    </message>
-    <message>
-        <source>  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4
-</source>
-        <translation>  draws the plans of velocities and accelerations at the crank angle DEG as FILE (%2),
-  an A4 sheet
 </translation>
     </message>
     <message>
@@ -537,6 +522,68 @@
     <message>
         <source>%1: не удаётся записать файл</source>
         <translation>%1: cannot write the file</translation>
+    </message>
+    <message>
+        <source>%1: таблица больше %2 байт</source>
+        <translation>%1: the table is larger than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1: не прочитано строк: %2</source>
+        <translation>%1: rows not read: %2</translation>
+    </message>
+    <message>
+        <source>--plans: либо угол кривошипа (--phi DEG), либо положения (--positions N)</source>
+        <translation>--plans: either the crank angle (--phi DEG) or the positions (--positions N)</translation>
+    </message>
+    <message>
+        <source>--plans: нужен угол кривошипа (--phi DEG) или положения (--positions N)</source>
+        <translation>--plans: needs the crank angle (--phi DEG) or the positions (--positions N)</translation>
+    </message>
+    <message>
+        <source>строки таблицы — либо через угол (--every DEG), либо по положениям (--positions N)</source>
+        <translation>the table&apos;s rows are either every so many degrees (--every DEG) or the positions (--positions N)</translation>
+    </message>
+    <message>
+        <source>  рисует планы скоростей и ускорений при угле кривошипа DEG в FILE (%2), лист A4;
+  с --positions — лист на каждое положение: страница PDF или FILE-00, FILE-05p ...
+</source>
+        <translation>  draws the plans of velocities and accelerations at the crank angle DEG as FILE (%2),
+  an A4 sheet; with --positions a sheet per position: a PDF page or FILE-00, FILE-05p ...
+</translation>
+    </message>
+    <message>
+        <source>таблица значений студента</source>
+        <translation>the student’s table of values</translation>
+    </message>
+    <message>
+        <source>  проверяет значения студента в положениях (строки name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и
+  пишет для каждого, в пределах ли оно допустимой ошибки (within) или нет (beyond)
+</source>
+        <translation>  checks a student&apos;s values at the positions (rows name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) and
+  writes for each whether it is within the allowed error (within) or not (beyond)
+</translation>
+    </message>
+    <message>
+        <source>положения кривошипа от начала рабочего хода, N шагов и конец хода со штрихом; план положений строит их, таблицы дают строку, --plans — лист на каждое</source>
+        <translation>crank positions from the start of the working stroke, N steps and the stroke&apos;s end with a prime; the plan of positions draws them, the tables give a row and --plans a sheet for each</translation>
+    </message>
+    <message>
+        <source>масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, 2.5, 4, 5, если не задан)</source>
+        <translation>the scale of the plan of velocities μv, (m/s)/mm (the round one of the series 1, 2, 2.5, 4, 5 unless given)</translation>
+    </message>
+    <message>
+        <source>масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если не задан)</source>
+        <translation>the scale of the plan of accelerations μa, (m/s²)/mm (the round one of the series unless given)</translation>
+    </message>
+    <message>
+        <source>допустимая ошибка проверки, % (5, если не задана)</source>
+        <translation>the check’s allowed error, % (5 unless given)</translation>
+    </message>
+    <message>
+        <source>проверка выводит и значения программы</source>
+        <translation>the check writes the program’s values too</translation>
     </message>
 </context>
 </TS>

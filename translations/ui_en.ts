@@ -119,6 +119,69 @@
     </message>
 </context>
 <context>
+    <name>TCheckWindow</name>
+    <message>
+        <source>Проверка расчёта</source>
+        <translation>Check of the calculation</translation>
+    </message>
+    <message>
+        <source>Положение:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>из</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Допустимая ошибка, %:</source>
+        <translation>Allowed error, %:</translation>
+    </message>
+    <message>
+        <source>Показать значения программы</source>
+        <translation>Show the program’s values</translation>
+    </message>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Ваше значение</source>
+        <translation>Your value</translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Допустимая ошибка, %</source>
+        <translation>Allowed error, %</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>в пределах: ошибка %1 %</source>
+        <translation>within: error %1 %</translation>
+    </message>
+    <message>
+        <source>за пределами: ошибка %1 %</source>
+        <translation>beyond: error %1 %</translation>
+    </message>
+    <message>
+        <source>нет значения: %1</source>
+        <translation>no value: %1</translation>
+    </message>
+    <message>
+        <source> (от наибольшего за оборот)</source>
+        <translation> (against the largest over the turn)</translation>
+    </message>
+</context>
+<context>
     <name>TDynamicsWindow</name>
     <message>
         <source>Динамика и маховик</source>
@@ -406,8 +469,8 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>Force analysis</translation>
     </message>
     <message>
-        <source>Положение кривошипа φ, °:</source>
-        <translation>Crank position φ, °:</translation>
+        <source>Кривошип φ, °:</source>
+        <translation>Crank φ, °:</translation>
     </message>
     <message>
         <source>Напечатать схему сил или графики (что открыто на вкладке) с основной надписью</source>
@@ -524,6 +587,10 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Схема %1…</source>
         <translation>Sheet %1…</translation>
+    </message>
+    <message>
+        <source>положение</source>
+        <translation>position</translation>
     </message>
 </context>
 <context>
@@ -839,6 +906,14 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>Сохранить лист планов %1</source>
         <translation>Save the sheet of diagrams %1</translation>
+    </message>
+    <message>
+        <source>Неверное значение «k»: «%1» (нужно положение от 0 до %2)</source>
+        <translation>Invalid value “k”: “%1” (needed: a position from 0 to %2)</translation>
+    </message>
+    <message>
+        <source>Неверное значение «k»: «%1» (нужно положение от 0 до %2 или %3)</source>
+        <translation>Invalid value “k”: “%1” (needed: a position from 0 to %2 or %3)</translation>
     </message>
 </context>
 <context>
@@ -1292,6 +1367,14 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>Пояснительная записка курсового проекта: ODT, PDF</source>
         <translation>The course project&apos;s explanatory note: ODT, PDF</translation>
+    </message>
+    <message>
+        <source>Про&amp;верка расчёта</source>
+        <translation>Chec&amp;k of the calculation</translation>
+    </message>
+    <message>
+        <source>Ваши значения в положении против значений программы: в пределах допустимой ошибки или нет</source>
+        <translation>Your values at a position against the program’s: within the allowed error or not</translation>
     </message>
 </context>
 <context>

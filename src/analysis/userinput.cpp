@@ -208,6 +208,16 @@ void TUserInput::SetDelta(double delta) {
     Changed(FlywheelChanged);
 }
 
+void TUserInput::SetAllowedError(double percent) {
+    if (!AllowedErrorRange.Holds(percent))
+        throw BadNumber(Translate("UserInput", "Допустимая ошибка, %"), percent, AllowedErrorRange,
+                        separator_);
+    if (percent == allowedError_)
+        return;
+    allowedError_ = percent;
+    Changed(CheckChanged);
+}
+
 void TUserInput::SetNoteTitle(const TNoteTitle& title) {
     if (title == title_)
         return;

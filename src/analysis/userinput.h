@@ -7,6 +7,7 @@
 // fields as before.
 #pragma once
 
+#include "analysis/allowederror.h"
 #include "analysis/flywheeldisc.h"
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
@@ -45,6 +46,7 @@ enum TUserInputChange : unsigned {
     FlywheelChanged = 16, // delta or the disc
     AngleChanged = 32,    // the crank angle the windows show
     TitleChanged = 64,    // the note's title page
+    CheckChanged = 128,   // the error a student's check allows
 };
 
 class TUserInput {
@@ -126,6 +128,9 @@ public:
 
     void SetDelta(double delta);
     double Delta() const { return delta_; }
+    // The error a student's check allows, %: the teacher's set may give another than 5.
+    void SetAllowedError(double percent);
+    double AllowedError() const { return allowedError_; }
     // The disc's diameter in metres as the user gave it; nothing while the disc follows the
     // course's rule by its width ratio.
     void SetDiscDiameter(std::optional<double> metres);
@@ -169,6 +174,7 @@ private:
     TForceParams given_;
     TGivenTyped typed_{};
     double delta_ = DefaultFluctuation;
+    double allowedError_ = DefaultAllowedError;
     std::optional<double> disc_;
     double discRatio_ = DefaultDiscWidthRatio;
     std::optional<double> stepAngle_;

@@ -474,6 +474,9 @@ const std::vector<TSetKey>& SetKeys() {
                          [](const TDimensionSet& set) { return set.Delta != DefaultFluctuation; }));
         rows.push_back(DiscKeyRow());
         rows.push_back(TitleKeyRow());
+        rows.push_back(NumberKeyRow(
+            "allowed_error", AllowedErrorRange, &TDimensionSet::AllowedError,
+            [](const TDimensionSet& set) { return set.AllowedError != DefaultAllowedError; }));
         return rows;
     }();
     return keys;

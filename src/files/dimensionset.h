@@ -55,6 +55,9 @@ struct TDimensionSet {
     // "group": text, "teacher": text, "variant": text}, each key optional), written only when a
     // field is given.
     TNoteTitle Title;
+    // The error a student's check allows, %: the optional key "allowed_error", above 0 up to 100;
+    // 5 without it and written only when it is another.
+    double AllowedError = DefaultAllowedError;
 
     bool operator==(const TDimensionSet&) const = default;
 };

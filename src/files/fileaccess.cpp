@@ -9,14 +9,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <set>
 
 #ifdef _WIN32
 #include <windows.h>
 
 #include <io.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -87,6 +91,14 @@ int RenameOver(const std::string& from, const std::string& to) {
     return -1;
 }
 void KeepMode(int, const TStat&) {}
+// An open file cannot be removed there, so a temporary being written needs no hold of its own.
+void HoldOpen(int) {}
+// A temporary of an ended run: a regular file that has not changed for a minute (one being
+// written is open, and the removal then fails).
+void RemoveIfLeft(const std::string& name, std::time_t now) {
+    if (TStat info{}; StatName(name, info) == 0 && IsRegular(info) && now - info.st_mtime > 60)
+        RemoveName(name);
+}
 #else
 using TStat = struct stat;
 // Opened without waiting (a FIFO with no writer would hold the open).
@@ -130,6 +142,27 @@ void KeepMode(int fd, const TStat& old) {
     if (::fchmod(fd, old.st_mode & 07777) != 0) {
         // the new file keeps the usual permissions
     }
+}
+// A temporary is held while it is written, so that another run never takes it for one left.
+void HoldOpen(int fd) {
+    if (::flock(fd, LOCK_EX) != 0) {
+        // unheld, it is still safe for a minute after its last change
+    }
+}
+// A temporary of an ended run: the user's own regular file, held by nobody, unchanged for a
+// minute, and still the file of that name when it goes.
+void RemoveIfLeft(const std::string& name, std::time_t now) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat open {
+    }, named{};
+    if (::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && open.st_uid == ::geteuid() &&
+        now - open.st_mtime > 60 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(name.c_str(), &named) == 0 && named.st_ino == open.st_ino &&
+        named.st_dev == open.st_dev)
+        ::unlink(name.c_str());
+    ::close(fd);
 }
 #endif
 
@@ -307,6 +340,33 @@ std::string WrittenName(const std::string& fileName) {
     return NameOfPath(name);
 }
 
+constexpr char kTemporaryPrefix[] = ".richag-";
+
+// ".richag-" and six letters or digits: the name a replacing write gives its temporary.
+bool IsTemporaryName(const std::string& name) {
+    const std::size_t prefix = sizeof kTemporaryPrefix - 1;
+    if (name.size() != prefix + 6 || name.compare(0, prefix, kTemporaryPrefix) != 0)
+        return false;
+    for (std::size_t i = prefix; i < name.size(); ++i)
+        if (!std::isalnum((unsigned char)name[i]))
+            return false;
+    return true;
+}
+
+// The temporaries a run killed between its write and its rename left in the folder go, once a
+// run, at the first file it replaces there.
+void RemoveLeftTemporaries(const std::string& folder) {
+    static std::set<std::string> cleaned;
+    if (!cleaned.insert(folder).second)
+        return;
+    const std::time_t now = std::time(nullptr);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(PathOfName(folder.empty() ? "." : folder), ec), end;
+         !ec && it != end; it.increment(ec))
+        if (const std::string name = NameOfPath(it->path().filename()); IsTemporaryName(name))
+            RemoveIfLeft(folder + name, now);
+}
+
 } // namespace
 
 std::optional<TReplaceFailure> ReplaceWithNewFile(const std::string& linkOrFileName,
@@ -320,10 +380,11 @@ std::optional<TReplaceFailure> ReplaceWithNewFile(const std::string& linkOrFileN
     const auto slash = fileName.rfind('/');
 #endif
     const std::string folder = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
+    RemoveLeftTemporaries(folder);
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = folder + ".richag-" + RandomLetters();
+        temporary = folder + kTemporaryPrefix + RandomLetters();
         errno = 0;
         fd = OpenName(temporary, kCreateFlags);
         if (fd < 0 && errno != EEXIST)
@@ -331,6 +392,7 @@ std::optional<TReplaceFailure> ReplaceWithNewFile(const std::string& linkOrFileN
     }
     if (fd < 0)
         return TReplaceFailure{TReplaceStep::Create, LastError()};
+    HoldOpen(fd);
     if (TStat old{}; StatName(fileName, old) == 0 && IsRegular(old))
         KeepMode(fd, old);
     const auto fail = [&](std::error_code code) {

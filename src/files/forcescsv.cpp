@@ -11,36 +11,28 @@
 const char* const ForcesHeader = "phi_deg,F_pc,R01,R12,R23,R03,R34,R45,R05,M_b,M_b_zhukovsky";
 const char* const DynamicsHeader = "phi_deg,J_r,M_r,M_d,dT,omega";
 
-namespace {
-
-// The crank angles of the rows, in degrees: 0, every, 2 every, ... below 360.
-template <class F> void EveryAngle(double everyDeg, const F& row) {
-    for (long i = 0;; ++i) {
-        const double phiDeg = static_cast<double>(i) * everyDeg;
-        if (!(phiDeg < 360 - everyDeg * 1e-9))
-            break;
-        row(phiDeg, Radians(phiDeg));
-    }
+void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream& out) {
+    WriteForcesCsv(forces, EveryAngleRows(everyDeg), out);
 }
 
-} // namespace
-
-void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream& out) {
+void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::ostream& out) {
     if (!forces.Refusal().empty())
         throw Exception(forces.Refusal());
+    WriteRowHeader(rows, out);
     out << ForcesHeader << "\n";
-    EveryAngle(everyDeg, [&](double phiDeg, double phi) {
-        out << DataCell(phiDeg);
-        const TForceResult r = forces.At(phi);
+    for (const TRowAngle& row : rows.Rows) {
+        WriteRowLead(rows, row, out);
+        out << DataCell(row.PhiDeg);
+        const TForceResult r = forces.At(Radians(row.PhiDeg));
         if (!r.Assembled) {
             out << ",,,,,,,,,,\n";
-            return;
+            continue;
         }
         for (const double value :
              {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05, r.Mb, r.MbZhukovsky})
             out << "," << DataCell(value);
         out << "\n";
-    });
+    }
 }
 
 void WriteDynamicsSummaryCsv(const TDynamicsSummary& s, std::ostream& out) {
@@ -61,12 +53,18 @@ void WriteDynamicsSummaryCsv(const TDynamicsSummary& s, std::ostream& out) {
 }
 
 void WriteDynamicsCsv(const TDynamics& dynamics, double everyDeg, std::ostream& out) {
+    WriteDynamicsCsv(dynamics, EveryAngleRows(everyDeg), out);
+}
+
+void WriteDynamicsCsv(const TDynamics& dynamics, const TRowAngles& rows, std::ostream& out) {
+    WriteRowHeader(rows, out);
     out << DynamicsHeader << "\n";
-    EveryAngle(everyDeg, [&](double phiDeg, double phi) {
-        const TDynamicsRow r = dynamics.At(phi);
-        out << DataCell(phiDeg);
+    for (const TRowAngle& row : rows.Rows) {
+        const TDynamicsRow r = dynamics.At(Radians(row.PhiDeg));
+        WriteRowLead(rows, row, out);
+        out << DataCell(row.PhiDeg);
         for (const double value : {r.Jr, r.Mr, r.Md, r.DT, r.Omega})
             out << "," << DataCell(value);
         out << "\n";
-    });
+    }
 }

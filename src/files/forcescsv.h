@@ -3,6 +3,7 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
+#include "files/tablerows.h"
 
 #include <iosfwd>
 
@@ -14,6 +15,7 @@ extern const char* const DynamicsHeader;
 // be assembled. Reals as a data file writes them. An analysis that refuses the linkage
 // (TForceAnalysis::Refusal) raises an Exception with its reason before anything is written.
 void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream& out);
+void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::ostream& out);
 
 // "name,value" rows: M_d, dT_min, dT_max, J_r_min, J_r_max, J_fw, J_fw_approx, omega_min,
 // omega_max (the last two with the flywheel J_fw).
@@ -22,3 +24,4 @@ void WriteDynamicsSummaryCsv(const TDynamicsSummary& summary, std::ostream& out)
 // One row every `everyDeg` degrees from 0 below 360: J_r, M_r, M_d, dT and omega with the
 // flywheel.
 void WriteDynamicsCsv(const TDynamics& dynamics, double everyDeg, std::ostream& out);
+void WriteDynamicsCsv(const TDynamics& dynamics, const TRowAngles& rows, std::ostream& out);

@@ -13,11 +13,16 @@ const char* const KinematicsHeader =
 
 void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
                         std::ostream& out) {
+    WriteKinematicsCsv(dims, EveryAngleRows(everyDeg), rpm, unit, out);
+}
+
+void WriteKinematicsCsv(const TLinkageDims& dims, const TRowAngles& rows, double rpm,
+                        TLengthUnit unit, std::ostream& out) {
+    WriteRowHeader(rows, out);
     out << KinematicsHeader << "\n";
-    for (long i = 0;; ++i) {
-        const double phiDeg = static_cast<double>(i) * everyDeg;
-        if (!(phiDeg < 360 - everyDeg * 1e-9))
-            break;
+    for (const TRowAngle& row : rows.Rows) {
+        const double phiDeg = row.PhiDeg;
+        WriteRowLead(rows, row, out);
         const TLinkKinematics k = LinkKinematicsAt(dims, Radians(phiDeg), rpm, unit);
         out << DataCell(phiDeg);
         if (!k.Assembled) {

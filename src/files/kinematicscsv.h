@@ -4,6 +4,7 @@
 
 #include "analysis/linkmotion.h"
 #include "analysis/turn.h"
+#include "files/tablerows.h"
 
 #include <iosfwd>
 
@@ -15,3 +16,6 @@ extern const char* const KinematicsHeader;
 // and leaves the rest empty. Reals as a data file writes them.
 void WriteKinematicsCsv(const TLinkageDims& dims, double everyDeg, double rpm, TLengthUnit unit,
                         std::ostream& out);
+// The same at the given rows' angles.
+void WriteKinematicsCsv(const TLinkageDims& dims, const TRowAngles& rows, double rpm,
+                        TLengthUnit unit, std::ostream& out);

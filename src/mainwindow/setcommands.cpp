@@ -112,6 +112,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
         input_.SetDelta(set.Delta);
         input_.SetDiscDiameter(set.DiscDiameter);
         input_.SetNoteTitle(set.Title);
+        input_.SetAllowedError(set.AllowedError);
     }
     RememberSet(fileName);
 }
@@ -193,6 +194,7 @@ void TSetCommands::SaveDimensionSet() {
     set.Delta = input_.Delta();
     set.DiscDiameter = input_.DiscDiameter();
     set.Title = input_.NoteTitle();
+    set.AllowedError = input_.AllowedError();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, host_.DecimalSeparator());
     const std::string saved =

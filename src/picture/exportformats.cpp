@@ -79,6 +79,54 @@ QByteArray WriteDxf(const TExportDrawing& drawing) {
 
 } // namespace
 
+QByteArray WritePdfPages(const std::vector<TExportDrawing>& drawings) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(SheetPdfDotsPerInch);
+        QPainter painter;
+        for (std::size_t i = 0; i < drawings.size(); ++i) {
+            const TExportDrawing& drawing = drawings[i];
+            QPageLayout layout;
+            if (drawing.Page)
+                layout = SheetPageLayout(*drawing.Page);
+            else if (drawing.BarePage)
+                layout = *drawing.BarePage;
+            else
+                layout = QPageLayout(QPageSize(QSizeF(drawing.Size), QPageSize::Point),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+            if (i == 0) {
+                pdf.setPageLayout(layout);
+                pdf.setTitle(drawing.Page ? drawing.Block.Title : drawing.Title);
+                painter.begin(&pdf);
+            } else {
+                pdf.setPageLayout(layout);
+                pdf.newPage();
+            }
+            const QRectF paper(0, 0, pdf.width(), pdf.height());
+            if (drawing.Page)
+                DrawSheetPage(painter, paper, SheetPdfDotsPerInch / 25.4, *drawing.Page,
+                              drawing.Block);
+            else {
+                // A page of the drawing's own size in points, at the sheets' resolution.
+                painter.save();
+                if (!drawing.BarePage)
+                    painter.scale(SheetPdfDotsPerInch / 72.0, SheetPdfDotsPerInch / 72.0);
+                const QRectF area = drawing.BarePage ? paper : QRectF(QPointF(0, 0), drawing.Size);
+                if (drawing.WhiteGround)
+                    painter.fillRect(area, Qt::white);
+                drawing.Draw(painter, area);
+                painter.restore();
+            }
+        }
+        if (painter.isActive())
+            painter.end();
+    }
+    return bytes;
+}
+
 TExportDrawing WithNotes(const TExportDrawing& drawing, const QStringList& notes) {
     if (notes.isEmpty())
         return drawing;

@@ -71,3 +71,7 @@ std::string ExportExtensionsText();
 
 QString FormatFilter(const TExportFormat& format);
 QString FormatSaves(const TExportFormat& format);
+
+// Several drawings as one PDF document, a page each: a sheet with its title block where the
+// drawing has one, else its bare page.
+QByteArray WritePdfPages(const std::vector<TExportDrawing>& drawings);

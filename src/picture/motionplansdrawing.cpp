@@ -2,6 +2,8 @@
 
 #include "analysis/linkmotion.h"
 #include "analysis/motionplans.h"
+#include "analysis/scales.h"
+#include "core/present.h"
 #include "picture/labelplacer.h"
 #include "picture/presenttext.h"
 
@@ -167,8 +169,10 @@ void PlanLine(QPainter& painter, TPlansSheet& sheet, const QString& name, QPoint
     sheet.Lines.push_back({name, QLineF(from, to)});
 }
 
-// The map that fits the plan's points (the pole among them) into the box at a round scale.
-TPlanMap FitPlan(const std::vector<TVec2>& points, const QRectF& box, double k, double* scale) {
+// The map that puts the plan's points (the pole among them) in the middle of the box at the
+// scale given, or at the round scale of the course's series that fits it.
+TPlanMap FitPlan(const std::vector<TVec2>& points, const QRectF& box, double k,
+                 std::optional<double> given, double* scale) {
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (const TVec2& p : points) {
         minX = std::min(minX, p.x);
@@ -179,7 +183,8 @@ TPlanMap FitPlan(const std::vector<TVec2>& points, const QRectF& box, double k, 
     // Room for the letters round the plan.
     const double widthMm = box.width() / k - 16;
     const double heightMm = box.height() / k - 16;
-    *scale = RoundPlanScale(std::max((maxX - minX) / widthMm, (maxY - minY) / heightMm));
+    *scale =
+        given ? *given : CourseScale(std::max((maxX - minX) / widthMm, (maxY - minY) / heightMm));
     TPlanMap map;
     map.Scale = k / *scale;
     const QPointF centre = box.center();
@@ -191,22 +196,14 @@ struct TRow {
     QString Base, Sub;
     double Value;
     QString Unit;
+    double Scale = 0; // the plan's scale where the value is a vector of a plan drawn, else 0
 };
 
 } // namespace
 
-double RoundPlanScale(double least) {
-    if (!(least > 0) || !std::isfinite(least))
-        return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(least)));
-    for (const double step : {1.0, 2.0, 5.0, 10.0})
-        if (step * power >= least * (1 - 1e-12))
-            return step * power;
-    return 10 * power;
-}
-
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                            double phi, double rpm, TLengthUnit unit, char separator) {
+                            double phi, double rpm, TLengthUnit unit, char separator,
+                            const TPlansScales& scales) {
     TPlansSheet sheet;
     sheet.Plans = BuildMotionPlans(dims, phi, rpm, unit);
     const TMotionPlans& plans = sheet.Plans;
@@ -266,7 +263,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     // The plan of velocities.
     {
         const TPlanMap map = FitPlan({{0, 0}, v.P1, v.P3, v.B, v.C, v.S3, v.S4}, velocityBox, k,
-                                     &sheet.VelocityScale);
+                                     scales.Velocity, &sheet.VelocityScale);
         painter.save();
         painter.setClipRect(velocityBox);
         const std::size_t first = sheet.Lines.size();
@@ -296,8 +293,9 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
 
     // The plan of accelerations.
     {
-        const TPlanMap map = FitPlan({{0, 0}, a.P1, a.N3, a.P3, a.K, a.B, a.N4, a.C, a.S3, a.S4},
-                                     accelerationBox, k, &sheet.AccelerationScale);
+        const TPlanMap map =
+            FitPlan({{0, 0}, a.P1, a.N3, a.P3, a.K, a.B, a.N4, a.C, a.S3, a.S4}, accelerationBox, k,
+                    scales.Acceleration, &sheet.AccelerationScale);
         painter.save();
         painter.setClipRect(accelerationBox);
         const std::size_t first = sheet.Lines.size();
@@ -376,33 +374,34 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const QString ms2 = QCoreApplication::translate("MotionPlansDrawing", "м/с²");
     const QString rad = QCoreApplication::translate("MotionPlansDrawing", "рад/с");
     const QString rad2 = QCoreApplication::translate("MotionPlansDrawing", "рад/с²");
+    const double mv = sheet.VelocityScale, ma = sheet.AccelerationScale;
     const std::vector<TRow> rows = {
         {"φ", "", phiDeg, "°"},
         {"ω", "1", plans.Omega1, rad},
-        {"v", "P", Length(v.P1), ms},
+        {"v", "P", Length(v.P1), ms, mv},
         {"θ", "3", theta, "°"},
         {"ω", "3", w3, rad},
-        {"v", "P3", Length(v.P3), ms},
-        {"v", "rel", v.VRel, ms},
-        {"v", "B", Length(v.B), ms},
+        {"v", "P3", Length(v.P3), ms, mv},
+        {"v", "rel", v.VRel, ms, mv},
+        {"v", "B", Length(v.B), ms, mv},
         {"ω", "4", w4, rad},
-        {"v", "CB", v.VCB, ms},
-        {"v", "C", v.VC, ms},
-        {"v", "S3", Length(v.S3), ms},
-        {"v", "S4", Length(v.S4), ms},
-        {"a", "P", Length(a.P1), ms2},
-        {"a", "n3", w3 * w3 * ap, ms2},
-        {"a", "τ3", Length(a.P3 - a.N3), ms2},
+        {"v", "CB", v.VCB, ms, mv},
+        {"v", "C", v.VC, ms, mv},
+        {"v", "S3", Length(v.S3), ms, mv},
+        {"v", "S4", Length(v.S4), ms, mv},
+        {"a", "P", Length(a.P1), ms2, ma},
+        {"a", "n3", w3 * w3 * ap, ms2, ma},
+        {"a", "τ3", Length(a.P3 - a.N3), ms2, ma},
         {"ε", "3", a.Eps3, rad2},
-        {"a", "cor", a.ACor, ms2},
-        {"a", "rel", a.ARel, ms2},
-        {"a", "B", Length(a.B), ms2},
-        {"a", "n4", w4 * w4 * bc, ms2},
-        {"a", "τ4", Length(a.C - a.N4), ms2},
+        {"a", "cor", a.ACor, ms2, ma},
+        {"a", "rel", a.ARel, ms2, ma},
+        {"a", "B", Length(a.B), ms2, ma},
+        {"a", "n4", w4 * w4 * bc, ms2, ma},
+        {"a", "τ4", Length(a.C - a.N4), ms2, ma},
         {"ε", "4", a.Eps4, rad2},
-        {"a", "C", a.AC, ms2},
-        {"a", "S3", Length(a.S3), ms2},
-        {"a", "S4", Length(a.S4), ms2},
+        {"a", "C", a.AC, ms2, ma},
+        {"a", "S3", Length(a.S3), ms2, ma},
+        {"a", "S4", Length(a.S4), ms2, ma},
     };
     const double rowHeight = 7;
     const double top = 17;
@@ -412,10 +411,16 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         painter.setPen(Black);
         DrawLetter(painter, page(214, y + 5), row.Base, row.Sub, fonts.Letter, fonts.Subscript);
         painter.setFont(fonts.Text);
-        painter.drawText(page.Rect(230, y, 36, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(page.Rect(224, y, 26, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          Number(row.Value, separator));
-        painter.drawText(page.Rect(268, y, 22, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(page.Rect(252, y, 15, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          row.Unit);
+        // The vector's length on its plan, as the student measures it.
+        if (row.Scale > 0)
+            painter.drawText(page.Rect(267, y, 24, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                             QString::fromStdString(
+                                 PresentFixed(std::abs(row.Value) / row.Scale, 1, separator)) +
+                                 " " + QCoreApplication::translate("MotionPlansDrawing", "мм"));
         painter.setPen(QPen(Grey, 0.15 * k));
         painter.drawLine(page(212, y + rowHeight), page(291, y + rowHeight));
     }
@@ -424,11 +429,11 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
 }
 
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
-                        int width, int height, char separator) {
+                        int width, int height, char separator, const TPlansScales& scales) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit, separator);
+    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit, separator, scales);
     return image;
 }
 
@@ -443,19 +448,20 @@ QSize SheetDots(double dotsPerInch) {
 } // namespace
 
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
-                                  TLengthUnit unit, char separator) {
+                                  TLengthUnit unit, char separator, const TPlansScales& scales) {
     TExportDrawing drawing;
     drawing.Title =
         QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений");
     drawing.Stem = "plans";
     drawing.Size = SheetDots(96);
-    drawing.Draw = [dims, phi, rpm, unit, separator](QPainter& painter, const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator);
+    drawing.Draw = [dims, phi, rpm, unit, separator, scales](QPainter& painter,
+                                                             const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator, scales);
     };
-    drawing.Picture = [dims, phi, rpm, unit, separator] {
+    drawing.Picture = [dims, phi, rpm, unit, separator, scales] {
         const QSize size = SheetDots(150);
         QImage image =
-            MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height(), separator);
+            MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height(), separator, scales);
         image.setDotsPerMeterX(int(std::lround(150 / 0.0254)));
         image.setDotsPerMeterY(int(std::lround(150 / 0.0254)));
         return image;

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -23,9 +24,11 @@ class QPainter;
 constexpr double PlansSheetWidthMm = 297;
 constexpr double PlansSheetHeightMm = 210;
 
-// The smallest of 1, 2 or 5 times a power of ten at or above `least` (positive and finite);
-// 1 otherwise.
-double RoundPlanScale(double least);
+// The scales a student draws the plans at, (m/s)/mm and (m/s^2)/mm; where one is not given, the
+// sheet takes the round value of the course's series that fits the plan's room.
+struct TPlansScales {
+    std::optional<double> Velocity, Acceleration;
+};
 
 // A letter of a plan as placed, and a line the letters keep clear of.
 struct TPlansLetter {
@@ -51,11 +54,14 @@ struct TPlansSheet {
 // Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept
 // in proportion and centred, its numbers with the decimal separator given.
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                            double phi, double rpm, TLengthUnit unit, char separator = '.');
+                            double phi, double rpm, TLengthUnit unit, char separator = '.',
+                            const TPlansScales& scales = {});
 
 // The sheet as a picture of the size given, and as every export format takes it: a picture at
 // 150 dots an inch, a document of the page's size at the screen's 96, a bare A4 page.
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
-                        int width, int height, char separator = '.');
+                        int width, int height, char separator = '.',
+                        const TPlansScales& scales = {});
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
-                                  TLengthUnit unit, char separator = '.');
+                                  TLengthUnit unit, char separator = '.',
+                                  const TPlansScales& scales = {});

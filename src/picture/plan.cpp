@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -107,26 +108,26 @@ void DrawJoint(QPainter& painter, QPointF at, double radius, double pen, const Q
 }
 
 // The position numbers of one spot as one label: "1, 11".
-QString Numbers(std::vector<int> numbers) {
+// The names of positions given by their indices, in their order: "1, 11", "5, 5'".
+QString Numbers(const std::vector<TCoursePosition>& positions, std::vector<int> numbers) {
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     QStringList texts;
     for (const int n : numbers)
-        texts << QString::number(n);
+        texts << QString::fromStdString(positions[n].Name());
     return texts.join(", ");
 }
 
 } // namespace
 
-TPlanLayout PlanPositions(const TLinkageDims& dims, int positions) {
+TPlanLayout PlanPositions(const TLinkageDims& dims, int positions, TWorkingStroke working) {
     TPlanLayout layout;
-    const TTurnFigures figures = TurnFigures(dims);
-    const double start = figures.HasMotion ? figures.PhiSMin : 0;
-    for (int i = 0; i < positions; ++i) {
-        const double phi = std::fmod(start + 360.0 * i / positions, 360.0);
+    layout.Positions = CoursePositions(dims, working, positions);
+    for (std::size_t i = 0; i < layout.Positions.size(); ++i) {
+        const double phi = layout.Positions[i].PhiDeg;
         layout.PhiDeg.push_back(phi);
         if (!PoseNear(dims, phi).Assembled)
-            layout.Skipped.push_back(i);
+            layout.Skipped.push_back(int(i));
     }
     return layout;
 }
@@ -143,6 +144,7 @@ struct TExtreme {
 // extent, the sizes that follow the target, the drawing's area and the inset, and where model
 // points land in each.
 struct TPlanFrame {
+    TLinkageDims Dims;
     TPlanLayout Layout;
     TTurnFigures Figures;
     std::vector<TPose> Poses; // the numbered positions
@@ -271,14 +273,15 @@ TMapping FitInset(const TPlanFrame& frame, const TLinkageDims& dims) {
 // The layout: poses, extent, sizes that follow the target (so that a plan looks the same at any
 // size), the inset and the mappings. The metrics are those of the device drawn on.
 TPlanFrame LayOutPlan(const QPaintDevice* device, const QRectF& target, const TLinkageDims& dims,
-                      int positions) {
+                      int positions, TWorkingStroke working) {
     const double unit = std::max(1.0, std::min(target.width(), target.height()) / 600);
     QFont font("Liberation Sans");
     font.setPixelSize(int(std::lround(11 * unit)));
     QFont strong = font;
     strong.setBold(true);
     TPlanFrame frame;
-    frame.Layout = PlanPositions(dims, positions);
+    frame.Layout = PlanPositions(dims, positions, working);
+    frame.Dims = dims;
     frame.Figures = TurnFigures(dims);
     frame.Unit = unit;
     frame.Thin = unit;
@@ -327,7 +330,35 @@ void DrawGuide(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
     painter.restore();
 }
 
-// The paths of B and C over the whole turn, and the crank pin's circle.
+// The centres of mass whose paths the plan draws: S1 the middle of O-P, S3 the middle of the
+// lever A-S, S4 the middle of the rod B-C; none where its link has no position.
+struct TMassCentre {
+    const char* Name;
+    std::optional<TPoint2> (*At)(const TLinkageDims& dims, const TPose& pose);
+};
+
+const TMassCentre MassCentres[] = {
+    {"S1",
+     [](const TLinkageDims&, const TPose& pose) -> std::optional<TPoint2> {
+         return TPoint2{pose.P.x / 2, pose.P.y / 2};
+     }},
+    {"S3",
+     [](const TLinkageDims& dims, const TPose& pose) -> std::optional<TPoint2> {
+         if (!pose.LeverDefined)
+             return std::nullopt;
+         return TPoint2{dims.a + dims.L22 / 2 * std::cos(pose.Theta),
+                        dims.b + dims.L22 / 2 * std::sin(pose.Theta)};
+     }},
+    {"S4",
+     [](const TLinkageDims&, const TPose& pose) -> std::optional<TPoint2> {
+         if (!pose.Assembled)
+             return std::nullopt;
+         return TPoint2{(pose.B.x + pose.C.x) / 2, (pose.B.y + pose.C.y) / 2};
+     }},
+};
+
+// The paths of B and C over the whole turn, the crank pin's circle, and dotted, the paths of the
+// centres of mass.
 void DrawPaths(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& dims) {
     painter.setPen(QPen(Grey, frame.Thin, Qt::DashLine));
     for (const bool ofC : {false, true}) {
@@ -350,6 +381,24 @@ void DrawPaths(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
     }
     const QPointF o = frame.Map(0, 0);
     painter.drawEllipse(o, dims.L1 * frame.Map.Scale, dims.L1 * frame.Map.Scale);
+    painter.setPen(QPen(Grey, frame.Thin, Qt::DotLine));
+    for (const TMassCentre& centre : MassCentres) {
+        QPainterPath curve;
+        bool open = false;
+        for (const TPose& pose : frame.Path) {
+            const std::optional<TPoint2> at = centre.At(dims, pose);
+            if (!at) {
+                open = false;
+                continue;
+            }
+            if (open)
+                curve.lineTo(frame.Map(*at));
+            else
+                curve.moveTo(frame.Map(*at));
+            open = true;
+        }
+        painter.drawPath(curve);
+    }
 }
 
 // The slider's block, turned along the guide.
@@ -473,6 +522,14 @@ std::pair<std::vector<TWanted>, std::size_t> WantedLabels(const TPlanFrame& fram
     const TMapping& map = frame.Map;
     const TMapping& insetMap = frame.InsetMap;
     std::vector<TWanted> wanted{{frame.PointO, {}, "O"}, {frame.PointA, {}, "A"}};
+    // Each centre's path is named where it stands a quarter turn after phi = 0 (or the first
+    // point after that where its link has a position).
+    for (const TMassCentre& centre : MassCentres)
+        for (std::size_t i = frame.Path.size() / 4; i < frame.Path.size(); ++i)
+            if (const std::optional<TPoint2> at = centre.At(frame.Dims, frame.Path[i])) {
+                wanted.push_back({map(*at), {}, centre.Name});
+                break;
+            }
     for (const TExtreme& extreme : frame.Extremes)
         wanted.push_back({withInset ? insetMap(extreme.Pose.C) : map(extreme.Pose.C),
                           {},
@@ -543,7 +600,8 @@ std::vector<TPlanLabel> DrawLabels(QPainter& painter, const TPlanFrame& frame,
         const TWanted& want = wanted[k];
         const bool isExtreme = k >= 2 && k < named;
         TPlanLabel label;
-        label.Text = want.Name.isEmpty() ? Numbers(want.Numbers) : want.Name;
+        label.Text =
+            want.Name.isEmpty() ? Numbers(frame.Layout.Positions, want.Numbers) : want.Name;
         label.Anchor = want.Anchor;
         label.InInset = want.InInset;
         const QFontMetricsF& sizes = isExtreme ? frame.StrongMetrics : frame.Metrics;
@@ -590,7 +648,7 @@ void DrawSkipped(QPainter& painter, const TPlanFrame& frame, const QRectF& targe
         return;
     QStringList numbers;
     for (const int i : frame.Layout.Skipped)
-        numbers << QString::number(i);
+        numbers << QString::fromStdString(frame.Layout.Positions[i].Name());
     painter.setPen(Black);
     painter.drawText(QRectF(target.left() + frame.Margin,
                             target.bottom() - frame.Footer + frame.Line * 0.5,
@@ -603,8 +661,9 @@ void DrawSkipped(QPainter& painter, const TPlanFrame& frame, const QRectF& targe
 } // namespace
 
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
-                             int positions, TLengthUnit lengthUnit, char separator) {
-    TPlanFrame frame = LayOutPlan(painter.device(), target, dims, positions);
+                             int positions, TLengthUnit lengthUnit, char separator,
+                             TWorkingStroke working) {
+    TPlanFrame frame = LayOutPlan(painter.device(), target, dims, positions, working);
     frame.Separator = separator;
     painter.setFont(frame.Font);
 
@@ -631,22 +690,24 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
 }
 
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height, TLengthUnit unit,
-                 char separator) {
+                 char separator, TWorkingStroke working) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit, separator);
+    DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit, separator,
+                     working);
     return image;
 }
 
 TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
-                           TLengthUnit unit, char separator) {
+                           TLengthUnit unit, char separator, TWorkingStroke working) {
     TExportDrawing drawing;
     drawing.Title = QCoreApplication::translate("Plan", "План положений");
     drawing.Stem = "plan";
     drawing.Size = QSize(width, height);
-    drawing.Draw = [dims, positions, unit, separator](QPainter& painter, const QRectF& target) {
-        DrawPositionPlan(painter, target, dims, positions, unit, separator);
+    drawing.Draw = [dims, positions, unit, separator, working](QPainter& painter,
+                                                               const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit, separator, working);
     };
     return drawing;
 }

@@ -1,7 +1,7 @@
-// The plan of positions: the linkage drawn in N crank positions equally spaced in crank angle,
-// starting at the slider's smallest position, numbered at P, B and C, with the two extreme
-// positions in bold, the paths of B and C, the guide, the ground at O and A and a scale bar. One
-// routine draws on any painter, so the screen, PNG, SVG and PDF show the same plan.
+// The plan of positions: the linkage drawn in the course's positions (N equal steps of the crank
+// from the start of the working stroke, and its end with a prime), numbered at P, B and C, with the
+// two extreme positions in bold, the paths of B and C, the guide, the ground at O and A and a scale
+// bar. One routine draws on any painter, so the screen, PNG, SVG and PDF show the same plan.
 //
 // The numbers stay legible where positions crowd: points drawn at one spot share one label
 // ("1, 11"), and every label is placed where it overlaps no other, near its point when there is
@@ -10,6 +10,7 @@
 #pragma once
 
 #include "analysis/linkmotion.h"
+#include "analysis/positions.h"
 #include "analysis/turn.h"
 #include "picture/exportformats.h"
 
@@ -22,9 +23,6 @@
 #include <vector>
 
 class QPainter;
-
-// The crank positions a plan may have.
-constexpr int PlanPositionChoices[] = {8, 12, 24, 36};
 
 // The inset appears when the stroke is shorter than this fraction of the drawing's width.
 constexpr double PlanInsetStrokeFraction = 0.25;
@@ -39,8 +37,9 @@ struct TPlanLabel {
 };
 
 struct TPlanLayout {
-    std::vector<double> PhiDeg; // the crank angle of each position, degrees
-    std::vector<int> Skipped;   // positions where the linkage cannot be assembled
+    std::vector<TCoursePosition> Positions; // in their order, the prime one after its step
+    std::vector<double> PhiDeg;             // the crank angle of each position, degrees
+    std::vector<int> Skipped; // indices of positions where the linkage cannot be assembled
     // What DrawPositionPlan placed: the labels, the drawing's scale (target units per length
     // unit), and the inset's frame and scale (an empty frame when there is no inset).
     std::vector<TPlanLabel> Labels;
@@ -49,20 +48,23 @@ struct TPlanLayout {
     double InsetScale = 0;
 };
 
-// The crank angles of the N positions: from the smallest s (or 0 when the slider never moves)
-// in the direction of rotation, and which of them cannot be assembled.
-TPlanLayout PlanPositions(const TLinkageDims& dims, int positions);
+// The course's positions for N steps and the working stroke, and which of them cannot be
+// assembled.
+TPlanLayout PlanPositions(const TLinkageDims& dims, int positions,
+                          TWorkingStroke working = TWorkingStroke::Slow);
 
 // Draws the plan into the target rectangle with a margin, whatever the dimensions' scale.
 // Skipped positions are listed under the drawing; the scale bar says the length unit; numbers
 // with the decimal separator given.
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                              int positions, TLengthUnit unit = TLengthUnit::Metre,
-                             char separator = '.');
+                             char separator = '.', TWorkingStroke working = TWorkingStroke::Slow);
 
 // The plan as a white picture of the given size, and as every export format takes it: a picture
 // or document of that size, a bare page of that size in points.
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
-                 TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
+                 TLengthUnit unit = TLengthUnit::Metre, char separator = '.',
+                 TWorkingStroke working = TWorkingStroke::Slow);
 TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
-                           TLengthUnit unit = TLengthUnit::Metre, char separator = '.');
+                           TLengthUnit unit = TLengthUnit::Metre, char separator = '.',
+                           TWorkingStroke working = TWorkingStroke::Slow);

@@ -31,21 +31,30 @@ bool Finite(const QPointF& p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
+} // namespace
+
+TFiniteBounds FiniteBounds(const std::vector<TPoint2>& points) {
+    TFiniteBounds b;
+    bool any = false;
+    for (const TPoint2& p : points) {
+        if (!Finite(p))
+            continue;
+        b.MinX = any ? std::min(b.MinX, p.x) : p.x;
+        b.MaxX = any ? std::max(b.MaxX, p.x) : p.x;
+        b.MinY = any ? std::min(b.MinY, p.y) : p.y;
+        b.MaxY = any ? std::max(b.MaxY, p.y) : p.y;
+        any = true;
+    }
+    return b;
+}
+
+namespace {
+
 // Model units to the area's pixels: y up, the whole figure centred within a margin.
 class TSchemeMap {
 public:
     TSchemeMap(const QRectF& area, const std::vector<TPoint2>& points, double margin) {
-        double minX = 0, maxX = 0, minY = 0, maxY = 0;
-        bool any = false;
-        for (const TPoint2& p : points) {
-            if (!Finite(p))
-                continue;
-            minX = any ? std::min(minX, p.x) : p.x;
-            maxX = any ? std::max(maxX, p.x) : p.x;
-            minY = any ? std::min(minY, p.y) : p.y;
-            maxY = any ? std::max(maxY, p.y) : p.y;
-            any = true;
-        }
+        const auto [minX, maxX, minY, maxY] = FiniteBounds(points);
         // A figure of no size (every point on O) still gets a finite scale.
         const double extent = std::max(maxX - minX, maxY - minY);
         const double width = std::max(maxX - minX, extent * 1e-3);

@@ -38,6 +38,12 @@ struct TSchemeStyle {
     bool Motion = true;     // the lever's turning, v_rel and a_cor at the initial angle
 };
 
+// The box around the finite points (all zero when none is finite), for fitting a figure.
+struct TFiniteBounds {
+    double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+};
+TFiniteBounds FiniteBounds(const std::vector<TPoint2>& points);
+
 // Draws the linkage at crank angle Fi0, scaled to fit the area, with the points O, A, P, B, C,
 // S and the dimensions a, b, d, λ, φ0, L1, L2, L3, L22 marked, and the crank's turning ω1.
 // Returns what it drew.

@@ -25,7 +25,6 @@ constexpr double TitleColumnMm = 125;
 constexpr double CellPaddingMm = 2;
 
 // The dots a PDF page is drawn in, per inch.
-constexpr int PdfDotsPerInch = 600;
 
 QSizeF PaperMm(const QPageLayout& layout) {
     return layout.fullRect(QPageLayout::Millimeter).size();
@@ -164,12 +163,12 @@ QByteArray SheetPdf(const TPageDrawing& drawing, const TTitleBlock& block) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setResolution(PdfDotsPerInch);
+        pdf.setResolution(SheetPdfDotsPerInch);
         pdf.setPageLayout(SheetPageLayout(drawing));
         pdf.setTitle(block.Title);
         pdf.setCreator(block.Program);
         QPainter painter(&pdf);
-        DrawSheetPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), PdfDotsPerInch / 25.4,
+        DrawSheetPage(painter, QRectF(0, 0, pdf.width(), pdf.height()), SheetPdfDotsPerInch / 25.4,
                       drawing, block);
     }
     return bytes;

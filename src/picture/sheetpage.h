@@ -76,6 +76,9 @@ QRectF TitleBlockMm(QSizeF paperMm);
 void DrawSheetPage(QPainter& painter, const QRectF& paper, double dotsPerMm,
                    const TPageDrawing& drawing, const TTitleBlock& block);
 
+// The resolution the sheets' PDF documents are drawn at.
+constexpr int SheetPdfDotsPerInch = 600;
+
 // The page as a one-page PDF document, on the page SheetPageLayout chooses.
 QByteArray SheetPdf(const TPageDrawing& drawing, const TTitleBlock& block);
 

@@ -1,5 +1,8 @@
 #include "picture/structurescheme.h"
 
+#include "core/present.h"
+#include "picture/scheme.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -52,24 +55,10 @@ QString PairPoint(const TStructurePair& pair) {
     return pair.Kind == TPairKind::Sliding && (pair.First == 5 || pair.Second == 5) ? "C" : "P";
 }
 
-bool Finite(const TPoint2& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 class TPanelMap {
 public:
     TPanelMap(const QRectF& box, const std::vector<TPoint2>& points) {
-        double minX = 0, maxX = 0, minY = 0, maxY = 0;
-        bool any = false;
-        for (const TPoint2& p : points) {
-            if (!Finite(p))
-                continue;
-            minX = any ? std::min(minX, p.x) : p.x;
-            maxX = any ? std::max(maxX, p.x) : p.x;
-            minY = any ? std::min(minY, p.y) : p.y;
-            maxY = any ? std::max(maxY, p.y) : p.y;
-            any = true;
-        }
+        const auto [minX, maxX, minY, maxY] = FiniteBounds(points);
         const double extent = std::max({maxX - minX, maxY - minY, 1e-9});
         scale_ = std::min(box.width() / std::max(maxX - minX, extent * 0.05),
                           box.height() / std::max(maxY - minY, extent * 0.05));
@@ -111,7 +100,7 @@ void DrawLink(QPainter& painter, const TPanelMap& map, const std::map<QString, T
                                  : dims.Lambda;
         painter.save();
         painter.translate(c);
-        painter.rotate(-angle * 180 / 3.14159265358979323846);
+        painter.rotate(-Degrees(angle));
         painter.drawRect(QRectF(-11 * k, -6 * k, 22 * k, 12 * k));
         painter.restore();
         middle = c + QPointF(0, -16 * k);

@@ -1,5 +1,6 @@
 #include "windows/forceswindow.h"
 
+#include "analysis/positions.h"
 #include "files/forcescsv.h"
 #include "picture/forcesheet.h"
 #include "picture/presenttext.h"
@@ -9,12 +10,14 @@
 #include "ui/saveas.h"
 #include "ui/sheetoutput.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -75,10 +78,24 @@ const TCurve Reactions[] = {
 TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     : TForceGivenWindow(tr("Силовой расчёт"), std::move(input), parent) {
     QHBoxLayout* controls = &Controls();
-    controls->addWidget(new QLabel(tr("Положение кривошипа φ, °:")));
+    controls->addWidget(new QLabel(tr("Кривошип φ, °:")));
     positionField_ = new QLineEdit("0");
     positionField_->setMaximumWidth(90);
+    // Room for an angle such as "-359.5" however tight the row.
+    positionField_->setMinimumWidth(positionField_->fontMetrics().horizontalAdvance("-359.5") + 12);
     controls->addWidget(positionField_);
+    // The course's positions beside φ: choosing one sets φ, and the box names the position φ
+    // stands at ("—" between them).
+    controls->addWidget(new QLabel(tr("положение")));
+    positionBox_ = new QComboBox;
+    positionBox_->setMinimumContentsLength(3);
+    controls->addWidget(positionBox_);
+    // The count of steps beside it, without a caption: the row must fit a classroom's screen.
+    positionCount_ = new QComboBox;
+    for (const int n : PositionCounts)
+        positionCount_->addItem(QString::number(n), n);
+    positionCount_->setCurrentText("12");
+    controls->addWidget(positionCount_);
     controls->addStretch();
     ::AddSaveButtons(*controls, *this, {tr("Схема %1…"), "%1…", QString()},
                      [this] { return SheetDrawing(); });
@@ -129,8 +146,48 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             }
         });
     });
+    connect(positionBox_, &QComboBox::activated, this, [this](int index) {
+        if (index > 0)
+            SetPositionDegrees(positionBox_->itemData(index).toDouble());
+    });
+    connect(positionCount_, &QComboBox::currentIndexChanged, this, [this] { FillPositions(); });
     resize(1100, 680); // fits a 1366 x 768 screen
     Follow();
+}
+
+void TForcesWindow::FillPositions() {
+    const QSignalBlocker blocker(positionBox_);
+    positionBox_->clear();
+    positionBox_->addItem("—");
+    if (Followed().Dims())
+        for (const TCoursePosition& position :
+             CoursePositions(*Followed().Dims(), Followed().Given().Working,
+                             positionCount_->currentData().toInt()))
+            positionBox_->addItem(QString::fromStdString(position.Name()), position.PhiDeg);
+    SelectPosition();
+}
+
+void TForcesWindow::SelectPosition() {
+    const QSignalBlocker blocker(positionBox_);
+    int shown = 0;
+    for (int i = 1; i < positionBox_->count(); ++i)
+        if (positionBox_->itemData(i).toDouble() == positionDeg_)
+            shown = i;
+    positionBox_->setCurrentIndex(shown);
+}
+
+void TForcesWindow::SetPosition(const QString& name) {
+    const int index = positionBox_->findText(name);
+    if (index > 0)
+        SetPositionDegrees(positionBox_->itemData(index).toDouble());
+}
+
+int TForcesWindow::PositionCount() const {
+    return positionCount_->currentData().toInt();
+}
+
+void TForcesWindow::SetPositionCount(int count) {
+    positionCount_->setCurrentText(QString::number(count));
 }
 
 void TForcesWindow::FollowCrankAngle() {
@@ -147,8 +204,10 @@ void TForcesWindow::SetPositionDegrees(double degrees) {
         return;
     positionDeg_ = degrees;
     // A position typed or set shows at once; the animation's are drawn with the sheet.
-    if (!following_)
+    if (!following_) {
         ShowNumber(*positionField_, degrees, Followed().Separator());
+        SelectPosition();
+    }
     Frames().Request(AngleDrawing);
 }
 
@@ -158,6 +217,7 @@ void TForcesWindow::Draw(unsigned parts) {
     else
         MoveCursor();
     ShowNumber(*positionField_, positionDeg_, Followed().Separator());
+    SelectPosition();
     ShowPosition();
 }
 
@@ -176,6 +236,7 @@ void TForcesWindow::Recompute() {
         analysis_.reset();
     if (analysis_ && !analysis_->Refusal().empty())
         SetMessage(QString::fromStdString(analysis_->Refusal()));
+    FillPositions();
     Frames().Request(WholeDrawing);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QTableWidget;
 class QTabWidget;
@@ -36,6 +37,12 @@ public:
     double PositionDegrees() const { return positionDeg_; }
     char Separator() const { return Followed().Separator(); } // the window's decimal sign
     QLineEdit* PositionField() const { return positionField_; }
+    // The course's positions beside φ: the box of their names ("—" first, for φ between them)
+    // and the count of steps; a position chosen by its name sets φ.
+    QComboBox* PositionBox() const { return positionBox_; }
+    void SetPosition(const QString& name);
+    int PositionCount() const;
+    void SetPositionCount(int count);
     std::optional<TForceResult> Result() const;
     QWidget* Canvas() const { return Drawn(canvas_); }
     QWidget* Plots() const { return Drawn(plots_); }
@@ -66,8 +73,12 @@ private:
     void Redraw();
     void ShowPosition();
     void MoveCursor();
+    void FillPositions();
+    void SelectPosition();
 
     QLineEdit* positionField_ = nullptr;
+    QComboBox* positionBox_ = nullptr;
+    QComboBox* positionCount_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* canvas_ = nullptr;
     QWidget* plots_ = nullptr;

@@ -70,7 +70,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     controls->addWidget(position_);
     controls->addWidget(new QLabel(tr("из")));
     positions_ = new QComboBox;
-    for (const int n : PlanPositionChoices)
+    for (const int n : PositionCounts)
         positions_->addItem(QString::number(n), n);
     positions_->setCurrentText("12");
     controls->addWidget(positions_);
@@ -103,7 +103,10 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     connect(position_, &QLineEdit::editingFinished, this,
             [this] { Guarded([this] { ReadPosition(); }); });
     connect(positions_, &QComboBox::currentIndexChanged, this, [this] {
-        planPosition_ = std::min(planPosition_, positions_->currentData().toInt() - 1);
+        // A step beyond the new count, or a prime the new count has elsewhere, falls back to the
+        // last step.
+        if (!FindPosition(PlanPositionList(), planPosition_))
+            planPosition_ = std::to_string(positions_->currentData().toInt() - 1);
         ShowBoxes();
         Changed();
     });
@@ -118,7 +121,11 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     Changed();
     frames_ = new TFrameUpdates(*this, [this](unsigned) { Changed(); });
     ObserveInput([this](unsigned changes) {
-        if (changes & (TextsChanged | RpmChanged | UnitChanged))
+        // New dimensions or another working stroke may move the prime position or take it away.
+        if ((changes & (TextsChanged | GivenChanged)) &&
+            !FindPosition(PlanPositionList(), planPosition_))
+            planPosition_ = std::string(1, '0');
+        if (changes & (TextsChanged | RpmChanged | UnitChanged | GivenChanged))
             ShowBoxes();
         if (changes == AngleChanged) {
             if (Source() == TPlansPositionSource::Window)
@@ -136,7 +143,7 @@ TMotionPlansWindow::~TMotionPlansWindow() {
 void TMotionPlansWindow::ShowBoxes() {
     const char separator = Followed().Separator();
     ShowNumber(*angle_, angleDeg_, separator);
-    ShowNumber(*position_, planPosition_, separator);
+    position_->setText(QString::fromStdString(planPosition_));
     ShowNumber(*rpm_, Followed().Rpm(), separator);
     ShowLengthUnit(*unit_, Followed().Unit());
 }
@@ -152,18 +159,30 @@ void TMotionPlansWindow::ReadAngle() {
     }
 }
 
+// The box takes a position's name: a step 0 .. N-1, or the end of the working stroke with its
+// prime ("5'"; the typewriter's apostrophe or the prime sign).
 void TMotionPlansWindow::ReadPosition() {
-    if (ShowsNumber(*position_, planPosition_, Followed().Separator()))
+    std::string name = position_->text().trimmed().replace(QChar(0x2032), '\'').toStdString();
+    if (name == planPosition_ && Source() == TPlansPositionSource::PlanPosition)
         return;
-    const int positions = positions_->currentData().toInt();
-    try {
-        const TNumberRange range{0, double(positions - 1), false, false, true};
-        SetPlanPosition(int(ReadNumberBox(*position_, "k", range, Followed().Separator())),
-                        positions);
-    } catch (...) {
+    const std::vector<TCoursePosition> list = PlanPositionList();
+    if (!FindPosition(list, name)) {
         ShowBoxes();
-        throw;
+        QString prime;
+        for (const TCoursePosition& position : list)
+            if (position.Prime)
+                prime = QString::fromStdString(position.Name());
+        const QString text = prime.isEmpty()
+                                 ? tr("Неверное значение «k»: «%1» (нужно положение от 0 до %2)")
+                                 : tr("Неверное значение «k»: «%1» (нужно положение от 0 до %2 "
+                                      "или %3)");
+        QString message =
+            text.arg(QString::fromStdString(name)).arg(positions_->currentData().toInt() - 1);
+        if (!prime.isEmpty())
+            message = message.arg(prime);
+        throw Exception(message.toStdString());
     }
+    SetPlanPosition(name, positions_->currentData().toInt());
 }
 
 void TMotionPlansWindow::Changed() {
@@ -196,10 +215,31 @@ void TMotionPlansWindow::SetPlanPosition(int k, int positions) {
         const QSignalBlocker blockN(positions_);
         positions_->setCurrentText(QString::number(positions));
     }
-    planPosition_ = std::clamp(k, 0, positions_->currentData().toInt() - 1);
+    SetPlanPosition(std::to_string(std::clamp(k, 0, positions_->currentData().toInt() - 1)),
+                    positions);
+}
+
+void TMotionPlansWindow::SetPlanPosition(const std::string& name, int positions) {
+    {
+        const QSignalBlocker blockN(positions_);
+        positions_->setCurrentText(QString::number(positions));
+    }
+    if (FindPosition(PlanPositionList(), name))
+        planPosition_ = name;
     ShowBoxes();
     SetSource(TPlansPositionSource::PlanPosition);
     Changed();
+}
+
+std::vector<TCoursePosition> TMotionPlansWindow::PlanPositionList() const {
+    const std::optional<TLinkageDims>& dims = Followed().Dims();
+    if (!dims)
+        return {};
+    return CoursePositions(*dims, Followed().Given().Working, positions_->currentData().toInt());
+}
+
+std::string TMotionPlansWindow::PlanPositionName() const {
+    return planPosition_;
 }
 
 double TMotionPlansWindow::CrankAngle() const {
@@ -212,9 +252,9 @@ double TMotionPlansWindow::CrankAngle() const {
     case TPlansPositionSource::Angle:
         return Radians(angleDeg_);
     case TPlansPositionSource::PlanPosition: {
-        const TPlanLayout layout = PlanPositions(*dims, positions_->currentData().toInt());
-        const int k = std::clamp(planPosition_, 0, int(layout.PhiDeg.size()) - 1);
-        return Radians(layout.PhiDeg[k]);
+        const std::vector<TCoursePosition> list = PlanPositionList();
+        const TCoursePosition* position = FindPosition(list, planPosition_);
+        return Radians(position ? position->PhiDeg : list.front().PhiDeg);
     }
     }
     return std::numeric_limits<double>::quiet_NaN();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analysis/linkmotion.h"
+#include "analysis/positions.h"
 #include "picture/sheetpage.h"
 #include "ui/drawingwindow.h"
 #include "ui/frameupdates.h"
@@ -16,6 +17,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -38,8 +41,13 @@ public:
     void SetSource(TPlansPositionSource source);
     TPlansPositionSource Source() const;
     void SetAngleDegrees(double degrees);
-    // Position k (from 0) of the plan of positions with N positions.
+    // Position k (from 0) of the plan of positions with N positions; by its name ("5'") the
+    // prime one too (an unknown name leaves the position as it was).
     void SetPlanPosition(int k, int positions);
+    void SetPlanPosition(const std::string& name, int positions);
+    // The course's positions the box steps through, and the name of the one shown.
+    std::vector<TCoursePosition> PlanPositionList() const;
+    std::string PlanPositionName() const;
     void SetRpm(double rpm) { Input().SetRpm(rpm); }
     double Rpm() const { return Followed().Rpm(); }
     void SetUnit(TLengthUnit unit) { Input().SetUnit(unit); }
@@ -77,8 +85,8 @@ private:
     QComboBox* unit_ = nullptr;
     QLabel* message_ = nullptr;
     QWidget* canvas_ = nullptr;
-    double angleDeg_ = 0;  // the typed crank angle
-    int planPosition_ = 0; // k of the plan of positions
+    double angleDeg_ = 0;            // the typed crank angle
+    std::string planPosition_ = "0"; // the name of the position of the plan of positions
     // The animation's steps, drawn at most once per screen refresh.
     TFrameUpdates* frames_ = nullptr;
 };

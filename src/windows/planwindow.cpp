@@ -28,7 +28,7 @@ protected:
         painter.fillRect(rect(), Qt::white);
         if (window_.Dims())
             DrawPositionPlan(painter, QRectF(rect()), *window_.Dims(), window_.Positions(),
-                             window_.LengthUnit(), window_.Separator());
+                             window_.LengthUnit(), window_.Separator(), window_.Working());
     }
 
 private:
@@ -44,7 +44,7 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel(tr("Число положений:")));
     positions_ = new QComboBox;
-    for (const int n : PlanPositionChoices)
+    for (const int n : PositionCounts)
         positions_->addItem(QString::number(n), n);
     positions_->setCurrentText("12");
     controls->addWidget(positions_);
@@ -77,13 +77,17 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     };
     show();
     ObserveInput([show](unsigned changes) {
-        if (changes & (TextsChanged | UnitChanged))
+        if (changes & (TextsChanged | UnitChanged | GivenChanged))
             show();
     });
 }
 
 TPlanWindow::~TPlanWindow() {
     Unplug(*this);
+}
+
+TWorkingStroke TPlanWindow::Working() const {
+    return Followed().Given().Working;
 }
 
 int TPlanWindow::Positions() const {
@@ -116,8 +120,9 @@ TPageDrawing TPlanWindow::Page() const {
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
     page.Draw = [dims = *Dims(), positions = Positions(), unit = Followed().Unit(),
-                 separator = Separator()](QPainter& painter, const QRectF& target) {
-        DrawPositionPlan(painter, target, dims, positions, unit, separator);
+                 separator = Separator(),
+                 working = Working()](QPainter& painter, const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit, separator, working);
     };
     return page;
 }
@@ -129,7 +134,7 @@ TTitleBlock TPlanWindow::TitleBlock() const {
 TExportDrawing TPlanWindow::Drawing() const {
     NeedDims(Dims());
     TExportDrawing drawing = PlanDrawing(*Dims(), Positions(), canvas_->width(), canvas_->height(),
-                                         Followed().Unit(), Separator());
+                                         Followed().Unit(), Separator(), Working());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;

@@ -28,6 +28,8 @@ public:
     const std::optional<TLinkageDims>& Dims() const { return Followed().Dims(); }
     char Separator() const { return Followed().Separator(); } // the window's decimal sign
     int Positions() const;
+    // The working stroke the positions start from, the document's.
+    TWorkingStroke Working() const;
     void SetPositions(int positions);
     QString Message() const override;
     QWidget* Canvas() const { return canvas_; }

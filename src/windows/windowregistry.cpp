@@ -1,5 +1,6 @@
 #include "windows/windowregistry.h"
 
+#include "windows/checkwindow.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
 #include "windows/helpwindow.h"
@@ -71,6 +72,19 @@ const std::vector<TWindowEntry>& AnalysisWindows() {
             M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Динамика и маховик"), "Ctrl+Shift+D",
             QT_TRANSLATE_NOOP("WindowRegistry", "Приведённые величины, энергия оборота и маховик"),
             {{"dynamics.png", {1100, 950}, nullptr}}),
+        Row<TCheckWindow>(
+            M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "Про&верка расчёта"), "Ctrl+Shift+C",
+            QT_TRANSLATE_NOOP("WindowRegistry",
+                              "Ваши значения в положении против значений программы: в пределах "
+                              "допустимой ошибки или нет"),
+            {{"check.png",
+              {760, 600},
+              [](QWidget& window) {
+                  auto& check = static_cast<TCheckWindow&>(window);
+                  check.SetPosition("3");
+                  check.SetTyped("v_C", "1.62");
+                  check.SetTyped("omega3", "1.8");
+              }}}),
         Row<TPlanWindow>(
             M::Export, QT_TRANSLATE_NOOP("WindowRegistry", "&План положений…"), "Ctrl+L",
             QT_TRANSLATE_NOOP("WindowRegistry", "План положений механизма: PNG, SVG, PDF"),
