@@ -35,6 +35,7 @@ UNDER_WINE = {
     "test_notewindow": ["NoteWindow.SavesWhatAReaderOpens"],
     # The PDFs are read back with pdfinfo and pdftotext; the SVGs and PNGs pass under Wine.
     "test_forcewindows": ["ForceWindows.EveryExportCarriesThePositionTheGivenValuesAndTheResults"],
+    "test_tablepositions": ["TablePositions.PlansASheetPerPosition"],  # pdfinfo, pdftotext
     # The golden pictures are drawn by fontconfig's FreeType settings on Debian.
     "test_goldens": ["*"],
 }
