@@ -4,6 +4,7 @@
 // and saved as an ODT or an A4 PDF document.
 #pragma once
 
+#include "analysis/notetitle.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ private:
     void Show();
     void Save(const char* filter, const char* extension);
 
-    std::array<QLineEdit*, 4> titleBoxes_{};
+    std::array<QLineEdit*, NoteTitleFields.size()> titleBoxes_{};
     QLabel* message_ = nullptr;
     QTextBrowser* preview_ = nullptr;
     std::unique_ptr<QTextDocument> note_;

@@ -187,7 +187,7 @@ TEST(Goldens, NotePages) {
     request.Dims = ReadLinkageDims(DefaultRichagTexts(), '.');
     request.Given = DefaultForceParams(request.Dims, request.Unit);
     request.Phi = request.Dims.Fi0;
-    request.Title = {"Student", "M-21", "Teacher", "1"};
+    request.Title = {"Student", "M-21", "Teacher", "1", "", ""};
     request.Date = QDate(2027, 1, 3);
     const QTemporaryDir dir;
     const QString pdf = dir.filePath("note.pdf");
