@@ -29,6 +29,11 @@ UNDER_WINE = {
     "test_window": ["WindowTest.LabelsTakeTheirLaidOutWidths"],
     # The readers the files are checked with (pdftotext, rsvg-convert, ImageMagick) are Debian's.
     "test_sheetpage": ["SheetPage.PaperOrientationAndTitleBlockInThePdf"],
+    "test_coursesheets": [  # pdfinfo, pdftotext
+        "CourseSheets.EachIsAnA1PageWithEveryTitleFieldInItsBlock",
+        "CourseSheets.ThePlanOfPositionsIsDrawnAtTheScaleWritten",
+        "CourseSheets.TilesCoverTheSheetAndOverlapByTheStatedWidth",
+    ],
     "test_sheetwindows": ["SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage"],
     "test_sheetlanguage": ["*"],
     "test_note": ["NoteOdt.PagesAreA4AndNumbered", "Notes/NoteReadBack.*"],  # odt2txt, pdftotext

@@ -47,7 +47,8 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
                                   "по Jм; пустое поле — снова по ψ"));
     controls->addWidget(diameterField_);
     controls->addStretch();
-    AddSaveButtons(tr("Напечатать графики с основной надписью"));
+    AddSaveButtons(tr("Напечатать графики с основной надписью"), 3,
+                   [this] { return CourseSheetRequest(Followed()); });
 
     results_ = new QLabel;
     results_->setWordWrap(true);

@@ -99,8 +99,16 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     controls->addStretch();
     ::AddSaveButtons(*controls, *this, {tr("Схема %1…"), "%1…", QString()},
                      [this] { return SheetDrawing(); });
+    // The course's sheet 2 holds the force sheet at the window's position.
     AddSaveButtons(
-        tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"));
+        tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"), 2,
+        [this] {
+            std::optional<TCourseSheetRequest> request =
+                CourseSheetRequest(Followed(), PositionCount());
+            if (request)
+                request->Note.Phi = TurnRadians(positionDeg_);
+            return request;
+        });
 
     tabs_ = new QTabWidget;
     canvas_ = new TSheetCanvas(*this);
