@@ -68,6 +68,143 @@
     </message>
 </context>
 <context>
+    <name>CourseSheets</name>
+    <message>
+        <source>Кинематический анализ механизма</source>
+        <translation>Kinematic analysis of the mechanism</translation>
+    </message>
+    <message>
+        <source>Силовой анализ механизма</source>
+        <translation>Force analysis of the mechanism</translation>
+    </message>
+    <message>
+        <source>Динамический анализ механизма. Маховик</source>
+        <translation>Dynamics of the mechanism. Flywheel</translation>
+    </message>
+    <message>
+        <source> или %1</source>
+        <translation> or %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3/мм</source>
+        <translation>%1 = %2 %3/mm</translation>
+    </message>
+    <message>
+        <source>n = %1 об/мин, φ = %2°, единица длины — %3</source>
+        <translation>n = %1 rpm, φ = %2°, length unit: %3</translation>
+    </message>
+    <message>
+        <source>Приведённые моменты Мпр (сил) и Мд (движущий);  %1;  %2</source>
+        <translation>Reduced moments M_r (of the forces) and M_d (driving);  %1;  %2</translation>
+    </message>
+    <message>
+        <source>Приращение кинетической энергии ΔT;  %1;  %2</source>
+        <translation>Increment of kinetic energy ΔT;  %1;  %2</translation>
+    </message>
+    <message>
+        <source>Приведённый момент инерции Jпр;  %1;  %2</source>
+        <translation>Reduced moment of inertia J_r;  %1;  %2</translation>
+    </message>
+    <message>
+        <source>Диаграмма энергия — масса ΔT(Jпр);  %1;  %2</source>
+        <translation>Energy-mass diagram ΔT(J_r);  %1;  %2</translation>
+    </message>
+    <message>
+        <source>Касательные под ψmax и ψmin: tg ψ = ω²·μJ/(2·μT), ω = ω1·(1 ± δ/2)</source>
+        <translation>Tangents at ψmax and ψmin: tan ψ = ω²·μJ/(2·μT), ω = ω1·(1 ± δ/2)</translation>
+    </message>
+    <message>
+        <source>Маховик при δ = %1:
+Мд = %2 Н·м;  ΔT от %3 до %4 Дж
+Jпр от %5 до %6 кг·м²
+Jм = %7 кг·м² (по методу курса ≈ %8 кг·м²)
+ω от %9 до %10 рад/с
+Стальной диск: D = %11 м, b = %12 м, m = %13 кг</source>
+        <translation>Flywheel for δ = %1:
+M_d = %2 N·m;  ΔT from %3 to %4 J
+J_r from %5 to %6 kg·m²
+J_fw = %7 kg·m² (by the course method ≈ %8 kg·m²)
+ω from %9 to %10 rad/s
+Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
+    </message>
+    <message>
+        <source>Изм.</source>
+        <translation>Rev.</translation>
+    </message>
+    <message>
+        <source>Лист</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>№ докум.</source>
+        <translation>Document No.</translation>
+    </message>
+    <message>
+        <source>Подп.</source>
+        <translation>Sign.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Разраб.</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Пров.</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Т. контр.</source>
+        <translation>Tech. check</translation>
+    </message>
+    <message>
+        <source>Н. контр.</source>
+        <translation>Std. check</translation>
+    </message>
+    <message>
+        <source>Курсовой проект</source>
+        <translation>Course project</translation>
+    </message>
+    <message>
+        <source>Курсовой проект, вариант %1</source>
+        <translation>Course project, variant %1</translation>
+    </message>
+    <message>
+        <source>Лит.</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Масса</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Лист %1</source>
+        <translation>Sheet %1</translation>
+    </message>
+    <message>
+        <source>Листов %1</source>
+        <translation>Sheets %1</translation>
+    </message>
+    <message>
+        <source>Лист %1: ряд %2 из %3, столбец %4 из %5; соседняя часть заходит на %6 мм за риску</source>
+        <translation>Sheet %1: row %2 of %3, column %4 of %5; the next part overlaps %6 mm past the tick</translation>
+    </message>
+    <message>
+        <source>Jпр, %1</source>
+        <translation>J_r, %1</translation>
+    </message>
+</context>
+<context>
     <name>DimensionSet</name>
     <message>
         <source>Файл %1 не является набором размеров: %2</source>

@@ -30,10 +30,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CourseSheets", text);
-}
-
 // A capital letter's height in a face's pixel size.
 constexpr double CapShare = 0.72;
 
@@ -69,7 +65,7 @@ QString Figure(double value, char separator) {
 
 // "μl = 0,002 м/мм", "μv = 0,01 (м/с)/мм": a scale as the sheet writes it.
 QString ScaleText(const QString& name, double value, const QString& unit, char separator) {
-    return Tr("%1 = %2 %3/мм")
+    return QCoreApplication::translate("CourseSheets", "%1 = %2 %3/мм")
         .arg(name, Figure(value, separator), unit.contains('/') ? "(" + unit + ")" : unit);
 }
 
@@ -106,7 +102,7 @@ void WriteNotes(QPainter& painter, const TCourseSheetRequest& request, const QSt
     const TNoteRequest& note = request.Note;
     const QString text =
         DimensionsLine(note.Dims, separator) + "\n" +
-        Tr("n = %1 об/мин, φ = %2°, единица длины — %3")
+        QCoreApplication::translate("CourseSheets", "n = %1 об/мин, φ = %2°, единица длины — %3")
             .arg(Figure(note.Rpm, separator), Figure(CrankDegrees(note.Phi), separator),
                  QString::fromStdString(QuantityUnit(TQuantity::Length, note.Unit))) +
         (more.isEmpty() ? QString() : "\n" + more);
@@ -305,22 +301,28 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
     const QString muPhi = ScaleText("μφ", moments.MuX, UnitOf(TQuantity::Angle), separator);
     const QString muM = ScaleText("μM", moments.MuY, UnitOf(TQuantity::Moment), separator);
     DrawDiagram(painter, moments,
-                Tr("Приведённые моменты Мпр (сил) и Мд (движущий);  %1;  %2").arg(muPhi, muM),
+                QCoreApplication::translate(
+                    "CourseSheets", "Приведённые моменты Мпр (сил) и Мд (движущий);  %1;  %2")
+                    .arg(muPhi, muM),
                 phiName, "M, " + UnitOf(TQuantity::Moment), {mr, md},
                 {QColor(0, 0, 200), QColor(210, 0, 0)}, positions);
     const TDiagram energy = diagram(1, dt, nullptr);
     const QString muT = ScaleText("μT", energy.MuY, UnitOf(TQuantity::Energy), separator);
-    DrawDiagram(painter, energy,
-                Tr("Приращение кинетической энергии ΔT;  %1;  %2")
-                    .arg(ScaleText("μφ", energy.MuX, UnitOf(TQuantity::Angle), separator), muT),
-                phiName, "ΔT, " + UnitOf(TQuantity::Energy), {dt}, {QColor(0, 0, 200)}, positions);
+    DrawDiagram(
+        painter, energy,
+        QCoreApplication::translate("CourseSheets", "Приращение кинетической энергии ΔT;  %1;  %2")
+            .arg(ScaleText("μφ", energy.MuX, UnitOf(TQuantity::Angle), separator), muT),
+        phiName, "ΔT, " + UnitOf(TQuantity::Energy), {dt}, {QColor(0, 0, 200)}, positions);
     const TDiagram inertia = diagram(2, jr, nullptr);
     const QString muJ = ScaleText("μJ", inertia.MuY, UnitOf(TQuantity::MomentOfInertia), separator);
-    DrawDiagram(painter, inertia,
-                Tr("Приведённый момент инерции Jпр;  %1;  %2")
-                    .arg(ScaleText("μφ", inertia.MuX, UnitOf(TQuantity::Angle), separator), muJ),
-                phiName, "Jпр, " + UnitOf(TQuantity::MomentOfInertia), {jr}, {QColor(0, 0, 200)},
-                positions);
+    DrawDiagram(
+        painter, inertia,
+        QCoreApplication::translate("CourseSheets", "Приведённый момент инерции Jпр;  %1;  %2")
+            .arg(ScaleText("μφ", inertia.MuX, UnitOf(TQuantity::Angle), separator), muJ),
+        phiName,
+        QCoreApplication::translate("CourseSheets", "Jпр, %1")
+            .arg(UnitOf(TQuantity::MomentOfInertia)),
+        {jr}, {QColor(0, 0, 200)}, positions);
 
     // The energy-mass diagram: dT over J_r. Its tangents of slopes omega_max^2 / 2 and
     // omega_min^2 / 2 meet at (-J_fw, -T0): the flywheel the speed's fluctuation asks for.
@@ -330,12 +332,14 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
     if (!(jHigh > jLow))
         jHigh = jLow + 1e-9 + std::fabs(jLow) * 1e-3;
     TDiagram em = FitDiagram(emRoom, jLow, jHigh, std::min(0.0, s.DTMin), std::max(0.0, s.DTMax));
-    DrawDiagram(painter, em,
-                Tr("Диаграмма энергия — масса ΔT(Jпр);  %1;  %2")
-                    .arg(ScaleText("μJ", em.MuX, UnitOf(TQuantity::MomentOfInertia), separator),
-                         ScaleText("μT", em.MuY, UnitOf(TQuantity::Energy), separator)),
-                "Jпр, " + UnitOf(TQuantity::MomentOfInertia), "ΔT, " + UnitOf(TQuantity::Energy),
-                {energyMass}, {QColor(0, 0, 200)});
+    DrawDiagram(
+        painter, em,
+        QCoreApplication::translate("CourseSheets", "Диаграмма энергия — масса ΔT(Jпр);  %1;  %2")
+            .arg(ScaleText("μJ", em.MuX, UnitOf(TQuantity::MomentOfInertia), separator),
+                 ScaleText("μT", em.MuY, UnitOf(TQuantity::Energy), separator)),
+        QCoreApplication::translate("CourseSheets", "Jпр, %1")
+            .arg(UnitOf(TQuantity::MomentOfInertia)),
+        "ΔT, " + UnitOf(TQuantity::Energy), {energyMass}, {QColor(0, 0, 200)});
     const double omega1 = 2 * std::numbers::pi * note.Rpm / 60;
     painter.save();
     painter.setClipRect(emRoom);
@@ -348,16 +352,19 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
     }
     painter.restore();
     Write(painter, QRectF(emRoom.left(), emRoom.bottom() + 2, emRoom.width(), 6), 3,
-          Tr("Касательные под ψmax и ψmin: tg ψ = ω²·μJ/(2·μT), ω = ω1·(1 ± δ/2)"),
+          QCoreApplication::translate(
+              "CourseSheets", "Касательные под ψmax и ψmin: tg ψ = ω²·μJ/(2·μT), ω = ω1·(1 ± δ/2)"),
           Qt::AlignLeft | Qt::AlignTop);
 
     // The flywheel's figures.
     const TDisc disc = note.DiscDiameter ? SteelDisc(s.Jfw, *note.DiscDiameter)
                                          : SteelDiscOfWidthRatio(s.Jfw, note.DiscWidthRatio);
     const QString figures =
-        Tr("Маховик при δ = %1:\nМд = %2 Н·м;  ΔT от %3 до %4 Дж\nJпр от %5 до %6 кг·м²\n"
-           "Jм = %7 кг·м² (по методу курса ≈ %8 кг·м²)\nω от %9 до %10 рад/с\n"
-           "Стальной диск: D = %11 м, b = %12 м, m = %13 кг")
+        QCoreApplication::translate(
+            "CourseSheets",
+            "Маховик при δ = %1:\nМд = %2 Н·м;  ΔT от %3 до %4 Дж\nJпр от %5 до %6 кг·м²\n"
+            "Jм = %7 кг·м² (по методу курса ≈ %8 кг·м²)\nω от %9 до %10 рад/с\n"
+            "Стальной диск: D = %11 м, b = %12 м, m = %13 кг")
             .arg(Figure(note.Delta, separator), Figure(s.Md, separator), Figure(s.DTMin, separator),
                  Figure(s.DTMax, separator), Figure(s.JrMin, separator), Figure(s.JrMax, separator),
                  Figure(s.Jfw, separator), Figure(s.JfwApprox, separator),
@@ -416,14 +423,20 @@ void DrawTitleBlock(QPainter& painter, const TCourseSheet& sheet,
 
     const double small = 1.8;
     const double text = 2.5;
-    const QStringList heads = {Tr("Изм."), Tr("Лист"), Tr("№ докум."), Tr("Подп."), Tr("Дата")};
+    const QStringList heads = {QCoreApplication::translate("CourseSheets", "Изм."),
+                               QCoreApplication::translate("CourseSheets", "Лист"),
+                               QCoreApplication::translate("CourseSheets", "№ докум."),
+                               QCoreApplication::translate("CourseSheets", "Подп."),
+                               QCoreApplication::translate("CourseSheets", "Дата")};
     const double columns[] = {0, 7, 17, 40, 55, 65};
     for (int i = 0; i < 5; ++i)
         Write(painter, cell(columns[i], 25, columns[i + 1] - columns[i], 5), small, heads[i]);
     const QString date =
         request.Note.Date.isValid() ? request.Note.Date.toString("dd.MM.yy") : QString();
-    const QStringList roles = {Tr("Разраб."), Tr("Пров."), Tr("Т. контр."), QString(),
-                               Tr("Н. контр.")};
+    const QStringList roles = {QCoreApplication::translate("CourseSheets", "Разраб."),
+                               QCoreApplication::translate("CourseSheets", "Пров."),
+                               QCoreApplication::translate("CourseSheets", "Т. контр."), QString(),
+                               QCoreApplication::translate("CourseSheets", "Н. контр.")};
     const QString names[] = {Field(title.Student), Field(title.Teacher), {}, {}, {}};
     for (int i = 0; i < 5; ++i) {
         Write(painter, cell(0, 30 + 5 * i, 17, 5), small, roles[i],
@@ -434,18 +447,25 @@ void DrawTitleBlock(QPainter& painter, const TCourseSheet& sheet,
     Write(painter, cell(55, 30, 10, 5), 1.5, date);
 
     Write(painter, cell(65, 0, 120, 15), 5,
-          title.Variant.empty() ? Tr("Курсовой проект")
-                                : Tr("Курсовой проект, вариант %1").arg(Field(title.Variant)));
+          title.Variant.empty()
+              ? QCoreApplication::translate("CourseSheets", "Курсовой проект")
+              : QCoreApplication::translate("CourseSheets", "Курсовой проект, вариант %1")
+                    .arg(Field(title.Variant)));
     Write(painter, cell(65, 15, 70, 25), 3.5, CourseSheetName(sheet), Qt::AlignCenter, true);
     if (request.Note.Date.isValid())
         Write(painter, cell(65, 40, 70, 15), text, request.Note.Date.toString("dd.MM.yyyy"));
-    Write(painter, cell(135, 15, 15, 5), small, Tr("Лит."));
-    Write(painter, cell(150, 15, 17, 5), small, Tr("Масса"));
-    Write(painter, cell(167, 15, 18, 5), small, Tr("Масштаб"));
-    Write(painter, cell(135, 20, 5, 15), text, Tr("У"));
+    Write(painter, cell(135, 15, 15, 5), small,
+          QCoreApplication::translate("CourseSheets", "Лит."));
+    Write(painter, cell(150, 15, 17, 5), small,
+          QCoreApplication::translate("CourseSheets", "Масса"));
+    Write(painter, cell(167, 15, 18, 5), small,
+          QCoreApplication::translate("CourseSheets", "Масштаб"));
+    Write(painter, cell(135, 20, 5, 15), text, QCoreApplication::translate("CourseSheets", "У"));
     Write(painter, cell(167, 20, 18, 15), small, scale.isEmpty() ? QString("—") : scale);
-    Write(painter, cell(135, 35, 20, 5), small, Tr("Лист %1").arg(sheet.Number));
-    Write(painter, cell(155, 35, 30, 5), small, Tr("Листов %1").arg(CourseSheetCount));
+    Write(painter, cell(135, 35, 20, 5), small,
+          QCoreApplication::translate("CourseSheets", "Лист %1").arg(sheet.Number));
+    Write(painter, cell(155, 35, 30, 5), small,
+          QCoreApplication::translate("CourseSheets", "Листов %1").arg(CourseSheetCount));
     QStringList organisation;
     for (const std::string* field : {&title.University, &title.Department, &title.Group})
         if (!field->empty())
@@ -474,7 +494,7 @@ const TCourseSheet* CourseSheetByNumber(int number) {
 }
 
 QString CourseSheetName(const TCourseSheet& sheet) {
-    return Tr(sheet.Name);
+    return QCoreApplication::translate("CourseSheets", sheet.Name);
 }
 
 const std::vector<TSheetPaper>& SheetPapers() {
@@ -607,8 +627,10 @@ void DrawSheetTile(QPainter& painter, double dotsPerMm, const TSheetTiling& tili
             painter.drawLine(QPointF(r.right(), y), QPointF(r.right() + mark, y));
         }
         Write(painter, QRectF(r.left(), r.bottom() + 1, r.width(), TileMarginMm - 2), 2.5,
-              Tr("Лист %1: ряд %2 из %3, столбец %4 из %5; соседняя часть заходит на %6 мм за "
-                 "риску")
+              QCoreApplication::translate(
+                  "CourseSheets",
+                  "Лист %1: ряд %2 из %3, столбец %4 из %5; соседняя часть заходит на %6 мм за "
+                  "риску")
                   .arg(sheet.Number)
                   .arg(tile.Row + 1)
                   .arg(tiling.Rows)

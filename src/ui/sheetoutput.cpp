@@ -55,17 +55,10 @@ QPushButton* NewPrintButton(const QString& tip) {
     return button;
 }
 
-namespace {
-
-QString SheetText(const char* text) {
-    return QCoreApplication::translate("SheetOutput", text);
-}
-
-} // namespace
-
 void SaveCourseSheet(const TCourseSheet& sheet, const TCourseSheetRequest& request,
                      const TSheetPaper& paper) {
-    SaveAs(SheetText("Документ PDF").toStdString(), ".pdf", std::string(sheet.Stem) + ".pdf",
+    SaveAs(QCoreApplication::translate("SheetOutput", "Документ PDF").toStdString(), ".pdf",
+           std::string(sheet.Stem) + ".pdf",
            [&]() -> std::optional<QByteArray> { return CourseSheetPdf(sheet, request, paper); });
 }
 
@@ -80,16 +73,21 @@ bool PrintCourseSheet(const TCourseSheet& sheet, const TCourseSheetRequest& requ
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Exception(SheetText("Не удаётся начать печать: принтер недоступен").toStdString());
+        throw Exception(QCoreApplication::translate("SheetOutput",
+                                                    "Не удаётся начать печать: принтер недоступен")
+                            .toStdString());
     for (std::size_t i = 0; i < tiling.Tiles.size(); ++i) {
         if (i > 0 && !printer.newPage())
-            throw Exception(
-                SheetText("Печать не удалась: принтер не принял страницу").toStdString());
+            throw Exception(QCoreApplication::translate(
+                                "SheetOutput", "Печать не удалась: принтер не принял страницу")
+                                .toStdString());
         DrawSheetTile(painter, printer.resolution() / 25.4, tiling, tiling.Tiles[i], sheet,
                       request);
     }
     if (!painter.end())
-        throw Exception(SheetText("Печать не удалась: принтер не принял страницу").toStdString());
+        throw Exception(QCoreApplication::translate("SheetOutput",
+                                                    "Печать не удалась: принтер не принял страницу")
+                            .toStdString());
     return true;
 }
 
@@ -98,35 +96,43 @@ QPushButton* NewCourseSheetButton(QWidget& owner, int number,
     const auto needed = [request] {
         const std::optional<TCourseSheetRequest> made = request();
         if (!made)
-            throw Exception(SheetText("Лист не начерчен: исправьте размеры в окне").toStdString());
+            throw Exception(QCoreApplication::translate(
+                                "SheetOutput", "Лист не начерчен: исправьте размеры в окне")
+                                .toStdString());
         return *made;
     };
     const TCourseSheet& sheet = *CourseSheetByNumber(number);
-    auto* button = new QPushButton(SheetText("Лист A1…"));
-    button->setToolTip(SheetText("Лист %1 курсового проекта «%2» на A1 (841 x 594 мм) с рамкой "
-                                 "и основной надписью: PDF или печать, целиком или частями "
-                                 "на A3 и A4")
-                           .arg(number)
-                           .arg(CourseSheetName(sheet)));
+    auto* button = new QPushButton(QCoreApplication::translate("SheetOutput", "Лист A1…"));
+    button->setToolTip(
+        QCoreApplication::translate("SheetOutput",
+                                    "Лист %1 курсового проекта «%2» на A1 (841 x 594 мм) с рамкой "
+                                    "и основной надписью: PDF или печать, целиком или частями "
+                                    "на A3 и A4")
+            .arg(number)
+            .arg(CourseSheetName(sheet)));
     auto* menu = new QMenu(button);
     for (const TSheetPaper& paper : SheetPapers()) {
         const bool whole = &paper == &SheetPapers().front();
         const QString name = QString::fromLatin1(paper.Name);
-        menu->addAction(whole ? SheetText("Сохранить PDF на %1…").arg(name)
-                              : SheetText("Сохранить PDF частями на %1…").arg(name),
-                        &owner, [&sheet, &paper, needed] {
-                            Guarded([&] { SaveCourseSheet(sheet, needed(), paper); });
-                        });
+        menu->addAction(
+            whole ? QCoreApplication::translate("SheetOutput", "Сохранить PDF на %1…").arg(name)
+                  : QCoreApplication::translate("SheetOutput", "Сохранить PDF частями на %1…")
+                        .arg(name),
+            &owner, [&sheet, &paper, needed] {
+                Guarded([&] { SaveCourseSheet(sheet, needed(), paper); });
+            });
     }
     menu->addSeparator();
     for (const TSheetPaper& paper : SheetPapers()) {
         const bool whole = &paper == &SheetPapers().front();
         const QString name = QString::fromLatin1(paper.Name);
-        menu->addAction(whole ? SheetText("Напечатать на %1…").arg(name)
-                              : SheetText("Напечатать частями на %1…").arg(name),
-                        &owner, [&sheet, &paper, needed] {
-                            Guarded([&] { PrintCourseSheet(sheet, needed(), paper); });
-                        });
+        menu->addAction(
+            whole
+                ? QCoreApplication::translate("SheetOutput", "Напечатать на %1…").arg(name)
+                : QCoreApplication::translate("SheetOutput", "Напечатать частями на %1…").arg(name),
+            &owner, [&sheet, &paper, needed] {
+                Guarded([&] { PrintCourseSheet(sheet, needed(), paper); });
+            });
     }
     button->setMenu(menu);
     return button;
