@@ -34,7 +34,10 @@ UNDER_WINE = {
         "CourseSheets.ThePlanOfPositionsIsDrawnAtTheScaleWritten",
         "CourseSheets.TilesCoverTheSheetAndOverlapByTheStatedWidth",
     ],
-    "test_sheetwindows": ["SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage"],
+    "test_sheetwindows": [
+        "SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage",
+        "SheetWindows.CourseSheetButtonSavesAndPrintsTheWindowsSheet",
+    ],
     "test_sheetlanguage": ["*"],
     "test_note": ["NoteOdt.PagesAreA4AndNumbered", "Notes/NoteReadBack.*"],  # odt2txt, pdftotext
     "test_notewindow": ["NoteWindow.SavesWhatAReaderOpens"],

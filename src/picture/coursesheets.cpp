@@ -185,7 +185,7 @@ TDrawnSheet DrawForces(QPainter& painter, const TCourseSheetRequest& request) {
 // the room's left, y = 0 where the values' span puts it.
 struct TDiagram {
     QRectF Room; // the axes' room, millimetres
-    double MinX = 0, MinY = 0;
+    double MinX = 0, MinY = 0, MaxX = 0;
     double MuX = 1, MuY = 1;
     QPointF operator()(double x, double y) const {
         return {Room.left() + (x - MinX) / MuX, Room.bottom() - (y - MinY) / MuY};
@@ -198,6 +198,7 @@ TDiagram FitDiagram(const QRectF& room, double minX, double maxX, double minY, d
     d.Room = room;
     d.MinX = minX;
     d.MinY = minY;
+    d.MaxX = maxX;
     d.MuX = CourseScale((maxX - minX) / room.width());
     d.MuY = CourseScale((maxY - minY) / room.height());
     return d;
@@ -216,9 +217,10 @@ void DrawDiagram(QPainter& painter, const TDiagram& d, const QString& caption, c
     painter.setPen(LinePen(0.35));
     const double y0 = std::clamp(d(0, 0).y(), d.Room.top(), d.Room.bottom());
     painter.drawLine(QPointF(d.Room.left(), d.Room.bottom()), QPointF(d.Room.left(), d.Room.top()));
-    painter.drawLine(QPointF(d.Room.left(), y0), QPointF(d.Room.right(), y0));
-    Write(painter, QRectF(d.Room.right() - 30, y0 + 1, 30, 5), 3, xName,
-          Qt::AlignRight | Qt::AlignTop);
+    // The axis across runs a little beyond the values' end.
+    const double right = std::min(d.Room.right(), d(d.MaxX, 0).x() + 15);
+    painter.drawLine(QPointF(d.Room.left(), y0), QPointF(right, y0));
+    Write(painter, QRectF(right - 30, y0 + 1, 30, 5), 3, xName, Qt::AlignRight | Qt::AlignTop);
     Write(painter, QRectF(d.Room.left() + 2, d.Room.top() - 6, 60, 5), 3, yName,
           Qt::AlignLeft | Qt::AlignVCenter);
     for (const TCoursePosition& position : positions) {

@@ -102,7 +102,7 @@ QPushButton* NewCourseSheetButton(QWidget& owner, int number,
         return *made;
     };
     const TCourseSheet& sheet = *CourseSheetByNumber(number);
-    auto* button = new QPushButton(QCoreApplication::translate("SheetOutput", "Лист A1…"));
+    auto* button = new QPushButton(QCoreApplication::translate("SheetOutput", "A1…"));
     button->setToolTip(
         QCoreApplication::translate("SheetOutput",
                                     "Лист %1 курсового проекта «%2» на A1 (841 x 594 мм) с рамкой "

@@ -32,7 +32,7 @@ void SaveCourseSheet(const TCourseSheet& sheet, const TCourseSheetRequest& reque
 bool PrintCourseSheet(const TCourseSheet& sheet, const TCourseSheetRequest& request,
                       const TSheetPaper& paper);
 
-// The button "Лист A1…" of a window whose drawing goes on a course sheet: its menu saves the
+// The button "A1…" of a window whose drawing goes on a course sheet: its menu saves the
 // sheet as PDF and prints it, on each paper, under the program's guard; while `request` gives
 // nothing (a bad field), each says so.
 QPushButton* NewCourseSheetButton(QWidget& owner, int sheet,

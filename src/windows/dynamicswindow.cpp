@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -47,13 +48,19 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
                                   "по Jм; пустое поле — снова по ψ"));
     controls->addWidget(diameterField_);
     controls->addStretch();
-    AddSaveButtons(tr("Напечатать графики с основной надписью"), 3,
-                   [this] { return CourseSheetRequest(Followed()); });
+    AddSaveButtons(tr("Напечатать графики с основной надписью"));
 
+    // The results, and beside them (the row above being full) the button of the course's
+    // sheet 3.
+    auto* resultsRow = new QHBoxLayout;
     results_ = new QLabel;
     results_->setWordWrap(true);
     results_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Layout().addWidget(results_);
+    resultsRow->addWidget(results_, 1);
+    resultsRow->addWidget(
+        NewCourseSheetButton(*this, 3, [this] { return CourseSheetRequest(Followed()); }), 0,
+        Qt::AlignTop);
+    Layout().addLayout(resultsRow);
 
     plots_ = new QWidget;
     auto* grid = new QGridLayout(plots_);

@@ -41,9 +41,7 @@ void TForceGivenWindow::Follow() {
     });
 }
 
-void TForceGivenWindow::AddSaveButtons(
-    const QString& printTip, int sheet,
-    std::function<std::optional<TCourseSheetRequest>()> request) {
+void TForceGivenWindow::AddSaveButtons(const QString& printTip) {
     ::AddSaveButtons(*controls_, *this, {tr("Графики %1…"), "%1…", QString()},
                      [this] { return PlotsDrawing(); });
     AddCommandButton(*controls_, *this, tr("Таблица CSV…"), [this] { SaveTable(); });
@@ -51,7 +49,6 @@ void TForceGivenWindow::AddSaveButtons(
     controls_->addWidget(print);
     connect(print, &QPushButton::clicked, this,
             [this] { Guarded([this] { PrintDrawing(*this); }); });
-    controls_->addWidget(NewCourseSheetButton(*this, sheet, std::move(request)));
 }
 
 TTitleBlock TForceGivenWindow::TitleBlock(const QString& title) const {

@@ -5,7 +5,6 @@
 // whenever any of them changes.
 #pragma once
 
-#include "picture/coursesheets.h"
 #include "picture/sheetpage.h"
 #include "ui/drawingwindow.h"
 #include "ui/frameupdates.h"
@@ -16,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 class QHBoxLayout;
@@ -50,9 +48,7 @@ protected:
     QHBoxLayout& Controls() const { return *controls_; }
     // Ends the row of controls with the buttons of the plots in every format and of the table,
     // and "Печать…" (Ctrl+P), which prints the drawing shown, with the tooltip given.
-    // The save buttons, the table's, the print button and the button of the course's sheet.
-    void AddSaveButtons(const QString& printTip, int sheet,
-                        std::function<std::optional<TCourseSheetRequest>()> request);
+    void AddSaveButtons(const QString& printTip);
     // The title block of a page of this window: the title, the dimensions followed, n given.
     TTitleBlock TitleBlock(const QString& title) const;
     void SetMessage(const QString& message);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -99,18 +100,19 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     controls->addStretch();
     ::AddSaveButtons(*controls, *this, {tr("Схема %1…"), "%1…", QString()},
                      [this] { return SheetDrawing(); });
-    // The course's sheet 2 holds the force sheet at the window's position.
     AddSaveButtons(
-        tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"), 2,
-        [this] {
-            std::optional<TCourseSheetRequest> request =
-                CourseSheetRequest(Followed(), PositionCount());
-            if (request)
-                request->Note.Phi = TurnRadians(positionDeg_);
-            return request;
-        });
+        tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"));
 
     tabs_ = new QTabWidget;
+    // The course's sheet 2 holds the force sheet at the window's position; its button stands
+    // beside the tabs, the row above being full.
+    tabs_->setCornerWidget(NewCourseSheetButton(*this, 2, [this] {
+        std::optional<TCourseSheetRequest> request =
+            CourseSheetRequest(Followed(), PositionCount());
+        if (request)
+            request->Note.Phi = TurnRadians(positionDeg_);
+        return request;
+    }));
     canvas_ = new TSheetCanvas(*this);
     tabs_->addTab(canvas_, tr("Схема сил"));
     plots_ = new QWidget;

@@ -244,8 +244,17 @@ protected:
                 for (QPushButton* button : window->findChildren<QPushButton*>())
                     buttons.emplace_back(button);
         for (const QPointer<QPushButton>& button : buttons)
-            if (button && button->isVisible() && button->isEnabled())
-                button->click();
+            if (button && button->isVisible() && button->isEnabled()) {
+                // A button with a menu: each of its commands (a click would open the menu and
+                // wait for a choice).
+                if (QMenu* menu = button->menu()) {
+                    for (QAction* action : menu->actions())
+                        if (!action->isSeparator())
+                            action->trigger();
+                } else {
+                    button->click();
+                }
+            }
         QApplication::processEvents();
     }
 

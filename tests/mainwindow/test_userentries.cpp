@@ -273,13 +273,16 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
             args.push_back(mode.Id == TModeId::Note    ? dir.filePath("note.odt").toStdString()
                            : mode.Id == TModeId::Check ? values
                                                        : file);
+        if (mode.Id == TModeId::Sheet)
+            args.insert(args.end(), {"1", dir.filePath("sheet.pdf").toStdString()});
         if (mode.Id == TModeId::Plans)
             args.insert(args.end(), {"--phi", "10"});
         if (mode.Id == TModeId::Dynamics)
             args.insert(args.end(), {"--delta", "0.05"});
         args.insert(args.end(), {"--every", "90", "--rpm", c.Text});
-        // The plans, the note and the check take no --every.
-        if (mode.Id == TModeId::Plans || mode.Id == TModeId::Note || mode.Id == TModeId::Check)
+        // The plans, the note, the check and the sheets take no --every.
+        if (mode.Id == TModeId::Plans || mode.Id == TModeId::Note || mode.Id == TModeId::Check ||
+            mode.Id == TModeId::Sheet)
             args.erase(args.end() - 4, args.end() - 2);
         SCOPED_TRACE(mode.Option.Name);
         std::ostringstream out, err;
@@ -296,7 +299,7 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
                 << err.str();
         }
     }
-    EXPECT_EQ(modes, 7);
+    EXPECT_EQ(modes, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

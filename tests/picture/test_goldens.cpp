@@ -14,6 +14,7 @@
 #include "analysis/variants.h"
 #include "guitest.h"
 #include "model/step.h"
+#include "picture/coursesheets.h"
 #include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/note.h"
@@ -158,6 +159,27 @@ TEST(Goldens, DynamicsPlots) {
         QApplication::processEvents();
     ASSERT_TRUE(window.Dynamics().has_value());
     CheckGolden("dynamics", window.Plots()->grab().toImage());
+}
+
+// The course's three A1 sheets at 1.5 dots a millimetre, the crank where the plans' labels crowd.
+TEST(Goldens, CourseSheets) {
+    TCourseSheetRequest request;
+    request.Note.Dims = DefaultLinkageDims();
+    request.Note.Given = DefaultForceParams(request.Note.Dims, request.Note.Unit);
+    request.Note.Phi = CrowdedPhiDeg * std::numbers::pi / 180;
+    request.Note.Title = {"Student", "M-21", "Teacher", "1", "University", "Department"};
+    request.Note.Date = QDate(2027, 1, 3);
+    constexpr double dotsPerMm = 1.5;
+    for (const TCourseSheet& sheet : CourseSheets()) {
+        SCOPED_TRACE(sheet.Number);
+        QImage image =
+            White(int(CourseSheetWidthMm * dotsPerMm), int(CourseSheetHeightMm * dotsPerMm));
+        {
+            QPainter painter(&image);
+            DrawCourseSheet(painter, dotsPerMm, sheet, request);
+        }
+        CheckGolden(sheet.Stem, image);
+    }
 }
 
 // The first page of a variant's task sheet, read back by poppler at 60 dots an inch.
