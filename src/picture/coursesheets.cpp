@@ -398,9 +398,6 @@ void DrawTitleBlock(QPainter& painter, const TCourseSheet& sheet,
     for (int row = 1; row < 11; ++row)
         if (row != 5 && row != 6)
             line(0, row * 5, 65, row * 5);
-    line(135, 20, 185, 20);
-    line(135, 35, 185, 35);
-    line(135, 40, 185, 40);
     for (const double cx : {140.0, 145.0})
         line(cx, 20, cx, 35);
     painter.setPen(LinePen(ThickLineMm));
