@@ -129,7 +129,10 @@ TDrawnSheet DrawKinematics(QPainter& painter, const TCourseSheetRequest& request
         fitted = DrawPositionPlan(measure, plan, note.Dims, request.Positions, note.Unit, separator,
                                   working);
     }
-    const double fitMuL = MetresPerUnit(note.Unit) / (fitted.Scale * ScreenMmPerPixel);
+    // A plan with no extent to fit (no position assembles) keeps the scale it has.
+    const double fitMuL = fitted.Scale > 0 && std::isfinite(fitted.Scale)
+                              ? MetresPerUnit(note.Unit) / (fitted.Scale * ScreenMmPerPixel)
+                              : 1;
     const double muL = request.LengthScale.value_or(CourseScale(fitMuL));
     drawn.LengthScale = muL;
     painter.save();

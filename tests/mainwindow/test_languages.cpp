@@ -194,7 +194,7 @@ std::vector<QString> Foreign(const QString& shown) {
 class LanguagesTest : public ::testing::Test {
 protected:
     LanguagesTest() {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 80; ++i) {
             dialogs.SaveAnswers.push_back(std::nullopt);
             dialogs.OpenAnswers.push_back(std::nullopt);
             dialogs.FolderAnswers.push_back(std::nullopt);

@@ -4,8 +4,10 @@
 // they cover the sheet and overlap by the stated width).
 #include "picture/coursesheets.h"
 
+#include "analysis/dynamics.h"
 #include "analysis/forces.h"
 #include "analysis/turn.h"
+#include "core/errors.h"
 #include "core/lengthunit.h"
 #include "core/present.h"
 #include "pdfpages.h"
@@ -102,6 +104,34 @@ TEST(CourseSheets, ThePlanOfPositionsIsDrawnAtTheScaleWritten) {
         // The letters stand a little beside their points; a scale one step off moves them by a
         // fifth at least.
         EXPECT_NEAR(std::hypot(a->x() - o->x(), a->y() - o->y()), metres / mu, 3);
+    }
+}
+
+// A linkage that comes apart over part of the turn: every sheet is still drawn with its block,
+// and the dynamics sheet says why it has no diagrams.
+TEST(CourseSheets, ALinkageThatComesApartStillGetsItsSheetsAndTheReason) {
+    TCourseSheetRequest request = Request();
+    request.Note.Dims.L3 = 4;
+    ASSERT_FALSE(TurnFigures(request.Note.Dims).Unassemblable.empty());
+    std::string reason;
+    try {
+        LinkageDynamics(request.Note.Dims, request.Note.Given, request.Note.Rpm, request.Note.Unit,
+                        request.Note.Delta);
+    } catch (const Exception& e) {
+        reason = e.what();
+    }
+    ASSERT_FALSE(reason.empty());
+    const QTemporaryDir dir;
+    for (const TCourseSheet& sheet : CourseSheets()) {
+        SCOPED_TRACE(sheet.Number);
+        const TPdfPage page = ReadPdfPage(CourseSheetPdf(sheet, request, *SheetPaperByName("A1")),
+                                          dir.filePath("apart.pdf"));
+        EXPECT_EQ(page.Pages, 1);
+        EXPECT_TRUE(page.Text.contains("Иванов И. И."));
+        if (sheet.Number == 3) {
+            EXPECT_TRUE(page.Text.contains(QString::fromStdString(reason).simplified()))
+                << reason << " not in " << page.Text.toStdString();
+        }
     }
 }
 

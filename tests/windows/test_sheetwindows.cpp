@@ -218,7 +218,7 @@ TEST_F(SheetWindows, EveryDrawingWindowSavesEachFormat) {
     EXPECT_TRUE(dialogs.Boxes.empty()) << dialogs.Boxes.front().Text;
 }
 
-// The course sheet of the plans, force and dynamics windows: "A1…" and its menu save the
+// The course sheet of the plan, plans, force and dynamics windows: "A1…" and its menu save the
 // sheet on A1 whole or on A4 in tiles, and print it on the A1 page, at the window's position.
 TEST_F(SheetWindows, CourseSheetButtonSavesAndPrintsTheWindowsSheet) {
     const struct {
@@ -226,6 +226,7 @@ TEST_F(SheetWindows, CourseSheetButtonSavesAndPrintsTheWindowsSheet) {
         int Sheet;
         const char* Name;
     } cases[] = {
+        {typeid(TPlanWindow), 1, "Кинематический анализ механизма"},
         {typeid(TMotionPlansWindow), 1, "Кинематический анализ механизма"},
         {typeid(TForcesWindow), 2, "Силовой анализ механизма"},
         {typeid(TDynamicsWindow), 3, "Динамический анализ механизма. Маховик"},
