@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -131,6 +132,37 @@ TEST(CourseSheets, ALinkageThatComesApartStillGetsItsSheetsAndTheReason) {
         if (sheet.Number == 3) {
             EXPECT_TRUE(page.Text.contains(QString::fromStdString(reason).simplified()))
                 << reason << " not in " << page.Text.toStdString();
+        }
+    }
+}
+
+// The energy-mass diagram's tangents, of slopes omega^2 / 2 for omega = omega1 (1 +- delta / 2),
+// are drawn through (-J_fw, -T0). They touch the diagram there only if the flywheel found by
+// integrating the motion is the one the construction gives: every point of the turn on or below
+// the upper one and on or above the lower one, each touched somewhere.
+TEST(CourseSheets, TheEnergyMassTangentsTouchTheDiagram) {
+    const TCourseSheetRequest request = Request();
+    const TNoteRequest& n = request.Note;
+    const TDynamics dynamics = LinkageDynamics(n.Dims, n.Given, n.Rpm, n.Unit, n.Delta);
+    const TDynamicsSummary& s = dynamics.Summary();
+    const double omega1 = 2 * std::numbers::pi * n.Rpm / 60;
+    ASSERT_GT(s.Jfw, 0);
+    EXPECT_NEAR(s.OmegaMax, omega1 * (1 + n.Delta / 2), 1e-9 * omega1);
+    EXPECT_NEAR(s.OmegaMin, omega1 * (1 - n.Delta / 2), 1e-9 * omega1);
+    for (const double omega : {s.OmegaMax, s.OmegaMin}) {
+        const double k = omega * omega / 2;
+        double highest = -INFINITY, lowest = INFINITY;
+        for (double deg = 0; deg < 360; deg += 0.05) {
+            const TDynamicsRow row = dynamics.At(Radians(deg));
+            const double above = row.DT + s.T0 - k * (row.Jr + s.Jfw); // J
+            highest = std::max(highest, above);
+            lowest = std::min(lowest, above);
+        }
+        const double scale = k * (s.JrMax + s.Jfw);
+        if (omega == s.OmegaMax) {
+            EXPECT_NEAR(highest, 0, 1e-6 * scale);
+        } else {
+            EXPECT_NEAR(lowest, 0, 1e-6 * scale);
         }
     }
 }

@@ -277,6 +277,12 @@ TEST_F(SheetWindows, CourseSheetButtonSavesAndPrintsTheWindowsSheet) {
         EXPECT_EQ(dialogs.PrintPages.back().pageSize().id(), QPageSize::A1);
         EXPECT_EQ(dialogs.PrintPages.back().orientation(), QPageLayout::Landscape);
         EXPECT_EQ(ReadPdfPage(printed).Paper, "A1");
+        QFile::remove(printed);
+        dialogs.PrintAnswers.push_back(printed.toStdString());
+        action("Напечатать частями на A3…")->trigger();
+        ASSERT_EQ(dialogs.PrintPages.size(), 2u);
+        EXPECT_EQ(dialogs.PrintPages.back().pageSize().id(), QPageSize::A3);
+        EXPECT_EQ(ReadPdfPage(printed).Pages, 8);
         dialogs.PrintPages.clear();
         for (const QString& file : {whole, tiles, printed})
             QFile::remove(file);
