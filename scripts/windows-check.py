@@ -33,6 +33,8 @@ UNDER_WINE = {
         "CourseSheets.EachIsAnA1PageWithEveryTitleFieldInItsBlock",
         "CourseSheets.ThePlanOfPositionsIsDrawnAtTheScaleWritten",
         "CourseSheets.TilesCoverTheSheetAndOverlapByTheStatedWidth",
+        "CourseSheets.ALinkageThatComesApartStillGetsItsSheetsAndTheReason",
+        "CourseSheets.InEnglishNoRussianIsLeft",
     ],
     "test_sheetwindows": [
         "SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage",

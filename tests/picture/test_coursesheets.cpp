@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "core/lengthunit.h"
 #include "core/present.h"
+#include "englishsheets.h"
 #include "pdfpages.h"
 #include "picturetest.h"
 
@@ -165,6 +166,25 @@ TEST(CourseSheets, TheEnergyMassTangentsTouchTheDiagram) {
             EXPECT_NEAR(lowest, 0, 1e-6 * scale);
         }
     }
+}
+
+// In English every text of the sheets is English: the block's graphs, the drawings' names and
+// scales, the tiles' lines.
+TEST(CourseSheets, InEnglishNoRussianIsLeft) {
+    const TEnglishSheets english;
+    TCourseSheetRequest request = Request();
+    request.Note.Title = {"I. Ivanov", "M-21", "P. Petrov", "7", "Tech University", "Machines"};
+    const QTemporaryDir dir;
+    for (const TCourseSheet& sheet : CourseSheets())
+        for (const char* paper : {"A1", "A4"}) {
+            SCOPED_TRACE(std::to_string(sheet.Number) + paper);
+            const TPdfPage page =
+                ReadPdfPage(CourseSheetPdf(sheet, request, *SheetPaperByName(paper)),
+                            dir.filePath("english.pdf"));
+            EXPECT_FALSE(HasCyrillic(page.Text)) << page.Text.toStdString();
+            EXPECT_TRUE(page.Text.contains("Course project, variant 7") &&
+                        page.Text.contains("Sheets 3"));
+        }
 }
 
 TEST(CourseSheets, TilesCoverTheSheetAndOverlapByTheStatedWidth) {
