@@ -1,5 +1,6 @@
 #include "windows/dynamicswindow.h"
 
+#include "analysis/kinematicdiagrams.h"
 #include "files/forcescsv.h"
 #include "picture/presenttext.h"
 #include "ui/apperror.h"
@@ -303,7 +304,24 @@ void TDynamicsWindow::ShowResults() {
                            (disc.Width > disc.Diameter
                                 ? tr("; такой диск шире своего диаметра: возьмите D больше")
                                 : QString())
-                     : tr(" (D по ψ = %1)").arg(figure(Followed().DiscWidthRatio()))));
+                     : tr(" (D по ψ = %1)").arg(figure(Followed().DiscWidthRatio()))) +
+        EnergyMassLine());
+}
+
+QString TDynamicsWindow::EnergyMassLine() const {
+    // The energy-mass diagram at the course's round scales for a square of 100 mm, and the
+    // tangents' angles a student draws at them.
+    const TDynamicsSummary& s = dynamics_->Summary();
+    const TEnergyMassScales scales = OfferedEnergyMassScales(s.JrMax - s.JrMin, s.DTMax - s.DTMin);
+    const TTangentAngles angles =
+        EnergyMassTangents(scales.MuJ, scales.MuE, CrankOmega(Followed().Rpm()), Delta());
+    const char separator = Followed().Separator();
+    return tr("\nЭнергия — масса при μJ = %1 кг·м²/мм, μE = %2 Дж/мм: ψmax = %3°, ψmin = %4° "
+              "(tg ψ = μJ/(2μE)·ω₁²·(1 ± δ))")
+        .arg(PresentText(angles.MuJ, TUse::Sheet, separator),
+             PresentText(angles.MuE, TUse::Sheet, separator),
+             PresentText(angles.PsiMax, TUse::Sheet, separator),
+             PresentText(angles.PsiMin, TUse::Sheet, separator));
 }
 
 namespace {

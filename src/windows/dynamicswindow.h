@@ -58,6 +58,7 @@ private:
     void Draw(unsigned parts) override;
     void Redraw();
     void ShowResults();
+    QString EnergyMassLine() const;
     void MoveCursor();
     void ShowOwn();
 
