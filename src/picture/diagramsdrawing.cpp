@@ -97,14 +97,18 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
     painter.setPen(Black);
     painter.setFont(text);
     painter.drawText(page.Rect(6, 3, 285, 7), Qt::AlignLeft | Qt::AlignVCenter,
-                     Tr("Кинематические диаграммы ползуна: %1 положений, n = %2 об/мин, "
-                        "ω₁ = %3 рад/с, единица длины — %4")
+                     QCoreApplication::translate(
+                         "DiagramsDrawing",
+                         "Кинематические диаграммы ползуна: %1 положений, n = %2 об/мин, "
+                         "ω₁ = %3 рад/с, единица длины — %4")
                          .arg(r.Positions)
                          .arg(Number(r.Rpm, sep), Number(diagrams.Omega1, sep),
                               QString::fromStdString(LengthUnitName(r.Unit))));
     if (!diagrams.Assembled) {
-        painter.drawText(page.Rect(6, 90, 285, 10), Qt::AlignCenter,
-                         Tr("Механизм не собирается во всех положениях: диаграмм нет"));
+        painter.drawText(
+            page.Rect(6, 90, 285, 10), Qt::AlignCenter,
+            QCoreApplication::translate("DiagramsDrawing",
+                                        "Механизм не собирается во всех положениях: диаграмм нет"));
         painter.restore();
         return diagrams;
     }
@@ -112,8 +116,9 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
     painter.setFont(small);
     painter.drawText(
         page.Rect(6, 10, 285, 6), Qt::AlignLeft | Qt::AlignVCenter,
-        Tr("μφ = 2π/L = 2π/%1 = %2 рад/мм;  μt = μφ/ω₁ = (2π/ω₁)/L = %3 с/мм;  "
-           "значения — в серединах хорд")
+        QCoreApplication::translate(
+            "DiagramsDrawing", "μφ = 2π/L = 2π/%1 = %2 рад/мм;  μt = μφ/ω₁ = (2π/ω₁)/L = %3 с/мм;  "
+                               "значения — в серединах хорд")
             .arg(Number(sc.LengthMm, sep), Number(sc.MuPhi, sep), Number(sc.MuT, sep)));
 
     // The exact curves, at 1 degree.
@@ -224,11 +229,15 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
     derived(bands[2], diagrams.APoints, sc.H2);
 
     // Each diagram's name and scale, as the course writes them.
-    const QString captions[3] = {Tr("s(φ): μs = %1 м/мм").arg(Number(sc.MuS, sep)),
-                                 Tr("v(φ): полюс P₁, H₁ = %1 мм;  μv = μs/(μt·H₁) = %2 (м/с)/мм")
-                                     .arg(Number(sc.H1, sep), Number(sc.MuV, sep)),
-                                 Tr("a(φ): полюс P₂, H₂ = %1 мм;  μa = μv/(μt·H₂) = %2 (м/с²)/мм")
-                                     .arg(Number(sc.H2, sep), Number(sc.MuA, sep))};
+    const QString captions[3] = {
+        QCoreApplication::translate("DiagramsDrawing", "s(φ): μs = %1 м/мм")
+            .arg(Number(sc.MuS, sep)),
+        QCoreApplication::translate("DiagramsDrawing",
+                                    "v(φ): полюс P₁, H₁ = %1 мм;  μv = μs/(μt·H₁) = %2 (м/с)/мм")
+            .arg(Number(sc.H1, sep), Number(sc.MuV, sep)),
+        QCoreApplication::translate("DiagramsDrawing",
+                                    "a(φ): полюс P₂, H₂ = %1 мм;  μa = μv/(μt·H₂) = %2 (м/с²)/мм")
+            .arg(Number(sc.H2, sep), Number(sc.MuA, sep))};
     painter.setFont(small);
     for (int b = 0; b < 3; ++b) {
         painter.setPen(Black);
@@ -237,8 +246,10 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
     }
     painter.setPen(Grey);
     painter.drawText(page.Rect(6, 199, 222, 9), Qt::AlignLeft | Qt::TextWordWrap,
-                     Tr("Синие — по методу хорд, светлые — точно; красный — полюсное расстояние. "
-                        "Масштабы — на чертеже 297 × 210 мм в натуральную величину."));
+                     QCoreApplication::translate(
+                         "DiagramsDrawing",
+                         "Синие — по методу хорд, светлые — точно; красный — полюсное расстояние. "
+                         "Масштабы — на чертеже 297 × 210 мм в натуральную величину."));
 
     // The comparison table: v_C and a_C by the diagrams and the plans, and the difference.
     const double left = 230, right = 291;
@@ -256,7 +267,7 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
     painter.setPen(Black);
     painter.setFont(tiny);
     painter.drawText(page.Rect(left, 14, right - left, 5), Qt::AlignCenter,
-                     Tr("v_C, м/с и a_C, м/с²"));
+                     QCoreApplication::translate("DiagramsDrawing", "v_C, м/с и a_C, м/с²"));
     for (int c = 0; c < 7; ++c)
         painter.drawText(page.Rect(columns[c], 20, columns[c + 1] - columns[c], 5), Qt::AlignCenter,
                          Tr(heads[c]));
@@ -296,7 +307,7 @@ QSize SheetDots(double dotsPerInch) {
 
 TExportDrawing KinematicDiagramsDrawing(const TDiagramsRequest& request) {
     TExportDrawing drawing;
-    drawing.Title = Tr("Кинематические диаграммы");
+    drawing.Title = QCoreApplication::translate("DiagramsDrawing", "Кинематические диаграммы");
     drawing.Stem = "diagrams";
     drawing.Size = SheetDots(96);
     drawing.Draw = [request](QPainter& painter, const QRectF& target) {

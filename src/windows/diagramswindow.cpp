@@ -75,7 +75,7 @@ TDiagramsWindow::TDiagramsWindow(std::shared_ptr<TUserInput> input, QWidget* par
     connect(positions_, &QComboBox::currentIndexChanged, this, [this] { canvas_->update(); });
     connect(print, &QPushButton::clicked, this,
             [this] { Guarded([this] { PrintDrawing(*this); }); });
-    resize(1200, 720); // fits a 1366 x 768 screen
+    resize(1200, 660); // fits a 1366 x 768 screen
 
     const auto show = [this] {
         message_->setText(QString::fromStdString(Followed().Message()));

@@ -316,8 +316,8 @@ QString TDynamicsWindow::EnergyMassLine() const {
     const TTangentAngles angles =
         EnergyMassTangents(scales.MuJ, scales.MuE, CrankOmega(Followed().Rpm()), Delta());
     const char separator = Followed().Separator();
-    return tr("\nЭнергия — масса при μJ = %1 кг·м²/мм, μE = %2 Дж/мм: ψmax = %3°, ψmin = %4° "
-              "(tg ψ = μJ/(2μE)·ω₁²·(1 ± δ))")
+    return tr("\nЭнергия — масса при μJ = %1 кг·м²/мм, μE = %2 Дж/мм: касательные под углами "
+              "ψmax = %3°, ψmin = %4°")
         .arg(PresentText(angles.MuJ, TUse::Sheet, separator),
              PresentText(angles.MuE, TUse::Sheet, separator),
              PresentText(angles.PsiMax, TUse::Sheet, separator),
