@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -87,12 +88,13 @@ TEST_F(DiagramsWindow, DynamicsGivesTheTangentAngles) {
     const QRegularExpression scales("μJ = ([0-9.e+-]+) кг·м²/мм, μE = ([0-9.e+-]+) Дж/мм");
     const QRegularExpressionMatch m = scales.match(results);
     ASSERT_TRUE(m.hasMatch()) << results.toStdString();
-    const double k = m.captured(1).toDouble() / (2 * m.captured(2).toDouble()) * 4 * M_PI * M_PI;
+    const double k = m.captured(1).toDouble() / (2 * m.captured(2).toDouble()) * 4 *
+                     std::numbers::pi * std::numbers::pi;
     const QRegularExpression angles("ψmax = ([0-9.]+)°, ψmin = ([0-9.]+)°");
     const QRegularExpressionMatch a = angles.match(results);
     ASSERT_TRUE(a.hasMatch());
-    EXPECT_NEAR(a.captured(1).toDouble(), std::atan(k * 1.05) * 180 / M_PI, 1e-4);
-    EXPECT_NEAR(a.captured(2).toDouble(), std::atan(k * 0.95) * 180 / M_PI, 1e-4);
+    EXPECT_NEAR(a.captured(1).toDouble(), std::atan(k * 1.05) * 180 / std::numbers::pi, 1e-4);
+    EXPECT_NEAR(a.captured(2).toDouble(), std::atan(k * 0.95) * 180 / std::numbers::pi, 1e-4);
 }
 
 } // namespace
