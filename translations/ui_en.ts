@@ -346,6 +346,22 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>
 Energy-mass diagram at μJ = %1 kg·m²/mm, μE = %2 J/mm: the tangents at ψmax = %3°, ψmin = %4°</translation>
     </message>
+    <message>
+        <source>Диаграмма энергия — масса: μJ, кг·м²/мм:</source>
+        <translation>Energy-mass diagram: μJ, kg·m²/mm:</translation>
+    </message>
+    <message>
+        <source>μE, Дж/мм:</source>
+        <translation>μE, J/mm:</translation>
+    </message>
+    <message>
+        <source>из ряда</source>
+        <translation>from the series</translation>
+    </message>
+    <message>
+        <source>Масштаб вашей диаграммы; пустое поле — круглый масштаб из ряда 1, 2, 2,5, 4, 5 для квадрата 100 мм</source>
+        <translation>The scale of your diagram; an empty box takes the round scale of the series 1, 2, 2.5, 4, 5 for a square of 100 mm</translation>
+    </message>
 </context>
 <context>
     <name>TExportCommands</name>

@@ -95,6 +95,19 @@ TEST_F(DiagramsWindow, DynamicsGivesTheTangentAngles) {
     ASSERT_TRUE(a.hasMatch());
     EXPECT_NEAR(a.captured(1).toDouble(), std::atan(k * 1.05) * 180 / std::numbers::pi, 1e-4);
     EXPECT_NEAR(a.captured(2).toDouble(), std::atan(k * 0.95) * 180 / std::numbers::pi, 1e-4);
+
+    // The student's scales: tan psi_max = 0.05 / (2 * 2) * (2 pi)^2 * 1.05 = 0.518154,
+    // psi_max = 27.3911 degrees; psi_min at 0.95: 25.1175 degrees.
+    window.SetEnergyMassScales("0.05", "2");
+    const QString typed = window.Results();
+    EXPECT_TRUE(typed.contains("μJ = 0.05 кг·м²/мм, μE = 2 Дж/мм")) << typed.toStdString();
+    EXPECT_TRUE(typed.contains("ψmax = 27.3911°, ψmin = 25.1175°")) << typed.toStdString();
+    // A bad one is refused and both stay as they were.
+    EXPECT_THROW(window.SetEnergyMassScales("0.1", "-1"), Exception);
+    EXPECT_EQ(window.Results(), typed);
+    // Emptied, the offered scale again.
+    window.SetEnergyMassScales("", "");
+    EXPECT_EQ(window.Results(), results);
 }
 
 } // namespace
