@@ -511,8 +511,20 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
         LinkageDynamics(dims, params, options.Rpm, unit, *options.Forces.Delta);
     if (options.EveryGiven || options.PositionsGiven)
         WriteDynamicsCsv(dynamics, RowsOf(options, dims), out);
-    else
-        WriteDynamicsSummaryCsv(dynamics.Summary(), out);
+    else {
+        const TDynamicsSummary& s = dynamics.Summary();
+        WriteDynamicsSummaryCsv(s, out);
+        // The tangents of the energy-mass diagram at the student's scales, where given.
+        if (options.ScaleJ || options.ScaleE) {
+            const TEnergyMassScales offered =
+                OfferedEnergyMassScales(s.JrMax - s.JrMin, s.DTMax - s.DTMin);
+            WriteTangentAnglesCsv(EnergyMassTangents(options.ScaleJ.value_or(offered.MuJ),
+                                                     options.ScaleE.value_or(offered.MuE),
+                                                     CrankOmega(options.Rpm),
+                                                     *options.Forces.Delta),
+                                  out);
+        }
+    }
 }
 
 // The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.

@@ -668,6 +668,14 @@ const std::vector<TTableOption>& TableOptions() {
          "FILE",
          MarkText("RichagTable", "рисует и лист диаграмм в FILE"),
          SetSheetFile},
+        {"--scale-j", Real, Reals(0, 1e9, true), ModeBit(Dynamics), "MU",
+         MarkText("RichagTable", "масштаб μJ диаграммы энергия — масса, кг·м²/мм: сводка "
+                                 "добавляет углы касательных ψmax и ψmin"),
+         [](TTableOptions& o, const TOptionValue& v) { o.ScaleJ = v.Real; }},
+        {"--scale-e", Real, Reals(0, 1e9, true), ModeBit(Dynamics), "MU",
+         MarkText("RichagTable", "масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда "
+                                 "для квадрата 100 мм, если задан только другой)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.ScaleE = v.Real; }},
         {"--allowed", Real, Reals(0, 100, true), ModeBit(Check), "PCT",
          MarkText("RichagTable", "допустимая ошибка проверки, % (5, если не задана)"),
          [](TTableOptions& o, const TOptionValue& v) { o.AllowedError = v.Real; }},

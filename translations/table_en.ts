@@ -611,5 +611,13 @@
         <source>рисует и лист диаграмм в FILE</source>
         <translation>also draws the diagrams&apos; sheet into FILE</translation>
     </message>
+    <message>
+        <source>масштаб μJ диаграммы энергия — масса, кг·м²/мм: сводка добавляет углы касательных ψmax и ψmin</source>
+        <translation>scale μJ of the energy-mass diagram, kg·m²/mm: the summary adds the tangents&apos; angles ψmax and ψmin</translation>
+    </message>
+    <message>
+        <source>масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда для квадрата 100 мм, если задан только другой)</source>
+        <translation>scale μE of the energy-mass diagram, J/mm (the round one of the series for a square of 100 mm if only the other is given)</translation>
+    </message>
 </context>
 </TS>

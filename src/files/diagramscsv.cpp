@@ -3,6 +3,7 @@
 #include "core/present.h"
 
 #include <ostream>
+#include <utility>
 
 const char* const DiagramsHeader =
     "position,phi_deg,s,v_C_plans,v_C_diagrams,v_C_exact,dv_plans_pct,dv_diagrams_pct,a_C_plans,"
@@ -40,4 +41,13 @@ void WriteDiagramsCsv(const TKinematicDiagrams& diagrams, std::ostream& out) {
     out << "\nscale,value,unit\n";
     for (const auto& scale : scales)
         out << scale.Name << "," << DataCell(scale.Value) << "," << scale.Unit << "\n";
+}
+
+void WriteTangentAnglesCsv(const TTangentAngles& angles, std::ostream& out) {
+    const std::pair<const char*, double> rows[] = {{"mu_J", angles.MuJ},
+                                                   {"mu_E", angles.MuE},
+                                                   {"psi_max_deg", angles.PsiMax},
+                                                   {"psi_min_deg", angles.PsiMin}};
+    for (const auto& [name, value] : rows)
+        out << name << "," << DataCell(value) << "\n";
 }

@@ -116,6 +116,26 @@ TEST(TableDiagrams, PolesGivenAndTheSheet) {
     EXPECT_EQ(bad.code, 2);
 }
 
+// tan psi = (muJ / (2 muE)) omega1^2 (1 +- delta): at n = 120 (omega1 = 4 pi), muJ = 0.5,
+// muE = 50 and delta = 0.1, tan psi_max = 0.005 * 16 pi^2 * 1.1 = 0.868525, psi_max = 40.9751
+// degrees, tan psi_min = 0.710612, psi_min = 35.3980 degrees. Without the scales the summary is
+// as it was.
+TEST(TableDiagrams, TheDynamicsSummaryGivesTheTangentAnglesAtTheScalesGiven) {
+    const TToolRun plain = RunTool({"--dynamics", "--delta", "0.1", "--rpm", "120"});
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(plain.lines.back().rfind("omega_max,", 0), 0u);
+    const TToolRun run = RunTool(
+        {"--dynamics", "--delta", "0.1", "--rpm", "120", "--scale-j", "0.5", "--scale-e", "50"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), plain.lines.size() + 4);
+    EXPECT_TRUE(std::equal(plain.lines.begin(), plain.lines.end(), run.lines.begin()));
+    const std::size_t n = plain.lines.size();
+    EXPECT_EQ(run.lines[n], "mu_J,0.5");
+    EXPECT_EQ(run.lines[n + 1], "mu_E,50");
+    EXPECT_NEAR(std::stod(Cells(run.lines[n + 2])[1]), 40.9751, 1e-4);
+    EXPECT_NEAR(std::stod(Cells(run.lines[n + 3])[1]), 35.3980, 1e-4);
+}
+
 TEST(TableDiagrams, ALinkageThatComesApartHasNone) {
     const TToolRun run =
         RunTool({"--diagrams", "--params", std::string(RICHAG_EXAMPLES_DIR) + "/short-rod.richag"});
