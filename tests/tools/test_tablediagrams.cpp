@@ -73,13 +73,16 @@ TEST(TableDiagrams, ByThePlansIsTheKinematicsTableAtThePositions) {
                     SCOPED_TRACE(split.Table[i]);
                     EXPECT_EQ(d[0], k[0]);
                     EXPECT_EQ(d[Column(dh, "phi_deg")], k[Column(kh, "phi_deg")]);
-                    // The plans and the calculus are two routes: equal to the printed digits
-                    // but for the last one's rounding.
+                    // The plans and the calculus are two routes: the same printed digits, but
+                    // where the slider stands still and each gives its own rounding of zero.
                     for (const auto& [mine, theirs] :
                          {std::pair{"v_C_plans", "v_C"}, std::pair{"a_C_plans", "a_C"}}) {
-                        const double a = std::stod(d[Column(dh, mine)]);
-                        const double b = std::stod(k[Column(kh, theirs)]);
-                        EXPECT_NEAR(a, b, 1e-8 * std::max(1.0, std::fabs(b))) << mine;
+                        const std::string& a = d[Column(dh, mine)];
+                        const std::string& b = k[Column(kh, theirs)];
+                        if (std::fabs(std::stod(b)) < 1e-12)
+                            EXPECT_LT(std::fabs(std::stod(a)), 1e-12) << mine;
+                        else
+                            EXPECT_EQ(a, b) << mine;
                     }
                     EXPECT_EQ(d[Column(dh, "v_C_exact")], k[Column(kh, "v_C")]);
                     EXPECT_EQ(d[Column(dh, "a_C_exact")], k[Column(kh, "a_C")]);
