@@ -68,6 +68,61 @@
     </message>
 </context>
 <context>
+    <name>DiagramsDrawing</name>
+    <message>
+        <source>v диагр.</source>
+        <translation>v diagr.</translation>
+    </message>
+    <message>
+        <source>v план</source>
+        <translation>v plan</translation>
+    </message>
+    <message>
+        <source>a диагр.</source>
+        <translation>a diagr.</translation>
+    </message>
+    <message>
+        <source>a план</source>
+        <translation>a plan</translation>
+    </message>
+    <message>
+        <source>Кинематические диаграммы ползуна: %1 положений, n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4</source>
+        <translation>Kinematic diagrams of the slider: %1 positions, n = %2 rpm, ω₁ = %3 rad/s, length unit — %4</translation>
+    </message>
+    <message>
+        <source>Механизм не собирается во всех положениях: диаграмм нет</source>
+        <translation>The linkage cannot be assembled at every position: no diagrams</translation>
+    </message>
+    <message>
+        <source>μφ = 2π/L = 2π/%1 = %2 рад/мм;  μt = μφ/ω₁ = (2π/ω₁)/L = %3 с/мм;  значения — в серединах хорд</source>
+        <translation>μφ = 2π/L = 2π/%1 = %2 rad/mm;  μt = μφ/ω₁ = (2π/ω₁)/L = %3 s/mm;  values at the chords&apos; middles</translation>
+    </message>
+    <message>
+        <source>s(φ): μs = %1 м/мм</source>
+        <translation>s(φ): μs = %1 m/mm</translation>
+    </message>
+    <message>
+        <source>v(φ): полюс P₁, H₁ = %1 мм;  μv = μs/(μt·H₁) = %2 (м/с)/мм</source>
+        <translation>v(φ): pole P₁, H₁ = %1 mm;  μv = μs/(μt·H₁) = %2 (m/s)/mm</translation>
+    </message>
+    <message>
+        <source>a(φ): полюс P₂, H₂ = %1 мм;  μa = μv/(μt·H₂) = %2 (м/с²)/мм</source>
+        <translation>a(φ): pole P₂, H₂ = %1 mm;  μa = μv/(μt·H₂) = %2 (m/s²)/mm</translation>
+    </message>
+    <message>
+        <source>Синие — по методу хорд, светлые — точно; красный — полюсное расстояние. Масштабы — на чертеже 297 × 210 мм в натуральную величину.</source>
+        <translation>Blue: by the method of chords; light: exact; red: the pole distance. The scales hold on the sheet 297 × 210 mm at full size.</translation>
+    </message>
+    <message>
+        <source>v_C, м/с и a_C, м/с²</source>
+        <translation>v_C, m/s and a_C, m/s²</translation>
+    </message>
+    <message>
+        <source>Кинематические диаграммы</source>
+        <translation>Kinematic diagrams</translation>
+    </message>
+</context>
+<context>
     <name>DimensionSet</name>
     <message>
         <source>Файл %1 не является набором размеров: %2</source>

@@ -2,6 +2,7 @@
 
 #include "ui/forcegiven.h"
 #include "windows/checkwindow.h"
+#include "windows/diagramswindow.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
 #include "windows/helpwindow.h"
@@ -60,6 +61,12 @@ const std::vector<TWindowEntry>& AnalysisWindows() {
                   plans.SetAngleDegrees(100);
                   plans.SetUnit(TLengthUnit::Centimetre);
               }}}),
+        Row<TDiagramsWindow>(
+            M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Кинематические диаграммы"),
+            "Ctrl+Shift+M",
+            QT_TRANSLATE_NOOP("WindowRegistry",
+                              "s, v и a ползуна по методу хорд в положениях, сравнение с планами"),
+            {{"diagrams.png", {1200, 760}, nullptr}}),
         Row<TForcesWindow>(
             M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Силовой расчёт"), "Ctrl+Shift+F",
             QT_TRANSLATE_NOOP("WindowRegistry", "Реакции в парах и уравновешивающий момент"),

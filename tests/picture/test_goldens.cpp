@@ -14,6 +14,7 @@
 #include "analysis/variants.h"
 #include "guitest.h"
 #include "model/step.h"
+#include "picture/diagramsdrawing.h"
 #include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/note.h"
@@ -133,6 +134,18 @@ TEST(Goldens, PlansOfVelocitiesAndAccelerations) {
     CheckGolden("motionplans",
                 MotionPlansImage(DefaultLinkageDims(), CrowdedPhiDeg * std::numbers::pi / 180, 60,
                                  TLengthUnit::Metre, 1000, 707));
+}
+
+TEST(Goldens, KinematicDiagrams) {
+    TDiagramsRequest request;
+    request.Dims = DefaultLinkageDims();
+    QImage image(1000, 707, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawKinematicDiagrams(painter, QRectF(0, 0, 1000, 707), request);
+    }
+    CheckGolden("diagrams", image);
 }
 
 TEST(Goldens, ForceSheet) {
