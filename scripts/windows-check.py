@@ -35,6 +35,7 @@ UNDER_WINE = {
         "CourseSheets.TilesCoverTheSheetAndOverlapByTheStatedWidth",
         "CourseSheets.ALinkageThatComesApartStillGetsItsSheetsAndTheReason",
         "CourseSheets.InEnglishNoRussianIsLeft",
+        "CourseSheets.TheStudentsScalesAreTheOnesWritten",
     ],
     "test_sheetwindows": [
         "SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage",

@@ -2,6 +2,7 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/flywheeldisc.h"
+#include "analysis/kinematicdiagrams.h"
 #include "analysis/positions.h"
 #include "analysis/scales.h"
 #include "analysis/userinput.h"
@@ -312,11 +313,11 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
                 phiName, "M, " + UnitOf(TQuantity::Moment), {mr, md},
                 {QColor(0, 0, 200), QColor(210, 0, 0)}, positions);
     const TDiagram energy = diagram(1, dt, nullptr);
-    const QString muT = ScaleText("μT", energy.MuY, UnitOf(TQuantity::Energy), separator);
+    const QString muE = ScaleText("μE", energy.MuY, UnitOf(TQuantity::Energy), separator);
     DrawDiagram(
         painter, energy,
         QCoreApplication::translate("CourseSheets", "Приращение кинетической энергии ΔT;  %1;  %2")
-            .arg(ScaleText("μφ", energy.MuX, UnitOf(TQuantity::Angle), separator), muT),
+            .arg(ScaleText("μφ", energy.MuX, UnitOf(TQuantity::Angle), separator), muE),
         phiName, "ΔT, " + UnitOf(TQuantity::Energy), {dt}, {QColor(0, 0, 200)}, positions);
     const TDiagram inertia = diagram(2, jr, nullptr);
     const QString muJ = ScaleText("μJ", inertia.MuY, UnitOf(TQuantity::MomentOfInertia), separator);
@@ -337,11 +338,13 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
     if (!(jHigh > jLow))
         jHigh = jLow + 1e-9 + std::fabs(jLow) * 1e-3;
     TDiagram em = FitDiagram(emRoom, jLow, jHigh, std::min(0.0, s.DTMin), std::max(0.0, s.DTMax));
+    em.MuX = request.EnergyMassJ.value_or(em.MuX);
+    em.MuY = request.EnergyMassE.value_or(em.MuY);
     DrawDiagram(
         painter, em,
         QCoreApplication::translate("CourseSheets", "Диаграмма энергия — масса ΔT(Jпр);  %1;  %2")
             .arg(ScaleText("μJ", em.MuX, UnitOf(TQuantity::MomentOfInertia), separator),
-                 ScaleText("μT", em.MuY, UnitOf(TQuantity::Energy), separator)),
+                 ScaleText("μE", em.MuY, UnitOf(TQuantity::Energy), separator)),
         QCoreApplication::translate("CourseSheets", "Jпр, %1")
             .arg(UnitOf(TQuantity::MomentOfInertia)),
         "ΔT, " + UnitOf(TQuantity::Energy), {energyMass}, {QColor(0, 0, 200)});
@@ -356,9 +359,12 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
                          em(jHigh + (jHigh - jLow), lineAt(jHigh + (jHigh - jLow))));
     }
     painter.restore();
+    const TTangentAngles angles = EnergyMassTangents(em.MuX, em.MuY, omega1, note.Delta);
     Write(painter, QRectF(emRoom.left(), emRoom.bottom() + 2, emRoom.width(), 6), 3,
           QCoreApplication::translate(
-              "CourseSheets", "Касательные под ψmax и ψmin: tg ψ = ω²·μJ/(2·μT), ω = ω1·(1 ± δ/2)"),
+              "CourseSheets", "Касательные: ψmax = %1°, ψmin = %2° (tg ψ = μJ/(2·μE)·ω1²·(1 "
+                              "± δ)); они пересекаются в (−Jм, −T0)")
+              .arg(Figure(angles.PsiMax, separator), Figure(angles.PsiMin, separator)),
           Qt::AlignLeft | Qt::AlignTop);
 
     // The flywheel's figures.
@@ -378,7 +384,7 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
                  Figure(disc.Width, separator), Figure(disc.Mass, separator));
     Write(painter, QRectF(emRoom.left(), emRoom.bottom() + 20, emRoom.width(), 120), 4.5, figures,
           Qt::AlignLeft | Qt::AlignTop);
-    drawn.Scales = {muPhi, muM, muT, muJ};
+    drawn.Scales = {muPhi, muM, muE, muJ};
     WriteNotes(painter, request, QString());
     return drawn;
 }

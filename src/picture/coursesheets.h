@@ -37,14 +37,16 @@ constexpr int CourseSheetCount = 3;
 
 // What the sheets are drawn for: the note's request (the dimensions, the given values, the
 // crank angle, the title fields, the date) with the plan of positions' count and the decimal
-// separator; the scales a student chose (m/mm, (m/s)/mm, (m/s^2)/mm) where one is given, else
-// each is the series' value that fits the drawing's room.
+// separator; the scales a student chose (m/mm, (m/s)/mm, (m/s^2)/mm, and the energy-mass
+// diagram's kg m^2/mm and J/mm) where one is given, else each is the series' value that fits the
+// drawing's room.
 struct TCourseSheetRequest {
     TNoteRequest Note;
     int Positions = 12;
     char Separator = '.';
     std::optional<double> LengthScale;
     TPlansScales Plans;
+    std::optional<double> EnergyMassJ, EnergyMassE;
 };
 
 // The request of what the user has entered, at the crank angle of the last step; nothing while

@@ -6,6 +6,7 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
+#include "analysis/kinematicdiagrams.h"
 #include "analysis/turn.h"
 #include "core/errors.h"
 #include "core/lengthunit.h"
@@ -185,6 +186,33 @@ TEST(CourseSheets, InEnglishNoRussianIsLeft) {
             EXPECT_TRUE(page.Text.contains("Course project, variant 7") &&
                         page.Text.contains("Sheets 3"));
         }
+}
+
+// The scales a student typed are the ones drawn and written: μl of the plan of positions, and
+// μJ and μE of the energy-mass diagram with the course's tangent angles at them.
+TEST(CourseSheets, TheStudentsScalesAreTheOnesWritten) {
+    TCourseSheetRequest request = Request();
+    request.LengthScale = 0.05;
+    request.EnergyMassJ = 5;
+    request.EnergyMassE = 25;
+    const QTemporaryDir dir;
+    const TPdfPage first =
+        ReadPdfPage(CourseSheetPdf(*CourseSheetByNumber(1), request, *SheetPaperByName("A1")),
+                    dir.filePath("first.pdf"));
+    EXPECT_TRUE(first.Text.contains("μl = 0.05 м/мм")) << first.Text.toStdString();
+    const TPdfPage third =
+        ReadPdfPage(CourseSheetPdf(*CourseSheetByNumber(3), request, *SheetPaperByName("A1")),
+                    dir.filePath("third.pdf"));
+    const TTangentAngles angles =
+        EnergyMassTangents(5, 25, 2 * std::numbers::pi * request.Note.Rpm / 60, request.Note.Delta);
+    for (const QString& text :
+         {QString("μJ = 5 кг·м²/мм"), QString("μE = 25 Дж/мм"),
+          QString("ψmax = %1°")
+              .arg(QString::fromStdString(PresentNumber(angles.PsiMax, TUse::Sheet))),
+          QString("ψmin = %1°")
+              .arg(QString::fromStdString(PresentNumber(angles.PsiMin, TUse::Sheet)))})
+        EXPECT_TRUE(third.Text.contains(text))
+            << text.toStdString() << " not in " << third.Text.toStdString();
 }
 
 TEST(CourseSheets, TilesCoverTheSheetAndOverlapByTheStatedWidth) {
