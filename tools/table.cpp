@@ -756,7 +756,7 @@ void SetNoteFile(TTableOptions& options, const TOptionValue& value) {
     options.OutputFile = value.Text;
 }
 
-// N FILE.pdf: the sheet's number and its file.
+// N FILE.pdf: the course sheet's number and its file.
 void SetSheet(TTableOptions& options, const TOptionValue& value) {
     const TExportFormat* format = FormatOfFile(value.File);
     if (!format || std::string(format->Extension) != ".pdf")
@@ -893,7 +893,7 @@ const std::vector<TTableMode>& TableModes() {
                                  "FILE.pdf (A4)\n"),
          nullptr, OnDims<WriteNote>},
         {Sheet,
-         ModeOptionWithFile(Sheet, "--sheet", Integer, "1|2|3 FILE.pdf",
+         ModeOptionWithFile(Sheet, "--course-sheet", Integer, "1|2|3 FILE.pdf",
                             MarkText("RichagTable", "лист курсового проекта и его файл"), SetSheet,
                             Wholes(1, CourseSheetCount)),
          MarkText("RichagTable",

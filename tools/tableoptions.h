@@ -117,7 +117,7 @@ struct TTableOption {
     TModeSet Needs = 0;         // the modes that cannot run without it (their checks say so)
     bool Repeats = false;       // each one given adds to the ones before
     bool Forces = false;        // one of the force sheet's given values: [FORCES] in a mode's line
-    bool FileFollows = false;   // the value is followed by a file's name: --sheet N FILE
+    bool FileFollows = false;   // the value is followed by a file's name: --course-sheet N FILE
 };
 
 // The choices of the option named, or "" (an option without choices).
