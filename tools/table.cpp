@@ -458,7 +458,7 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
     }
 }
 
-// The diagrams' comparison at the positions, and their sheet with --sheet.
+// The diagrams' comparison at the positions, and their sheet with --drawing.
 void WriteDiagrams(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     TDiagramsRequest request;
     request.Dims = dims;
@@ -808,7 +808,7 @@ const std::vector<TTableMode>& TableModes() {
              "RichagTable",
              "  строит кинематические диаграммы ползуна по методу хорд в положениях и выводит\n"
              "  v_C и a_C по планам, по диаграммам и точно с расхождениями в %, затем масштабы;\n"
-             "  --sheet рисует лист диаграмм\n"),
+             "  --drawing рисует лист диаграмм\n"),
          nullptr, OnTrustedDims<WriteDiagrams>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(

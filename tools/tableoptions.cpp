@@ -661,7 +661,7 @@ const std::vector<TTableOption>& TableOptions() {
          MarkText("RichagTable", "полюсное расстояние H2 диаграммы ускорений, мм (так же, если "
                                  "не задано)"),
          [](TTableOptions& o, const TOptionValue& v) { o.PoleA = v.Real; }},
-        {"--sheet",
+        {"--drawing",
          File,
          {},
          ModeBit(Diagrams),
