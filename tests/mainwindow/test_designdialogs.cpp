@@ -11,12 +11,14 @@
 #include "windows/variantsdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -190,6 +192,7 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     dialogs.ProgressTexts.clear();
     ASSERT_TRUE(dialog->Make()) << dialogs.OfKind("message").back().Text;
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 3 * 2 + 2);
+    EXPECT_FALSE(QFile::exists(temp.filePath("note-01.pdf")));
     ASSERT_FALSE(dialogs.Progress.empty());
     EXPECT_EQ(dialogs.Progress.back(), std::make_pair(8, 8));
     // The box names each phase while it runs and is gone once the work is done.
@@ -207,6 +210,25 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     dialog->FolderField()->setText(temp.filePath("none"));
     EXPECT_FALSE(dialog->Make());
     EXPECT_NE(dialogs.OfKind("message").back().Text.find("папку"), std::string::npos);
+
+    // With the notes switched on, each variant's note joins the key, its number on the title
+    // page; the students' sheets are the same files as before.
+    QTemporaryDir withNotes;
+    const QByteArray sheet = [&] {
+        QFile file(temp.filePath("variant-02.richag"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    dialog->FolderField()->setText(withNotes.path());
+    dialog->NotesBox()->setChecked(true);
+    ASSERT_TRUE(dialog->Make()) << dialogs.OfKind("message").back().Text;
+    EXPECT_EQ(QDir(withNotes.path()).entryList(QDir::Files).size(), 3 * 3 + 2);
+    QFile again(withNotes.filePath("variant-02.richag"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), sheet);
+    QProcess reader;
+    reader.start("pdftotext", {"-enc", "UTF-8", withNotes.filePath("note-03.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(reader.readAllStandardOutput()).contains("Вариант: 3"));
 }
 
 // A count the box cannot take is refused with its rule, as every box refuses, and a bad ranges

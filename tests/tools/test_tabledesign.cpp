@@ -320,6 +320,17 @@ TEST(TableVariants, NotesJoinTheAnswerKeyAndSayWhatItSays) {
     // Written again without --notes: the package is replaced whole, its notes too.
     ASSERT_EQ(RunTool({"--variants", "2", "--seed", "7", "--out", out.toStdString()}).code, 0);
     EXPECT_FALSE(QFile::exists(out + "/note-01.pdf"));
+
+    // An English run writes English notes.
+    const QString english = temp.filePath("english");
+    ASSERT_EQ(RunTool({"--lang", "en", "--variants", "1", "--seed", "7", "--out",
+                       english.toStdString(), "--notes"})
+                  .code,
+              0);
+    const std::string text = PdfText(english + "/note-01.pdf");
+    EXPECT_NE(text.find("Explanatory note"), std::string::npos) << text;
+    EXPECT_NE(text.find("Variant: 1"), std::string::npos);
+    EXPECT_EQ(text.find("Вариант"), std::string::npos);
 }
 
 TEST(TableVariants, BadRangesAndOptions) {

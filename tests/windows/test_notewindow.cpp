@@ -40,10 +40,17 @@ TEST_F(NoteWindow, ShowsTheNoteAndKeepsTheTitlePage) {
     EXPECT_TRUE(Shown(window).contains("W = 3n − 2p5 − p4 = 3·5 − 2·7 − 0 = 1"));
     EXPECT_TRUE(Shown(window).contains("Механизм II класса."));
 
-    // Typed into its box: the document has it, the preview shows it, the settings keep it.
+    // Typed into its box: the document has it at once, the settings keep it, and the preview
+    // is made anew once, when the typing pauses, not at every key.
+    const int made = window.NotesMade();
     QTest::keyClicks(window.TitleBox(0), "Petrov");
     EXPECT_EQ(input->NoteTitle().Student, "Petrov");
+    EXPECT_EQ(window.NotesMade(), made);
+    EXPECT_FALSE(Shown(window).contains("Petrov"));
+    QTRY_COMPARE(window.NotesMade(), made + 1);
     EXPECT_TRUE(Shown(window).contains("Petrov"));
+    QTest::qWait(2 * TypingPauseMs);
+    EXPECT_EQ(window.NotesMade(), made + 1);
     EXPECT_EQ(QSettings().value("note/student").toString(), "Petrov");
 
     // A set opened later with its own title page: the boxes follow the document.
