@@ -4,9 +4,11 @@
 #include "mainwindow/Unit1.h"
 
 #include "analysis/turn.h"
+#include "files/dimensionset.h"
 #include "files/packagefolder.h"
 #include "filesizelimit.h"
 #include "guitest.h"
+#include "picture/note.h"
 #include "windows/synthesisdialog.h"
 #include "windows/variantsdialog.h"
 
@@ -22,6 +24,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextDocument>
 
 #include <csignal>
 #include <memory>
@@ -85,6 +89,30 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
     const TTurnFigures figures = TurnFigures(ReadLinkageDims(after, '.'));
     EXPECT_NEAR(figures.TimeRatio, 1.5, 1.5e-6);
     EXPECT_NEAR(figures.Stroke, 0.8, 0.8e-6);
+
+    // The document keeps the design, the note states it, and a set saved and opened again
+    // keeps it too.
+    const TUserInput& input = Extras().Input();
+    ASSERT_TRUE(input.Synthesis());
+    EXPECT_EQ(*input.Synthesis(), (TSynthesisRecord{1.5, 0.8, {TDimension::a, TDimension::L2}}));
+    const QString section = QString::fromUtf8("Синтез механизма по K и H");
+    EXPECT_TRUE(MakeNote(*NoteRequest(input))->toPlainText().contains(section));
+    QTemporaryDir dir;
+    const std::string set = dir.filePath("designed.richag").toStdString();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{set, 1});
+    Extras().Sets().SaveDimensionSet();
+    EXPECT_EQ(ReadDimensionSetFile(set, '.').Synthesis, input.Synthesis());
+
+    // A dimension typed by hand: the design is forgotten and the note no longer claims it.
+    form->CL3->SetText("9.5");
+    emit form->CL3->textEdited("9.5");
+    ASSERT_TRUE(WaitFor([&] { return !input.Synthesis().has_value(); }));
+    EXPECT_FALSE(MakeNote(*NoteRequest(input))->toPlainText().contains(section));
+    // The set opened again gives its dimensions and its design back.
+    Extras().Sets().OpenDimensionSet(set);
+    ASSERT_TRUE(input.Synthesis());
+    EXPECT_EQ(input.Synthesis()->K, 1.5);
+    EXPECT_TRUE(MakeNote(*NoteRequest(input))->toPlainText().contains(section));
 }
 
 TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
