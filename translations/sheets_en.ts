@@ -1446,8 +1446,8 @@
         <translation>Velocities and accelerations at the linkage&apos;s positions</translation>
     </message>
     <message>
-        <source>Положение 0 — начало рабочего хода; кривошип делим на %1 равных частей в направлении вращения; второе крайнее положение — со штрихом.</source>
-        <translation>Position 0 is the start of the working stroke; the crank turn is divided into %1 equal steps in its sense of rotation; the other extreme position is primed.</translation>
+        <source>Положение 0 — начало рабочего хода; оборот кривошипа делим в направлении вращения на равные шаги, их число N = %1; второе крайнее положение — со штрихом.</source>
+        <translation>Position 0 is the start of the working stroke; the crank turn is divided into equal steps in its sense of rotation, N = %1 of them; the other extreme position is primed.</translation>
     </message>
     <message>
         <source>скорость и ускорение ползуна, угловые скорости и ускорения кулисы и шатуна</source>

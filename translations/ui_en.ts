@@ -1070,8 +1070,8 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
         <translation>the chosen position only</translation>
     </message>
     <message>
-        <source>все положения плана, %1 шагов</source>
-        <translation>every position of the plan, %1 steps</translation>
+        <source>все положения плана, N = %1</source>
+        <translation>every position of the plan, N = %1</translation>
     </message>
     <message>
         <source>Кинематика в выбранном положении кривошипа или ещё и таблица по всем положениям плана</source>

@@ -290,8 +290,9 @@ private:
     // Every position's figures, as the table tool's kinematics rows at the positions give them.
     void PositionsTable() {
         w_.Subheading(TNote::tr("Скорости и ускорения в положениях механизма"));
-        w_.Text(TNote::tr("Положение 0 — начало рабочего хода; кривошип делим на %1 равных "
-                          "частей в направлении вращения; второе крайнее положение — со штрихом.")
+        w_.Text(TNote::tr("Положение 0 — начало рабочего хода; оборот кривошипа делим в "
+                          "направлении вращения на равные шаги, их число N = %1; второе крайнее "
+                          "положение — со штрихом.")
                     .arg(Count(*r_.Positions)));
         std::vector<QStringList> rows;
         for (const TCoursePosition& position : Positions()) {

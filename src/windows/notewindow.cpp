@@ -56,7 +56,7 @@ TNoteWindow::TNoteWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     positions_ = new QComboBox;
     positions_->addItem(tr("только выбранное положение"), 0);
     for (const int count : PositionCounts)
-        positions_->addItem(tr("все положения плана, %1 шагов").arg(count), count);
+        positions_->addItem(tr("все положения плана, N = %1").arg(count), count);
     positions_->setToolTip(tr("Кинематика в выбранном положении кривошипа или ещё и таблица по "
                               "всем положениям плана"));
     fields->addRow(tr("Положения:"), positions_);

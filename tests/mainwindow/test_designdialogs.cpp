@@ -25,7 +25,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTextDocument>
 
 #include <csignal>
 #include <memory>

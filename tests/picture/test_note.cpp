@@ -10,6 +10,7 @@
 #include "analysis/resistancediagram.h"
 #include "analysis/synthesis.h"
 #include "files/dimensionset.h"
+#include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
 #include "picture/note.h"
 
@@ -28,8 +29,10 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -485,7 +488,52 @@ std::vector<QStringList> TableOf(const QTextDocument& note, const QStringList& h
 // The kinematics at every position and the dynamics' table are at the course's positions (0 at
 // the start of the working stroke, the other extreme a primed one), and their numbers are the
 // table tool's rows at those positions.
+// A CSV table's rows by its header's names.
+std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> header;
+    for (std::istringstream cells(line); std::getline(cells, line, ',');)
+        header.push_back(line);
+    std::vector<std::map<std::string, std::string>> rows;
+    while (std::getline(lines, line)) {
+        rows.emplace_back();
+        std::size_t k = 0;
+        for (std::istringstream cells(line); std::getline(cells, line, ',') && k < header.size();)
+            rows.back()[header[k++]] = line;
+    }
+    return rows;
+}
+
+// Each printed table row (after its header) against the tool's row: the same position, and each
+// column's number the tool's value to the digits printed.
+void ExpectTheToolsRows(const std::vector<QStringList>& printed,
+                        const std::vector<std::map<std::string, std::string>>& rows,
+                        const std::vector<std::string>& columns) {
+    ASSERT_EQ(printed.size(), rows.size() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::map<std::string, std::string>& row = rows[i];
+        ASSERT_EQ(printed[i + 1].size(), static_cast<qsizetype>(columns.size() + 1));
+        EXPECT_EQ(printed[i + 1][0].toStdString(), row.at("position"));
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const double value = std::stod(row.at(columns[k]));
+            const std::optional<TInterval> shown = ParsedNumber(printed[i + 1][k + 1]);
+            ASSERT_TRUE(shown) << printed[i + 1][k + 1].toStdString();
+            const double slack = 1e-9 * std::abs(value) + 1e-9;
+            EXPECT_TRUE(value >= shown->Lo - slack && value <= shown->Hi + slack)
+                << row.at("position") << " " << columns[k] << ": "
+                << printed[i + 1][k + 1].toStdString() << " against " << value;
+        }
+    }
+}
+
+// The kinematics at every position and the dynamics' table are at the course's positions (0 at
+// the start of the working stroke, the other extreme a primed one), and their numbers are the
+// table tool's rows at those positions.
 TEST(NotePositions, TablesAreTheToolsRowsAtTheCoursePositions) {
+    const QStringList kinematicsHeader = {QString::fromUtf8("Положение"), QString::fromUtf8("φ, °"),
+                                          "v_C, м/с"};
     for (const int count : {12, 24}) {
         SCOPED_TRACE(count);
         TNoteRequest request;
@@ -494,62 +542,36 @@ TEST(NotePositions, TablesAreTheToolsRowsAtTheCoursePositions) {
         request.Phi = request.Dims.Fi0;
         request.Positions = count;
         const std::unique_ptr<QTextDocument> note = MakeNote(request);
-        const std::vector<QStringList> kinematics =
-            TableOf(*note, {QString::fromUtf8("Положение"), QString::fromUtf8("φ, °"), "v_C, м/с"});
+        const std::vector<QStringList> kinematics = TableOf(*note, kinematicsHeader);
         const std::vector<QStringList> dynamics =
             TableOf(*note, {QString::fromUtf8("Положение"), QString::fromUtf8("φ, °"),
                             QString::fromUtf8("Jпр, кг·м²")});
 
-        std::ostringstream csv;
-        WriteKinematicsCsv(
-            request.Dims, PositionRows(CoursePositions(request.Dims, request.Given.Working, count)),
-            request.Rpm, request.Unit, csv);
-        std::istringstream lines(csv.str());
-        std::string line;
-        std::getline(lines, line);
-        std::vector<std::string> header;
-        for (std::istringstream cells(line); std::getline(cells, line, ',');)
-            header.push_back(line);
-        std::vector<std::vector<std::string>> rows;
-        while (std::getline(lines, line)) {
-            rows.emplace_back();
-            for (std::istringstream cells(line); std::getline(cells, line, ',');)
-                rows.back().push_back(line);
-        }
+        const TRowAngles positions =
+            PositionRows(CoursePositions(request.Dims, request.Given.Working, count));
+        std::ostringstream kinematicsCsv, dynamicsCsv;
+        WriteKinematicsCsv(request.Dims, positions, request.Rpm, request.Unit, kinematicsCsv);
+        WriteDynamicsCsv(
+            LinkageDynamics(request.Dims, request.Given, request.Rpm, request.Unit, request.Delta),
+            positions, dynamicsCsv);
+        const auto kinematicsRows = CsvRows(kinematicsCsv.str());
         // count steps and the primed extreme: none of the steps falls on it here.
-        ASSERT_EQ(rows.size(), static_cast<std::size_t>(count + 1));
-        ASSERT_EQ(kinematics.size(), rows.size() + 1);
-        ASSERT_EQ(dynamics.size(), rows.size() + 1);
-        int primes = 0;
-        const auto column = [&](const char* name) {
-            return std::find(header.begin(), header.end(), name) - header.begin();
-        };
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const QStringList& printed = kinematics[i + 1];
-            EXPECT_EQ(printed[0].toStdString(), rows[i][0]);
-            EXPECT_EQ(dynamics[i + 1][0], printed[0]);
-            primes += printed[0].endsWith('\'') ? 1 : 0;
-            const char* names[] = {"phi_deg", "v_C", "a_C", "omega3", "eps3", "omega4", "eps4"};
-            for (int k = 0; k < 7; ++k) {
-                const double value = std::stod(rows[i][column(names[k])]);
-                const std::optional<TInterval> shown = ParsedNumber(printed[k + 1]);
-                ASSERT_TRUE(shown) << printed[k + 1].toStdString();
-                const double slack = 1e-9 * std::abs(value) + 1e-9;
-                EXPECT_TRUE(value >= shown->Lo - slack && value <= shown->Hi + slack)
-                    << rows[i][0] << " " << names[k] << ": " << printed[k + 1].toStdString()
-                    << " against " << value;
-            }
-        }
-        EXPECT_EQ(primes, 1);
+        ASSERT_EQ(kinematicsRows.size(), static_cast<std::size_t>(count + 1));
+        ExpectTheToolsRows(kinematics, kinematicsRows,
+                           {"phi_deg", "v_C", "a_C", "omega3", "eps3", "omega4", "eps4"});
+        ExpectTheToolsRows(dynamics, CsvRows(dynamicsCsv.str()),
+                           {"phi_deg", "J_r", "M_r", "dT", "omega"});
+        ASSERT_FALSE(kinematics.size() < 2);
         EXPECT_EQ(kinematics[1][0], "0");
+        EXPECT_EQ(std::count_if(kinematics.begin(), kinematics.end(),
+                                [](const QStringList& row) { return row[0].endsWith('\''); }),
+                  1);
     }
     // Without positions the kinematics is at the chosen one alone.
     TNoteRequest chosen;
     chosen.Dims = ReadLinkageDims(DefaultRichagTexts(), '.');
     chosen.Given = DefaultForceParams(chosen.Dims, chosen.Unit);
-    EXPECT_TRUE(TableOf(*MakeNote(chosen),
-                        {QString::fromUtf8("Положение"), QString::fromUtf8("φ, °"), "v_C, м/с"})
-                    .empty());
+    EXPECT_TRUE(TableOf(*MakeNote(chosen), kinematicsHeader).empty());
 }
 
 // The design's section is written only while the dimensions give its K and H; the resistance's

@@ -7,6 +7,7 @@
 #include "model/step.h"
 #include "windows/notewindow.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
@@ -65,6 +66,22 @@ TEST_F(NoteWindow, ShowsTheNoteAndKeepsTheTitlePage) {
     TNoteWindow next(other);
     EXPECT_EQ(next.TitleBox(0)->text(), "Petrov");
     EXPECT_EQ(other->NoteTitle().Student, "Petrov");
+}
+
+// The positions box: the chosen position alone, or a table of every position of the plan too.
+TEST_F(NoteWindow, ThePositionsBoxAddsEveryPositionOfThePlan) {
+    auto input = std::make_shared<TUserInput>();
+    input->SetTexts(DefaultRichagTexts(), '.');
+    TNoteWindow window(input);
+    const QString table = QString::fromUtf8("Скорости и ускорения в положениях механизма");
+    EXPECT_FALSE(Shown(window).contains(table));
+    QComboBox* box = window.PositionsBox();
+    ASSERT_EQ(box->count(), 5);
+    box->setCurrentIndex(box->findData(24));
+    EXPECT_TRUE(Shown(window).contains(table));
+    EXPECT_TRUE(Shown(window).contains(QString::fromUtf8("их число N = 24")));
+    box->setCurrentIndex(0);
+    EXPECT_FALSE(Shown(window).contains(table));
 }
 
 TEST_F(NoteWindow, ABadFieldLeavesNoNoteAndSaysWhy) {
