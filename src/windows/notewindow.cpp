@@ -81,14 +81,15 @@ TNoteWindow::TNoteWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     connect(odt, &QPushButton::clicked, this, [this] { Guarded([this] { SaveOdt(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     resize(900, 640); // fits a 1366 x 768 screen
-    // A title typed into a box is the document's at once; the preview is made anew once the
-    // typing pauses, any other change makes it at once.
+    // A title typed into a box is the document's at once, and the steps of the animation move
+    // the crank angle many times a second: the preview, a whole document with its drawings, is
+    // made anew once they pause. Any other change makes it at once.
     typing_.setSingleShot(true);
     typing_.setInterval(TypingPauseMs);
     connect(&typing_, &QTimer::timeout, this, [this] { Guarded([this] { Show(); }); });
     Show();
     ObserveInput([this](unsigned changes) {
-        if (ownEdit_ && changes == TitleChanged) {
+        if ((ownEdit_ && changes == TitleChanged) || changes == AngleChanged) {
             typing_.start();
             return;
         }

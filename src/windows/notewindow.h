@@ -37,8 +37,8 @@ public:
     // 12, 24 or 36 steps.
     QComboBox* PositionsBox() const { return positions_; }
 
-    // How many times the preview has been made: typing into a title box makes it once the
-    // typing pauses.
+    // How many times the preview has been made: typing into a title box, or the animation's
+    // steps, make it once they pause.
     int NotesMade() const { return notesMade_; }
 
     // Saving asks for a name through the program's dialogs.

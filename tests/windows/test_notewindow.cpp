@@ -4,6 +4,7 @@
 #include "guitest.h"
 
 #include "analysis/userinput.h"
+#include "core/present.h"
 #include "model/step.h"
 #include "windows/notewindow.h"
 
@@ -52,6 +53,13 @@ TEST_F(NoteWindow, ShowsTheNoteAndKeepsTheTitlePage) {
     EXPECT_TRUE(Shown(window).contains("Petrov"));
     QTest::qWait(2 * TypingPauseMs);
     EXPECT_EQ(window.NotesMade(), made + 1);
+
+    // The animation's steps likewise: the note at the last one, made once they pause.
+    for (int step = 1; step <= 20; ++step)
+        input->SetStepAngle(Radians(5.0 * step));
+    EXPECT_EQ(window.NotesMade(), made + 1);
+    QTRY_COMPARE(window.NotesMade(), made + 2);
+    EXPECT_TRUE(Shown(window).contains(QString::fromUtf8("при φ = 100.00°")));
     EXPECT_EQ(QSettings().value("note/student").toString(), "Petrov");
 
     // A set opened later with its own title page: the boxes follow the document.
