@@ -1511,7 +1511,7 @@
     </message>
     <message>
         <source>Метод: по заданному коэффициенту изменения средней скорости K находим угол перекрытия θ и углы поворота кривошипа за рабочий и холостой ходы; размеры %1 и %2 (остальные заданы) находим численно из двух уравнений: коэффициент K и ход H механизма, найденные по его крайним положениям, равны заданным; из нескольких решений берём ближайшее к начальным размерам.</source>
-        <translation>Method: from the given time ratio K, the angle θ and the crank angles of the working and the idle stroke; the dimensions %1 and %2 (the others given) are found numerically from two equations: the time ratio K and the stroke H of the linkage, found from its extreme positions, equal the given ones; of several solutions the one nearest the starting dimensions is taken.</translation>
+        <translation>Method: the given time ratio K gives the angle θ between the crank&apos;s extreme positions and the crank angles of the working and the idle stroke; the dimensions %1 and %2 (the others given) are found numerically from two equations: the time ratio K and the stroke H of the linkage, found from its extreme positions, equal the given ones; of several solutions the one nearest the starting dimensions is taken.</translation>
     </message>
     <message>
         <source>Заданный коэффициент K</source>
