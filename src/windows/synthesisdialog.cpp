@@ -164,6 +164,13 @@ void TSynthesisDialog::Apply() {
     for (int i = 0; i < 2; ++i)
         SetField(DimensionInfo(record_.Free[i]).Field,
                  SingleText(found_->Values[i], DecimalSeparator));
-    if (Applied)
-        Applied(record_);
+    // Fields changed since "Найти" make another linkage, which the design did not give.
+    if (!Applied)
+        return;
+    try {
+        if (SameDesign(ReadLinkageDims(Texts(), DecimalSeparator), found_->Dims))
+            Applied(record_);
+    } catch (const Exception&) {
+        // A field that does not read gives no linkage, and so no design either.
+    }
 }

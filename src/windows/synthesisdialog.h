@@ -34,7 +34,8 @@ public:
     char DecimalSeparator = '.';
     // Puts a field's new text into the window.
     std::function<void(TRichagField, const std::string&)> SetField;
-    // Told after the found pair is in the fields: what the design was.
+    // Told after the found pair is in the fields, when they then give the linkage found: what
+    // the design was.
     std::function<void(const TSynthesisRecord&)> Applied;
 
     // The length unit of the window's fields: H and the found lengths are in it.

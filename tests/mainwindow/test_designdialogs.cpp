@@ -114,6 +114,22 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
     EXPECT_TRUE(MakeNote(*NoteRequest(input))->toPlainText().contains(section));
 }
 
+// A field changed between "Найти" and "Применить": the pair goes into the fields, but the
+// linkage is not the one found, so no design is claimed for it.
+TEST_F(DesignTest, SynthesisClaimsNoDesignForFieldsChangedSinceFind) {
+    Extras().Windows().Synthesis->trigger();
+    TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->KField()->setText("1.5");
+    dialog->HField()->setText("0.8");
+    dialog->FindButton()->click();
+    ASSERT_TRUE(dialog->ApplyButton()->isEnabled());
+    form->CL3->SetText("9.5");
+    dialog->ApplyButton()->click();
+    EXPECT_FALSE(Extras().Input().Synthesis());
+    EXPECT_EQ(form->CL3->Text(), "9.5");
+}
+
 TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
     Extras().Windows().Synthesis->trigger();
     TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
