@@ -3,7 +3,10 @@ documents of the same drawings: the same texts at the same places, every line, p
 arc and hatch where the SVG has it, millimetres at 1:1, the layers of the kinds as the program's
 table gives them, texts in UTF-8 with their Cyrillic letters, and the reader's audit clean.
 
-Usage: check_dxf.py TABLE_TOOL WORK_DIR WINDOWS_DIR"""
+Usage: check_dxf.py TABLE_TOOL WORK_DIR WINDOWS_DIR
+       check_dxf.py --same A.dxf B.dxf   (two builds' documents of one drawing: both open clean,
+                                           with the same texts and the same entities on each
+                                           layer)"""
 
 import math
 import os
@@ -308,7 +311,25 @@ def shapes(path):
         fail(f"shapes: the turned text is {[(t.dxf.insert, t.dxf.rotation) for t in turned]}")
 
 
+def same(first, second):
+    kinds = []
+    for path in (first, second):
+        _, entities = opened(path, path)
+        texts = sorted(e.dxf.text for e in entities if e.dxftype() == "TEXT")
+        counts = {}
+        for e in entities:
+            counts[(e.dxftype(), e.dxf.layer)] = counts.get((e.dxftype(), e.dxf.layer), 0) + 1
+        kinds.append((texts, counts))
+    if kinds[0][0] != kinds[1][0]:
+        fail(f"the texts differ: {set(kinds[0][0]) ^ set(kinds[1][0])}")
+    if kinds[0][1] != kinds[1][1]:
+        fail(f"the entities differ: {kinds[0][1]} and {kinds[1][1]}")
+
+
 def main():
+    if sys.argv[1] == "--same":
+        same(sys.argv[2], sys.argv[3])
+        sys.exit(1 if failures else 0)
     tool, work, windows = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(work, exist_ok=True)
     # The table tool's plan of positions and sheet of plans, each against its SVG.
