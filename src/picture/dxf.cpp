@@ -314,6 +314,22 @@ private:
         return 6;
     }
 
+    // The pen's width as the nearest standard line weight, in hundredths of a millimetre; -1
+    // (the layer's) for a cosmetic pen.
+    int LineWeight() const {
+        if (Pen_.isCosmetic() || Pen_.widthF() <= 0)
+            return -1;
+        const double mm =
+            Pen_.widthF() * std::sqrt(std::abs(Transform_.determinant())) * DxfMmPerUnit;
+        static const int weights[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+                                      53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+        int nearest = 0;
+        for (const int weight : weights)
+            if (std::abs(weight - mm * 100) < std::abs(nearest - mm * 100))
+                nearest = weight;
+        return nearest;
+    }
+
     const char* LineType() const {
         for (const TLineType& type : LineTypes())
             if (type.Style == Pen_.style())
@@ -333,10 +349,10 @@ private:
         return style;
     }
 
-    // The groups every entity begins with: its kind, handle, owner, layer, line type and colour
-    // (the standard number and the colour itself).
+    // The groups every entity begins with: its kind, handle, owner, layer, line type, colour
+    // (the standard number and the colour itself) and line weight where it has its own.
     void Entity(const char* kind, const char* layer, const QColor& colour,
-                const char* lineType = "ByLayer") {
+                const char* lineType = "ByLayer", int weight = -1) {
         Groups_(0, kind);
         Groups_(5, Hex(NextHandle_++));
         Groups_(330, Hex(HModelRecord));
@@ -345,7 +361,13 @@ private:
         if (std::string(lineType) != "ByLayer")
             Groups_(6, lineType);
         Groups_(62, Colour(colour));
+        if (weight >= 0)
+            Groups_(370, weight);
         Groups_(420, static_cast<int>(colour.rgb() & 0xffffff));
+    }
+    // An entity drawn with the pen: its line type and weight too.
+    void Stroked(const char* kind) {
+        Entity(kind, Layer(), Pen_.color(), LineType(), LineWeight());
     }
 
     // A point of the painter's device as DXF keeps it: millimetres, y up.
@@ -356,7 +378,7 @@ private:
     void Circle(QPointF centre, double radius) {
         if (!Shown(QRectF(centre - QPointF(radius, radius), centre + QPointF(radius, radius))))
             return;
-        Entity("CIRCLE", Layer(), Pen_.color(), LineType());
+        Stroked("CIRCLE");
         Groups_(100, "AcDbCircle");
         Point(10, centre);
         Groups_(40, Number(radius * DxfMmPerUnit));
@@ -432,7 +454,7 @@ private:
             StrokeOpen(points);
             return;
         }
-        Entity("LWPOLYLINE", Layer(), Pen_.color(), LineType());
+        Stroked("LWPOLYLINE");
         Groups_(100, "AcDbPolyline");
         Groups_(90, static_cast<int>(points.size()));
         Groups_(70, 1);
@@ -446,13 +468,13 @@ private:
     void StrokeOpen(const QPolygonF& points) {
         const bool closed = false;
         if (points.size() == 2) {
-            Entity("LINE", Layer(), Pen_.color(), LineType());
+            Stroked("LINE");
             Groups_(100, "AcDbLine");
             Point(10, points[0]);
             Point(11, points[1]);
             return;
         }
-        Entity("LWPOLYLINE", Layer(), Pen_.color(), LineType());
+        Stroked("LWPOLYLINE");
         Groups_(100, "AcDbPolyline");
         Groups_(90, static_cast<int>(points.size()));
         Groups_(70, closed ? 1 : 0);
@@ -525,7 +547,7 @@ private:
         const bool counterclockwise = (ra.x() * -da.y() - -ra.y() * da.x()) > 0;
         if (!counterclockwise)
             std::swap(start, end);
-        Entity("ARC", Layer(), Pen_.color(), LineType());
+        Stroked("ARC");
         Groups_(100, "AcDbCircle");
         Point(10, centre);
         Groups_(40, Number(radius * DxfMmPerUnit));

@@ -260,6 +260,10 @@ def shapes(path):
     if [e.dxf.linetype for e in entities if e.dxftype() == "LINE" and e.dxf.layer == "PATHS"] \
             != ["DASHED"]:
         fail("shapes: the dashed line is not of the line type DASHED")
+    # A pen 4 pixels wide is 1.058 mm, 1 pixel 0.265 mm: the nearest standard weights.
+    weights = {e.dxf.layer: e.dxf.lineweight for e in entities if e.dxftype() == "LINE"}
+    if weights.get("LINKS") != 106 or weights.get("DIMENSIONS") != 25:
+        fail(f"shapes: the lines' weights are {weights}")
     clipped = lines.get("CENTRES")
     if not clipped or len(clipped) != 1 or not (near(clipped[0][0], (120, 120), 1e-3) and
                                                 near(clipped[0][1], (160, 120), 1e-3)):

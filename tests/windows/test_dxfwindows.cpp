@@ -80,7 +80,8 @@ TEST(DxfWindows, ShapesOfEachKind) {
         for (const auto& [kind, y] : lines) {
             const TDrawnAs drawn(painter, kind);
             // The pens say nothing of the kind: a thin red line on LINKS stays on LINKS.
-            painter.setPen(QPen(kind == EDrawn::Paths ? Qt::gray : Qt::red, 1,
+            painter.setPen(QPen(kind == EDrawn::Paths ? Qt::gray : Qt::red,
+                                kind == EDrawn::Links ? 4 : 1,
                                 kind == EDrawn::Paths ? Qt::DashLine : Qt::SolidLine));
             painter.drawLine(QPointF(10, y), QPointF(110, y));
         }
