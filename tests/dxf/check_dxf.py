@@ -330,6 +330,19 @@ def same(first, second):
         fail(f"the entities differ: {kinds[0][1]} and {kinds[1][1]}")
 
 
+def to_scale(entities):
+    """The plans' sheet at 1:1: each vector's length in its table ("40.7 мм", the value over the
+    plan's scale) is the length of a vector's line in the document, in millimetres. The centres
+    of mass of the rod have a row but no vector."""
+    lengths = [float(m.group(1)) for e in entities if e.dxftype() == "TEXT"
+               for m in [re.fullmatch(r"(-?[\d.]+) мм", e.dxf.text.strip())] if m]
+    lines = [e.dxf.start.distance(e.dxf.end) for e in entities
+             if e.dxftype() == "LINE" and e.dxf.layer == "VECTORS"]
+    drawn = [v for v in lengths if any(abs(line - v) <= 0.051 for line in lines)]
+    if len(lengths) < 15 or len(drawn) < len(lengths) - 2:
+        fail(f"plans: of the lengths {lengths} mm only {drawn} are drawn so long")
+
+
 def main():
     if sys.argv[1] == "--same":
         same(sys.argv[2], sys.argv[3])
@@ -362,6 +375,8 @@ def main():
         missing = DRAWN[stem] - used_layers(entities)
         if missing:
             fail(f"{stem}: nothing on the layers {missing}")
+        if stem == "plans":
+            to_scale(entities)
         bare = os.path.join(windows, stem + ".bare")
         size = ElementTree.parse(bare + ".svg").getroot()
         width, height = (float(re.sub("[a-z]+", "", size.get(k))) for k in ("width", "height"))
