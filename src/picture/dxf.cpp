@@ -181,6 +181,8 @@ public:
 
     void Push(EDrawn kind) { Kinds_.push_back(kind); }
     void Pop() { Kinds_.pop_back(); }
+    // The alignment of the texts drawn now, as QPainter::drawText takes it.
+    std::optional<int> Alignment;
 
     void updateState(const QPaintEngineState& state) override {
         const QPaintEngine::DirtyFlags flags = state.state();
@@ -258,6 +260,13 @@ public:
         if (std::abs(along.angle()) > 1e-9)
             Groups_(50, Number(along.angle()));
         Groups_(7, style);
+        // Centred or right-aligned: the middle or the end of the baseline as laid out.
+        const int flags = Alignment.value_or(Qt::AlignLeft);
+        const int horizontal = flags & Qt::AlignHCenter ? 1 : (flags & Qt::AlignRight ? 2 : 0);
+        if (horizontal) {
+            Groups_(72, horizontal);
+            Point(11, Transform_.map(at + QPointF(item.width() * horizontal / 2, 0)));
+        }
         Groups_(100, "AcDbText");
     }
 
@@ -883,6 +892,16 @@ TDrawnAs::TDrawnAs(QPainter& painter, EDrawn kind)
 TDrawnAs::~TDrawnAs() {
     if (Engine_)
         Engine_->Pop();
+}
+
+void DrawText(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+              QRectF* bounds) {
+    auto* engine = dynamic_cast<TDxfEngine*>(painter.paintEngine());
+    if (engine)
+        engine->Alignment = flags;
+    painter.drawText(rect, flags, text, bounds);
+    if (engine)
+        engine->Alignment.reset();
 }
 
 namespace {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 #include <vector>
@@ -39,6 +41,12 @@ public:
 private:
     class TDxfEngine* Engine_;
 };
+
+// Draws a text in a rectangle as QPainter::drawText does. A DXF document keeps the text's
+// horizontal alignment, so that it stays centred or right-aligned where a CAD program sets it in
+// another font.
+void DrawText(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+              QRectF* bounds = nullptr);
 
 // The DXF document of a drawing `size` pixels large, drawn by `draw`.
 QByteArray DxfBytes(QSizeF size, const std::function<void(QPainter&)>& draw);

@@ -134,7 +134,7 @@ public:
                 painter_.drawLine(label.Anchor, near);
             }
             painter_.setPen(want.Colour);
-            painter_.drawText(label.Rect, Qt::AlignCenter, label.Text);
+            DrawText(painter_, label.Rect, Qt::AlignCenter, label.Text);
             panel_.Labels.push_back(label);
         }
         return panel_;
@@ -401,8 +401,8 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
     const TLinkKinematics& k = f.Kin;
     if (!k.Assembled) {
         painter.setPen(Qt::black);
-        painter.drawText(
-            target, Qt::AlignCenter,
+        DrawText(
+            painter, target, Qt::AlignCenter,
             QCoreApplication::translate("ForceSheet", "Механизм в этом положении не собирается"));
         painter.restore();
         return layout;

@@ -251,10 +251,9 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     if (!plans.Assembled) {
         painter.setPen(Black);
         painter.setFont(fonts.Text);
-        painter.drawText(
-            page.Rect(6, 90, 202, 10), Qt::AlignCenter,
-            QCoreApplication::translate("MotionPlansDrawing",
-                                        "Механизм в этом положении не собирается: планов нет"));
+        DrawText(painter, page.Rect(6, 90, 202, 10), Qt::AlignCenter,
+                 QCoreApplication::translate(
+                     "MotionPlansDrawing", "Механизм в этом положении не собирается: планов нет"));
         painter.restore();
         return sheet;
     }
@@ -344,7 +343,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const auto caption = [&](double x, const QString& title, const QString& mu, double scale,
                              const QString& units) {
         painter.setFont(fonts.Text);
-        painter.drawText(page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
+        DrawText(painter, page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
         const QFontMetricsF metrics(fonts.Letter, painter.device());
         const QString text = " = " + Number(scale, separator) + " " + units;
         const double width = LetterWidth(painter, "μ", mu, fonts) +
@@ -418,16 +417,16 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         painter.setPen(Black);
         DrawLetter(painter, page(214, y + 5), row.Base, row.Sub, fonts.Letter, fonts.Subscript);
         painter.setFont(fonts.Text);
-        painter.drawText(page.Rect(224, y, 26, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         Number(row.Value, separator));
+        DrawText(painter, page.Rect(224, y, 26, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                 Number(row.Value, separator));
         painter.drawText(page.Rect(252, y, 15, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          row.Unit);
         // The vector's length on its plan, as the student measures it.
         if (row.Scale > 0)
-            painter.drawText(page.Rect(267, y, 24, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::fromStdString(
-                                 PresentFixed(std::abs(row.Value) / row.Scale, 1, separator)) +
-                                 " " + QCoreApplication::translate("MotionPlansDrawing", "мм"));
+            DrawText(painter, page.Rect(267, y, 24, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::fromStdString(
+                         PresentFixed(std::abs(row.Value) / row.Scale, 1, separator)) +
+                         " " + QCoreApplication::translate("MotionPlansDrawing", "мм"));
         const TDrawnAs frame(painter, EDrawn::Frame);
         painter.setPen(QPen(Grey, 0.15 * k));
         painter.drawLine(page(212, y + rowHeight), page(291, y + rowHeight));

@@ -507,12 +507,12 @@ void DrawInset(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
     painter.setPen(QPen(Black, frame.Thin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(inset);
-    painter.drawText(
-        QRectF(inset.left(), inset.top() + frame.Line * 0.25, inset.width(), frame.InsetTitle),
-        Qt::AlignHCenter,
-        QCoreApplication::translate("Plan", "Ход ползуна, ×%1")
-            .arg(PresentText(std::round(insetMap.Scale / map.Scale * 10) / 10, TUse::Sheet,
-                             frame.Separator)));
+    DrawText(painter,
+             QRectF(inset.left(), inset.top() + frame.Line * 0.25, inset.width(), frame.InsetTitle),
+             Qt::AlignHCenter,
+             QCoreApplication::translate("Plan", "Ход ползуна, ×%1")
+                 .arg(PresentText(std::round(insetMap.Scale / map.Scale * 10) / 10, TUse::Sheet,
+                                  frame.Separator)));
 }
 
 // A label wanted on the plan: a name, or the numbers of the positions drawn at its point.
@@ -626,7 +626,7 @@ std::vector<TPlanLabel> DrawLabels(QPainter& painter, const TPlanFrame& frame,
         }
         painter.setFont(isExtreme ? frame.Strong : frame.Font);
         painter.setPen(Black);
-        painter.drawText(label.Rect, Qt::AlignCenter, label.Text);
+        DrawText(painter, label.Rect, Qt::AlignCenter, label.Text);
         labels.push_back(label);
     }
     painter.setFont(frame.Font);
@@ -680,7 +680,8 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setClipRect(target);
     painter.setPen(Black);
-    painter.drawText(
+    DrawText(
+        painter,
         QRectF(target.left(), target.top() + frame.Line * 0.5, target.width(), frame.Line * 1.5),
         Qt::AlignHCenter,
         QCoreApplication::translate("Plan", "План положений механизма, %1 положений")

@@ -141,8 +141,8 @@ void DrawSheetPage(QPainter& painter, const QRectF& paper, double dotsPerMm,
     const double pad = CellPaddingMm * dotsPerMm;
     const auto text = [&](const QRectF& where, const QFont& font, const QString& what, int flags) {
         painter.setFont(font);
-        painter.drawText(where.adjusted(pad, pad / 2, -pad, -pad / 2), flags | Qt::TextWordWrap,
-                         what);
+        DrawText(painter, where.adjusted(pad, pad / 2, -pad, -pad / 2), flags | Qt::TextWordWrap,
+                 what);
     };
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
     const int centre = Qt::AlignCenter;

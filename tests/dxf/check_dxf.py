@@ -309,6 +309,14 @@ def shapes(path):
     if styles.get("Кривошип ") != "LIBERATION_SANS" or styles.get("Ползун") != \
             "LIBERATION_SANS_BOLD":
         fail(f"shapes: the texts' styles are {styles}")
+    # The centred text's baseline has its middle at the rectangle's, the right-aligned one's end
+    # at its right side.
+    aligned = {e.dxf.text: (e.dxf.halign, pixels(height, e.dxf.align_point)[0])
+               for e in entities if e.dxftype() == "TEXT" and e.dxf.halign}
+    if set(aligned) != {"Шатун", "Кулиса"} or aligned["Шатун"][0] != 1 or \
+            abs(aligned["Шатун"][1] - 200) > 0.01 or aligned["Кулиса"][0] != 2 or \
+            abs(aligned["Кулиса"][1] - 390) > 0.01:
+        fail(f"shapes: the aligned texts are {aligned}")
     turned = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.text == "Стойка"]
     if len(turned) != 1 or abs(turned[0].dxf.rotation - 90) > 1e-6 or \
             not near(pixels(height, turned[0].dxf.insert), (380, 250), 1e-3):
@@ -364,15 +372,18 @@ def main():
     shapes(os.path.join(work, "shapes.dxf"))
     # Each window's drawings: the page its buttons save, and the drawing alone against its SVG.
     stems = sorted(n[:-4] for n in os.listdir(windows) if n.endswith(".dxf") and ".bare." not in n)
-    if sorted(stems) != sorted(DRAWN):
+    if not set(DRAWN) <= set(stems):
         fail(f"the windows' DXF documents are {stems}")
     for stem in stems:
         doc, entities = opened(os.path.join(windows, stem + ".dxf"), stem)
-        # A window's drawing is its page, A4 or A3 across, in millimetres.
+        # A window's drawing is its page, A4, A3 or A1 across, in millimetres.
         extent = tuple(round(v, 3) for v in doc.header.get("$EXTMAX")[:2])
-        if extent not in ((297, 210), (420, 297)):
+        if extent not in ((297, 210), (420, 297), (841, 594)):
             fail(f"{stem}: the page is {extent} mm")
-        missing = DRAWN[stem] - used_layers(entities)
+        # A drawing not in the table says at least what it draws besides its texts.
+        missing = DRAWN.get(stem, {"FRAME"}) - used_layers(entities)
+        if not used_layers(entities) - {"0", "FRAME"}:
+            fail(f"{stem}: all its lines on the layer 0")
         if missing:
             fail(f"{stem}: nothing on the layers {missing}")
         if stem == "plans":

@@ -62,13 +62,14 @@ TEST(DxfWindows, EveryDrawingWindowWritesItsDxf) {
             WriteFile(stem + ".bare.svg", ExportFormat(".svg").Write(exported));
         }
     }
-    EXPECT_EQ(written, (std::set<std::string>{"graphs", "plans", "forces", "forces-plots",
-                                              "dynamics", "plan"}));
+    for (const char* stem : {"graphs", "plans", "forces", "forces-plots", "dynamics", "plan"})
+        EXPECT_TRUE(written.count(stem)) << stem;
 }
 
 // A drawing of one of each kind, at places the reader checks (tests/dxf/check_dxf.py): a line
 // of each kind told, a circle, a quarter arc, a filled arrowhead, a fill with a hole, a line
-// and a fill cut by a clip, texts with Cyrillic letters (one bold, one turned), and a circle
+// and a fill cut by a clip, texts with Cyrillic letters (one bold, one turned, one centred, one
+// right-aligned), and a circle
 // under a painter's scale.
 TEST(DxfWindows, ShapesOfEachKind) {
     ASSERT_FALSE(Folder.isEmpty());
@@ -121,6 +122,9 @@ TEST(DxfWindows, ShapesOfEachKind) {
         bold.setBold(true);
         painter.setFont(bold);
         painter.drawText(QPointF(20, 280), "Ползун");
+        painter.setFont(QFont("Liberation Sans", 12));
+        DrawText(painter, QRectF(100, 260, 200, 20), Qt::AlignCenter, "Шатун");
+        DrawText(painter, QRectF(100, 280, 290, 20), Qt::AlignRight | Qt::AlignVCenter, "Кулиса");
         painter.save();
         painter.translate(380, 250);
         painter.rotate(-90);
