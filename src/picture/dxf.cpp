@@ -456,27 +456,15 @@ private:
                 pieces.back() << part->p2();
             }
             for (const QPolygonF& piece : pieces)
-                StrokeOpen(piece);
+                Line(piece, false);
             return;
         }
-        if (!closed) {
-            StrokeOpen(points);
-            return;
-        }
-        Stroked("LWPOLYLINE");
-        Groups_(100, "AcDbPolyline");
-        Groups_(90, static_cast<int>(points.size()));
-        Groups_(70, 1);
-        for (const QPointF& at : points) {
-            Groups_(10, Number(at.x() * DxfMmPerUnit));
-            Groups_(20, Number((Height_ - at.y()) * DxfMmPerUnit));
-        }
+        Line(points, closed);
     }
 
-    // An open line: a LINE of two points, else a polyline.
-    void StrokeOpen(const QPolygonF& points) {
-        const bool closed = false;
-        if (points.size() == 2) {
+    // A LINE of two points, else a polyline.
+    void Line(const QPolygonF& points, bool closed) {
+        if (points.size() == 2 && !closed) {
             Stroked("LINE");
             Groups_(100, "AcDbLine");
             Point(10, points[0]);
