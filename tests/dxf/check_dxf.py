@@ -143,6 +143,23 @@ def pixels(height, point):
     return (point[0] / MM_PER_PIXEL, height - point[1] / MM_PER_PIXEL)
 
 
+class Fit:
+    """A drawing's DXF in pixels of its SVG, where the two are of different sizes: the drawing
+    centred in each and scaled by s. The pieces of a line of text follow one another at their
+    fonts' widths, which do not scale: their places agree to a few tenths of a pixel."""
+
+    def __init__(self, dxf_size=None, svg_size=None, s=1):
+        self.dxf, self.svg, self.s = dxf_size, svg_size, s
+        self.text_tolerance = 0.05 if s == 1 else 0.5
+
+    def __call__(self, height, point):
+        x, y = pixels(height, point)
+        if not self.dxf:
+            return (x, y)
+        return (self.svg[0] / 2 + (x - self.dxf[0] / 2) * self.s,
+                self.svg[1] / 2 + (y - self.dxf[1] / 2) * self.s)
+
+
 def near(p, q, tolerance=0.02):
     return math.dist(p, q) <= tolerance
 
@@ -189,13 +206,15 @@ def used_layers(entities):
     return {e.dxf.layer for e in entities if e.dxftype() != "TEXT"}
 
 
-def compare(stem, svg_path, dxf_path, width, height):
-    """The DXF of a drawing at its size on the screen against the SVG of the same drawing."""
+def compare(stem, svg_path, dxf_path, width, height, fit=Fit()):
+    """The DXF of a drawing at its size on the screen, or of a sheet at its size on paper with
+    the fit to its size on the screen, against the SVG of the same drawing."""
     doc, entities = opened(dxf_path, stem)
     svg = Svg(svg_path)
     extmax = doc.header.get("$EXTMAX")
     if not near(extmax[:2], (width * MM_PER_PIXEL, height * MM_PER_PIXEL), 1e-3):
         fail(f"{stem}: the extent {extmax} is not the drawing's size in millimetres")
+    pixels = fit
 
     dxf_texts = [(e.dxf.text.strip(), pixels(height, e.dxf.insert))
                  for e in entities if e.dxftype() == "TEXT"]
@@ -203,7 +222,7 @@ def compare(stem, svg_path, dxf_path, width, height):
         fail(f"{stem}: the texts differ from the SVG's:\n {sorted(t for t, _ in dxf_texts)}\n "
              f"{sorted(t for t, _, _ in svg.texts)}")
     for text, at in dxf_texts:
-        if not any(t == text and near(at, (x, y), 0.05) for t, x, y in svg.texts):
+        if not any(t == text and near(at, (x, y), fit.text_tolerance) for t, x, y in svg.texts):
             fail(f"{stem}: the text {text!r} at {at} is not where the SVG has it")
 
     for e in entities:
@@ -221,7 +240,7 @@ def compare(stem, svg_path, dxf_path, width, height):
                     fail(f"{stem}: the polyline's side {p} {q} is not in the SVG")
                     break
         elif kind == "CIRCLE":
-            c, r = pixels(height, e.dxf.center), e.dxf.radius / MM_PER_PIXEL
+            c, r = pixels(height, e.dxf.center), e.dxf.radius / MM_PER_PIXEL * fit.s
             if not any(near(c, (x, y)) and abs(r - s) < 0.02 for x, y, s in svg.circles):
                 fail(f"{stem}: the circle at {c} of radius {r} is not in the SVG")
         elif kind == "ARC":
@@ -357,14 +376,21 @@ def main():
         sys.exit(1 if failures else 0)
     tool, work, windows = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(work, exist_ok=True)
-    # The table tool's plan of positions and sheet of plans, each against its SVG.
-    cases = {"plan": (["--plan"], 1000, 750), "plans": (["--phi", "30", "--plans"], 1123, 794)}
-    for stem, (args, width, height) in cases.items():
+    # The table tool's plan of positions and sheet of plans, each against its SVG: the plan at its
+    # size on the screen, the sheet of plans at 297 x 210 mm (its SVG 1123 x 794 pixels, at 794 /
+    # 210 pixels a millimetre).
+    sheet = (297 / MM_PER_PIXEL, 210 / MM_PER_PIXEL)
+    cases = {"plan": (["--plan"], 1000, 750, Fit()),
+             "plans": (["--phi", "30", "--plans"], *sheet,
+                       Fit(sheet, (1123, 794), 794 / 210 * MM_PER_PIXEL))}
+    for stem, (args, width, height, fit) in cases.items():
         paths = {}
         for extension in (".svg", ".dxf"):
             paths[extension] = os.path.join(work, stem + extension)
             subprocess.run([tool, *args, paths[extension]], check=True)
-        _, entities = compare(stem, paths[".svg"], paths[".dxf"], width, height)
+        _, entities = compare(stem, paths[".svg"], paths[".dxf"], width, height, fit)
+        if stem == "plans":
+            to_scale(entities)
         missing = (DRAWN[stem] - {"FRAME"} if stem == "plan" else DRAWN[stem]) - \
             used_layers(entities)
         if missing:
