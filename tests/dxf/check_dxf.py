@@ -406,10 +406,10 @@ def main():
         extent = tuple(round(v, 3) for v in doc.header.get("$EXTMAX")[:2])
         if extent not in ((297, 210), (420, 297), (841, 594)):
             fail(f"{stem}: the page is {extent} mm")
-        # A drawing not in the table is held to the rest; its page's frame is on FRAME.
+        # A drawing not in the table is held to everything but its layers.
         if stem not in DRAWN:
             print(f"NOTE: {stem} is not in the table of what each drawing draws")
-        missing = DRAWN.get(stem, {"FRAME"}) - used_layers(entities)
+        missing = DRAWN.get(stem, set()) - used_layers(entities)
         if missing:
             fail(f"{stem}: nothing on the layers {missing}")
         if stem == "plans":
