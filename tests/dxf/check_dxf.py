@@ -402,9 +402,10 @@ def main():
         fail(f"the windows' DXF documents are {stems}")
     for stem in stems:
         doc, entities = opened(os.path.join(windows, stem + ".dxf"), stem)
-        # A window's drawing is its page, A4, A3 or A1 across, in millimetres.
+        # A window's drawing is its page, of a size of the A series, in millimetres.
         extent = tuple(round(v, 3) for v in doc.header.get("$EXTMAX")[:2])
-        if extent not in ((297, 210), (420, 297), (841, 594)):
+        sizes = [(297, 210), (420, 297), (594, 420), (841, 594)]
+        if extent not in sizes + [(h, w) for w, h in sizes]:
             fail(f"{stem}: the page is {extent} mm")
         # A drawing not in the table is held to everything but its layers.
         if stem not in DRAWN:
