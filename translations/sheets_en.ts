@@ -796,6 +796,13 @@
     </message>
 </context>
 <context>
+    <name>ResistancePlot</name>
+    <message>
+        <source>Диаграмма сил полезного сопротивления</source>
+        <translation>Diagram of the useful resistance</translation>
+    </message>
+</context>
+<context>
     <name>RichagFields</name>
     <message>
         <source>Число точек за период 2 Пи</source>
@@ -1542,18 +1549,6 @@
         <translation>n, rpm</translation>
     </message>
     <message>
-        <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
-1. Построить план положений (12 положений) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
-2. Построить планы скоростей и ускорений; найти наибольший угол давления.
-3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на кривошипе и его наибольшую величину.
-4. Определить момент инерции маховика Jм при коэффициенте неравномерности δ = %4.</source>
-        <translation>Task. The crank OP turns counterclockwise at a constant speed n = %1 rpm; φ is the crank angle from the x axis. For the linkage of variant %2:
-1. Draw the position diagram (12 positions) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
-2. Draw the velocity and acceleration diagrams; find the largest pressure angle.
-3. Make the force analysis with the useful resistance F = %3 N acting on the slider during the working stroke; find the balancing moment M_b on the crank and its largest magnitude.
-4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
-    </message>
-    <message>
         <source>Ответы</source>
         <translation>Answers</translation>
     </message>
@@ -1628,6 +1623,54 @@
     <message>
         <source>Не удаётся записать файл %1: %2; варианты не сохранены.</source>
         <translation>Cannot write file %1: %2; the variants were not saved.</translation>
+    </message>
+    <message>
+        <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
+1. Построить план положений (12 положений, положение 0 — начало рабочего хода) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
+2. Построить планы скоростей и ускорений в положениях %5; найти наибольший угол давления.
+3. Выполнить силовой расчёт в тех же положениях при силе полезного сопротивления F = %3 Н, приложенной к ползуну на рабочем ходу%6; найти уравновешивающий момент Мур на кривошипе и его наибольшую величину.
+4. Определить момент инерции маховика Jм при коэффициенте неравномерности δ = %4.</source>
+        <translation>Task. The crank OP turns counterclockwise at a constant speed n = %1 rpm; φ is the crank angle from the x axis. For the linkage of variant %2:
+1. Draw the position diagram (12 positions, position 0 the start of the working stroke) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
+2. Draw the velocity and acceleration diagrams at the positions %5; find the largest pressure angle.
+3. Make the force analysis at the same positions with the useful resistance F = %3 N acting on the slider during the working stroke%6; find the balancing moment M_b on the crank and its largest magnitude.
+4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
+    </message>
+    <message>
+        <source>Перебег, доля H</source>
+        <translation>Overrun, share of H</translation>
+    </message>
+    <message>
+        <source>%1 (рабочий ход, φ = %2°)</source>
+        <translation>%1 (working stroke, φ = %2°)</translation>
+    </message>
+    <message>
+        <source>%1 (холостой ход, φ = %2°)</source>
+        <translation>%1 (idle stroke, φ = %2°)</translation>
+    </message>
+    <message>
+        <source> по диаграмме (без силы на первых и последних %1 H рабочего хода)</source>
+        <translation> by its diagram (no force over the first and the last %1 H of the working stroke)</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Положение</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>%1 (рабочий ход)</source>
+        <translation>%1 (working stroke)</translation>
+    </message>
+    <message>
+        <source>%1 (холостой ход)</source>
+        <translation>%1 (idle stroke)</translation>
+    </message>
+    <message>
+        <source>Ответы в положениях задания (план положений из %1 положений)</source>
+        <translation>Answers at the task&apos;s positions (the plan of %1 positions)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "windows/windowregistry.h"
 
+#include "ui/forcegiven.h"
 #include "windows/checkwindow.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
@@ -11,6 +12,7 @@
 #include "windows/planwindow.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
@@ -67,6 +69,16 @@ const std::vector<TWindowEntry>& AnalysisWindows() {
               [](QWidget& window) {
                   auto& forces = static_cast<TForcesWindow&>(window);
                   forces.Tabs()->setCurrentIndex(1); // the plots
+              }},
+             {"forces-overrun.png",
+              {1100, 820},
+              [](QWidget& window) {
+                  // The sheet again, with the tool's run-in and run-out typed as an overrun.
+                  auto& forces = static_cast<TForcesWindow&>(window);
+                  forces.Tabs()->setCurrentIndex(0);
+                  QLineEdit& overrun = *forces.Given()->OverrunField();
+                  overrun.setText(QString("0") + QChar(forces.Separator()) + "05");
+                  Q_EMIT overrun.editingFinished();
               }}}),
         Row<TDynamicsWindow>(
             M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Динамика и маховик"), "Ctrl+Shift+D",
