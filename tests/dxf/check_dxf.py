@@ -29,7 +29,8 @@ DRAWN = {"plan": {"LINKS", "PATHS", "CENTRES", "DIMENSIONS"},
          "forces": {"LINKS", "VECTORS", "FRAME"},
          "forces-plots": {"PLOTS", "FRAME"},
          "graphs": {"PLOTS", "FRAME"},
-         "dynamics": {"PLOTS", "FRAME"}}
+         "dynamics": {"PLOTS", "FRAME"},
+         "diagrams": {"PLOTS", "FRAME", "DIMENSIONS"}}
 failures = []
 
 
