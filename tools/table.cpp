@@ -459,7 +459,7 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
     }
 }
 
-// The diagrams' comparison at the positions, and their sheet with --sheet.
+// The diagrams' comparison at the positions, and their sheet with --drawing.
 void WriteDiagrams(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     TDiagramsRequest request;
     request.Dims = dims;
@@ -528,7 +528,8 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
     }
 }
 
-// The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.
+// The explanatory note at the crank angle --phi (Fi0 without it), with every position of
+// --positions, as ODT or PDF by its name.
 void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     // The note is written in the language of --lang, its drawings' texts too.
@@ -541,11 +542,16 @@ void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostr
     request.Delta = options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
     request.DiscDiameter = options.SetDisc;
     request.Phi = options.PhiDeg ? Radians(*options.PhiDeg) : dims.Fi0;
+    if (options.PositionsGiven)
+        request.Positions = options.Positions;
     request.Title = options.SetTitle.value_or(TNoteTitle{});
     for (const TNoteTitleField& field : NoteTitleFields)
         if (!(options.Title.*field.Member).empty())
             request.Title.*field.Member = options.Title.*field.Member;
     request.Date = QDate::currentDate();
+    // A dimension given on the command line over the set's is not what the design gave.
+    if (options.SetSynthesis && options.SetDims && SameDesign(*options.SetDims, dims))
+        request.Synthesis = options.SetSynthesis;
     WriteFileSafely(options.OutputFile, NoteBytes(request, *NoteFormatOf(options.OutputFile)));
 }
 
@@ -855,7 +861,7 @@ const std::vector<TTableMode>& TableModes() {
              "RichagTable",
              "  строит кинематические диаграммы ползуна по методу хорд в положениях и выводит\n"
              "  v_C и a_C по планам, по диаграммам и точно с расхождениями в %, затем масштабы;\n"
-             "  --sheet рисует лист диаграмм\n"),
+             "  --drawing рисует лист диаграмм\n"),
          nullptr, OnTrustedDims<WriteDiagrams>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(
@@ -893,7 +899,7 @@ const std::vector<TTableMode>& TableModes() {
                                  "FILE.pdf (A4)\n"),
          nullptr, OnDims<WriteNote>},
         {Sheet,
-         ModeOptionWithFile(Sheet, "--course-sheet", Integer, "1|2|3 FILE.pdf",
+         ModeOptionWithFile(Sheet, "--sheet", Integer, "1|2|3 FILE.pdf",
                             MarkText("RichagTable", "лист курсового проекта и его файл"), SetSheet,
                             Wholes(1, CourseSheetCount)),
          MarkText("RichagTable",

@@ -163,7 +163,7 @@ constexpr TModeSet UnitModes =
 constexpr TModeSet ForceModes = Forces | Dynamics | Note | Check | Sheet;
 // The modes that speak of the course's positions, which start where the working stroke does.
 constexpr TModeSet PositionModes =
-    Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Check | Sheet;
+    Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Check | Note | Sheet;
 // The modes that write the title fields.
 constexpr TModeSet TitleModes = Note | Sheet;
 
@@ -695,7 +695,7 @@ const std::vector<TTableOption>& TableOptions() {
          MarkText("RichagTable", "полюсное расстояние H2 диаграммы ускорений, мм (так же, если "
                                  "не задано)"),
          [](TTableOptions& o, const TOptionValue& v) { o.PoleA = v.Real; }},
-        {"--sheet",
+        {"--drawing",
          File,
          {},
          ModeBit(Diagrams),
@@ -1017,6 +1017,12 @@ void ReadParamsFile(TTableOptions& options) {
     options.SetAllowedError = set.AllowedError;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
+    options.SetSynthesis = set.Synthesis;
+    try {
+        options.SetDims = ReadLinkageDims(set.Fields, '.');
+    } catch (const EAnalysisInput&) {
+        options.SetDims.reset();
+    }
     options.SetForcesTyped = set.ForcesTyped;
     PutSetUnderOptions(options);
 }

@@ -7,6 +7,7 @@
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
 #include "analysis/notetitle.h"
+#include "analysis/synthesis.h"
 #include "core/language.h"
 #include "model/limits.h"
 #include "model/step.h"
@@ -117,7 +118,7 @@ struct TTableOption {
     TModeSet Needs = 0;         // the modes that cannot run without it (their checks say so)
     bool Repeats = false;       // each one given adds to the ones before
     bool Forces = false;        // one of the force sheet's given values: [FORCES] in a mode's line
-    bool FileFollows = false;   // the value is followed by a file's name: --course-sheet N FILE
+    bool FileFollows = false;   // the value is followed by a file's name: --sheet N FILE
 };
 
 // The choices of the option named, or "" (an option without choices).
@@ -246,6 +247,10 @@ struct TTableOptions {
     std::optional<double> SetDelta;             // the last --params's delta and disc
     std::optional<double> SetDisc;
     std::optional<TNoteTitle> SetTitle;
+    // The last --params's design from K and H, and the dimensions its fields give: the note
+    // states the design only for those very dimensions.
+    std::optional<TSynthesisRecord> SetSynthesis;
+    std::optional<TLinkageDims> SetDims;
 };
 
 // A dimension set named by --params that cannot be read: the message names the file.

@@ -624,11 +624,11 @@
     <message>
         <source>  строит кинематические диаграммы ползуна по методу хорд в положениях и выводит
   v_C и a_C по планам, по диаграммам и точно с расхождениями в %, затем масштабы;
-  --sheet рисует лист диаграмм
+  --drawing рисует лист диаграмм
 </source>
         <translation>  builds the slider&apos;s kinematic diagrams by the method of chords at the positions and
   writes v_C and a_C by the plans, by the diagrams and exact with the differences in %,
-  then the scales; --sheet draws the diagrams&apos; sheet
+  then the scales; --drawing draws the diagrams&apos; sheet
 </translation>
     </message>
     <message>

@@ -94,7 +94,7 @@ TEST(TableDiagrams, PolesGivenAndTheSheet) {
     QTemporaryDir dir;
     const std::string sheet = dir.filePath("diagrams.svg").toStdString();
     const TToolRun run = RunTool({"--diagrams", "--positions", "24", "--pole-v", "40", "--pole-a",
-                                  "25", "--rpm", "120", "--sheet", sheet});
+                                  "25", "--rpm", "120", "--drawing", sheet});
     ASSERT_EQ(run.code, 0) << run.err;
     const TDiagramsRun split = Split(run);
     EXPECT_EQ(split.Table.size(), 26u); // 24 positions, the prime one and the header
@@ -115,7 +115,7 @@ TEST(TableDiagrams, PolesGivenAndTheSheet) {
     const TToolRun low = RunTool({"--diagrams", "--positions", "12", "--pole-v", "1"});
     EXPECT_EQ(low.code, 2);
     EXPECT_NE(low.err.find("--pole-v"), std::string::npos) << low.err;
-    const TToolRun bad = RunTool({"--diagrams", "--sheet", dir.filePath("d.txt").toStdString()});
+    const TToolRun bad = RunTool({"--diagrams", "--drawing", dir.filePath("d.txt").toStdString()});
     EXPECT_EQ(bad.code, 2);
 }
 

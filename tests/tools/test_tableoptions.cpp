@@ -48,18 +48,18 @@ bool FolderEmpty(const QString& path) {
                               QDir::System);
 }
 
-// --course-sheet N FILE.pdf: the number within 1..3, a PDF's name after it, a paper of the table;
+// --sheet N FILE.pdf: the number within 1..3, a PDF's name after it, a paper of the table;
 // the sheet written holds the title fields of the set under the options'.
 TEST(TableOptions, SheetTakesItsNumberItsFileAndAPaper) {
     const struct {
         std::vector<std::string> Args;
         const char* Says;
     } refused[] = {
-        {{"--course-sheet", "4", "s.pdf"}, "--course-sheet"},
-        {{"--course-sheet", "1", "s.png"}, "не оканчивается на .pdf"},
-        {{"--course-sheet", "1"}, "нет имени файла после 1"},
-        {{"--course-sheet", "1", "s.pdf", "--paper", "A5"}, "A1, A3 или A4"},
-        {{"--course-sheet", "1", "s.pdf", "--every", "10"}, "--every"},
+        {{"--sheet", "4", "s.pdf"}, "--sheet"},
+        {{"--sheet", "1", "s.png"}, "не оканчивается на .pdf"},
+        {{"--sheet", "1"}, "нет имени файла после 1"},
+        {{"--sheet", "1", "s.pdf", "--paper", "A5"}, "A1, A3 или A4"},
+        {{"--sheet", "1", "s.pdf", "--every", "10"}, "--every"},
     };
     for (const auto& c : refused)
         EXPECT_NE(Refusal(c.Args).find(c.Says), std::string::npos)
@@ -75,7 +75,7 @@ TEST(TableOptions, SheetTakesItsNumberItsFileAndAPaper) {
         out << FormatDimensionSet(kept, '.').toStdString();
     }
     const std::string pdf = dir.filePath("sheet.pdf").toStdString();
-    const TToolRun run = RunTool({"--course-sheet", "2", pdf, "--paper", "a3", "--params", set,
+    const TToolRun run = RunTool({"--sheet", "2", pdf, "--paper", "a3", "--params", set,
                                   "--department", "ТММ", "--student", "Петров"});
     ASSERT_EQ(run.code, 0) << run.err;
     const TPdfPage page = ReadPdfPage(QString::fromStdString(pdf));
@@ -405,7 +405,7 @@ std::string SampleValue(std::string_view name, const std::string& out) {
     const std::vector<std::pair<std::string, std::string>> samples = {
         {"--plan", "p.png"},         {"--gif", "g.gif"},   {"--plans", "q.png"},   {"--phi", "30"},
         {"--synthesize", "1.5,0.8"}, {"--variants", "1"},  {"--delta", "0.1"},     {"--out", out},
-        {"--note", "n.odt"},         {"--check", "c.csv"}, {"--course-sheet", "1"}};
+        {"--note", "n.odt"},         {"--check", "c.csv"}, {"--sheet", "1"}};
     for (const auto& [option, value] : samples)
         if (option == name)
             return value;
