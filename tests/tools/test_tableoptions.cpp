@@ -403,8 +403,8 @@ TEST(TableOptions, ManPageAndUsageListEveryOptionWithItsRange) {
 // A value each of these options takes (the folder --out names in `out`).
 std::string SampleValue(std::string_view name, const std::string& out) {
     const std::vector<std::pair<std::string, std::string>> samples = {
-        {"--plan", "p.png"},         {"--gif", "g.gif"},   {"--plans", "q.png"},   {"--phi", "30"},
-        {"--synthesize", "1.5,0.8"}, {"--variants", "1"},  {"--delta", "0.1"},     {"--out", out},
+        {"--plan", "p.png"},         {"--gif", "g.gif"},   {"--plans", "q.png"}, {"--phi", "30"},
+        {"--synthesize", "1.5,0.8"}, {"--variants", "1"},  {"--delta", "0.1"},   {"--out", out},
         {"--note", "n.odt"},         {"--check", "c.csv"}, {"--sheet", "1"}};
     for (const auto& [option, value] : samples)
         if (option == name)
