@@ -65,6 +65,16 @@ bool CursorShown(const QGraphicsItem& cursor) {
     return cursor.data(CursorShownKey).toBool();
 }
 
+// The kept pixels where the region lies: the strips alone where a pixel is a pixel.
+void CopyKept(QPainter& painter, const QImage& kept, const QRegion& region) {
+    if (kept.devicePixelRatio() != 1) {
+        painter.drawImage(QPoint(0, 0), kept);
+        return;
+    }
+    for (const QRect& strip : region)
+        painter.drawImage(strip.topLeft(), kept, strip);
+}
+
 // The chart as last drawn kept in pixels and the cursors drawn over them: a moving cursor
 // repaints the strips it leaves and enters by copying the kept pixels there and drawing its
 // line anew. Any change of the chart's scene draws the whole chart again into the kept pixels.
@@ -96,7 +106,7 @@ protected:
         QPainter painter(viewport());
         painter.setClipRegion(event->region());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(QPoint(0, 0), kept_);
+        CopyKept(painter, kept_, event->region());
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setRenderHints(renderHints());
         painter.setWorldTransform(viewportTransform());
