@@ -41,6 +41,7 @@ constexpr int CursorValueKey = 0;
 constexpr int CursorMarkKey = 1;
 constexpr int CursorShownKey = 2;
 const char* const KeptProperty = "richagKeptDrawn";
+constexpr int KeepAfterMs = 50;
 
 // A chart's cursors, lines in the chart's coordinates kept out of its scene: the chart's view
 // draws them over the chart, so that moving one changes nothing the scene draws.
@@ -97,10 +98,12 @@ protected:
             return;
         }
         if (!Fresh()) {
-            // Drawn as the scene draws it; the pixels kept once the loop is free again, never
-            // within a paint (a picture of the window may be in the making).
+            // Drawn as the scene draws it; the pixels kept a little later, once the chart has
+            // stopped changing for a moment (the mouse over it changes its hover line), and
+            // never within a paint (a picture of the window may be in the making).
             QChartView::paintEvent(event);
-            keep_.start(0);
+            if (!keep_.isActive())
+                keep_.start(KeepAfterMs);
             return;
         }
         QPainter painter(viewport());

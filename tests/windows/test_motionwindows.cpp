@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -389,10 +390,14 @@ int main(int argc, char** argv) {
 
 namespace {
 
-// Every deferred drawing done and every window's pixels flushed to the screen.
+// Every deferred drawing done, the charts kept as drawn (a moment after they last changed) and
+// every window's pixels flushed to the screen.
 void SettleScreen() {
-    for (int i = 0; i < 10 || PendingFrameUpdates() > 0; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 150 || PendingFrameUpdates() > 0)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QApplication::processEvents();
 }
 
 // What the screen shows of a widget, as the window's pixels were last flushed there.
