@@ -47,8 +47,7 @@ constexpr int KeepAfterMs = 50;
 // draws them over the chart, so that moving one changes nothing the scene draws.
 class TChartCursors : public QObject {
 public:
-    explicit TChartCursors(QChart& chart) : QObject(&chart), Chart(chart) {}
-    QChart& Chart;
+    explicit TChartCursors(QChart& chart) : QObject(&chart) {}
     std::vector<std::unique_ptr<QGraphicsLineItem>> Lines;
 };
 
@@ -79,7 +78,6 @@ void CopyKept(QPainter& painter, const QImage& kept, const QRegion& region) {
 // The chart as last drawn kept in pixels and the cursors drawn over them: a moving cursor
 // repaints the strips it leaves and enters by copying the kept pixels there and drawing its
 // line anew. Any change of the chart's scene draws the whole chart again into the kept pixels.
-
 class TKeptChartView : public QChartView {
 public:
     explicit TKeptChartView(QChart* chart) : QChartView(chart) {
@@ -154,6 +152,8 @@ private:
         viewport()->render(&kept_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         drawingKept_ = false;
         stale_ = false;
+        // What was drawn meanwhile shown as kept.
+        viewport()->update();
     }
 
     QImage kept_;
