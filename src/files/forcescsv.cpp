@@ -20,18 +20,23 @@ void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::o
         throw Exception(forces.Refusal());
     WriteRowHeader(rows, out);
     out << ForcesHeader << "\n";
+    std::string line; // a row's cells, written at once
     for (const TRowAngle& row : rows.Rows) {
         WriteRowLead(rows, row, out);
-        out << DataCell(row.PhiDeg);
+        line.clear();
+        AppendDataCell(line, row.PhiDeg);
         const TForceResult r = forces.At(Radians(row.PhiDeg));
         if (!r.Assembled) {
-            out << ",,,,,,,,,,\n";
+            out << line << ",,,,,,,,,,\n";
             continue;
         }
         for (const double value :
-             {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05, r.Mb, r.MbZhukovsky})
-            out << "," << DataCell(value);
-        out << "\n";
+             {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05, r.Mb, r.MbZhukovsky}) {
+            line += ',';
+            AppendDataCell(line, value);
+        }
+        line += '\n';
+        out << line;
     }
 }
 

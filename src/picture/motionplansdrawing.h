@@ -51,11 +51,18 @@ struct TPlansSheet {
     std::vector<TPlansLine> Lines;
 };
 
+// The parts of a sheet: what stays as the crank turns (the frames, the captions' titles, the
+// notes, the table's letters, units and rules, all the same at every angle where the mechanism
+// is assembled, and the frames alone where it is not) and what moves with the crank. They do
+// not overlap: the still part drawn first and the moving one over it give the whole sheet.
+enum TSheetParts : unsigned { SheetStill = 1, SheetMoving = 2, SheetWhole = 3 };
+
 // Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept
-// in proportion and centred, its numbers with the decimal separator given.
+// in proportion and centred, its numbers with the decimal separator given; only the parts asked
+// for (a mask of TSheetParts).
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit, char separator = '.',
-                            const TPlansScales& scales = {});
+                            const TPlansScales& scales = {}, unsigned parts = SheetWhole);
 
 // The sheet as a picture of the size given, and as every export format takes it: a picture at
 // 150 dots an inch, a document of the page's size at the screen's 96, a bare A4 page.
