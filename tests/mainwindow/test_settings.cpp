@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -210,8 +212,10 @@ TEST_F(RecentSetsTest, ANameThatHoldsNoFileSaysWhatItIs) {
     };
     const TCase cases[] = {
         {"folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }, "это папка"},
+#ifndef _WIN32 // Windows keeps no FIFO in a folder
         {"FIFO", [](const QString& file) { ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0); },
          "это не обычный файл (устройство, канал или сокет)"},
+#endif
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
