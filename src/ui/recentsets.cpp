@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QSettings>
-#include <QVariant>
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,17 +29,23 @@ std::string Absolute(const std::string& file) {
     return ec ? file : NameOfPath(path.lexically_normal());
 }
 
-// An entry of the settings' list: a string, or the name's bytes when it is not text.
-QVariant Entry(const std::string& name) {
+// An entry of the settings' list: the name as text, or, for a name that is not text, its bytes
+// percent-encoded after BytesMark. Every name kept is absolute, so no text entry begins so (a
+// POSIX name begins with "/", a Windows one with its drive or "//"); the settings file holds
+// texts alone.
+const QString BytesMark = QStringLiteral("bytes:");
+
+QString Entry(const std::string& name) {
     if (IsText(name))
         return QStringOfName(name);
-    return QByteArray::fromStdString(name);
+    return BytesMark + QString::fromLatin1(QByteArray::fromStdString(name).toPercentEncoding("/"));
 }
 
-std::string NameOfEntry(const QVariant& entry) {
-    if (entry.typeId() == QMetaType::QByteArray)
-        return entry.toByteArray().toStdString();
-    return NameOfQString(entry.toString());
+std::string NameOfEntry(const QString& entry) {
+    if (entry.startsWith(BytesMark))
+        return QByteArray::fromPercentEncoding(entry.mid(BytesMark.size()).toLatin1())
+            .toStdString();
+    return NameOfQString(entry);
 }
 
 void Remove(std::vector<std::string>& list, const std::string& name) {
@@ -47,7 +53,7 @@ void Remove(std::vector<std::string>& list, const std::string& name) {
 }
 
 void Keep(const std::vector<std::string>& list) {
-    QVariantList entries;
+    QStringList entries;
     for (const std::string& name : list)
         if (entries.size() < RecentSetsMax)
             entries.append(Entry(name));
@@ -58,7 +64,7 @@ void Keep(const std::vector<std::string>& list) {
 
 std::vector<std::string> RecentSets() {
     std::vector<std::string> list;
-    for (const QVariant& entry : QSettings().value(RecentKey).toList()) {
+    for (const QString& entry : QSettings().value(RecentKey).toStringList()) {
         const std::string name = NameOfEntry(entry);
         if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end() &&
             int(list.size()) < RecentSetsMax)

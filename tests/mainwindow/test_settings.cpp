@@ -179,6 +179,12 @@ TEST_F(RecentSetsTest, NamesStayAsTheSystemGivesThemAndOpenAgain) {
     for (const auto& [name, l3] : names)
         saved.insert(saved.begin(), Save(name.c_str(), l3));
     EXPECT_EQ(RecentSets(), saved);
+    // Kept as texts alone: the next start reads no serialized value from the settings file.
+    QSettings().sync();
+    QFile file(QSettings().fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << QSettings().fileName().toStdString();
+    const QByteArray kept = file.readAll();
+    EXPECT_FALSE(kept.contains("@Variant(") || kept.contains("@ByteArray(")) << kept.data();
     Open();
     EXPECT_EQ(RecentSets(), saved);
     for (QAction* action : Extras().Sets().RecentSetsMenu->actions()) {
