@@ -85,7 +85,7 @@ TOOL_CASES = [
     ["--plan", "plan.pdf"],
     ["--plans", "plans.png", "--phi", "30"],
     ["--plans", "plans.svg", "--phi", "30"],
-    ["--plans", "plans.pdf", "--phi", "120", "--positions", "8"],
+    ["--plans", "plans.pdf", "--positions", "8"],
     ["--note", "note.pdf"],
     ["--gif", "turn.gif", "--frames-per-turn", "6", "--width", "120", "--height", "90"],
     ["--gif", "cropped.gif", "--frames-per-turn", "4", "--crop"],

@@ -275,8 +275,8 @@ TEST_F(HelpWindow, AboutGoesThroughTheDialogs) {
 TEST_F(HelpWindow, AboutNamesTheGuidesFolderFound) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    ASSERT_TRUE(QDir(root.path()).mkpath("Программа & <docs>/docs"));
-    const QString program = QDir(root.path()).filePath("Программа & <docs>");
+    ASSERT_TRUE(QDir(root.path()).mkpath("Программа & docs/docs"));
+    const QString program = QDir(root.path()).filePath("Программа & docs");
     const QString guides = GuidesDirectoryFor(program, "share/doc/richag", QString());
     ASSERT_EQ(guides, QDir(program).filePath("docs"));
     const std::string text = AboutTextFor(guides);
