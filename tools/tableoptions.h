@@ -36,6 +36,7 @@ enum class TModeId {
     Gif,
     Kinematics,
     Plans,
+    Diagrams,
     Forces,
     Dynamics,
     Synthesize,
@@ -199,6 +200,9 @@ struct TTableOptions {
     std::optional<double> SetAllowedError; // what the last --params gave
     bool ShowProgram = false;              // the check writes the program's values too
     std::optional<double> ScaleV, ScaleA;  // the plans' scales, (m/s)/mm and (m/s^2)/mm
+    std::optional<double> PoleV, PoleA;    // the diagrams' poles H1 and H2, mm
+    std::optional<double> ScaleJ, ScaleE;  // the energy-mass diagram's, kg m^2/mm and J/mm
+    std::string SheetFile;                 // the diagrams' sheet, where asked for
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
     bool CropGif = false;     // the GIF's frames cut to the linkage's extent over the turn
