@@ -21,8 +21,7 @@ import time
 
 # Cases that cannot run the same under Wine, each with its reason. Every other case must pass.
 UNDER_WINE = {
-    "test_analysiscsv": ["AnalysisTable.SameBytesInALocaleWithADecimalComma"],  # POSIX locale names
-    "test_userentries": ["Locales/NumberBoxes.*Russian*"],  # POSIX locale names
+    "test_userentries": ["Locales/NumberBoxes.*Russian*"],  # run as a Russian user, below
     "test_fpu": ["Single.PrintsNineSignificantDigits"],  # the C++ library prints -NaN as "nan"
     # Text measured by the FreeType engine of the offscreen platform differs by a pixel.
     "test_forcesheet": ["ForceSheet.LabelsNeverOverlapAndKeepInTheirPanels"],
@@ -39,8 +38,7 @@ UNDER_WINE = {
     "test_tablepositions": ["TablePositions.PlansASheetPerPosition"],  # pdfinfo, pdftotext
     # The golden pictures are drawn by fontconfig's FreeType settings on Debian.
     "test_goldens": ["*"],
-    "test_files": ["Files.VariantsAndSheetRowsAreTheSameInEveryLocale",  # POSIX locale names
-                   "VariantPackage.AnswerSheetHoldsTheKeysFigures",  # pdftotext
+    "test_files": ["VariantPackage.AnswerSheetHoldsTheKeysFigures",  # pdftotext
                    "VariantPackage.TaskSheetListsEveryGivenValueItsSetHolds"],  # pdftotext
     "test_tableoptions": [
         "TableOptions.DrawingsAndSheetsSpeakTheRunsLanguageAndDataIsTheSameInEach"],  # pdftotext
@@ -60,6 +58,11 @@ UNDER_WINE = {
         # The program keeps its settings in the registry there, the test in XDG_CONFIG_HOME.
         "LanguageTest.TheProgramStartsInTheChosenLanguage",
         "SettingsFile.ForeignSettingsAreRefusedWithTheReason"],
+}
+
+# Cases that run as a user whose locale is Russian (Wine takes the user's locale from LC_ALL).
+AS_RUSSIAN_USER = {
+    "test_userentries": ["Locales/NumberBoxes.*Russian*"],
 }
 
 # The arguments a unit test takes, as the build's test list gives them.
@@ -183,9 +186,12 @@ class Wine:
         # What needs no window runs with no display at all.
         self.headless = {k: v for k, v in self.env.items() if k != "DISPLAY"}
 
-    def run(self, args, cwd=None, timeout=600):
-        return subprocess.run(["wine"] + args, env=self.headless if hasattr(self, "headless")
-                              else self.env, cwd=cwd, capture_output=True, timeout=timeout)
+    def run(self, args, cwd=None, timeout=600, locale=None):
+        env = self.headless if hasattr(self, "headless") else self.env
+        if locale:
+            env = dict(env, LC_ALL=locale)
+        return subprocess.run(["wine"] + args, env=env, cwd=cwd, capture_output=True,
+                              timeout=timeout)
 
     def start(self, args, cwd=None):
         return subprocess.Popen(["wine"] + args, env=self.env, cwd=cwd,
@@ -218,10 +224,13 @@ def unit_tests(wine, build, folder, failures):
         args = [exe.name] + ARGUMENTS.get(exe.stem, [])
         if left_out:
             args.append("--gtest_filter=-" + ":".join(left_out))
-        runs = [args + ["--lang=en"], args + ["--lang=ru"]] if exe.stem == "test_languages" \
-            else [args]
-        for one in runs:
-            result = wine.run(one, cwd=tests)
+        runs = [(args + ["--lang=en"], None), (args + ["--lang=ru"], None)] \
+            if exe.stem == "test_languages" else [(args, None)]
+        if exe.stem in AS_RUSSIAN_USER:
+            runs.append(([exe.name, "--gtest_filter=" + ":".join(AS_RUSSIAN_USER[exe.stem])],
+                         "ru_RU.UTF-8"))
+        for one, locale in runs:
+            result = wine.run(one, cwd=tests, locale=locale)
             if result.returncode != 0:
                 failures.append(f"{exe.stem}: status {result.returncode}\n"
                                 + result.stdout.decode(errors="replace")[-4000:])

@@ -558,7 +558,12 @@ TEST(Files, VariantsAndSheetRowsAreTheSameInEveryLocale) {
     const std::string plain = everything();
     EXPECT_NE(plain.find(",dm,0.025,"), std::string::npos) << plain;
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr)
+#ifdef _WIN32
+    const char* const russianLocale = "Russian_Russia.1251";
+#else
+    const char* const russianLocale = "ru_RU.UTF-8";
+#endif
+    ASSERT_NE(std::setlocale(LC_NUMERIC, russianLocale), nullptr)
         << "the Russian locale is missing";
     const std::string russian = everything();
     std::setlocale(LC_NUMERIC, before.c_str());
