@@ -39,6 +39,7 @@ UNDER_WINE = {
     # The golden pictures are drawn by fontconfig's FreeType settings on Debian.
     "test_goldens": ["*"],
     "test_files": ["VariantPackage.AnswerSheetHoldsTheKeysFigures",  # pdftotext
+                   "VariantSheets.TaskSheetNamesTheKeysPositionsAndDrawsAnOverrun",  # pdftotext
                    "VariantPackage.TaskSheetListsEveryGivenValueItsSetHolds"],  # pdftotext
     "test_tableoptions": [
         "TableOptions.DrawingsAndSheetsSpeakTheRunsLanguageAndDataIsTheSameInEach"],  # pdftotext
