@@ -101,6 +101,9 @@ TOOL_CASES = [
     ["--lang", "en", "--steps", "x"],
     ["--steps"],
     ["--lang", "en", "--summary", "--params", "missing.richag"],
+    # DXF documents, their texts in Russian: the same bytes, or read back the same here.
+    ["--plan", "План.dxf"],
+    ["--phi", "30", "--plans", "plans.dxf"],
 ]
 EXAMPLE_CASES = [
     ["--summary"],
@@ -166,6 +169,10 @@ def same_drawing(here, there):
                 continue
             return f"a {tag}'s {key} differs: {value[:80]} and {other[:80]}"
     return None
+
+# A DXF document made under Wine measures its texts with another font engine: where its bytes
+# differ, Debian's DXF reader must open both with the same texts and entities.
+DXF_CHECK = pathlib.Path(__file__).resolve().parent.parent / "tests" / "dxf" / "check_dxf.py"
 
 
 def run(command, **kwargs):
@@ -289,6 +296,14 @@ def tool_table(wine, linux_tool, windows_tool, examples, work, failures):
                 differs = same_drawing(path, wfiles[relative])
                 if differs:
                     failures.append(f"tool {name}: {relative}: {differs}")
+            elif path.suffix == ".dxf":
+                drawings += 1
+                if path.read_bytes() != wfiles[relative].read_bytes():
+                    read = run(["/usr/bin/python3", str(DXF_CHECK), "--same", str(path),
+                                str(wfiles[relative])])
+                    if read.returncode != 0:
+                        failures.append(f"tool {name}: {relative} reads back otherwise\n"
+                                        + read.stdout.decode(errors="replace")[-2000:])
         print(f"  richag-table {name}: status {windows.returncode}, {compared} files and "
               f"{drawings} drawings compared")
 

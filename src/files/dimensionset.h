@@ -58,6 +58,11 @@ struct TDimensionSet {
     // The error a student's check allows, %: the optional key "allowed_error", above 0 up to 100;
     // 5 without it and written only when it is another.
     double AllowedError = DefaultAllowedError;
+    // The design from K and H the dimensions came from: the optional section "synthesis"
+    // ({"K": above 1, "H": above 0 in the set's unit, "free": two names of the dimensions the
+    // design may change, as ["a", "L2"]}), written only when the dimensions are still the ones
+    // the design gave.
+    std::optional<TSynthesisRecord> Synthesis;
 
     bool operator==(const TDimensionSet&) const = default;
 };
