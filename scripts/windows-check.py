@@ -43,7 +43,9 @@ UNDER_WINE = {
                    "VariantPackage.TaskSheetListsEveryGivenValueItsSetHolds"],  # pdftotext
     "test_tableoptions": [
         "TableOptions.DrawingsAndSheetsSpeakTheRunsLanguageAndDataIsTheSameInEach"],  # pdftotext
-    "test_tabledesign": ["TableVariants.NotesJoinTheAnswerKeyAndSayWhatItSays"],  # pdftotext
+    "test_tabledesign": ["TableVariants.NotesJoinTheAnswerKeyAndSayWhatItSays",  # pdftotext
+                         "TableSynthesis.PrintsThePairAndSavesASetTheSummaryAgreesWith"],
+    "test_designdialogs": ["DesignTest.VariantsAreWrittenAndACancelLeavesNothing"],  # pdftotext
     "test_table": [
         # Windows says a name too long is a path not found, and a name with a line break in it
         # is invalid (a code the reasons do not name).
