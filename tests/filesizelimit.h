@@ -1,15 +1,9 @@
 // Running a piece of work in a forked child: on a disk that fills up (the child's files may not
 // grow past a given size, a limit that never reaches the test process itself), or without root's
-// rights.
+// rights. Windows has neither fork nor a limit on one process's file sizes: there a piece of work
+// runs in the test's own process, where a file's rights stop it as they stop a student.
 #pragma once
 
-#ifndef _WIN32
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <exception>
 #include <functional>
 #include <string>
@@ -19,6 +13,27 @@ struct TChildResult {
     int ExitCode = -1;
     std::string Report;
 };
+
+#ifdef _WIN32
+
+// Windows has no root whose rights the work could have: it runs as the user running the test.
+inline TChildResult RunWithoutRoot(const std::function<int(std::string&)>& body) {
+    TChildResult result;
+    try {
+        result.ExitCode = body(result.Report);
+    } catch (const std::exception& e) {
+        result.Report = std::string("unexpected exception: ") + e.what();
+    }
+    return result;
+}
+
+#else
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 // Runs body in a forked child whose files may grow to no more than limit bytes: a write beyond
 // it stops short, as on a full disk (the signal such a write raises is ignored). The limit is

@@ -811,10 +811,6 @@ Energy-mass diagram at μJ = %1 kg·m²/mm, μE = %2 J/mm: the tangents at ψmax
         <translation>&lt;h3&gt;Controls&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Step&lt;/b&gt; makes one step: it reads the fields, advances the phase, solves the linkage, writes the status line, moves the strip and draws.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Run&lt;/b&gt; repeats steps at the interval of the field “Interval (ms)”; &lt;b&gt;Stop&lt;/b&gt; stops them.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;strip&lt;/b&gt; below the picture spans “Periods in the strip” turns; dragging it puts the crank at any phase of those turns, and a step is made at once.&lt;/li&gt;&lt;li&gt;When a field does not read as a number, the step reports the error and draws nothing.&lt;/li&gt;&lt;li&gt;With CB1 unchecked the picture is not cleared, and the positions of the linkage are drawn over each other: the trace of the motion shows.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Учебная программа по теории механизмов: кривошип, качающаяся кулиса, шатун и ползун на наклонной направляющей — шаг за шагом, в движении, с графиками, характеристиками и планом положений.&lt;/p&gt;&lt;p&gt;Версия %1.&lt;/p&gt;&lt;p&gt;Лицензия MIT.&lt;/p&gt;&lt;p&gt;Руководства для преподавателя и студента (guide.ru.md — по-русски, guide.en.md — по-английски) установлены в share/doc/richag (в пакете Debian — /usr/share/doc/richag), а в исходных текстах лежат в папке docs/.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;A teaching program for the theory of machines and mechanisms: a crank, a swinging slotted lever, a connecting rod and a slider on an inclined guide, step by step, in motion, with plots, figures and a position diagram.&lt;/p&gt;&lt;p&gt;Version %1.&lt;/p&gt;&lt;p&gt;MIT licence.&lt;/p&gt;&lt;p&gt;The guides for teachers and students (guide.ru.md in Russian, guide.en.md in English) are installed in share/doc/richag (in the Debian package, /usr/share/doc/richag); in the sources they are in the folder docs/.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>О программе</source>
         <translation>About</translation>
     </message>
@@ -829,6 +825,18 @@ Energy-mass diagram at μJ = %1 kg·m²/mm, μE = %2 J/mm: the tangents at ψmax
     <message>
         <source>&lt;table border=&apos;1&apos; cellspacing=&apos;0&apos; cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th&gt;Пара&lt;/th&gt;&lt;th&gt;Звенья&lt;/th&gt;&lt;th&gt;Вид&lt;/th&gt;&lt;th&gt;Класс&lt;/th&gt;&lt;/tr&gt;</source>
         <translation>&lt;table border=&apos;1&apos; cellspacing=&apos;0&apos; cellpadding=&apos;3&apos;&gt;&lt;tr&gt;&lt;th&gt;Pair&lt;/th&gt;&lt;th&gt;Links&lt;/th&gt;&lt;th&gt;Kind&lt;/th&gt;&lt;th&gt;Class&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Руководства для преподавателя и студента (guide.ru.md — по-русски, guide.en.md — по-английски) рядом с программой не найдены.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The guides for teachers and students (guide.ru.md in Russian, guide.en.md in English) were not found beside the program.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Руководства для преподавателя и студента (guide.ru.md — по-русски, guide.en.md — по-английски) лежат в папке %1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The guides for teachers and students (guide.ru.md in Russian, guide.en.md in English) are in the folder %1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Учебная программа по теории механизмов: кривошип, качающаяся кулиса, шатун и ползун на наклонной направляющей — шаг за шагом, в движении, с графиками, характеристиками и планом положений.&lt;/p&gt;&lt;p&gt;Версия %1.&lt;/p&gt;&lt;p&gt;Лицензия MIT.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A teaching program for the theory of machines and mechanisms: a crank, a swinging slotted lever, a connecting rod and a slider on an inclined guide, step by step, in motion, with plots, figures and a position diagram.&lt;/p&gt;&lt;p&gt;Version %1.&lt;/p&gt;&lt;p&gt;MIT licence.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,8 @@ namespace {
 #ifdef _WIN32
 using TStat = struct _stat64;
 constexpr int kReadFlags = _O_RDONLY | _O_BINARY | _O_NOINHERIT;
+// A folder is never opened as a file there: the open is refused as if access were denied.
+constexpr bool kFoldersOpenForReading = false;
 constexpr int kCreateFlags = _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT;
 int OpenName(const std::string& name, int flags) {
     return ::_wopen(WideOfUtf8(name).c_str(), flags, _S_IREAD | _S_IWRITE);
@@ -103,6 +105,8 @@ void RemoveIfLeft(const std::string& name, std::time_t now) {
 using TStat = struct stat;
 // Opened without waiting (a FIFO with no writer would hold the open).
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+// A folder opens for reading; one that does not is closed to the user.
+constexpr bool kFoldersOpenForReading = true;
 constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
 int OpenName(const std::string& name, int flags) {
     return ::open(name.c_str(), flags, 0666);
@@ -192,9 +196,11 @@ TFileRead ReadRegularFile(const std::string& fileName, qint64 maxBytes) {
     const int fd = OpenName(fileName, kReadFlags);
     if (fd < 0) {
         const int error = errno;
-        // A socket cannot be opened at all (ENXIO): it is named for what it is.
+        // A socket cannot be opened at all (ENXIO), nor a folder on Windows: it is named for
+        // what it is.
         TStat info{};
-        if (StatName(fileName, info) == 0 && !IsRegular(info) && !IsFolder(info))
+        if (StatName(fileName, info) == 0 && !IsRegular(info) &&
+            (!IsFolder(info) || !kFoldersOpenForReading))
             return fail(NotRegularFileReason());
         return fail(FileFailureReason(error));
     }

@@ -17,6 +17,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -178,8 +179,19 @@ std::string Reason(const std::error_code& error) {
     return FileFailureReason(error);
 }
 
+// A file of the package as a message names it. Windows joins a folder and its file with "\\":
+// a folder given with "/" keeps that throughout.
+std::string ShownName(const fs::path& file) {
+    std::string name = NameOfPath(file);
+#ifdef _WIN32
+    if (name.find('/') != std::string::npos)
+        std::replace(name.begin(), name.end(), '\\', '/');
+#endif
+    return name;
+}
+
 [[noreturn]] void Fail(const fs::path& file, const std::string& reason, bool kept = true) {
-    throw EPackageFolderError(NameOfPath(file), reason, kept);
+    throw EPackageFolderError(ShownName(file), reason, kept);
 }
 
 // Writes the journal whole beside the package, then puts it in place: the folder shows the
@@ -410,7 +422,7 @@ TPackageWrite::~TPackageWrite() {
 }
 
 std::string TPackageWrite::FileName(const std::string& name) const {
-    return NameOfPath(PathOfName(folder_) / name);
+    return ShownName(PathOfName(folder_) / name);
 }
 
 void TPackageWrite::Add(const std::string& name, const QByteArray& bytes) {

@@ -3,6 +3,7 @@
 #include "analysis/userinput.h"
 #include "core/filereasons.h"
 #include "core/language.h"
+#include "core/system.h"
 #include "core/translate.h"
 #include "files/dimensionset.h"
 #include "files/fileaccess.h"
@@ -20,6 +21,10 @@
 #include <QMenu>
 
 #include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -119,7 +124,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
 }
 
 void TSetCommands::RememberSet(const std::string& fileName) {
-    AddRecentSet(QString::fromStdString(fileName));
+    AddRecentSet(fileName);
     ShowRecentSets();
 }
 
@@ -130,49 +135,51 @@ void TSetCommands::ShowRecentSets() {
         for (int i = 0; i < RecentSetsMax; ++i) {
             QAction* action = RecentSetsMenu->addAction(QString());
             connect(action, &QAction::triggered, this, [this, action] {
-                const std::string path = action->data().toString().toStdString();
+                const std::string path = action->data().toByteArray().toStdString();
                 Guarded([this, &path] { OpenRecentSet(path); });
             });
         }
-    const QStringList files = RecentSets();
+    const std::vector<std::string> files = RecentSets();
     const QList<QAction*> actions = RecentSetsMenu->actions();
     for (int i = 0; i < actions.size(); ++i) {
         QAction* action = actions[i];
-        const QString path = i < files.size() ? files[i] : QString();
-        action->setVisible(!path.isEmpty());
-        action->setData(path);
+        const std::string name = std::size_t(i) < files.size() ? files[std::size_t(i)] : "";
+        const QString path = QStringOfName(name);
+        action->setVisible(!name.empty());
+        action->setData(QByteArray::fromStdString(name));
         action->setText(
             QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
         action->setToolTip(path);
         action->setStatusTip(path);
     }
-    RecentSetsMenu->setEnabled(!files.isEmpty());
+    RecentSetsMenu->setEnabled(!files.empty());
 }
 
 void TSetCommands::OpenRecentSet(const std::string& fileName) {
-    const QFileInfo file(QString::fromStdString(fileName));
-    if (!file.isFile()) {
-        RemoveRecentSet(QString::fromStdString(fileName));
+    if (!IsRegularFileName(fileName)) {
+        RemoveRecentSet(fileName);
         ShowRecentSets();
         // What stands under the name now is said: a folder, a FIFO or a device is no set.
-        if (file.exists())
+        std::error_code ec;
+        if (std::filesystem::exists(PathOfName(fileName), ec))
             throw Exception(FillText(
                 Text(QT_TRANSLATE_NOOP("TSetCommands",
                                        "%1 — не набор размеров: %2; он убран из списка "
                                        "недавних"))
                     .toStdString(),
-                {fileName, file.isDir() ? FileFailureReason(EISDIR)
-                                        : NotRegularFileReason() + " (" +
-                                              Text(QT_TRANSLATE_NOOP("TSetCommands",
-                                                                     "устройство, канал или сокет"))
-                                                  .toStdString() +
-                                              ")"}));
+                {fileName,
+                 IsFolderName(fileName)
+                     ? FileFailureReason(EISDIR)
+                     : NotRegularFileReason() + " (" +
+                           Text(QT_TRANSLATE_NOOP("TSetCommands", "устройство, канал или сокет"))
+                               .toStdString() +
+                           ")"}));
         throw Exception(
             Text(QT_TRANSLATE_NOOP(
                      "TSetCommands",
                      "Файла набора размеров %1 больше нет (он удалён или перенесён); он "
                      "убран из списка недавних"))
-                .arg(QString::fromStdString(fileName))
+                .arg(QStringOfName(fileName))
                 .toStdString());
     }
     OpenDimensionSet(fileName);

@@ -1,6 +1,6 @@
-// The examples' folder: beside the program in a folder of its own, then where the installed
-// program's share folder keeps them, the source tree's when the program runs from its build
-// folder.
+// The examples' and the guides' folders: beside the program in a folder of its own, then where
+// the installed program's share folder keeps them, the source tree's when the program runs from
+// its build folder.
 #include "ui/resources.h"
 
 #include <QApplication>
@@ -15,6 +15,12 @@
 #ifndef RICHAG_SOURCE_EXAMPLES_DIR
 #define RICHAG_SOURCE_EXAMPLES_DIR ""
 #endif
+#ifndef RICHAG_GUIDES_INSTALL_DIR
+#define RICHAG_GUIDES_INSTALL_DIR "share/doc/richag"
+#endif
+#ifndef RICHAG_SOURCE_GUIDES_DIR
+#define RICHAG_SOURCE_GUIDES_DIR ""
+#endif
 
 namespace {
 
@@ -22,13 +28,12 @@ bool IsDirectory(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-} // namespace
-
-QString ExamplesDirectoryFor(const QString& exeDir, const QString& installedRelative,
-                             const QString& sourceExamples) {
-    // A folder of its own (the Windows program, installed or unpacked): the examples beside it.
+// The first of exeDir/besideName, exeDir/../installedRelative and source that is a folder.
+QString ShippedDirectoryFor(const QString& exeDir, const QString& besideName,
+                            const QString& installedRelative, const QString& source) {
+    // A folder of its own (the Windows program, installed or unpacked): the files beside it.
     if (!exeDir.isEmpty()) {
-        const QString beside = QDir::cleanPath(QDir(exeDir).absoluteFilePath("examples"));
+        const QString beside = QDir::cleanPath(QDir(exeDir).absoluteFilePath(besideName));
         if (IsDirectory(beside))
             return beside;
     }
@@ -38,15 +43,34 @@ QString ExamplesDirectoryFor(const QString& exeDir, const QString& installedRela
         if (IsDirectory(installed))
             return installed;
     }
-    if (IsDirectory(sourceExamples))
-        return QDir::cleanPath(QFileInfo(sourceExamples).absoluteFilePath());
+    if (IsDirectory(source))
+        return QDir::cleanPath(QFileInfo(source).absoluteFilePath());
     return {};
+}
+
+} // namespace
+
+QString ExamplesDirectoryFor(const QString& exeDir, const QString& installedRelative,
+                             const QString& sourceExamples) {
+    return ShippedDirectoryFor(exeDir, QStringLiteral("examples"), installedRelative,
+                               sourceExamples);
+}
+
+QString GuidesDirectoryFor(const QString& exeDir, const QString& installedRelative,
+                           const QString& sourceGuides) {
+    return ShippedDirectoryFor(exeDir, QStringLiteral("docs"), installedRelative, sourceGuides);
 }
 
 QString ExamplesDirectory() {
     return ExamplesDirectoryFor(QCoreApplication::applicationDirPath(),
                                 QStringLiteral(RICHAG_EXAMPLES_INSTALL_DIR),
                                 QStringLiteral(RICHAG_SOURCE_EXAMPLES_DIR));
+}
+
+QString GuidesDirectory() {
+    return GuidesDirectoryFor(QCoreApplication::applicationDirPath(),
+                              QStringLiteral(RICHAG_GUIDES_INSTALL_DIR),
+                              QStringLiteral(RICHAG_SOURCE_GUIDES_DIR));
 }
 
 void InstallProgramIcon() {

@@ -3,7 +3,9 @@
 #include "analysis/structure.h"
 #include "picture/structurescheme.h"
 #include "ui/dialogs.h"
+#include "ui/resources.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QSplitter>
@@ -118,17 +120,28 @@ QString MechanismHelpHtml() {
                "накладываются друг на друга — так виден след движения.</li></ul>");
 }
 
-std::string AboutText() {
+std::string AboutTextFor(const QString& guidesFolder) {
+    const QString guides =
+        guidesFolder.isEmpty()
+            ? THelpWindow::tr("<p>Руководства для преподавателя и студента (guide.ru.md — "
+                              "по-русски, guide.en.md — по-английски) рядом с программой не "
+                              "найдены.</p>")
+            : THelpWindow::tr("<p>Руководства для преподавателя и студента (guide.ru.md — "
+                              "по-русски, guide.en.md — по-английски) лежат в папке %1.</p>")
+                  .arg(QDir::toNativeSeparators(guidesFolder).toHtmlEscaped());
     return ("<h3>richag " RICHAG_VERSION "</h3>" +
             THelpWindow::tr(
                 "<p>Учебная программа по теории механизмов: кривошип, качающаяся кулиса, шатун и "
                 "ползун на наклонной направляющей — шаг за шагом, в движении, с графиками, "
                 "характеристиками и планом положений.</p><p>Версия %1.</p><p>Лицензия "
-                "MIT.</p><p>Руководства для преподавателя и студента (guide.ru.md — по-русски, "
-                "guide.en.md — по-английски) установлены в share/doc/richag (в пакете Debian — "
-                "/usr/share/doc/richag), а в исходных текстах лежат в папке docs/.</p>")
-                .arg(RICHAG_VERSION))
+                "MIT.</p>")
+                .arg(RICHAG_VERSION) +
+            guides)
         .toStdString();
+}
+
+std::string AboutText() {
+    return AboutTextFor(GuidesDirectory());
 }
 
 void ShowAbout() {

@@ -25,7 +25,10 @@ class QTextBrowser;
 // The explanation beside the scheme, as rich text.
 QString MechanismHelpHtml();
 
-// The text of "О программе", as rich text: name, version, licence, where the guides are.
+// The text of "О программе", as rich text: name, version, licence, and the folder the guides are
+// in (guidesFolder, shown in the system's own form; none found when empty).
+std::string AboutTextFor(const QString& guidesFolder);
+// AboutTextFor the running program's guides (GuidesDirectory).
 std::string AboutText();
 // Shows "О программе" through the program's dialogs.
 void ShowAbout();

@@ -4,6 +4,7 @@
 // report them: in Russian without a translation, in English with the sheets' catalog.
 #include "core/errors.h"
 #include "core/filereasons.h"
+#include "core/system.h"
 #include "files/fileaccess.h"
 #include "files/safewrite.h"
 
@@ -16,9 +17,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <functional>
@@ -73,6 +78,40 @@ const TReasonCase ReasonCases[] = {
          return CreateFailure(dir + "/folder");
      },
      "это папка", "it is a folder"},
+#ifdef _WIN32
+    // A file another program holds open without sharing it: Windows refuses it to any other.
+    {"read_file_held_without_sharing",
+     [](const std::string& dir) {
+         const std::wstring held = WideOfUtf8(dir + "/held");
+         const HANDLE handle = CreateFileW(held.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+         if (handle == INVALID_HANDLE_VALUE)
+             return std::string("(not held)");
+         const std::string reason = ReadFailure(dir + "/held");
+         CloseHandle(handle);
+         return reason;
+     },
+     "доступ запрещён", "permission denied"},
+    {"write_over_file_held_without_sharing",
+     [](const std::string& dir) {
+         const std::wstring held = WideOfUtf8(dir + "/held");
+         const HANDLE handle = CreateFileW(held.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+         if (handle == INVALID_HANDLE_VALUE)
+             return std::string("(not held)");
+         std::string reason = "(written)";
+         try {
+             WriteFileSafely(dir + "/held", "bytes");
+         } catch (const EFCreateError& e) {
+             reason = e.Reason();
+         } catch (const EWriteError& e) {
+             reason = e.Reason();
+         }
+         CloseHandle(handle);
+         return reason;
+     },
+     "доступ запрещён", "permission denied"},
+#else // Windows keeps no FIFO in a folder, no folder mode, no full device, no size limit
     {"read_fifo",
      [](const std::string& dir) {
          ::mkfifo((dir + "/fifo").c_str(), 0600);
@@ -125,6 +164,7 @@ const TReasonCase ReasonCases[] = {
          return child.Report;
      },
      "файл слишком велик для диска", "the file is too large for the disk"},
+    // A link on Windows needs a right a student's account does not have.
     {"symbolic_link_loop",
      [](const std::string& dir) {
          ::symlink("loop-b", (dir + "/loop-a").c_str());
@@ -132,14 +172,22 @@ const TReasonCase ReasonCases[] = {
          return ReadFailure(dir + "/loop-a");
      },
      "петля символических ссылок", "too many symbolic links (a loop)"},
+#endif
+#ifndef _WIN32 // Windows says a name too long is a path not found
     {"name_too_long",
      [](const std::string& dir) { return ReadFailure(dir + "/" + std::string(300, 'a')); },
      "слишком длинное имя", "the name is too long"},
+#endif
     // A read-only file system cannot be made without mounting one: the system's code itself.
     {"read_only_disk", [](const std::string&) { return FileFailureReason(EROFS); },
      "диск только для чтения", "the disk is read-only"},
+#ifdef _WIN32 // the C library's number of the code
+    {"code_not_in_table", [](const std::string&) { return FileFailureReason(EPROTO); },
+     "ошибка системы 134", "system error 134"},
+#else
     {"code_not_in_table", [](const std::string&) { return FileFailureReason(EPROTO); },
      "ошибка системы 71", "system error 71"},
+#endif
 };
 
 class FileReasons : public ::testing::TestWithParam<TReasonCase> {};

@@ -13,7 +13,11 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/mman.h>
+#endif
 
 #include <cstdint>
 #include <optional>
@@ -251,6 +255,7 @@ TEST_F(WriteBmp, FailedCommitRaisesAndLeavesTheOldFileAlone) {
     EXPECT_EQ(Contents(path + "/old.bmp"), QByteArray("the old picture"));
 }
 
+#ifndef _WIN32 // Windows has no limit on one process's file sizes, nor fork
 // A save on a disk that fills up, with a real limit on the file's size. A picture this small
 // fits in the file's write buffer, so nothing reaches the disk before the save is completed;
 // the larger one goes out during the write. Either fails with the error, the old file whole.
@@ -278,26 +283,46 @@ TEST_F(WriteBmp, FullDiskRaisesAndLeavesTheOldFileAlone) {
     }
 }
 
+#endif
+
 // A picture of 2^30 pixels whose pixels are never touched: address space only, no memory.
 class HugePicture {
 public:
     HugePicture(int width, int height) : bytes_(std::size_t(width) * 4 * std::size_t(height)) {
-        memory_ =
-            mmap(nullptr, bytes_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (memory_ != MAP_FAILED)
+        memory_ = Reserve(bytes_);
+        if (memory_)
             image_ = QImage(static_cast<const uchar*>(memory_), width, height, qsizetype(width) * 4,
                             QImage::Format_RGB32);
     }
     ~HugePicture() {
         image_ = QImage();
-        if (memory_ != MAP_FAILED)
-            munmap(memory_, bytes_);
+        if (memory_)
+            Release(memory_, bytes_);
     }
     const QImage& Image() const { return image_; }
 
 private:
+    // Address space that no one may touch, with no memory behind it; null when refused.
+#ifdef _WIN32
+    static void* Reserve(std::size_t bytes) {
+        return VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS);
+    }
+    static void Release(void* memory, std::size_t) {
+        VirtualFree(memory, 0, MEM_RELEASE);
+    }
+#else
+    static void* Reserve(std::size_t bytes) {
+        void* memory =
+            mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        return memory == MAP_FAILED ? nullptr : memory;
+    }
+    static void Release(void* memory, std::size_t bytes) {
+        munmap(memory, bytes);
+    }
+#endif
+
     std::size_t bytes_;
-    void* memory_ = MAP_FAILED;
+    void* memory_ = nullptr;
     QImage image_;
 };
 

@@ -22,10 +22,12 @@
 #include <QRect>
 #include <QTemporaryDir>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <clocale>
@@ -470,11 +472,12 @@ TEST(DimensionSet, ALargeFileIsToldByWhatItIs) {
     }
 }
 
-#ifndef _WIN32
 TEST(DimensionSet, OnlyARegularFileIsRead) {
     // A FIFO would block the reader for ever; a folder is no set either, nor a socket (which
     // cannot even be opened).
     QTemporaryDir dir;
+    std::vector<std::string> files = {dir.path().toStdString()};
+#ifndef _WIN32 // Windows keeps no FIFO or socket in a folder
     const std::string fifo = dir.filePath("set.richag").toStdString();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string socketName = dir.filePath("socket.richag").toStdString();
@@ -484,7 +487,10 @@ TEST(DimensionSet, OnlyARegularFileIsRead) {
     ASSERT_LT(socketName.size(), sizeof address.sun_path);
     std::copy(socketName.begin(), socketName.end(), address.sun_path);
     ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    for (const std::string& file : {fifo, dir.path().toStdString(), socketName}) {
+    files.push_back(fifo);
+    files.push_back(socketName);
+#endif
+    for (const std::string& file : files) {
         try {
             ReadDimensionSetFile(file, '.');
             ADD_FAILURE() << file << " was read";
@@ -493,7 +499,9 @@ TEST(DimensionSet, OnlyARegularFileIsRead) {
                 << e.what();
         }
     }
+#ifndef _WIN32
     ::close(listening);
+#endif
 }
 
 // A file larger than a set may be is refused as too large, never read as an empty one; a file of
@@ -521,7 +529,6 @@ TEST(DimensionSet, AFileTooLargeIsRefusedNotReadAsEmpty) {
     EXPECT_FALSE(whole.TooLarge);
     EXPECT_EQ(whole.Bytes.size(), DimensionSetMaxBytes);
 }
-#endif
 
 TEST(DimensionSet, SavingRefusesAFieldThatIsNoNumber) {
     TDimensionSet set;

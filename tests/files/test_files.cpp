@@ -5,6 +5,7 @@
 #include "analysis/variants.h"
 #include "core/errors.h"
 #include "core/present.h"
+#include "core/system.h"
 #include "files/dimensionset.h"
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
@@ -23,10 +24,17 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+#include <chrono>
+#include <filesystem>
 
 #include <clocale>
 #include <ctime>
@@ -70,7 +78,9 @@ struct TOddFile {
 };
 
 const TOddFile OddFiles[] = {
+#ifndef _WIN32 // Windows keeps no FIFO in a folder
     {"a FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }},
+#endif
     {"a folder",
      [](const std::string& path) { return QDir().mkdir(QString::fromStdString(path)); }},
 };
@@ -144,24 +154,36 @@ TEST(Files, SafeWriteRemovesTemporariesThatKilledRunsLeft) {
         const std::string path = PathIn(temp, name.c_str());
         Put(path, "half a picture");
         if (old) {
-            const struct timespec times[2] = {{std::time(nullptr) - 120, 0},
-                                              {std::time(nullptr) - 120, 0}};
-            EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+            const std::filesystem::path file = PathOfName(path);
+            std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) -
+                                                       std::chrono::minutes(2));
         }
         return path;
     };
     make(".richag-Ab12cD", true);
     make(".richag-fresh1", false);
+    // Held as a run that is still writing holds it.
+#ifdef _WIN32
+    const HANDLE held =
+        CreateFileW(WideOfUtf8(make(".richag-held01", true)).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+#else
     const int held = open(make(".richag-held01", true).c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
+#endif
     make(".richag-short", true);
     make(".richag-variants-Ab12cD", true);
     make("notes.richag-Ab12cD", true);
     ASSERT_TRUE(QDir(temp.path()).mkdir(".richag-dir123"));
 
     WriteFileSafely(PathIn(temp, "x.png"), "picture");
+#ifdef _WIN32
+    CloseHandle(held);
+#else
     close(held);
+#endif
     EXPECT_EQ(QDir(temp.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               (QStringList{".richag-dir123", ".richag-fresh1", ".richag-held01", ".richag-short",
@@ -286,6 +308,7 @@ protected:
     static inline std::vector<TVariant> Two;
 };
 
+#ifndef _WIN32 // Windows has no limit on one process's file sizes, nor fork
 TEST_F(VariantPackage, FullDiskHalfWayKeepsEveryOldFile) {
     WriteOldPackage();
     const auto before = Contents(Folder());
@@ -308,6 +331,7 @@ TEST_F(VariantPackage, FullDiskHalfWayKeepsEveryOldFile) {
                                 Folder().toStdString() + " остались прежними.");
     EXPECT_EQ(Contents(Folder()), before);
 }
+#endif
 
 // A swap that fails while the new files move in (a folder in the way of one) puts the old
 // package back, byte for byte, and says so truly.
@@ -363,6 +387,7 @@ TEST_F(VariantPackage, StoppedOrFailedLeavesNothingNew) {
 
     // A folder not there yet is made whole at the end, or not at all.
     const QString fresh = temp.filePath("fresh");
+#ifndef _WIN32 // Windows has no limit on one process's file sizes, nor fork
     const TChildResult child = RunWithFileSizeLimit(8 * 1024, [&](std::string& report) {
         try {
             WriteVariantPackage(fresh.toStdString(), Two, TVariantRanges{});
@@ -374,19 +399,28 @@ TEST_F(VariantPackage, StoppedOrFailedLeavesNothingNew) {
     });
     EXPECT_EQ(child.ExitCode, 0) << child.Report;
     EXPECT_EQ(Contents(temp.path()).size(), 1u); // the old folder alone
+#endif
     ASSERT_TRUE(WriteVariantPackage(fresh.toStdString(), Two, TVariantRanges{}));
     EXPECT_EQ(Contents(fresh).size(), 2u * 2 + 2);
 }
 
 // A folder that cannot even be looked at is refused with the reason, never with an abort.
 TEST_F(VariantPackage, OddFoldersAreRefusedWithTheReason) {
+#ifndef _WIN32 // a link on Windows needs a right a student's account does not have
     ASSERT_EQ(symlink("loop", temp.filePath("loop").toUtf8().constData()), 0);
+#endif
     Put(temp.filePath("file").toStdString(), "a file");
     const std::pair<std::string, const char*> cases[] = {
+#ifndef _WIN32
         {temp.filePath("loop").toStdString(), "петля символических ссылок"},
+#endif
         {temp.filePath("file").toStdString(), "часть пути не папка"},
+#ifdef _WIN32 // Windows says a file in the path, or a name too long, is a path not found
+        {temp.filePath("file/under").toStdString(), "такого файла или папки нет"},
+#else
         {temp.filePath("file/under").toStdString(), "часть пути не папка"},
         {temp.filePath(QString(300, 'x')).toStdString(), "слишком длинное имя"},
+#endif
         {temp.filePath("no/such").toStdString(), "такого файла или папки нет"},
     };
     const auto before = Contents(temp.path());
@@ -524,7 +558,12 @@ TEST(Files, VariantsAndSheetRowsAreTheSameInEveryLocale) {
     const std::string plain = everything();
     EXPECT_NE(plain.find(",dm,0.025,"), std::string::npos) << plain;
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr)
+#ifdef _WIN32
+    const char* const russianLocale = "Russian_Russia.1251";
+#else
+    const char* const russianLocale = "ru_RU.UTF-8";
+#endif
+    ASSERT_NE(std::setlocale(LC_NUMERIC, russianLocale), nullptr)
         << "the Russian locale is missing";
     const std::string russian = everything();
     std::setlocale(LC_NUMERIC, before.c_str());

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <csignal>
 #include <map>
 #include <string>
@@ -64,6 +62,7 @@ void Write(const QString& folder, const TFiles& package) {
     write.Commit();
 }
 
+#ifndef _WIN32 // a run killed part-way and runs at once need fork, which Windows has not
 // Runs the write in a forked child that kills itself (SIGKILL, nothing cleaned up) at its
 // `killAt`-th rename or sync; returns how many steps it met (0 when killed).
 int WriteKilledAt(const QString& folder, const TFiles& package, int killAt) {
@@ -84,6 +83,8 @@ int WriteKilledAt(const QString& folder, const TFiles& package, int killAt) {
     return child.ExitCode == 0 ? std::stoi(child.Report) : 0;
 }
 
+#endif
+
 class PackageFolder : public testing::Test {
 protected:
     QString Folder() const { return temp.filePath("class"); }
@@ -100,6 +101,7 @@ protected:
     const TFiles Notes = {{"notes.txt", "the teacher's own notes"}};
 };
 
+#ifndef _WIN32 // these need fork, which Windows has not
 // The kill at every step in turn: the next run finds the old package whole before the journal is
 // in place, the new one whole after, and no scratch folder, journal or stray file either way.
 TEST_F(PackageFolder, KilledAtEveryStepTheNextRunLeavesOneWholePackage) {
@@ -242,6 +244,8 @@ TEST_F(PackageFolder, ConcurrentRunsNeverMix) {
     }
     std::printf("concurrent runs: %d both wrote in turn, %d one refused\n", bothWrote, oneRefused);
 }
+
+#endif
 
 // Scratch folders of runs that ended before their swap go; a damaged journal stops the next run
 // with the reason and changes nothing.

@@ -357,7 +357,8 @@ TEST_F(DesignTest, ClosingTheWindowWhileTheVariantsAreWrittenLeavesNothing) {
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
 }
 
-#ifndef _WIN32
+#ifndef _WIN32 // a full disk and a killed run need fork and a file size limit, which Windows has
+               // not
 // On a full disk the variants are not written: the teacher is told why in Russian, and no file
 // stays in the folder. The disk fills in a forked child.
 TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
@@ -382,7 +383,6 @@ TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
 }
-#endif
 
 // A run killed half-way through its swap leaves a journal; the dialog's next "Создать" puts the
 // folder right before it looks at it: the killed run's package whole, no scratch folder, and the
@@ -422,6 +422,7 @@ TEST_F(DesignTest, TheDialogCompletesASwapAKilledRunLeft) {
                                       "variant-03.pdf", "variant-03.richag"}));
     EXPECT_EQ(dialogs.OfKind("question").size(), 1u);
 }
+#endif
 
 } // namespace
 

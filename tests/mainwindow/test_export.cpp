@@ -19,7 +19,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "core/system.h"
+#else
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <cstdint>
@@ -260,6 +266,28 @@ TEST_F(ExportTest, StepsWhileTheDialogIsOpenDoNotChangeWhatIsWritten) {
     EXPECT_TRUE(dialogs.Boxes.empty());
 }
 
+#ifdef _WIN32
+// Windows has no limit on a process's file sizes: a picture another program holds open without
+// sharing it cannot be replaced either. The error box says so, and the old file stays.
+TEST_F(ExportTest, AHeldFileShowsTheErrorBoxAndKeepsTheOldFile) {
+    const std::string path = PathOf("picture.bmp");
+    WriteText(path, "the old picture");
+    form->NextRichag->Click();
+    dialogs.YesNoAnswers = {true};
+    const HANDLE held = CreateFileW(WideOfUtf8(path).c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Save(path);
+    CloseHandle(held);
+    ASSERT_EQ(dialogs.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs.Boxes[0].Kind, "question");
+    EXPECT_EQ(dialogs.Boxes[1].Kind, "error");
+    EXPECT_EQ(dialogs.Boxes[1].Title, "test_export");
+    EXPECT_EQ(dialogs.Boxes[1].Text, "Stream write error.");
+    EXPECT_EQ(Contents(path), QByteArray("the old picture"));
+    EXPECT_EQ(Files(), QStringList{"picture.bmp"});
+}
+#else
 // Files may grow no further than the given size while it lives: a write beyond it stops short,
 // as on a full disk, instead of ending the program.
 class TFileSizeLimit {
@@ -301,6 +329,8 @@ TEST_F(ExportTest, ShortWriteShowsTheErrorBoxAndKeepsTheOldFile) {
     EXPECT_EQ(Contents(path), QByteArray("the old picture"));
     EXPECT_EQ(Files(), QStringList{"picture.bmp"});
 }
+
+#endif
 
 } // namespace
 

@@ -344,8 +344,10 @@ TEST(SettingsFile, ForeignSettingsAreRefusedWithTheReason) {
         };
     };
     const TCase cases[] = {
+#ifndef _WIN32 // Windows keeps no FIFO in a folder
         {"FIFO", [](const QString& file) { ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0); },
          "это не обычный файл", "not a regular file"},
+#endif
         {"folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
          "это не обычный файл", "not a regular file"},
         {"serialized value",

@@ -163,7 +163,7 @@ bool ShownByDesign(const TRecordingDialogs::TBox& box) {
 QString Readable(const QString& text) {
     QString plain =
         Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
-    static const QRegularExpression fileName("[^\\s«»“”\"()]*(/|\\.[A-Za-z])[^\\s«»“”\"()]*");
+    static const QRegularExpression fileName("[^\\s«»“”\"()]*(/|\\\\|\\.[A-Za-z])[^\\s«»“”\"()]*");
     return plain.replace(fileName, " ");
 }
 

@@ -16,10 +16,16 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,7 +163,49 @@ TEST_F(RecentSetsTest, AMissingFileLeavesTheListWithAMessage) {
     EXPECT_NE(text.find("убран из списка"), std::string::npos) << text;
     EXPECT_EQ(form->CL3->Text(), "7");
     EXPECT_EQ(MenuTexts(), QStringList({"&1 kept.richag"}));
-    EXPECT_EQ(RecentSets(), QStringList({QString::fromStdString(kept)}));
+    EXPECT_EQ(RecentSets(), std::vector<std::string>({kept}));
+}
+
+// Names in Russian, and names that are not UTF-8 (on Linux a name is bytes), stay in the list
+// as named between runs and open again; two such names stay two. A list kept by an earlier
+// version, strings only, reads as before.
+TEST_F(RecentSetsTest, NamesStayAsTheSystemGivesThemAndOpenAgain) {
+    std::vector<std::pair<std::string, const char*>> names = {{"Вариант", "11"}};
+#ifndef _WIN32 // a Windows name is UTF-16: every one is text
+    names.push_back({"\xff", "12"});
+    names.push_back({"\xfe\xd0", "13"});
+#endif
+    std::vector<std::string> saved;
+    for (const auto& [name, l3] : names)
+        saved.insert(saved.begin(), Save(name.c_str(), l3));
+    EXPECT_EQ(RecentSets(), saved);
+    // Kept as texts alone: the next start reads no serialized value from the settings file.
+    QSettings().sync();
+    QFile file(QSettings().fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << QSettings().fileName().toStdString();
+    const QByteArray kept = file.readAll();
+    EXPECT_FALSE(kept.contains("@Variant(") || kept.contains("@ByteArray(")) << kept.data();
+    Open();
+    EXPECT_EQ(RecentSets(), saved);
+    for (QAction* action : Extras().Sets().RecentSetsMenu->actions()) {
+        if (!action->isVisible())
+            continue;
+        const std::string name = action->data().toByteArray().toStdString();
+        const auto at = std::find(saved.begin(), saved.end(), name);
+        ASSERT_NE(at, saved.end()) << action->text().toStdString();
+        action->trigger();
+        EXPECT_EQ(form->CL3->Text(), names[std::size_t(saved.end() - at - 1)].second) << name;
+    }
+    EXPECT_TRUE(dialogs.Boxes.empty());
+
+    const std::string old = dir.filePath("old.richag").toStdString();
+    Save("old", "9");
+    QSettings().setValue("sets/recent", QStringList({QString::fromStdString(old)}));
+    Open();
+    EXPECT_EQ(RecentSets(), std::vector<std::string>({old}));
+    form->CL3->SetText("5");
+    MenuEntry("old.richag")->trigger();
+    EXPECT_EQ(form->CL3->Text(), "9");
 }
 
 // A recent set whose name now holds a folder, a FIFO or a device is no set: the message says what
@@ -170,8 +218,10 @@ TEST_F(RecentSetsTest, ANameThatHoldsNoFileSaysWhatItIs) {
     };
     const TCase cases[] = {
         {"folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }, "это папка"},
+#ifndef _WIN32 // Windows keeps no FIFO in a folder
         {"FIFO", [](const QString& file) { ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0); },
          "это не обычный файл (устройство, канал или сокет)"},
+#endif
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -387,7 +387,7 @@ protected:
 // the box and its range and leaves the value as it was.
 TEST_P(NumberBoxes, ReadBothSeparatorsAndRefuseWhatTheyCannotTakeWhole) {
     ASSERT_TRUE(locale.Available()) << "the locale " << GetParam() << " is missing";
-    const char separator = std::string(GetParam()).starts_with("ru") ? ',' : '.';
+    const char separator = std::string(GetParam()) == "C" ? '.' : ',';
     const std::vector<TBoxCase> cases = {
         {"angle", "1,5", 1.5, nullptr},
         {"angle", "12.5", 12.5, nullptr},
@@ -492,7 +492,13 @@ TEST(WindowTakenDown, TakesNothingFromTheBoxInFocus) {
     }
 }
 
+// On Windows the window's separator is the user's (the Russian case runs as a Russian user), the
+// C library's locale named as Windows names it.
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(Locales, NumberBoxes, ::testing::Values("C", "Russian_Russia.1251"),
+#else
 INSTANTIATE_TEST_SUITE_P(Locales, NumberBoxes, ::testing::Values("C", "ru_RU.UTF-8"),
+#endif
                          [](const auto& info) {
                              return std::string(info.index == 0 ? "C" : "Russian");
                          });

@@ -217,7 +217,12 @@ TEST(AnalysisTable, SameBytesInALocaleWithADecimalComma) {
     };
     const std::vector<std::string> plain = tables();
     const std::string before = setlocale(LC_NUMERIC, nullptr);
-    ASSERT_NE(setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr) << "the Russian locale is missing";
+#ifdef _WIN32
+    const char* const russianLocale = "Russian_Russia.1251";
+#else
+    const char* const russianLocale = "ru_RU.UTF-8";
+#endif
+    ASSERT_NE(setlocale(LC_NUMERIC, russianLocale), nullptr) << "the Russian locale is missing";
     const std::vector<std::string> russian = tables();
     setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(russian, plain);

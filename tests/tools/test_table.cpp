@@ -401,6 +401,7 @@ TEST(TableOutputs, ValuesWithControlsAreEchoedEscaped) {
         "richag-table: a\\u000ab/x.png: не удаётся создать файл: такого файла или папки нет\n");
 }
 
+#ifndef _WIN32 // Windows has no shared sticky folders and no such links in them
 // In a folder every user writes into (sticky, as /tmp), a symbolic link another user planted is
 // not followed: as root the write would land on any file it points to. The user's own link is.
 TEST(TableOutputs, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
@@ -450,6 +451,8 @@ TEST(TableOutputs, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
         EXPECT_TRUE(QFile::exists(temp.filePath("own.png")));
     }
 }
+
+#endif
 
 // The analyses the windows refuse for lengths beyond double precision the tool refuses too, by
 // the same rule in the same words, writing nothing; the window's own steps still run.

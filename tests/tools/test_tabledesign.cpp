@@ -454,6 +454,7 @@ TEST(TableVariants, TheKeysLargestMomentIsAMagnitudeWhereThePeakIsNegative) {
     EXPECT_EQ(column("phi_max_abs_M_b"), peakPhi);
 }
 
+#ifndef _WIN32 // a run killed part-way needs fork, which Windows has not
 // Every entry of a folder, hidden ones too, by its bytes ("<folder>" for a folder).
 std::map<QString, QByteArray> Entries(const QString& folder) {
     std::map<QString, QByteArray> entries;
@@ -535,6 +536,8 @@ TEST(TableVariants, KilledAtEveryStepOfTheSwapTheNextRunFindsOnePackageWhole) {
     EXPECT_GT(killedOld, 0);
     EXPECT_GT(killedNew, 0);
 }
+
+#endif
 
 } // namespace
 

@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -273,7 +275,11 @@ TEST(TableOptions, PathsThatCannotBeCheckedAreRefusedWithTheirReason) {
     const std::string root = temp.path().toStdString();
     const std::string tooLong = root + "/" + std::string(300, 'x');
     const std::string loop = root + "/loop";
+#ifdef _WIN32 // a link there needs a right a student's account does not have: a file in its place
+    std::ofstream(loop) << "x";
+#else
     std::filesystem::create_symlink("loop", loop);
+#endif
     const std::string file = root + "/file";
     std::ofstream(file) << "x";
     struct TCase {
@@ -282,11 +288,15 @@ TEST(TableOptions, PathsThatCannotBeCheckedAreRefusedWithTheirReason) {
     };
     const TCase cases[] = {
         {{"--variants", "1", "--out", tooLong}, "--out: нельзя писать в «" + tooLong + "»: "},
+#ifndef _WIN32
         {{"--variants", "1", "--out", loop}, "--out: нельзя писать в «" + loop + "»: "},
+#endif
         {{"--variants", "1", "--out", loop + "/sub"}, "--out: нельзя писать в «" + loop},
         {{"--variants", "1", "--out", file}, "--out: нельзя писать в «" + file + "»: это не папка"},
         {{"--steps", "1", "--frames", tooLong}, "--frames: нельзя писать в «" + tooLong + "»: "},
+#ifndef _WIN32
         {{"--steps", "1", "--frames", loop}, "--frames: нельзя писать в «" + loop + "»: "},
+#endif
         {{"--steps", "1", "--frames", tooLong + "/sub"}, "--frames: нельзя писать в «"},
         {{"--steps", "1", "--frames", file}, "--frames: нельзя писать в «" + file + "»: это не"},
         {{"--plan", tooLong + ".png"}, tooLong},
@@ -561,14 +571,17 @@ TEST(TableProgram, OnlyItsOwnWordsAndAFullStandardOutputFails) {
         EXPECT_EQ(code, 0) << args.join(' ').toStdString();
         EXPECT_EQ(err, "") << args.join(' ').toStdString();
     }
+#ifndef _WIN32 // Windows has no device that is always full
     for (const QStringList& args :
          {QStringList{"--version"}, QStringList{"--help"}, QStringList{"--summary"}}) {
         const auto [code, err] = run(args, "/dev/full");
         EXPECT_EQ(code, 1) << args.join(' ').toStdString();
         EXPECT_EQ(err, "richag-table: стандартный вывод не удалось записать\n");
     }
+#endif
 }
 
+#ifndef _WIN32 // Windows has no file size limit for a child, and its platform needs no display
 // The built program under a file-size limit: every writing mode fails with the reason and
 // leaves nothing it made (no frames folder, no scratch folder, no package folder); without a
 // display for the platform asked for, the modes that need it say so and leave nothing either.
@@ -623,6 +636,7 @@ TEST(TableProgram, FileSizeLimitAndNoDisplayFailWithTheReasonAndLeaveNothing) {
         }
     }
 }
+#endif
 
 } // namespace
 
@@ -665,6 +679,7 @@ TEST(TableOptions, FlagsLeaveLangAloneAndListsTakeTheirCount) {
     }
 }
 
+#ifndef _WIN32 // a folder's read-only mark does not stop Windows writing in it
 // A folder the run may not write into is refused for --out and --frames alike, whether it is
 // there without rights or cannot be made inside one, and each with its own reason; nothing is
 // made.
@@ -691,6 +706,7 @@ TEST(TableOptions, FoldersWithoutRightsAreRefusedWithTheirReason) {
     }
     EXPECT_TRUE(QDir(QString::fromStdString(locked)).isEmpty());
 }
+#endif
 
 // Every message of a run speaks the run's language: Russian without --lang, English with
 // --lang en (no Cyrillic letter at all, the usage after a bad option included).
@@ -763,7 +779,9 @@ TEST(TableOptions, MessagesSpeakTheRunsLanguage) {
         {"bad number", {"--steps", "x"}, 2},
         {"unknown option", {"--bogus"}, 2},
         {"bad language", {"--steps", "1", "--lang", "de"}, 2},
+#ifndef _WIN32 // a folder's read-only mark does not stop Windows writing in it
         {"no permission", {"--steps", "1", "--frames", locked + "/frames"}, 1, true},
+#endif
         {"missing file", {"--steps", "1", "--params", dir + "/none.richag"}, 1},
         {"file in the way", {"--steps", "1", "--frames", dir + "/plain/frames"}, 1},
     };

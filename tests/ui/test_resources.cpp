@@ -1,6 +1,6 @@
-// Where the program finds its example dimension sets: beside the program in a folder of its own,
-// then beside the installed program's share folder, the source tree's folder otherwise, nothing
-// when none exists.
+// Where the program finds its example dimension sets and its guides: beside the program in a
+// folder of its own, then beside the installed program's share folder, the source tree's folder
+// otherwise, nothing when none exists.
 #include "ui/resources.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +54,24 @@ TEST(ExamplesDirectory, AFileIsNoFolder) {
     file.close();
     EXPECT_EQ(ExamplesDirectoryFor(dir.filePath("prefix/bin"), "share/richag/examples", QString()),
               QString());
+}
+
+// The guides as the Windows program's folder, the installed prefix and the build folder hold them.
+TEST(GuidesDirectory, BesideTheProgramThenInstalledThenSourceTree) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    for (const char* folder :
+         {"prefix/bin", "prefix/share/doc/richag", "build", "source/docs", "portable/docs"})
+        ASSERT_TRUE(dir.mkpath(folder));
+    const QString source = dir.filePath("source/docs");
+    const QString relative = "share/doc/richag";
+    EXPECT_EQ(GuidesDirectoryFor(dir.filePath("portable"), relative, source),
+              dir.filePath("portable/docs"));
+    EXPECT_EQ(GuidesDirectoryFor(dir.filePath("prefix/bin"), relative, source),
+              dir.filePath("prefix/share/doc/richag"));
+    EXPECT_EQ(GuidesDirectoryFor(dir.filePath("build"), relative, source), source);
+    EXPECT_EQ(GuidesDirectoryFor(dir.filePath("build"), relative, dir.filePath("gone")), QString());
 }
 
 } // namespace

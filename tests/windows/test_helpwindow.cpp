@@ -10,8 +10,10 @@
 #include "windows/windowregistry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <memory>
@@ -261,8 +263,31 @@ TEST_F(HelpWindow, AboutGoesThroughTheDialogs) {
     EXPECT_EQ(box.Kind, "about");
     EXPECT_EQ(box.Title, "О программе");
     EXPECT_EQ(box.Text, AboutText());
-    for (const char* piece : {"richag", RICHAG_VERSION, "MIT", "share/doc/richag", "docs/"})
+    ASSERT_FALSE(GuidesDirectory().isEmpty());
+    const std::string guides = QDir::toNativeSeparators(GuidesDirectory()).toStdString();
+    for (const std::string& piece : {std::string("richag"), std::string(RICHAG_VERSION),
+                                     std::string("MIT"), std::string("guide.en.md"), guides})
         EXPECT_NE(box.Text.find(piece), std::string::npos) << piece;
+}
+
+// The About box names the folder the guides are really in, in the system's own form: beside
+// the program in its own folder on Windows, not the Linux layout's folder.
+TEST_F(HelpWindow, AboutNamesTheGuidesFolderFound) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath("Программа & docs/docs"));
+    const QString program = QDir(root.path()).filePath("Программа & docs");
+    const QString guides = GuidesDirectoryFor(program, "share/doc/richag", QString());
+    ASSERT_EQ(guides, QDir(program).filePath("docs"));
+    const std::string text = AboutTextFor(guides);
+    const std::string shown = QDir::toNativeSeparators(guides).toHtmlEscaped().toStdString();
+    EXPECT_NE(text.find(shown), std::string::npos) << text;
+    EXPECT_EQ(text.find("share/doc/richag"), std::string::npos) << text;
+#ifdef _WIN32
+    EXPECT_EQ(shown.find('/'), std::string::npos) << shown;
+#endif
+    EXPECT_EQ(AboutTextFor(QString()).find("share/doc"), std::string::npos);
+    EXPECT_NE(AboutTextFor(QString()).find("guide.ru.md"), std::string::npos);
 }
 
 } // namespace
