@@ -390,11 +390,21 @@ void WriteDrawing(const TTableOptions& options, const TExportDrawing& drawing) {
     WriteFileSafely(options.OutputFile, FormatOfFile(options.OutputFile)->Write(drawing));
 }
 
+// The scales typed as options, else as the set gave them, else the round values that fit.
+TCourseScales ScalesOf(const TTableOptions& options) {
+    TCourseScales scales = options.SetScales;
+    for (const TScaleRow& row : ScaleRows)
+        if (options.Scales[row.Kind])
+            scales[row.Kind] = options.Scales[row.Kind];
+    return scales;
+}
+
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
     WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit, '.',
-                                      ForceParamsOf(options, dims).Working));
+                                      ForceParamsOf(options, dims).Working,
+                                      ScalesOf(options)[TScaleKind::Length]));
 }
 
 // The course's positions of the options: the working stroke as the force sheets take it.
@@ -416,10 +426,6 @@ std::string SheetFileName(const std::string& file, const TCoursePosition& positi
     std::snprintf(number, sizeof number, "-%02d%s", position.Number, position.Prime ? "p" : "");
     return file.substr(0, file.size() - extension.size()) + number +
            file.substr(file.size() - extension.size());
-}
-
-TPlansScales ScalesOf(const TTableOptions& options) {
-    return {options.ScaleV, options.ScaleA};
 }
 
 // The plans at one crank angle, or a sheet per position: the pages of one PDF, or a picture
@@ -476,7 +482,7 @@ void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::o
 void WriteForces(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     const TForceParams params = ForceParamsOf(options, dims);
     WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, options.Unit), RowsOf(options, dims),
-                   out);
+                   out, ScalesOf(options)[TScaleKind::Force]);
 }
 
 // The dynamics' summary, or its rows with --every.

@@ -634,14 +634,24 @@ const std::vector<TTableOption>& TableOptions() {
          "TEXT",
          MarkText("RichagTable", "вариант на титульном листе записки"),
          [](TTableOptions& o, const TOptionValue& v) { o.Title.Variant = v.Text; }},
-        {"--scale-v", Real, Reals(0, 1e9, true), ModeBit(Plans), "MU",
+        {"--scale-l", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Plan), "MU",
+         MarkText("RichagTable", "масштаб плана положений μl, м/мм (круглый из ряда 1, 2, 2.5, "
+                                 "4, 5, если не задан)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Length] = v.Real; }},
+        {"--scale-v", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Plans), "MU",
          MarkText("RichagTable", "масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, "
                                  "2.5, 4, 5, если не задан)"),
-         [](TTableOptions& o, const TOptionValue& v) { o.ScaleV = v.Real; }},
-        {"--scale-a", Real, Reals(0, 1e9, true), ModeBit(Plans), "MU",
+         [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Velocity] = v.Real; }},
+        {"--scale-a", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Plans), "MU",
          MarkText("RichagTable", "масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если "
                                  "не задан)"),
-         [](TTableOptions& o, const TOptionValue& v) { o.ScaleA = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Scales[TScaleKind::Acceleration] = v.Real;
+         }},
+        {"--scale-f", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Forces), "MU",
+         MarkText("RichagTable", "масштаб планов сил μF, Н/мм: длины реакций в мм в таблице "
+                                 "(столбцы *_mm)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Force] = v.Real; }},
         {"--allowed", Real, Reals(0, 100, true), ModeBit(Check), "PCT",
          MarkText("RichagTable", "допустимая ошибка проверки, % (5, если не задана)"),
          [](TTableOptions& o, const TOptionValue& v) { o.AllowedError = v.Real; }},
@@ -941,6 +951,7 @@ void ReadParamsFile(TTableOptions& options) {
     options.SetForces = set.Forces;
     options.SetDelta = set.Delta;
     options.SetAllowedError = set.AllowedError;
+    options.SetScales = set.Scales;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
     options.SetForcesTyped = set.ForcesTyped;

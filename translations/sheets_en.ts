@@ -289,6 +289,10 @@
         <source>ошибка разбора %1</source>
         <translation>parse error %1</translation>
     </message>
+    <message>
+        <source>в &quot;scales&quot; нет ключа &quot;%1&quot;</source>
+        <translation>there is no key &quot;%1&quot; in &quot;scales&quot;</translation>
+    </message>
 </context>
 <context>
     <name>Dynamics</name>
@@ -483,6 +487,14 @@
     <message>
         <source>Кривошип, Мур = %1 Н·м</source>
         <translation>Crank, M_b = %1 N·m</translation>
+    </message>
+    <message>
+        <source>%1 Н</source>
+        <translation>%1 N</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -724,6 +736,14 @@
         <source>План положений</source>
         <translation>Position diagram</translation>
     </message>
+    <message>
+        <source>μl = %1 м/мм</source>
+        <translation>μl = %1 m/mm</translation>
+    </message>
+    <message>
+        <source>%1 = %2 м (%3 мм)</source>
+        <translation>%1 = %2 m (%3 mm)</translation>
+    </message>
 </context>
 <context>
     <name>Quantities</name>
@@ -828,6 +848,25 @@
     <message>
         <source>Частота( в миллисекундах)</source>
         <translation>Interval (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>м/мм</source>
+        <translation>m/mm</translation>
+    </message>
+    <message>
+        <source>(м/с)/мм</source>
+        <translation>(m/s)/mm</translation>
+    </message>
+    <message>
+        <source>(м/с²)/мм</source>
+        <translation>(m/s²)/mm</translation>
+    </message>
+    <message>
+        <source>Н/мм</source>
+        <translation>N/mm</translation>
     </message>
 </context>
 <context>

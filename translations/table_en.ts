@@ -585,5 +585,13 @@
         <source>проверка выводит и значения программы</source>
         <translation>the check writes the program’s values too</translation>
     </message>
+    <message>
+        <source>масштаб плана положений μl, м/мм (круглый из ряда 1, 2, 2.5, 4, 5, если не задан)</source>
+        <translation>scale of the plan of positions μl, m/mm (a round one of the series 1, 2, 2.5, 4, 5 if not given)</translation>
+    </message>
+    <message>
+        <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm)</source>
+        <translation>scale of the force polygons μF, N/mm: the forces' lengths in mm in the table (columns *_mm)</translation>
+    </message>
 </context>
 </TS>

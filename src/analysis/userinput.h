@@ -12,6 +12,7 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "analysis/notetitle.h"
+#include "analysis/scales.h"
 #include "core/numberread.h"
 #include "core/translate.h"
 
@@ -47,6 +48,7 @@ enum TUserInputChange : unsigned {
     AngleChanged = 32,    // the crank angle the windows show
     TitleChanged = 64,    // the note's title page
     CheckChanged = 128,   // the error a student's check allows
+    ScalesChanged = 256,  // the student's scales
 };
 
 class TUserInput {
@@ -131,6 +133,11 @@ public:
     // The error a student's check allows, %: the teacher's set may give another than 5.
     void SetAllowedError(double percent);
     double AllowedError() const { return allowedError_; }
+    // The student's scales: one typed (inside ScaleRange, else an Exception saying the rule), or
+    // nothing for the round value that fits the drawing.
+    void SetScale(TScaleKind kind, std::optional<double> perMm);
+    void SetScales(const TCourseScales& scales);
+    const TCourseScales& Scales() const { return scales_; }
     // The disc's diameter in metres as the user gave it; nothing while the disc follows the
     // course's rule by its width ratio.
     void SetDiscDiameter(std::optional<double> metres);
@@ -175,6 +182,7 @@ private:
     TGivenTyped typed_{};
     double delta_ = DefaultFluctuation;
     double allowedError_ = DefaultAllowedError;
+    TCourseScales scales_;
     std::optional<double> disc_;
     double discRatio_ = DefaultDiscWidthRatio;
     std::optional<double> stepAngle_;

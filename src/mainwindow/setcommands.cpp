@@ -113,6 +113,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
         input_.SetDiscDiameter(set.DiscDiameter);
         input_.SetNoteTitle(set.Title);
         input_.SetAllowedError(set.AllowedError);
+        input_.SetScales(set.Scales);
     }
     RememberSet(fileName);
 }
@@ -195,6 +196,7 @@ void TSetCommands::SaveDimensionSet() {
     set.DiscDiameter = input_.DiscDiameter();
     set.Title = input_.NoteTitle();
     set.AllowedError = input_.AllowedError();
+    set.Scales = input_.Scales();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, host_.DecimalSeparator());
     const std::string saved =

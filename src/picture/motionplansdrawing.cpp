@@ -203,7 +203,7 @@ struct TRow {
 
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit, char separator,
-                            const TPlansScales& scales) {
+                            const TCourseScales& scales) {
     TPlansSheet sheet;
     sheet.Plans = BuildMotionPlans(dims, phi, rpm, unit);
     const TMotionPlans& plans = sheet.Plans;
@@ -263,7 +263,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     // The plan of velocities.
     {
         const TPlanMap map = FitPlan({{0, 0}, v.P1, v.P3, v.B, v.C, v.S3, v.S4}, velocityBox, k,
-                                     scales.Velocity, &sheet.VelocityScale);
+                                     scales[TScaleKind::Velocity], &sheet.VelocityScale);
         painter.save();
         painter.setClipRect(velocityBox);
         const std::size_t first = sheet.Lines.size();
@@ -295,7 +295,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     {
         const TPlanMap map =
             FitPlan({{0, 0}, a.P1, a.N3, a.P3, a.K, a.B, a.N4, a.C, a.S3, a.S4}, accelerationBox, k,
-                    scales.Acceleration, &sheet.AccelerationScale);
+                    scales[TScaleKind::Acceleration], &sheet.AccelerationScale);
         painter.save();
         painter.setClipRect(accelerationBox);
         const std::size_t first = sheet.Lines.size();
@@ -429,7 +429,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
 }
 
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
-                        int width, int height, char separator, const TPlansScales& scales) {
+                        int width, int height, char separator, const TCourseScales& scales) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -448,7 +448,7 @@ QSize SheetDots(double dotsPerInch) {
 } // namespace
 
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
-                                  TLengthUnit unit, char separator, const TPlansScales& scales) {
+                                  TLengthUnit unit, char separator, const TCourseScales& scales) {
     TExportDrawing drawing;
     drawing.Title =
         QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений");

@@ -7,6 +7,7 @@
 
 #include "analysis/linkmotion.h"
 #include "analysis/motionplans.h"
+#include "analysis/scales.h"
 #include "analysis/turn.h"
 #include "picture/exportformats.h"
 
@@ -24,11 +25,8 @@ class QPainter;
 constexpr double PlansSheetWidthMm = 297;
 constexpr double PlansSheetHeightMm = 210;
 
-// The scales a student draws the plans at, (m/s)/mm and (m/s^2)/mm; where one is not given, the
-// sheet takes the round value of the course's series that fits the plan's room.
-struct TPlansScales {
-    std::optional<double> Velocity, Acceleration;
-};
+// The sheet takes the student's mu_v and mu_a, (m/s)/mm and (m/s^2)/mm; where one is not given,
+// the round value of the course's series that fits the plan's room.
 
 // A letter of a plan as placed, and a line the letters keep clear of.
 struct TPlansLetter {
@@ -55,13 +53,13 @@ struct TPlansSheet {
 // in proportion and centred, its numbers with the decimal separator given.
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit, char separator = '.',
-                            const TPlansScales& scales = {});
+                            const TCourseScales& scales = {});
 
 // The sheet as a picture of the size given, and as every export format takes it: a picture at
 // 150 dots an inch, a document of the page's size at the screen's 96, a bare A4 page.
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
                         int width, int height, char separator = '.',
-                        const TPlansScales& scales = {});
+                        const TCourseScales& scales = {});
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
                                   TLengthUnit unit, char separator = '.',
-                                  const TPlansScales& scales = {});
+                                  const TCourseScales& scales = {});

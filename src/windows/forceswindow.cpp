@@ -8,6 +8,7 @@
 #include "ui/forcegiven.h"
 #include "ui/numberbox.h"
 #include "ui/saveas.h"
+#include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
 
 #include <QComboBox>
@@ -47,11 +48,20 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        if (window_.Analysis())
-            DrawForceSheet(painter, QRectF(rect()),
-                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())),
-                           window_.Separator());
+        if (window_.Analysis()) {
+            const TForceSheetLayout layout =
+                DrawForceSheet(painter, QRectF(rect()),
+                               window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())),
+                               window_.Separator(), window_.Scale());
+            // The polygons' largest scale: the one a single mu_F fits both at.
+            scale_ = 0;
+            for (const TSheetPanel& panel : layout.Panels)
+                scale_ = std::max(scale_, panel.Scale);
+        }
     }
+
+public:
+    double scale_ = 0; // mu_F of the sheet last drawn, N/mm
 
 private:
     const TForcesWindow& window_;
@@ -103,7 +113,16 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
         tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"));
 
     tabs_ = new QTabWidget;
-    canvas_ = new TSheetCanvas(*this);
+    auto* canvas = new TSheetCanvas(*this);
+    canvas_ = canvas;
+    // The polygons' scale beside the tabs: the row above is full.
+    auto* scale = new QWidget;
+    auto* scaleRow = new QHBoxLayout(scale);
+    scaleRow->setContentsMargins(0, 0, 0, 0);
+    scaleRow->addWidget(new QLabel(ScaleCaption(TScaleKind::Force) + ":"));
+    scaleBox_ = new TScaleBox(TScaleKind::Force, [canvas] { return canvas->scale_; });
+    scaleRow->addWidget(scaleBox_);
+    tabs_->setCornerWidget(scale, Qt::TopRightCorner);
     tabs_->addTab(canvas_, tr("Схема сил"));
     plots_ = new QWidget;
     auto* plotsLayout = new QVBoxLayout(plots_);
@@ -151,8 +170,17 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             SetPositionDegrees(positionBox_->itemData(index).toDouble());
     });
     connect(positionCount_, &QComboBox::currentIndexChanged, this, [this] { FillPositions(); });
+    connect(scaleBox_, &QComboBox::activated, this,
+            [this] { Guarded([this] { scaleBox_->Take(Input()); }); });
+    connect(scaleBox_->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { scaleBox_->Take(Input()); }); });
     resize(1100, 680); // fits a 1366 x 768 screen
     Follow();
+}
+
+void TForcesWindow::ScalesChangedShown() {
+    scaleBox_->Show(Scale(), Followed().Separator());
+    canvas_->update();
 }
 
 void TForcesWindow::FillPositions() {
@@ -228,6 +256,7 @@ std::optional<TForceResult> TForcesWindow::Result() const {
 }
 
 void TForcesWindow::Recompute() {
+    scaleBox_->Show(Scale(), Followed().Separator());
     SetMessage(QString::fromStdString(Followed().Message()));
     if (Followed().Dims())
         analysis_.emplace(*Followed().Dims(), Followed().Given(), Followed().Rpm(),
@@ -414,9 +443,9 @@ TExportDrawing TForcesWindow::SheetDrawing() const {
     drawing.Title = tr("Силовой расчёт");
     drawing.Stem = "forces";
     drawing.Size = canvas_->size();
-    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
-                    separator = Separator()](QPainter& p, const QRectF& target) {
-        DrawForceSheet(p, target, detail, separator);
+    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)), separator = Separator(),
+                    scale = Scale()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator, scale);
     };
     drawing.WhiteGround = false;
     drawing.Page = SheetPage();
@@ -441,9 +470,9 @@ TPageDrawing TForcesWindow::SheetPage() const {
     page.Size = canvas_->size();
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
-    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
-                 separator = Separator()](QPainter& p, const QRectF& target) {
-        DrawForceSheet(p, target, detail, separator);
+    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)), separator = Separator(),
+                 scale = Scale()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator, scale);
     };
     return page;
 }

@@ -7,6 +7,7 @@
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/numberbox.h"
+#include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
 
 #include <QComboBox>
@@ -38,10 +39,18 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         const double phi = window_.CrankAngle();
-        if (window_.Dims() && std::isfinite(phi))
-            DrawMotionPlans(painter, QRectF(rect()), *window_.Dims(), phi, window_.Rpm(),
-                            window_.Unit(), window_.Separator());
+        if (window_.Dims() && std::isfinite(phi)) {
+            const TPlansSheet sheet =
+                DrawMotionPlans(painter, QRectF(rect()), *window_.Dims(), phi, window_.Rpm(),
+                                window_.Unit(), window_.Separator(), window_.Scales());
+            velocity_ = sheet.VelocityScale;
+            acceleration_ = sheet.AccelerationScale;
+        }
     }
+
+public:
+    // The scales of the sheet last drawn, per mm (NaN without plans).
+    double velocity_ = 0, acceleration_ = 0;
 
 private:
     const TMotionPlansWindow& window_;
@@ -84,6 +93,20 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     controls->addStretch();
     layout->addLayout(controls);
     auto* saves = new QHBoxLayout;
+    auto* canvas = new TSheetCanvas(*this);
+    canvas_ = canvas;
+    for (const TScaleKind kind : {TScaleKind::Velocity, TScaleKind::Acceleration}) {
+        saves->addWidget(new QLabel(ScaleCaption(kind) + ":"));
+        auto* box = new TScaleBox(kind, [canvas, kind] {
+            return kind == TScaleKind::Velocity ? canvas->velocity_ : canvas->acceleration_;
+        });
+        saves->addWidget(box);
+        scales_.push_back(box);
+        connect(box, &QComboBox::activated, this,
+                [this, box] { Guarded([this, box] { box->Take(Input()); }); });
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, box] { Guarded([this, box] { box->Take(Input()); }); });
+    }
     message_ = new QLabel;
     message_->setWordWrap(true);
     saves->addWidget(message_, 1);
@@ -94,7 +117,6 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
         NewPrintButton(tr("Напечатать лист планов с основной надписью (A3: масштабы верны)"));
     saves->addWidget(print);
     layout->addLayout(saves);
-    canvas_ = new TSheetCanvas(*this);
     layout->addWidget(canvas_, 1);
 
     connect(source_, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
@@ -125,7 +147,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
         if ((changes & (TextsChanged | GivenChanged)) &&
             !FindPosition(PlanPositionList(), planPosition_))
             planPosition_ = std::string(1, '0');
-        if (changes & (TextsChanged | RpmChanged | UnitChanged | GivenChanged))
+        if (changes & (TextsChanged | RpmChanged | UnitChanged | GivenChanged | ScalesChanged))
             ShowBoxes();
         if (changes == AngleChanged) {
             if (Source() == TPlansPositionSource::Window)
@@ -146,6 +168,8 @@ void TMotionPlansWindow::ShowBoxes() {
     position_->setText(QString::fromStdString(planPosition_));
     ShowNumber(*rpm_, Followed().Rpm(), separator);
     ShowLengthUnit(*unit_, Followed().Unit());
+    for (TScaleBox* box : scales_)
+        box->Show(Followed().Scales()[box->Kind()], separator);
 }
 
 void TMotionPlansWindow::ReadAngle() {
@@ -282,8 +306,9 @@ TPageDrawing TMotionPlansWindow::Page() const {
     page.Size = QSizeF(PlansSheetWidthMm * 10, PlansSheetHeightMm * 10);
     page.MmPerUnit = 0.1;
     page.Draw = [dims = *Dims(), phi = CrankAngle(), rpm = Rpm(), unit = Unit(),
-                 separator = Separator()](QPainter& painter, const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator);
+                 separator = Separator(),
+                 scales = Scales()](QPainter& painter, const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator, scales);
     };
     return page;
 }
@@ -295,7 +320,8 @@ TTitleBlock TMotionPlansWindow::TitleBlock() const {
 
 TExportDrawing TMotionPlansWindow::Drawing() const {
     NeedDims(Dims());
-    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit(), Separator());
+    TExportDrawing drawing =
+        MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit(), Separator(), Scales());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;
