@@ -445,7 +445,8 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
         std::vector<TExportDrawing> drawings;
         for (const TCoursePosition& position : positions) {
             drawings.push_back(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
-                                                  options.Unit, '.', ScalesOf(options)));
+                                                  options.Unit, '.', ScalesOf(options),
+                                                  position.Name()));
         }
         WriteFileSafely(options.OutputFile, WritePdfPages(drawings));
         for (const TCoursePosition& position : positions)
@@ -455,9 +456,9 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
     }
     for (const TCoursePosition& position : positions) {
         const std::string file = SheetFileName(options.OutputFile, position);
-        WriteFileSafely(file,
-                        format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
-                                                        options.Unit, '.', ScalesOf(options))));
+        WriteFileSafely(file, format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg),
+                                                              options.Rpm, options.Unit, '.',
+                                                              ScalesOf(options), position.Name())));
         out << position.Name() << "," << DataCell(position.PhiDeg) << "," << file << "\n";
     }
 }
@@ -551,6 +552,13 @@ int RunCheck(const TTableOptions& options, std::ostream& out, std::ostream& err)
     input.Unit = options.Unit;
     // Delta and the allowed error as the options give them, else as the set does.
     input.Delta = options.Forces.Delta ? options.Forces.Delta : options.SetDelta;
+    // The lengths on the plans at the student's scales (the options', the set's, the table's),
+    // else at the ones the program's sheets take.
+    input.Scales = ScalesOf(options);
+    input.SheetScale = [dims, rpm = options.Rpm, unit = options.Unit](TScaleKind kind,
+                                                                      double phiDeg) {
+        return PlansSheetScale(kind, dims, Radians(phiDeg), rpm, unit);
+    };
     const int bad = WriteCheckVerdicts(
         ParseCheckTable(read.Bytes.toStdString()), input, PositionsOf(options, dims),
         options.AllowedError.value_or(options.SetAllowedError.value_or(DefaultAllowedError)),

@@ -638,11 +638,11 @@ const std::vector<TTableOption>& TableOptions() {
          MarkText("RichagTable", "масштаб плана положений μl, м/мм (круглый из ряда 1, 2, 2.5, "
                                  "4, 5, если не задан)"),
          [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Length] = v.Real; }},
-        {"--scale-v", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Plans), "MU",
+        {"--scale-v", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plans | Check, "MU",
          MarkText("RichagTable", "масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, "
                                  "2.5, 4, 5, если не задан)"),
          [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Velocity] = v.Real; }},
-        {"--scale-a", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Plans), "MU",
+        {"--scale-a", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plans | Check, "MU",
          MarkText("RichagTable", "масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если "
                                  "не задан)"),
          [](TTableOptions& o, const TOptionValue& v) {

@@ -66,6 +66,10 @@
         <source>значение программы здесь ноль: ошибка — от наибольшего за оборот</source>
         <translation>the program’s value is zero here: the error is against the largest over the turn</translation>
     </message>
+    <message>
+        <source>масштаб «%1» — не число %2</source>
+        <translation>the scale “%1” is not a number %2</translation>
+    </message>
 </context>
 <context>
     <name>DimensionSet</name>
@@ -664,6 +668,10 @@
         <source>мм</source>
         <translation>mm</translation>
     </message>
+    <message>
+        <source>Планы скоростей и ускорений: положение %5, φ = %1°, n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4</source>
+        <translation>Velocity and acceleration diagrams: position %5, φ = %1°, n = %2 rpm, ω₁ = %3 rad/s, length unit: %4</translation>
+    </message>
 </context>
 <context>
     <name>NumberRange</name>
@@ -790,6 +798,10 @@
     <message>
         <source>с</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1002,10 @@
     <message>
         <source>значение не определено</source>
         <translation>the value is undefined</translation>
+    </message>
+    <message>
+        <source>для длины %1 нужен масштаб %2</source>
+        <translation>the length %1 needs the scale %2</translation>
     </message>
 </context>
 <context>

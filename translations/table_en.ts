@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm)</source>
-        <translation>scale of the force polygons μF, N/mm: the forces' lengths in mm in the table (columns *_mm)</translation>
+        <translation>scale of the force polygons μF, N/mm: the forces&apos; lengths in mm in the table (columns *_mm)</translation>
     </message>
 </context>
 </TS>

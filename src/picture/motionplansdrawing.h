@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -51,15 +52,22 @@ struct TPlansSheet {
 
 // Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept
 // in proportion and centred, its numbers with the decimal separator given.
+// A course position's name ("5'") is written beside φ when given.
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit, char separator = '.',
-                            const TCourseScales& scales = {});
+                            const TCourseScales& scales = {}, const std::string& position = {});
+
+// The round scale the sheet takes for mu_v or mu_a at the crank angle phi (radians, Fi0 included)
+// where none is given; nothing for another scale or where the linkage does not assemble.
+std::optional<double> PlansSheetScale(TScaleKind kind, const TLinkageDims& dims, double phi,
+                                      double rpm, TLengthUnit unit);
 
 // The sheet as a picture of the size given, and as every export format takes it: a picture at
 // 150 dots an inch, a document of the page's size at the screen's 96, a bare A4 page.
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
                         int width, int height, char separator = '.',
-                        const TCourseScales& scales = {});
+                        const TCourseScales& scales = {}, const std::string& position = {});
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
                                   TLengthUnit unit, char separator = '.',
-                                  const TCourseScales& scales = {});
+                                  const TCourseScales& scales = {},
+                                  const std::string& position = {});

@@ -40,9 +40,9 @@ protected:
         painter.fillRect(rect(), Qt::white);
         const double phi = window_.CrankAngle();
         if (window_.Dims() && std::isfinite(phi)) {
-            const TPlansSheet sheet =
-                DrawMotionPlans(painter, QRectF(rect()), *window_.Dims(), phi, window_.Rpm(),
-                                window_.Unit(), window_.Separator(), window_.Scales());
+            const TPlansSheet sheet = DrawMotionPlans(
+                painter, QRectF(rect()), *window_.Dims(), phi, window_.Rpm(), window_.Unit(),
+                window_.Separator(), window_.Scales(), window_.SheetPosition());
             velocity_ = sheet.VelocityScale;
             acceleration_ = sheet.AccelerationScale;
         }
@@ -266,6 +266,13 @@ std::string TMotionPlansWindow::PlanPositionName() const {
     return planPosition_;
 }
 
+std::string TMotionPlansWindow::SheetPosition() const {
+    if (Source() != TPlansPositionSource::PlanPosition)
+        return {};
+    const std::vector<TCoursePosition> list = PlanPositionList();
+    return FindPosition(list, planPosition_) ? planPosition_ : std::string();
+}
+
 double TMotionPlansWindow::CrankAngle() const {
     const std::optional<TLinkageDims>& dims = Followed().Dims();
     if (!dims)
@@ -306,9 +313,9 @@ TPageDrawing TMotionPlansWindow::Page() const {
     page.Size = QSizeF(PlansSheetWidthMm * 10, PlansSheetHeightMm * 10);
     page.MmPerUnit = 0.1;
     page.Draw = [dims = *Dims(), phi = CrankAngle(), rpm = Rpm(), unit = Unit(),
-                 separator = Separator(),
-                 scales = Scales()](QPainter& painter, const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator, scales);
+                 separator = Separator(), scales = Scales(),
+                 position = SheetPosition()](QPainter& painter, const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator, scales, position);
     };
     return page;
 }
@@ -320,8 +327,8 @@ TTitleBlock TMotionPlansWindow::TitleBlock() const {
 
 TExportDrawing TMotionPlansWindow::Drawing() const {
     NeedDims(Dims());
-    TExportDrawing drawing =
-        MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit(), Separator(), Scales());
+    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit(), Separator(),
+                                                Scales(), SheetPosition());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;

@@ -49,6 +49,8 @@ public:
     // The course's positions the box steps through, and the name of the one shown.
     std::vector<TCoursePosition> PlanPositionList() const;
     std::string PlanPositionName() const;
+    // The name the sheet writes beside φ: the position's while the sheet shows one, else none.
+    std::string SheetPosition() const;
     void SetRpm(double rpm) { Input().SetRpm(rpm); }
     double Rpm() const { return Followed().Rpm(); }
     void SetUnit(TLengthUnit unit) { Input().SetUnit(unit); }

@@ -95,8 +95,8 @@ TEST(TablePositions, KinematicsAtThePositionsEqualThePlans) {
     }
 }
 
-// The plans: a page per position in one PDF, or a picture per position named by it; a line per
-// sheet says which position and angle it shows.
+// The plans: a page per position in one PDF, or a picture per position named by it and naming it
+// beside φ; a line per sheet says which position and angle it shows.
 TEST(TablePositions, PlansASheetPerPosition) {
     QTemporaryDir temp;
     const std::vector<TCoursePosition> positions =
@@ -121,7 +121,14 @@ TEST(TablePositions, PlansASheetPerPosition) {
         EXPECT_EQ(Cells(svgs.lines[i + 1])[2], file);
         QFile sheet(QString::fromStdString(file));
         ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << file;
-        EXPECT_TRUE(sheet.readAll().contains("<svg"));
+        const QString text = QString::fromUtf8(sheet.readAll());
+        EXPECT_TRUE(text.contains("<svg"));
+        // The title names the position as the course numbers it, beside φ.
+        const std::vector<TSvgRun> runs = SvgRuns(text);
+        const QString named = "положение " + QString::fromStdString(positions[i].Name()) + ", φ = ";
+        EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TSvgRun& run) {
+            return JoinedRuns(runs, run.Y).contains(named);
+        })) << file;
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(svg)));
 }

@@ -125,9 +125,11 @@ TEST_F(MotionPlansWindow, TakesItsPositionFromEachSource) {
     window.SetUnit(TLengthUnit::Millimetre);
     QApplication::processEvents();
     const QImage shown = window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The sheet of a position of the plan names it beside φ.
+    EXPECT_EQ(window.SheetPosition(), "5");
     const QImage drawn =
         MotionPlansImage(*window.Dims(), window.CrankAngle(), 90, TLengthUnit::Millimetre,
-                         window.Canvas()->width(), window.Canvas()->height());
+                         window.Canvas()->width(), window.Canvas()->height(), '.', {}, "5");
     EXPECT_EQ(shown, drawn);
 
     // A changed field is followed; a bad one is named and nothing can be saved.
