@@ -806,9 +806,11 @@ const std::vector<TTableMode>& TableModes() {
                     MarkText("RichagTable", "таблица значений студента"), SetCheckFile),
          MarkText("RichagTable",
                   "  проверяет значения студента в положениях (строки name,position,value; name:\n"
-                  "  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и\n"
-                  "  пишет для каждого, в пределах ли оно допустимой ошибки (within) или нет "
-                  "(beyond)\n"),
+                  "  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;\n"
+                  "  длины на планах в мм pb pc bc pi_b pi_c pi_n3 p3k при масштабах из строк\n"
+                  "  mu_v,,MU и mu_a,,MU или --scale-v, --scale-a) и пишет для каждого, в пределах "
+                  "ли\n"
+                  "  оно допустимой ошибки (within) или нет (beyond)\n"),
          nullptr, RunCheck},
         {Note,
          ModeOption(Note, "--note", File, "FILE", MarkText("RichagTable", "файл записки"),

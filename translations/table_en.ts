@@ -556,16 +556,6 @@
         <translation>the student’s table of values</translation>
     </message>
     <message>
-        <source>  проверяет значения студента в положениях (строки name,position,value; name:
-  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и
-  пишет для каждого, в пределах ли оно допустимой ошибки (within) или нет (beyond)
-</source>
-        <translation>  checks a student&apos;s values at the positions (rows name,position,value; name:
-  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) and
-  writes for each whether it is within the allowed error (within) or not (beyond)
-</translation>
-    </message>
-    <message>
         <source>положения кривошипа от начала рабочего хода, N шагов и конец хода со штрихом; план положений строит их, таблицы дают строку, --plans — лист на каждое</source>
         <translation>crank positions from the start of the working stroke, N steps and the stroke&apos;s end with a prime; the plan of positions draws them, the tables give a row and --plans a sheet for each</translation>
     </message>
@@ -592,6 +582,20 @@
     <message>
         <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm)</source>
         <translation>scale of the force polygons μF, N/mm: the forces&apos; lengths in mm in the table (columns *_mm)</translation>
+    </message>
+    <message>
+        <source>  проверяет значения студента в положениях (строки name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
+  длины на планах в мм pb pc bc pi_b pi_c pi_n3 p3k при масштабах из строк
+  mu_v,,MU и mu_a,,MU или --scale-v, --scale-a) и пишет для каждого, в пределах ли
+  оно допустимой ошибки (within) или нет (beyond)
+</source>
+        <translation>  checks a student&apos;s values at the positions (rows name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
+  lengths on the plans in mm pb pc bc pi_b pi_c pi_n3 p3k at the scales of the rows
+  mu_v,,MU and mu_a,,MU or --scale-v, --scale-a) and writes for each whether it is
+  within the allowed error (within) or not (beyond)
+</translation>
     </message>
 </context>
 </TS>
