@@ -2,6 +2,7 @@
 
 #include "files/analysiscsv.h"
 #include "files/checktable.h"
+#include "files/diagramscsv.h"
 #include "files/fileaccess.h"
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
@@ -20,6 +21,7 @@
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
+#include "picture/diagramsdrawing.h"
 #include "picture/exportformats.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/note.h"
@@ -463,6 +465,28 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
     }
 }
 
+// The diagrams' comparison at the positions, and their sheet with --drawing.
+void WriteDiagrams(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
+    TDiagramsRequest request;
+    request.Dims = dims;
+    request.Working = ForceParamsOf(options, dims).Working;
+    request.Positions = options.Positions;
+    request.Rpm = options.Rpm;
+    request.Unit = options.Unit;
+    request.Poles = {options.PoleV, options.PoleA};
+    const TKinematicDiagrams diagrams = KinematicDiagrams(dims, request.Working, request.Positions,
+                                                          request.Rpm, request.Unit, request.Poles);
+    if (!diagrams.Assembled)
+        throw Exception(
+            Translate("RichagTable", "механизм не собирается во всех положениях: диаграмм нет"));
+    if (!options.SheetFile.empty()) {
+        const auto application = HeadlessApplication();
+        WriteFileSafely(options.SheetFile,
+                        FormatOfFile(options.SheetFile)->Write(KinematicDiagramsDrawing(request)));
+    }
+    WriteDiagramsCsv(diagrams, out);
+}
+
 // A fresh window's turn: the first frame at the crank angle Fi0.
 void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     TTurnGifRequest request;
@@ -494,8 +518,20 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
         LinkageDynamics(dims, params, options.Rpm, unit, *options.Forces.Delta);
     if (options.EveryGiven || options.PositionsGiven)
         WriteDynamicsCsv(dynamics, RowsOf(options, dims), out);
-    else
-        WriteDynamicsSummaryCsv(dynamics.Summary(), out);
+    else {
+        const TDynamicsSummary& s = dynamics.Summary();
+        WriteDynamicsSummaryCsv(s, out);
+        // The tangents of the energy-mass diagram at the student's scales, where given.
+        if (options.ScaleJ || options.ScaleE) {
+            const TEnergyMassScales offered =
+                OfferedEnergyMassScales(s.JrMax - s.JrMin, s.DTMax - s.DTMin);
+            WriteTangentAnglesCsv(EnergyMassTangents(options.ScaleJ.value_or(offered.MuJ),
+                                                     options.ScaleE.value_or(offered.MuE),
+                                                     CrankOmega(options.Rpm),
+                                                     *options.Forces.Delta),
+                                  out);
+        }
+    }
 }
 
 // The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.
@@ -781,6 +817,13 @@ const std::vector<TTableMode>& TableModes() {
              "  с --positions — лист на каждое положение: страница PDF или FILE-00, FILE-05p "
              "...\n"),
          CheckPlans, OnTrustedDims<WriteMotionPlans>},
+        {Diagrams, ModeOption(Diagrams, "--diagrams", Flag, "", "", SetNothing),
+         MarkText(
+             "RichagTable",
+             "  строит кинематические диаграммы ползуна по методу хорд в положениях и выводит\n"
+             "  v_C и a_C по планам, по диаграммам и точно с расхождениями в %, затем масштабы;\n"
+             "  --drawing рисует лист диаграмм\n"),
+         nullptr, OnTrustedDims<WriteDiagrams>},
         {Forces, ModeOption(Forces, "--forces", Flag, "", "", SetNothing),
          MarkText(
              "RichagTable",

@@ -1,5 +1,6 @@
 #include "tableoptions.h"
 
+#include "analysis/kinematicdiagrams.h"
 #include "analysis/positions.h"
 #include "analysis/synthesis.h"
 #include "core/convert.h"
@@ -10,6 +11,7 @@
 #include "core/translate.h"
 #include "files/dimensionset.h"
 #include "model/limits.h"
+#include "picture/exportformats.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
 
@@ -154,11 +156,12 @@ constexpr double MinEvery = 1e-3;
 
 constexpr TModeSet PictureModes = Steps | Plan | Gif;
 constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
-constexpr TModeSet SpeedModes = TurnModes | Plans | Note | Check;
-constexpr TModeSet UnitModes = Plan | Kinematics | Plans | Forces | Dynamics | Note | Check;
+constexpr TModeSet SpeedModes = TurnModes | Plans | Diagrams | Note | Check;
+constexpr TModeSet UnitModes =
+    Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Note | Check;
 constexpr TModeSet ForceModes = Forces | Dynamics | Note | Check;
 // The modes that speak of the course's positions, which start where the working stroke does.
-constexpr TModeSet PositionModes = Plan | Kinematics | Plans | Forces | Dynamics | Check;
+constexpr TModeSet PositionModes = Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Check;
 
 // "a, b или c": texts joined as a list in the run's language.
 std::string ChoiceList(const std::vector<std::string>& items) {
@@ -355,6 +358,14 @@ void SetPositions(TTableOptions& options, const TOptionValue& value) {
         RefuseChoice(value);
     options.Positions = static_cast<int>(value.Whole);
     options.PositionsGiven = true;
+}
+
+// The diagrams' sheet: its name says its format.
+void SetSheetFile(TTableOptions& options, const TOptionValue& value) {
+    if (!FormatOfFile(value.Text))
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+                                   {value.Name, value.Text, ExportExtensionsText()}));
+    options.SheetFile = value.Text;
 }
 
 void SetWorking(TTableOptions& options, const TOptionValue& value) {
@@ -652,6 +663,29 @@ const std::vector<TTableOption>& TableOptions() {
          MarkText("RichagTable", "масштаб планов сил μF, Н/мм: длины реакций в мм в таблице "
                                  "(столбцы *_mm)"),
          [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Force] = v.Real; }},
+        {"--pole-v", Real, Reals(MinPoleMm, MaxPoleMm), ModeBit(Diagrams), "H1",
+         MarkText("RichagTable", "полюсное расстояние H1 диаграммы скоростей, мм (наибольшее "
+                                 "кратное 5, при котором диаграмма помещается, если не задано)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.PoleV = v.Real; }},
+        {"--pole-a", Real, Reals(MinPoleMm, MaxPoleMm), ModeBit(Diagrams), "H2",
+         MarkText("RichagTable", "полюсное расстояние H2 диаграммы ускорений, мм (так же, если "
+                                 "не задано)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.PoleA = v.Real; }},
+        {"--drawing",
+         File,
+         {},
+         ModeBit(Diagrams),
+         "FILE",
+         MarkText("RichagTable", "рисует и лист диаграмм в FILE"),
+         SetSheetFile},
+        {"--scale-j", Real, Reals(0, 1e9, true), ModeBit(Dynamics), "MU",
+         MarkText("RichagTable", "масштаб μJ диаграммы энергия — масса, кг·м²/мм: сводка "
+                                 "добавляет углы касательных ψmax и ψmin"),
+         [](TTableOptions& o, const TOptionValue& v) { o.ScaleJ = v.Real; }},
+        {"--scale-e", Real, Reals(0, 1e9, true), ModeBit(Dynamics), "MU",
+         MarkText("RichagTable", "масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда "
+                                 "для квадрата 100 мм, если задан только другой)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.ScaleE = v.Real; }},
         {"--allowed", Real, Reals(0, 100, true), ModeBit(Check), "PCT",
          MarkText("RichagTable", "допустимая ошибка проверки, % (5, если не задана)"),
          [](TTableOptions& o, const TOptionValue& v) { o.AllowedError = v.Real; }},

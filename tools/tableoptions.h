@@ -38,6 +38,7 @@ enum class TModeId {
     Gif,
     Kinematics,
     Plans,
+    Diagrams,
     Forces,
     Dynamics,
     Synthesize,
@@ -202,6 +203,9 @@ struct TTableOptions {
     bool ShowProgram = false;              // the check writes the program's values too
     TCourseScales Scales;                  // the drawings' scales (--scale-l, -v, -a, -f)
     TCourseScales SetScales;               // what the last --params gave
+    std::optional<double> PoleV, PoleA;    // the diagrams' poles H1 and H2, mm
+    std::optional<double> ScaleJ, ScaleE;  // the energy-mass diagram's, kg m^2/mm and J/mm
+    std::string SheetFile;                 // the diagrams' sheet, where asked for
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second
     bool CropGif = false;     // the GIF's frames cut to the linkage's extent over the turn

@@ -72,6 +72,61 @@
     </message>
 </context>
 <context>
+    <name>DiagramsDrawing</name>
+    <message>
+        <source>v диагр.</source>
+        <translation>v diagr.</translation>
+    </message>
+    <message>
+        <source>v план</source>
+        <translation>v plan</translation>
+    </message>
+    <message>
+        <source>a диагр.</source>
+        <translation>a diagr.</translation>
+    </message>
+    <message>
+        <source>a план</source>
+        <translation>a plan</translation>
+    </message>
+    <message>
+        <source>Кинематические диаграммы ползуна: %1 положений, n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4</source>
+        <translation>Kinematic diagrams of the slider: %1 positions, n = %2 rpm, ω₁ = %3 rad/s, length unit — %4</translation>
+    </message>
+    <message>
+        <source>Механизм не собирается во всех положениях: диаграмм нет</source>
+        <translation>The linkage cannot be assembled at every position: no diagrams</translation>
+    </message>
+    <message>
+        <source>μφ = 2π/L = 2π/%1 = %2 рад/мм;  μt = μφ/ω₁ = (2π/ω₁)/L = %3 с/мм;  значения — в серединах хорд</source>
+        <translation>μφ = 2π/L = 2π/%1 = %2 rad/mm;  μt = μφ/ω₁ = (2π/ω₁)/L = %3 s/mm;  values at the chords&apos; middles</translation>
+    </message>
+    <message>
+        <source>s(φ): μs = %1 м/мм</source>
+        <translation>s(φ): μs = %1 m/mm</translation>
+    </message>
+    <message>
+        <source>v(φ): полюс P₁, H₁ = %1 мм;  μv = μs/(μt·H₁) = %2 (м/с)/мм</source>
+        <translation>v(φ): pole P₁, H₁ = %1 mm;  μv = μs/(μt·H₁) = %2 (m/s)/mm</translation>
+    </message>
+    <message>
+        <source>a(φ): полюс P₂, H₂ = %1 мм;  μa = μv/(μt·H₂) = %2 (м/с²)/мм</source>
+        <translation>a(φ): pole P₂, H₂ = %1 mm;  μa = μv/(μt·H₂) = %2 (m/s²)/mm</translation>
+    </message>
+    <message>
+        <source>Синие — по методу хорд, светлые — точно; красный — полюсное расстояние. Масштабы — на чертеже 297 × 210 мм в натуральную величину.</source>
+        <translation>Blue: by the method of chords; light: exact; red: the pole distance. The scales hold on the sheet 297 × 210 mm at full size.</translation>
+    </message>
+    <message>
+        <source>v_C, м/с и a_C, м/с²</source>
+        <translation>v_C, m/s and a_C, m/s²</translation>
+    </message>
+    <message>
+        <source>Кинематические диаграммы</source>
+        <translation>Kinematic diagrams</translation>
+    </message>
+</context>
+<context>
     <name>DimensionSet</name>
     <message>
         <source>Файл %1 не является набором размеров: %2</source>
@@ -825,6 +880,13 @@
     <message>
         <source>в диаграмме сопротивления при одном s/H не больше двух точек</source>
         <translation>the resistance diagram holds at most two points at one s/H</translation>
+    </message>
+</context>
+<context>
+    <name>ResistancePlot</name>
+    <message>
+        <source>Диаграмма сил полезного сопротивления</source>
+        <translation>Diagram of the useful resistance</translation>
     </message>
 </context>
 <context>
@@ -1597,18 +1659,6 @@
         <translation>n, rpm</translation>
     </message>
     <message>
-        <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
-1. Построить план положений (12 положений) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
-2. Построить планы скоростей и ускорений; найти наибольший угол давления.
-3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на кривошипе и его наибольшую величину.
-4. Определить момент инерции маховика Jм при коэффициенте неравномерности δ = %4.</source>
-        <translation>Task. The crank OP turns counterclockwise at a constant speed n = %1 rpm; φ is the crank angle from the x axis. For the linkage of variant %2:
-1. Draw the position diagram (12 positions) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
-2. Draw the velocity and acceleration diagrams; find the largest pressure angle.
-3. Make the force analysis with the useful resistance F = %3 N acting on the slider during the working stroke; find the balancing moment M_b on the crank and its largest magnitude.
-4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
-    </message>
-    <message>
         <source>Ответы</source>
         <translation>Answers</translation>
     </message>
@@ -1683,6 +1733,54 @@
     <message>
         <source>Не удаётся записать файл %1: %2; варианты не сохранены.</source>
         <translation>Cannot write file %1: %2; the variants were not saved.</translation>
+    </message>
+    <message>
+        <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
+1. Построить план положений (12 положений, положение 0 — начало рабочего хода) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
+2. Построить планы скоростей и ускорений в положениях %5; найти наибольший угол давления.
+3. Выполнить силовой расчёт в тех же положениях при силе полезного сопротивления F = %3 Н, приложенной к ползуну на рабочем ходу%6; найти уравновешивающий момент Мур на кривошипе и его наибольшую величину.
+4. Определить момент инерции маховика Jм при коэффициенте неравномерности δ = %4.</source>
+        <translation>Task. The crank OP turns counterclockwise at a constant speed n = %1 rpm; φ is the crank angle from the x axis. For the linkage of variant %2:
+1. Draw the position diagram (12 positions, position 0 the start of the working stroke) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
+2. Draw the velocity and acceleration diagrams at the positions %5; find the largest pressure angle.
+3. Make the force analysis at the same positions with the useful resistance F = %3 N acting on the slider during the working stroke%6; find the balancing moment M_b on the crank and its largest magnitude.
+4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
+    </message>
+    <message>
+        <source>Перебег, доля H</source>
+        <translation>Overrun, share of H</translation>
+    </message>
+    <message>
+        <source>%1 (рабочий ход, φ = %2°)</source>
+        <translation>%1 (working stroke, φ = %2°)</translation>
+    </message>
+    <message>
+        <source>%1 (холостой ход, φ = %2°)</source>
+        <translation>%1 (idle stroke, φ = %2°)</translation>
+    </message>
+    <message>
+        <source> по диаграмме (без силы на первых и последних %1 H рабочего хода)</source>
+        <translation> by its diagram (no force over the first and the last %1 H of the working stroke)</translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Положение</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>%1 (рабочий ход)</source>
+        <translation>%1 (working stroke)</translation>
+    </message>
+    <message>
+        <source>%1 (холостой ход)</source>
+        <translation>%1 (idle stroke)</translation>
+    </message>
+    <message>
+        <source>Ответы в положениях задания (план положений из %1 положений)</source>
+        <translation>Answers at the task&apos;s positions (the plan of %1 positions)</translation>
     </message>
 </context>
 <context>

@@ -597,5 +597,39 @@
   within the allowed error (within) or not (beyond)
 </translation>
     </message>
+    <message>
+        <source>механизм не собирается во всех положениях: диаграмм нет</source>
+        <translation>the linkage cannot be assembled at every position: no diagrams</translation>
+    </message>
+    <message>
+        <source>  строит кинематические диаграммы ползуна по методу хорд в положениях и выводит
+  v_C и a_C по планам, по диаграммам и точно с расхождениями в %, затем масштабы;
+  --drawing рисует лист диаграмм
+</source>
+        <translation>  builds the slider&apos;s kinematic diagrams by the method of chords at the positions and
+  writes v_C and a_C by the plans, by the diagrams and exact with the differences in %,
+  then the scales; --drawing draws the diagrams&apos; sheet
+</translation>
+    </message>
+    <message>
+        <source>полюсное расстояние H1 диаграммы скоростей, мм (наибольшее кратное 5, при котором диаграмма помещается, если не задано)</source>
+        <translation>pole distance H1 of the velocity diagram, mm (the largest multiple of 5 at which the diagram fits, if not given)</translation>
+    </message>
+    <message>
+        <source>полюсное расстояние H2 диаграммы ускорений, мм (так же, если не задано)</source>
+        <translation>pole distance H2 of the acceleration diagram, mm (likewise, if not given)</translation>
+    </message>
+    <message>
+        <source>рисует и лист диаграмм в FILE</source>
+        <translation>also draws the diagrams&apos; sheet into FILE</translation>
+    </message>
+    <message>
+        <source>масштаб μJ диаграммы энергия — масса, кг·м²/мм: сводка добавляет углы касательных ψmax и ψmin</source>
+        <translation>scale μJ of the energy-mass diagram, kg·m²/mm: the summary adds the tangents&apos; angles ψmax and ψmin</translation>
+    </message>
+    <message>
+        <source>масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда для квадрата 100 мм, если задан только другой)</source>
+        <translation>scale μE of the energy-mass diagram, J/mm (the round one of the series for a square of 100 mm if only the other is given)</translation>
+    </message>
 </context>
 </TS>

@@ -182,6 +182,49 @@
     </message>
 </context>
 <context>
+    <name>TDiagramsWindow</name>
+    <message>
+        <source>Кинематические диаграммы</source>
+        <translation>Kinematic diagrams</translation>
+    </message>
+    <message>
+        <source>Число положений:</source>
+        <translation>Positions:</translation>
+    </message>
+    <message>
+        <source>H₁, мм:</source>
+        <translation>H₁, mm:</translation>
+    </message>
+    <message>
+        <source>H₂, мм:</source>
+        <translation>H₂, mm:</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Полюсное расстояние в мм; пустое поле — наибольшее кратное 5, при котором диаграмма помещается</source>
+        <translation>The pole distance in mm; an empty box takes the largest multiple of 5 at which the diagram fits</translation>
+    </message>
+    <message>
+        <source>Сохранить %1…</source>
+        <translation>Save %1…</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграммы %1</source>
+        <translation>Save the diagrams %1</translation>
+    </message>
+    <message>
+        <source>Напечатать диаграммы на листе с основной надписью</source>
+        <translation>Print the diagrams on a sheet with the title block</translation>
+    </message>
+    <message>
+        <source>Диаграммы не построены: исправьте размеры в окне</source>
+        <translation>No diagrams: correct the dimensions in the window</translation>
+    </message>
+</context>
+<context>
     <name>TDynamicsWindow</name>
     <message>
         <source>Динамика и маховик</source>
@@ -296,6 +339,28 @@ Steel disc (%10 kg/m³) D = %11 m: width b = %12 m, mass %13 kg%14</translation>
     <message>
         <source>; такой диск шире своего диаметра: возьмите D больше</source>
         <translation>; such a disc is wider than its diameter: take a larger D</translation>
+    </message>
+    <message>
+        <source>
+Энергия — масса при μJ = %1 кг·м²/мм, μE = %2 Дж/мм: касательные под углами ψmax = %3°, ψmin = %4°</source>
+        <translation>
+Energy-mass diagram at μJ = %1 kg·m²/mm, μE = %2 J/mm: the tangents at ψmax = %3°, ψmin = %4°</translation>
+    </message>
+    <message>
+        <source>Диаграмма энергия — масса: μJ, кг·м²/мм:</source>
+        <translation>Energy-mass diagram: μJ, kg·m²/mm:</translation>
+    </message>
+    <message>
+        <source>μE, Дж/мм:</source>
+        <translation>μE, J/mm:</translation>
+    </message>
+    <message>
+        <source>из ряда</source>
+        <translation>from the series</translation>
+    </message>
+    <message>
+        <source>Масштаб вашей диаграммы; пустое поле — круглый масштаб из ряда 1, 2, 2,5, 4, 5 для квадрата 100 мм</source>
+        <translation>The scale of your diagram; an empty box takes the round scale of the series 1, 2, 2.5, 4, 5 for a square of 100 mm</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1451,14 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>Ваши значения в положении против значений программы: в пределах допустимой ошибки или нет</source>
         <translation>Your values at a position against the program’s: within the allowed error or not</translation>
+    </message>
+    <message>
+        <source>&amp;Кинематические диаграммы</source>
+        <translation>Kinematic d&amp;iagrams</translation>
+    </message>
+    <message>
+        <source>s, v и a ползуна по методу хорд в положениях, сравнение с планами</source>
+        <translation>The slider&apos;s s, v and a by the method of chords at the positions, compared with the plans</translation>
     </message>
 </context>
 <context>

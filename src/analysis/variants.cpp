@@ -246,3 +246,22 @@ std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, 
     }
     return variants;
 }
+
+std::optional<TCoursePosition> TaskPosition(const TVariant& variant, TTaskStroke stroke) {
+    const double working = WorkingStrokeAngle(TWorkingStroke::Slow, variant.Figures);
+    const double step = 360.0 / TaskPositionCount;
+    // A step within a millionth of a degree of the working stroke's end is that extreme.
+    constexpr double Near = 1e-6;
+    std::vector<TCoursePosition> inside;
+    for (const TCoursePosition& position :
+         CoursePositions(variant.Dims, TWorkingStroke::Slow, TaskPositionCount)) {
+        const double from = step * position.Number; // the crank's turn from position 0
+        const bool isWorking = position.Number > 0 && from < working - Near;
+        const bool isIdle = from > working + Near;
+        if (!position.Prime && (stroke == TTaskStroke::Working ? isWorking : isIdle))
+            inside.push_back(position);
+    }
+    if (inside.empty() || variant.Number < 1)
+        return std::nullopt;
+    return inside[std::size_t(variant.Number - 1) % inside.size()];
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "analysis/linkmotion.h"
+#include "analysis/positions.h"
 #include "analysis/turn.h"
 #include "model/step.h"
 
@@ -87,3 +88,24 @@ void CheckVariantRanges(const TVariantRanges& ranges);
 std::optional<std::vector<TVariant>> MakeVariants(const TVariantRanges& ranges, int count,
                                                   std::uint64_t seed,
                                                   const std::function<bool(int)>& progress = {});
+
+// The positions a variant's task asks to draw the plans of velocities and accelerations and the
+// force analysis at: positions of the plan of positions of TaskPositionCount, as the course numbers
+// them, one inside the working stroke and one inside the idle stroke (never an extreme, where the
+// slider stands). Which one is the variant's number's turn through each stroke's positions, so
+// that neighbouring variants draw different positions and the drawn dimensions stay as they were.
+constexpr int TaskPositionCount = 12;
+enum class TTaskStroke { Working, Idle };
+struct TTaskStrokeInfo {
+    TTaskStroke Stroke;
+    const char* Key; // the answer key's columns end in "_" and this: "v_C_work"
+};
+constexpr TTaskStrokeInfo TaskStrokes[] = {{TTaskStroke::Working, "work"},
+                                           {TTaskStroke::Idle, "idle"}};
+// Nothing where the stroke holds no position inside it (an idle stroke shorter than a step).
+std::optional<TCoursePosition> TaskPosition(const TVariant& variant, TTaskStroke stroke);
+
+// What the answers give at each of the task's positions, by their codes in a student's check
+// (analysis/studentcheck.h): the slider's velocity and acceleration, the lever's angular
+// velocity and acceleration, the reactions at the lever's pivot and on the slider's guide, Мур.
+constexpr const char* TaskPositionCodes[] = {"v_C", "a_C", "omega3", "eps3", "R03", "R05", "M_b"};

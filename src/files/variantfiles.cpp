@@ -2,6 +2,7 @@
 
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
+#include "analysis/studentcheck.h"
 #include "core/numberread.h"
 #include "core/present.h"
 #include "core/translate.h"
@@ -17,17 +18,12 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <set>
 #include <sstream>
 
 namespace {
-
-// The figures of the answer key, by their names in the turn's summary.
-constexpr const char* SummaryColumns[] = {
-    "s_min",           "s_max",        "phi_s_min",  "phi_s_max",   "stroke",
-    "forward_angle",   "return_angle", "time_ratio", "lever_swing", "max_pressure_angle",
-    "phi_max_pressure"};
 
 [[noreturn]] void Bad(const std::string& fileName, const std::string& what) {
     throw EVariantRangesError(FillText(
@@ -117,13 +113,92 @@ std::array<std::string, 3> ForceFigures(const TVariant& variant, const TVariantR
     return figures;
 }
 
+// The turn's summary as `--summary` prints it: name and value texts.
+std::vector<std::pair<std::string, std::string>> SummaryRows(const TVariant& variant) {
+    std::ostringstream summary;
+    WriteSummaryCsv(variant.Dims, TWorkingStroke::Slow, summary);
+    std::istringstream lines(summary.str());
+    std::string line;
+    std::getline(lines, line); // its header
+    std::vector<std::pair<std::string, std::string>> rows;
+    while (std::getline(lines, line)) {
+        const auto comma = line.find(',');
+        rows.emplace_back(line.substr(0, comma), line.substr(comma + 1));
+    }
+    return rows;
+}
+
 } // namespace
 
-std::string VariantAnswersHeader() {
-    return "variant," + DimensionNames(DrawnDimensions, ",") +
-           ",n,F,unit,delta,s_min,s_max,phi_s_min,phi_s_max,stroke,forward_angle,return_angle,"
-           "time_ratio,lever_swing,max_pressure_angle,phi_max_pressure,max_abs_M_b,"
-           "phi_max_abs_M_b,J_fw";
+TAnswerRow AnswerRow(const TVariant& variant, const TVariantRanges& ranges) {
+    TAnswerRow row{.Variant = variant,
+                   .Ranges = ranges,
+                   .Summary = SummaryRows(variant),
+                   .Force = ForceFigures(variant, ranges),
+                   .Input = {.Dims = variant.Dims,
+                             .Given = VariantForceParams(variant, ranges.Unit),
+                             .Rpm = WrittenNumber(variant.RpmText),
+                             .Unit = ranges.Unit,
+                             .Delta = ranges.Delta,
+                             .Scales = {},
+                             .SheetScale = {}},
+                   .Positions = {}};
+    for (const TTaskStrokeInfo& stroke : TaskStrokes)
+        row.Positions.push_back(TaskPosition(variant, stroke.Stroke));
+    return row;
+}
+
+const std::vector<TAnswerColumn>& AnswerColumns() {
+    static const std::vector<TAnswerColumn> columns = [] {
+        using TRow = const TAnswerRow&;
+        std::vector<TAnswerColumn> list;
+        const auto add = [&](std::string name, std::function<std::string(TRow)> cell) {
+            list.push_back({std::move(name), std::move(cell)});
+        };
+        add("variant", [](TRow r) { return std::to_string(r.Variant.Number); });
+        for (const TDimension dim : DrawnDimensions)
+            add(std::string(DimensionInfo(dim).Name), [dim](TRow r) {
+                return r.Variant.Texts[static_cast<int>(DimensionInfo(dim).Field)];
+            });
+        add("n", [](TRow r) { return r.Variant.RpmText; });
+        add("F", [](TRow r) { return r.Variant.ForceText; });
+        add("unit", [](TRow r) { return std::string(LengthUnitCode(r.Ranges.Unit)); });
+        add("delta", [](TRow r) { return PresentNumber(r.Ranges.Delta, TUse::File); });
+        // The figures as the turn's summary prints them for the variant's dimensions.
+        for (const char* name :
+             {"s_min", "s_max", "phi_s_min", "phi_s_max", "stroke", "forward_angle", "return_angle",
+              "time_ratio", "lever_swing", "max_pressure_angle", "phi_max_pressure"})
+            add(name, [name = std::string(name)](TRow r) {
+                for (const auto& [row, value] : r.Summary)
+                    if (row == name)
+                        return value;
+                return std::string();
+            });
+        const char* const forceNames[] = {"max_abs_M_b", "phi_max_abs_M_b", "J_fw"};
+        for (std::size_t i = 0; i < std::size(forceNames); ++i)
+            add(forceNames[i], [i](TRow r) { return r.Force[i]; });
+        // Appended after the columns the key has always had, so that its readers keep working.
+        add("overrun", [](TRow r) {
+            return r.Variant.OverrunText.empty() ? std::string("0") : r.Variant.OverrunText;
+        });
+        for (std::size_t s = 0; s < std::size(TaskStrokes); ++s) {
+            const std::string key = std::string("_") + TaskStrokes[s].Key;
+            add("position" + key,
+                [s](TRow r) { return r.Positions[s] ? r.Positions[s]->Name() : std::string(); });
+            add("phi" + key,
+                [s](TRow r) { return r.Positions[s] ? DataCell(r.Positions[s]->PhiDeg) : ""; });
+            for (const char* code : TaskPositionCodes)
+                add(code + key, [s, quantity = CheckQuantity(code)](TRow r) {
+                    if (!r.Positions[s])
+                        return std::string();
+                    const std::optional<double> value =
+                        ProgramValue(r.Input, *quantity, r.Positions[s]->PhiDeg);
+                    return value ? DataCell(*value) : std::string();
+                });
+        }
+        return list;
+    }();
+    return columns;
 }
 
 TVariantRanges ParseVariantRanges(const QByteArray& bytes, const std::string& fileName) {
@@ -260,33 +335,21 @@ TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges&
     return set;
 }
 
+std::string VariantAnswersHeader() {
+    std::string header;
+    for (const TAnswerColumn& column : AnswerColumns())
+        header += (header.empty() ? "" : ",") + column.Name;
+    return header;
+}
+
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges) {
-    const std::string delta = PresentNumber(ranges.Delta, TUse::File);
     std::string csv = VariantAnswersHeader() + "\n";
     for (const TVariant& variant : variants) {
-        csv += std::to_string(variant.Number);
-        for (const TDimension dim : DrawnDimensions)
-            csv += "," + variant.Texts[static_cast<int>(DimensionInfo(dim).Field)];
-        csv += "," + variant.RpmText + "," + variant.ForceText + "," + LengthUnitCode(ranges.Unit) +
-               "," + delta;
-        // The figures as the turn's summary prints them for the variant's dimensions.
-        std::ostringstream summary;
-        WriteSummaryCsv(variant.Dims, TWorkingStroke::Slow, summary);
-        std::istringstream lines(summary.str());
+        const TAnswerRow row = AnswerRow(variant, ranges);
         std::string line;
-        std::getline(lines, line); // its header
-        std::vector<std::pair<std::string, std::string>> rows;
-        while (std::getline(lines, line)) {
-            const auto comma = line.find(',');
-            rows.emplace_back(line.substr(0, comma), line.substr(comma + 1));
-        }
-        for (const char* column : SummaryColumns)
-            for (const auto& [name, value] : rows)
-                if (name == column)
-                    csv += "," + value;
-        for (const std::string& figure : ForceFigures(variant, ranges))
-            csv += "," + figure;
-        csv += "\n";
+        for (const TAnswerColumn& column : AnswerColumns())
+            line += (line.empty() ? "" : ",") + column.Cell(row);
+        csv += line + "\n";
     }
     return csv;
 }

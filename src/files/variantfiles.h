@@ -17,12 +17,17 @@
 // within the limits a dimension set takes.
 #pragma once
 
+#include "analysis/studentcheck.h"
 #include "analysis/variants.h"
 #include "files/dimensionset.h"
 
 #include <QByteArray>
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A ranges file that cannot be read: the message names the file and what is wrong.
@@ -43,9 +48,31 @@ std::string VariantSetFileName(int number);
 // so that the set opened in the window, or given to the table tool, computes what the key says.
 TDimensionSet VariantDimensionSet(const TVariant& variant, const TVariantRanges& ranges);
 
-// The answer key's header: "variant", the drawn dimensions by the table of dimensions, the
-// loads and the figures.
+// What a row of the answer key is made from: the variant, its ranges, the turn's summary as
+// `richag-table --summary` prints it, the force figures (the largest |M_b| over whole degrees and
+// its crank angle as `--forces --every 1` prints them, J_fw as `--dynamics` prints it), what the
+// program's values are figured from (the variant's set), and the task's positions by TaskStrokes.
+struct TAnswerRow {
+    const TVariant& Variant;
+    const TVariantRanges& Ranges;
+    std::vector<std::pair<std::string, std::string>> Summary;
+    std::array<std::string, 3> Force;
+    TCheckInput Input;
+    std::vector<std::optional<TCoursePosition>> Positions;
+};
+TAnswerRow AnswerRow(const TVariant& variant, const TVariantRanges& ranges);
+
+// The answer key's columns, in their order: "variant", the drawn dimensions by the table of
+// dimensions, the loads, the turn's figures, the force figures; then the overrun drawn (0 for
+// none), and at each of the task's positions (TaskStrokes) its name, its crank angle and the
+// values of TaskPositionCodes, as a student's check computes them ("v_C_work", "M_b_idle").
+// Every cell is a text of a data file; empty where there is no value.
+struct TAnswerColumn {
+    std::string Name;
+    std::function<std::string(const TAnswerRow&)> Cell;
+};
+const std::vector<TAnswerColumn>& AnswerColumns();
+
 std::string VariantAnswersHeader();
-// The answer key: a row per variant; the figures exactly as `richag-table --summary` prints them
-// for the variant's set.
+// The answer key: a row per variant.
 std::string VariantAnswersCsv(const std::vector<TVariant>& variants, const TVariantRanges& ranges);

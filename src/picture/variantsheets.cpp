@@ -2,11 +2,13 @@
 
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
+#include "analysis/studentcheck.h"
 #include "core/translate.h"
 #include "files/packagefolder.h"
 #include "files/variantfiles.h"
 #include "picture/note.h"
 #include "picture/presenttext.h"
+#include "picture/resistanceplot.h"
 #include "picture/scheme.h"
 
 #include <QBuffer>
@@ -136,6 +138,28 @@ std::vector<double> FittedWidths(const QPainter& painter, const std::vector<QStr
     return widths;
 }
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("VariantSheets", text);
+}
+
+// A position of the task as the sheets name it: "3 (рабочий ход, φ = 143,217°)".
+QString TaskPositionText(const TCoursePosition& position, TTaskStroke stroke, char separator) {
+    return Tr(stroke == TTaskStroke::Working
+                  ? MarkText("VariantSheets", "%1 (рабочий ход, φ = %2°)")
+                  : MarkText("VariantSheets", "%1 (холостой ход, φ = %2°)"))
+        .arg(Text(position.Name()), PresentText(position.PhiDeg, TUse::Sheet, separator));
+}
+
+// The headings of what the answers give at a position: "v_C, м/с", ..., "Мур, Н·м".
+QStringList TaskPositionHeadings() {
+    QStringList headings;
+    for (const char* code : TaskPositionCodes) {
+        const TCheckQuantity& q = *CheckQuantity(code);
+        headings << Text(ColumnHeading(Translate("StudentCheck", q.Caption), q.Quantity));
+    }
+    return headings;
+}
+
 } // namespace
 
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
@@ -146,7 +170,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const QRectF page = pdf.Page();
     const double margin = 50;
     const double width = page.width() - 2 * margin;
-    double y = margin;
+    double y = margin - 10;
 
     painter.setPen(Black);
     painter.setFont(SheetFont(14, true));
@@ -155,16 +179,24 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                          .arg(variant.Number));
     y += 30;
 
-    DrawMechanismScheme(painter, QRectF(margin, y, width, 260), variant.Dims,
-                        TSchemeStyle{.TextPixels = 10, .Motion = false});
-    y += 270;
-
-    const QString unit = Text(LengthUnitName(ranges.Unit));
-    const QString delta = PresentText(ranges.Delta, TUse::Sheet, separator);
     // The force sheet's given values as the variant's set holds them: the resistance F, drawn
     // for the variant, among its loads; every other row of the table of given values (the
     // masses and moments of inertia for these dimensions) in a table of its own, to four digits.
     TForceParams params = *VariantDimensionSet(variant, ranges).Forces;
+    // A resistance that is not the whole stroke at full F is drawn beside the scheme.
+    const double schemeHeight = 215;
+    const double diagramWidth = params.Diagram.empty() ? 0 : 190;
+    DrawMechanismScheme(painter, QRectF(margin, y, width - diagramWidth, schemeHeight),
+                        variant.Dims, TSchemeStyle{.TextPixels = 10, .Motion = false});
+    if (!params.Diagram.empty())
+        DrawResistanceDiagram(
+            painter,
+            QRectF(margin + width - diagramWidth, y + schemeHeight - 130, diagramWidth, 130),
+            params.Diagram, params.Resistance, separator, 8);
+    y += schemeHeight + 8;
+
+    const QString unit = Text(LengthUnitName(ranges.Unit));
+    const QString delta = PresentText(ranges.Delta, TUse::Sheet, separator);
     const auto drawn = [&](int row) {
         return &GivenValues[row].Value(params) == &params.Resistance;
     };
@@ -200,23 +232,39 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
                          .arg(unit, PresentText(9.81, TUse::Sheet, separator)));
     y += 34;
 
+    // The positions of the plans and the force analysis, and the diagram the force follows.
+    std::vector<std::pair<TTaskStroke, TCoursePosition>> positions;
+    for (const TTaskStrokeInfo& stroke : TaskStrokes)
+        if (const std::optional<TCoursePosition> position = TaskPosition(variant, stroke.Stroke))
+            positions.emplace_back(stroke.Stroke, *position);
+    QStringList named;
+    for (const auto& [stroke, position] : positions)
+        named << TaskPositionText(position, stroke, separator);
+    const QString diagram =
+        variant.OverrunText.empty() || params.Diagram.empty()
+            ? QString()
+            : Tr(MarkText("VariantSheets",
+                          " по диаграмме (без силы на первых и последних %1 H рабочего хода)"))
+                  .arg(Shown(variant.OverrunText, separator));
     painter.setFont(SheetFont(10));
     const QString task =
         QCoreApplication::translate(
             "VariantSheets",
             "Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой "
             "n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:\n"
-            "1. Построить план положений (12 положений) и найти крайние положения ползуна C "
-            "(s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент "
-            "изменения скорости K.\n"
-            "2. Построить планы скоростей и ускорений; найти наибольший угол давления.\n"
-            "3. Выполнить силовой расчёт при силе полезного сопротивления F = %3 Н, "
-            "приложенной к ползуну на рабочем ходу; найти уравновешивающий момент Мур на "
-            "кривошипе и его наибольшую величину.\n"
+            "1. Построить план положений (12 положений, положение 0 — начало рабочего хода) и "
+            "найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки "
+            "(0, d)), ход H и коэффициент изменения скорости K.\n"
+            "2. Построить планы скоростей и ускорений в положениях %5; найти наибольший угол "
+            "давления.\n"
+            "3. Выполнить силовой расчёт в тех же положениях при силе полезного сопротивления "
+            "F = %3 Н, приложенной к ползуну на рабочем ходу%6; найти уравновешивающий момент "
+            "Мур на кривошипе и его наибольшую величину.\n"
             "4. Определить момент инерции маховика Jм при коэффициенте неравномерности "
             "δ = %4.")
             .arg(Shown(variant.RpmText, separator), QString::number(variant.Number),
-                 Shown(variant.ForceText, separator), delta);
+                 Shown(variant.ForceText, separator), delta,
+                 named.join(Tr(MarkText("VariantSheets", " и "))), diagram);
     const QRectF taskBox(margin, y, width, 150);
     QRectF used;
     painter.drawText(taskBox, Qt::AlignLeft | Qt::TextWordWrap, task, &used);
@@ -238,9 +286,19 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
         {QCoreApplication::translate("VariantSheets", "Наибольший |Мур|, Н·м"), "",
          QCoreApplication::translate("VariantSheets", "φ при нём, °"), ""},
         {QCoreApplication::translate("VariantSheets", "Jм, кг·м²"), "", "", ""}};
+    const double answerHeight = 18;
     DrawTable(painter, QPointF(margin, y), {width * 0.32, width * 0.18, width * 0.32, width * 0.18},
-              24, answers);
-    y += 24 * double(answers.size()) + 16;
+              answerHeight, answers);
+    y += answerHeight * double(answers.size()) + 8;
+    // Room for the values at each of the task's positions.
+    std::vector<QStringList> atPositions = {
+        QStringList{Tr(MarkText("VariantSheets", "Положение"))} + TaskPositionHeadings()};
+    for (const auto& [stroke, position] : positions)
+        atPositions.push_back({Text(position.Name()) + " (φ = " +
+                               PresentText(position.PhiDeg, TUse::Sheet, separator) + "°)"});
+    DrawTable(painter, QPointF(margin, y), FittedWidths(painter, atPositions, width), answerHeight,
+              atPositions);
+    y += answerHeight * double(atPositions.size()) + 12;
     painter.setFont(SheetFont(10));
     painter.drawText(
         QRectF(margin, y, width, 16), Qt::AlignLeft,
@@ -268,8 +326,9 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
             from = end + 1;
         }
     }
-    // The key's figures a task sheet asks for, under their captions.
-    const std::pair<const char*, const char*> shown[] = {
+    // The key's figures a task sheet asks for, under their captions; the overrun where the
+    // ranges draw one.
+    std::vector<std::pair<const char*, const char*>> shown = {
         {"№", "variant"},
         {QT_TRANSLATE_NOOP("VariantSheets", "n, об/мин"), "n"},
         {QT_TRANSLATE_NOOP("VariantSheets", "F, Н"), "F"},
@@ -284,31 +343,69 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
         {QT_TRANSLATE_NOOP("VariantSheets", "|Мур|max, Н·м"), "max_abs_M_b"},
         {QT_TRANSLATE_NOOP("VariantSheets", "φ(|Мур|max), °"), "phi_max_abs_M_b"},
         {QT_TRANSLATE_NOOP("VariantSheets", "Jм, кг·м²"), "J_fw"}};
+    if (ranges.Overrun.Max > 0)
+        shown.insert(shown.begin() + 3,
+                     {QT_TRANSLATE_NOOP("VariantSheets", "Перебег, доля H"), "overrun"});
     QStringList columns;
     for (const auto& [caption, name] : shown)
         columns << QCoreApplication::translate("VariantSheets", caption);
-    const double rowHeight = 15;
-    const int perPage = int((page.height() - 2 * margin - 40) / rowHeight) - 1;
-    for (std::size_t first = 0; first < rows.size(); first += std::size_t(perPage)) {
-        if (first > 0)
-            pdf.NewPage();
-        painter.setPen(Black);
-        painter.setFont(SheetFont(13, true));
-        painter.drawText(QRectF(margin, margin, width, 20), Qt::AlignLeft,
-                         QCoreApplication::translate(
-                             "VariantSheets", "Ответы к вариантам (единица длины: %1, δ = %2)")
-                             .arg(Text(LengthUnitName(ranges.Unit)),
-                                  PresentText(ranges.Delta, TUse::Sheet, separator)));
-        std::vector<QStringList> table = {columns};
-        for (std::size_t r = first; r < std::min(rows.size(), first + std::size_t(perPage)); ++r) {
-            QStringList cells;
-            for (const auto& [caption, name] : shown)
-                cells << Figure(rows[r], header, name, separator);
-            table.push_back(cells);
-        }
-        DrawTable(painter, QPointF(margin, margin + 30), FittedWidths(painter, table, width),
-                  rowHeight, table);
+    const QString title = QCoreApplication::translate(
+                              "VariantSheets", "Ответы к вариантам (единица длины: %1, δ = %2)")
+                              .arg(Text(LengthUnitName(ranges.Unit)),
+                                   PresentText(ranges.Delta, TUse::Sheet, separator));
+    std::vector<QStringList> table;
+    for (const std::string& row : rows) {
+        QStringList cells;
+        for (const auto& [caption, name] : shown)
+            cells << Figure(row, header, name, separator);
+        table.push_back(cells);
     }
+    bool first = true;
+    const double rowHeight = 15;
+    // A table over as many pages as it needs, its title and heading on each.
+    const auto pages = [&](const QString& pageTitle, const QStringList& heading,
+                           const std::vector<QStringList>& body) {
+        const int perPage = int((page.height() - 2 * margin - 40) / rowHeight) - 1;
+        for (std::size_t from = 0; from < body.size(); from += std::size_t(perPage)) {
+            if (!first)
+                pdf.NewPage();
+            first = false;
+            painter.setPen(Black);
+            painter.setFont(SheetFont(13, true));
+            painter.drawText(QRectF(margin, margin, width, 20), Qt::AlignLeft, pageTitle);
+            std::vector<QStringList> shownRows = {heading};
+            for (std::size_t r = from; r < std::min(body.size(), from + std::size_t(perPage)); ++r)
+                shownRows.push_back(body[r]);
+            DrawTable(painter, QPointF(margin, margin + 30),
+                      FittedWidths(painter, shownRows, width), rowHeight, shownRows);
+        }
+    };
+    pages(title, columns, table);
+
+    // The values at the task's positions: a row per variant and position.
+    QStringList heading = {"№", Tr(MarkText("VariantSheets", "Положение")), "φ, °"};
+    heading += TaskPositionHeadings();
+    std::vector<QStringList> atPositions;
+    for (const std::string& row : rows)
+        for (const TTaskStrokeInfo& stroke : TaskStrokes) {
+            const std::string key = std::string("_") + stroke.Key;
+            const QString name = Figure(row, header, "position" + key, separator);
+            if (name.isEmpty())
+                continue;
+            QStringList cells = {Figure(row, header, "variant", separator),
+                                 Tr(stroke.Stroke == TTaskStroke::Working
+                                        ? MarkText("VariantSheets", "%1 (рабочий ход)")
+                                        : MarkText("VariantSheets", "%1 (холостой ход)"))
+                                     .arg(name),
+                                 Figure(row, header, "phi" + key, separator)};
+            for (const char* code : TaskPositionCodes)
+                cells << Figure(row, header, code + key, separator);
+            atPositions.push_back(cells);
+        }
+    pages(Tr(MarkText("VariantSheets",
+                      "Ответы в положениях задания (план положений из %1 положений)"))
+              .arg(TaskPositionCount),
+          heading, atPositions);
     return pdf.Finish();
 }
 

@@ -1,5 +1,6 @@
 #include "windows/dynamicswindow.h"
 
+#include "analysis/kinematicdiagrams.h"
 #include "files/forcescsv.h"
 #include "picture/presenttext.h"
 #include "ui/apperror.h"
@@ -48,6 +49,22 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
     controls->addWidget(diameterField_);
     controls->addStretch();
     AddSaveButtons(tr("Напечатать графики с основной надписью"));
+
+    auto* scales = new QHBoxLayout;
+    const QString captions[2] = {tr("Диаграмма энергия — масса: μJ, кг·м²/мм:"), tr("μE, Дж/мм:")};
+    for (int i = 0; i < 2; ++i) {
+        scales->addWidget(new QLabel(captions[i]));
+        scaleFields_[i] = new QLineEdit;
+        scaleFields_[i]->setMaximumWidth(80);
+        scaleFields_[i]->setPlaceholderText(tr("из ряда"));
+        scaleFields_[i]->setToolTip(tr("Масштаб вашей диаграммы; пустое поле — круглый масштаб "
+                                       "из ряда 1, 2, 2,5, 4, 5 для квадрата 100 мм"));
+        scales->addWidget(scaleFields_[i]);
+        connect(scaleFields_[i], &QLineEdit::editingFinished, this,
+                [this] { Guarded([this] { ReadEnergyMassScales(); }); });
+    }
+    scales->addStretch();
+    Layout().addLayout(scales);
 
     results_ = new QLabel;
     results_->setWordWrap(true);
@@ -303,7 +320,54 @@ void TDynamicsWindow::ShowResults() {
                            (disc.Width > disc.Diameter
                                 ? tr("; такой диск шире своего диаметра: возьмите D больше")
                                 : QString())
-                     : tr(" (D по ψ = %1)").arg(figure(Followed().DiscWidthRatio()))));
+                     : tr(" (D по ψ = %1)").arg(figure(Followed().DiscWidthRatio()))) +
+        EnergyMassLine());
+}
+
+void TDynamicsWindow::SetEnergyMassScales(const QString& muJ, const QString& muE) {
+    scaleFields_[0]->setText(muJ);
+    scaleFields_[1]->setText(muE);
+    ReadEnergyMassScales();
+}
+
+void TDynamicsWindow::ReadEnergyMassScales() {
+    // Both read before either is taken: a bad one leaves them as they were.
+    static const TNumberRange range{0, 1e9, true};
+    const char* names[2] = {"μJ", "μE"};
+    const char separator = Followed().Separator();
+    std::optional<double> read[2];
+    try {
+        for (int i = 0; i < 2; ++i)
+            if (!scaleFields_[i]->text().trimmed().isEmpty())
+                read[i] = ReadNumberBox(*scaleFields_[i], names[i], range, separator);
+    } catch (...) {
+        for (int i = 0; i < 2; ++i)
+            if (scales_[i])
+                ShowNumber(*scaleFields_[i], *scales_[i], separator);
+            else
+                scaleFields_[i]->clear();
+        throw;
+    }
+    scales_[0] = read[0];
+    scales_[1] = read[1];
+    ShowResults();
+}
+
+QString TDynamicsWindow::EnergyMassLine() const {
+    // The energy-mass diagram at the student's scales, or the course's round ones for a square
+    // of 100 mm, and the tangents' angles a student draws at them.
+    const TDynamicsSummary& s = dynamics_->Summary();
+    const TEnergyMassScales offered = OfferedEnergyMassScales(s.JrMax - s.JrMin, s.DTMax - s.DTMin);
+    const TTangentAngles angles =
+        EnergyMassTangents(scales_[0].value_or(offered.MuJ), scales_[1].value_or(offered.MuE),
+                           CrankOmega(Followed().Rpm()), Delta());
+    const char separator = Followed().Separator();
+    return tr("\nЭнергия — масса при μJ = %1 кг·м²/мм, μE = %2 Дж/мм: касательные под углами "
+              "ψmax = %3°, ψmin = %4°")
+        .arg(PresentText(angles.MuJ, TUse::Sheet, separator),
+             PresentText(angles.MuE, TUse::Sheet, separator),
+             PresentText(angles.PsiMax, TUse::Sheet, separator),
+             PresentText(angles.PsiMin, TUse::Sheet, separator));
 }
 
 namespace {

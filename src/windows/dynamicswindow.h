@@ -2,7 +2,8 @@
 // n and the force sheet's), plots of M_r and M_d, the work of each, dT, J_r, the energy-mass
 // diagram (dT against J_r) with its tangents, omega(phi) with and without the flywheel, and the
 // results: J_fw exactly, the course's approximation, and a solid steel disc: of the width ratio
-// psi by the course's rule, or of a diameter the user types (the width then follows from J_fw).
+// psi by the course's rule, or of a diameter the user types (the width then follows from J_fw);
+// the energy-mass diagram's tangent angles at the scales typed or offered.
 // Follows the window's fields and its animation (a cursor at the crank angle); saves the plots as
 // PNG, SVG or PDF and the turn's table as CSV.
 #pragma once
@@ -41,6 +42,10 @@ public:
     // emptied.
     QLineEdit* DiameterField() const { return diameterField_; }
     QWidget* Plots() const { return Drawn(plots_); }
+    // The energy-mass diagram's scales a student draws it at, kg m^2/mm and J/mm: an empty box
+    // takes the round value of the course's series for a square of 100 mm. A bad text is refused
+    // with the box's range and both boxes show what they showed.
+    void SetEnergyMassScales(const QString& muJ, const QString& muE);
 
     std::string TableCsv() const;
 
@@ -58,12 +63,16 @@ private:
     void Draw(unsigned parts) override;
     void Redraw();
     void ShowResults();
+    QString EnergyMassLine() const;
+    void ReadEnergyMassScales();
     void MoveCursor();
     void ShowOwn();
 
     QLineEdit* deltaField_ = nullptr;
     QLineEdit* ratioField_ = nullptr;
     QLineEdit* diameterField_ = nullptr;
+    QLineEdit* scaleFields_[2] = {};
+    std::optional<double> scales_[2]; // muJ, muE as typed
     QLabel* results_ = nullptr;
     QWidget* plots_ = nullptr;
     std::array<TTurnPlot, 6> plot_;

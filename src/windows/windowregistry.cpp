@@ -1,6 +1,8 @@
 #include "windows/windowregistry.h"
 
+#include "ui/forcegiven.h"
 #include "windows/checkwindow.h"
+#include "windows/diagramswindow.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
 #include "windows/helpwindow.h"
@@ -11,6 +13,7 @@
 #include "windows/planwindow.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
@@ -58,6 +61,12 @@ const std::vector<TWindowEntry>& AnalysisWindows() {
                   plans.SetAngleDegrees(100);
                   plans.SetUnit(TLengthUnit::Centimetre);
               }}}),
+        Row<TDiagramsWindow>(
+            M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Кинематические диаграммы"),
+            "Ctrl+Shift+M",
+            QT_TRANSLATE_NOOP("WindowRegistry",
+                              "s, v и a ползуна по методу хорд в положениях, сравнение с планами"),
+            {{"diagrams.png", {1200, 760}, nullptr}}),
         Row<TForcesWindow>(
             M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Силовой расчёт"), "Ctrl+Shift+F",
             QT_TRANSLATE_NOOP("WindowRegistry", "Реакции в парах и уравновешивающий момент"),
@@ -67,6 +76,16 @@ const std::vector<TWindowEntry>& AnalysisWindows() {
               [](QWidget& window) {
                   auto& forces = static_cast<TForcesWindow&>(window);
                   forces.Tabs()->setCurrentIndex(1); // the plots
+              }},
+             {"forces-overrun.png",
+              {1100, 820},
+              [](QWidget& window) {
+                  // The sheet again, with the tool's run-in and run-out typed as an overrun.
+                  auto& forces = static_cast<TForcesWindow&>(window);
+                  forces.Tabs()->setCurrentIndex(0);
+                  QLineEdit& overrun = *forces.Given()->OverrunField();
+                  overrun.setText(QString("0") + QChar(forces.Separator()) + "05");
+                  Q_EMIT overrun.editingFinished();
               }}}),
         Row<TDynamicsWindow>(
             M::Analysis, QT_TRANSLATE_NOOP("WindowRegistry", "&Динамика и маховик"), "Ctrl+Shift+D",

@@ -4,6 +4,7 @@
 #include "analysis/givenvalues.h"
 #include "analysis/variants.h"
 #include "core/errors.h"
+#include "core/present.h"
 #include "files/dimensionset.h"
 #include "files/forcescsv.h"
 #include "files/kinematicscsv.h"
@@ -31,6 +32,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -400,6 +402,50 @@ TEST_F(VariantPackage, OddFoldersAreRefusedWithTheReason) {
     EXPECT_EQ(Contents(temp.path()), before);
 }
 
+// A task sheet names the positions the key answers at, each with its crank angle, and draws the
+// diagram of useful resistance where the variant has an overrun (and only there).
+TEST(VariantSheets, TaskSheetNamesTheKeysPositionsAndDrawsAnOverrun) {
+    TVariantRanges ranges;
+    ranges.Overrun = {0, 0.1, 0.05};
+    const std::vector<TVariant> variants = *MakeVariants(ranges, 4, 3);
+    std::istringstream key(VariantAnswersCsv(variants, ranges));
+    std::string line;
+    std::getline(key, line);
+    const QStringList header = QString::fromStdString(line).split(',');
+    const QTemporaryDir temp;
+    std::set<bool> drawn;
+    for (const TVariant& variant : variants) {
+        std::getline(key, line);
+        const QStringList cells = QString::fromStdString(line).split(',');
+        const auto cell = [&](const char* name) { return cells.at(header.indexOf(name)); };
+        const QString text =
+            ReadPdfPage(VariantTaskSheetPdf(variant, ranges), temp.filePath("task.pdf")).Text;
+        for (const auto& [stroke, says] :
+             {std::pair{"work", "рабочий ход"}, std::pair{"idle", "холостой ход"}}) {
+            const QString position = cell((std::string("position_") + stroke).c_str());
+            const double phi = cell((std::string("phi_") + stroke).c_str()).toDouble();
+            const QString named =
+                QString("%1 (%2, φ = %3°)")
+                    .arg(position, says, QString::fromStdString(PresentNumber(phi, TUse::Sheet)));
+            EXPECT_TRUE(text.contains(named)) << named.toStdString() << "\n" << text.toStdString();
+        }
+        const bool overrun = cell("overrun").toDouble() > 0;
+        drawn.insert(overrun);
+        EXPECT_EQ(text.contains("Диаграмма сил полезного сопротивления"), overrun)
+            << text.toStdString();
+        if (overrun) {
+            // The overrun's ends are marked on the stroke's axis and said in the task.
+            const double x = cell("overrun").toDouble();
+            for (const double share : {x, 1 - x})
+                EXPECT_TRUE(
+                    text.contains(QString::fromStdString(PresentNumber(share, TUse::Sheet))))
+                    << share;
+            EXPECT_TRUE(text.contains("без силы на первых и последних " + cell("overrun") + " H"));
+        }
+    }
+    EXPECT_EQ(drawn, (std::set<bool>{false, true})) << "the seed should draw both kinds";
+}
+
 // The teacher's answer sheet holds every figure the task sheet asks for, as the key has it.
 TEST_F(VariantPackage, AnswerSheetHoldsTheKeysFigures) {
     ASSERT_TRUE(WriteVariantPackage(Folder().toStdString(), Two, TVariantRanges{}));
@@ -413,8 +459,8 @@ TEST_F(VariantPackage, AnswerSheetHoldsTheKeysFigures) {
         EXPECT_TRUE(text.contains(caption)) << caption << "\n" << text.toStdString();
     while (std::getline(key, line)) {
         const QStringList cells = QString::fromStdString(line).split(',');
-        for (const char* name :
-             {"n", "F", "max_abs_M_b", "phi_max_abs_M_b", "J_fw", "time_ratio"}) {
+        for (const char* name : {"n", "F", "max_abs_M_b", "phi_max_abs_M_b", "J_fw", "time_ratio",
+                                 "phi_work", "v_C_work", "eps3_idle", "R05_idle", "M_b_work"}) {
             const QString figure = cells.at(header.indexOf(name));
             ASSERT_FALSE(figure.isEmpty()) << name;
             EXPECT_TRUE(text.contains(" " + figure + " ") || text.endsWith(" " + figure))

@@ -278,8 +278,9 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
         if (mode.Id == TModeId::Dynamics)
             args.insert(args.end(), {"--delta", "0.05"});
         args.insert(args.end(), {"--every", "90", "--rpm", c.Text});
-        // The plans, the note and the check take no --every.
-        if (mode.Id == TModeId::Plans || mode.Id == TModeId::Note || mode.Id == TModeId::Check)
+        // The plans, the diagrams, the note and the check take no --every.
+        if (mode.Id == TModeId::Plans || mode.Id == TModeId::Diagrams || mode.Id == TModeId::Note ||
+            mode.Id == TModeId::Check)
             args.erase(args.end() - 4, args.end() - 2);
         SCOPED_TRACE(mode.Option.Name);
         std::ostringstream out, err;
@@ -296,7 +297,7 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
                 << err.str();
         }
     }
-    EXPECT_EQ(modes, 7);
+    EXPECT_EQ(modes, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,7 @@
 #include "analysis/variants.h"
 #include "guitest.h"
 #include "model/step.h"
+#include "picture/diagramsdrawing.h"
 #include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/note.h"
@@ -135,6 +136,18 @@ TEST(Goldens, PlansOfVelocitiesAndAccelerations) {
                                  TLengthUnit::Metre, 1000, 707));
 }
 
+TEST(Goldens, KinematicDiagrams) {
+    TDiagramsRequest request;
+    request.Dims = DefaultLinkageDims();
+    QImage image(1000, 707, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawKinematicDiagrams(painter, QRectF(0, 0, 1000, 707), request);
+    }
+    CheckGolden("diagrams", image);
+}
+
 TEST(Goldens, ForceSheet) {
     const TLinkageDims dims = DefaultLinkageDims();
     const TForceAnalysis analysis(dims, DefaultForceParams(dims, TLengthUnit::Metre), 60,
@@ -160,24 +173,31 @@ TEST(Goldens, DynamicsPlots) {
     CheckGolden("dynamics", window.Plots()->grab().toImage());
 }
 
-// The first page of a variant's task sheet, read back by poppler at 60 dots an inch.
+// The first page of a variant's task sheet, read back by poppler at 60 dots an inch: one whose
+// force acts over the whole working stroke, and one with an overrun, whose diagram of useful
+// resistance is drawn beside the scheme.
 TEST(Goldens, TaskSheet) {
-    const TVariantRanges ranges;
-    const auto variants = MakeVariants(ranges, 1, 7);
-    ASSERT_TRUE(variants && variants->size() == 1u);
-    const QTemporaryDir dir;
-    const QString pdf = dir.filePath("task.pdf");
-    {
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(VariantTaskSheetPdf(variants->front(), ranges));
+    TVariantRanges overrun;
+    overrun.Overrun = {0.05, 0.05, 0};
+    for (const auto& [name, ranges] :
+         {std::pair{"tasksheet", TVariantRanges{}}, std::pair{"tasksheet-overrun", overrun}}) {
+        SCOPED_TRACE(name);
+        const auto variants = MakeVariants(ranges, 1, 7);
+        ASSERT_TRUE(variants && variants->size() == 1u);
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath("task.pdf");
+        {
+            QFile file(pdf);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(VariantTaskSheetPdf(variants->front(), ranges));
+        }
+        QProcess reader;
+        reader.start("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                                  dir.filePath("page")});
+        ASSERT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0)
+            << "pdftoppm: " << reader.readAllStandardError().toStdString();
+        CheckGolden(name, QImage(dir.filePath("page.png")));
     }
-    QProcess reader;
-    reader.start("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                              dir.filePath("page")});
-    ASSERT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0)
-        << "pdftoppm: " << reader.readAllStandardError().toStdString();
-    CheckGolden("tasksheet", QImage(dir.filePath("page.png")));
 }
 
 // Two pages of the explanatory note of the window's linkage (the task with its tables and

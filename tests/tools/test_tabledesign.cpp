@@ -173,9 +173,13 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     std::string line;
     std::getline(key, line);
     const std::vector<std::string> header = Cells(line);
-    EXPECT_EQ(line, "variant,a,b,d,Lambda,Fi0,L1,L2,L3,L22,n,F,unit,delta,s_min,s_max,phi_s_min,"
-                    "phi_s_max,stroke,forward_angle,return_angle,time_ratio,lever_swing,"
-                    "max_pressure_angle,phi_max_pressure,max_abs_M_b,phi_max_abs_M_b,J_fw");
+    // The columns the key has always had come first, in their order; the new ones after them.
+    EXPECT_TRUE(line.starts_with(
+        "variant,a,b,d,Lambda,Fi0,L1,L2,L3,L22,n,F,unit,delta,s_min,s_max,phi_s_min,"
+        "phi_s_max,stroke,forward_angle,return_angle,time_ratio,lever_swing,"
+        "max_pressure_angle,phi_max_pressure,max_abs_M_b,phi_max_abs_M_b,J_fw,overrun,"
+        "position_work,phi_work,v_C_work,"))
+        << line;
     int rows = 0;
     while (std::getline(key, line)) {
         ++rows;
@@ -237,6 +241,40 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
         const TToolRun dynamics = RunTool(dynamicsArgs);
         ASSERT_EQ(dynamics.code, 0) << dynamics.err;
         EXPECT_EQ(column("J_fw"), Values(dynamics.out).at("J_fw"));
+
+        // At the task's positions, what --kinematics and --forces print at that position of 12.
+        const auto positionRows = [&](const char* mode) {
+            std::vector<std::string> args = {mode, "--positions", "12"};
+            args.insert(args.end(), loads.begin(), loads.end());
+            const TToolRun table = RunTool(args);
+            EXPECT_EQ(table.code, 0) << table.err;
+            std::istringstream lines(table.out);
+            std::string text;
+            std::getline(lines, text);
+            const std::vector<std::string> names = Cells(text);
+            std::map<std::string, std::map<std::string, std::string>> byPosition;
+            while (std::getline(lines, text)) {
+                const std::vector<std::string> row = Cells(text);
+                for (std::size_t c = 0; c < names.size() && c < row.size(); ++c)
+                    byPosition[row[0]][names[c]] = row[c];
+            }
+            return byPosition;
+        };
+        const auto kinematics = positionRows("--kinematics");
+        const auto forceRowsAt = positionRows("--forces");
+        for (const std::string stroke : {"work", "idle"}) {
+            SCOPED_TRACE(stroke);
+            const std::string name = column(("position_" + stroke).c_str());
+            ASSERT_TRUE(kinematics.count(name)) << name;
+            EXPECT_EQ(column(("phi_" + stroke).c_str()), kinematics.at(name).at("phi_deg"));
+            for (const char* code : {"v_C", "a_C", "omega3", "eps3"})
+                EXPECT_EQ(column((code + ("_" + stroke)).c_str()), kinematics.at(name).at(code))
+                    << code;
+            for (const char* code : {"R03", "R05", "M_b"})
+                EXPECT_EQ(column((code + ("_" + stroke)).c_str()), forceRowsAt.at(name).at(code))
+                    << code;
+        }
+        EXPECT_EQ(column("overrun"), "0");
     }
     EXPECT_EQ(rows, 6);
 

@@ -6,6 +6,7 @@
 
 #include "model/step.h"
 #include "pdfpages.h"
+#include "windows/diagramswindow.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
 #include "windows/motionplanswindow.h"
@@ -60,6 +61,7 @@ const TSheetCase Cases[] = {
     {typeid(TForcesWindow), nullptr, "Силовой расчёт", "Кривошип", "A4", true, true},
     {typeid(TForcesWindow), ShowPlots, "Силовой расчёт: графики", "Реакции в кинематических парах",
      "A4", true, true},
+    {typeid(TDiagramsWindow), nullptr, "Кинематические диаграммы", "методу хорд", "A3", true, true},
     {typeid(TDynamicsWindow), nullptr, "Динамика и маховик", "Приведённый момент инерции", "A4",
      true, true},
 };
