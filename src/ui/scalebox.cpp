@@ -26,7 +26,6 @@ TScaleBox::TScaleBox(TScaleKind kind, std::function<double()> inUse, QWidget* pa
 
 void TScaleBox::Show(const std::optional<double>& typed, char separator) {
     separator_ = separator;
-    shown_ = typed;
     const QSignalBlocker block(this);
     setEditText(typed ? QString::fromStdString(ShownNumber(*typed, separator)) : AutomaticText());
 }

@@ -39,7 +39,6 @@ private:
     TScaleKind kind_;
     std::function<double()> inUse_;
     char separator_ = '.';
-    std::optional<double> shown_;
 };
 
 // The caption of a scale in messages and beside its box: "μv, (м/с)/мм".
