@@ -68,6 +68,9 @@ TOOL_CASES = [
     ["--lang", "en", "--steps", "x"],
     ["--steps"],
     ["--lang", "en", "--summary", "--params", "missing.richag"],
+    # DXF documents, their texts in Russian: the same bytes, or read back the same here.
+    ["--plan", "План.dxf"],
+    ["--phi", "30", "--plans", "plans.dxf"],
 ]
 EXAMPLE_CASES = [
     ["--summary"],
@@ -75,6 +78,9 @@ EXAMPLE_CASES = [
     ["--steps", "2", "--frames", "frames", "--width", "120", "--height", "90"],
 ]
 COMPARED = {".richag", ".csv", ".bmp", ".gif"}
+# A DXF document made under Wine measures its texts with another font engine: where its bytes
+# differ, Debian's DXF reader must open both with the same texts and entities.
+DXF_CHECK = pathlib.Path(__file__).resolve().parent.parent / "tests" / "dxf" / "check_dxf.py"
 
 
 def run(command, **kwargs):
@@ -186,6 +192,14 @@ def tool_table(wine, linux_tool, windows_tool, examples, work, failures):
                 compared += 1
                 if path.read_bytes() != wfiles[relative].read_bytes():
                     failures.append(f"tool {name}: {relative} differs")
+            elif path.suffix == ".dxf" and relative in wfiles:
+                compared += 1
+                if path.read_bytes() != wfiles[relative].read_bytes():
+                    read = run(["/usr/bin/python3", str(DXF_CHECK), "--same", str(path),
+                                str(wfiles[relative])])
+                    if read.returncode != 0:
+                        failures.append(f"tool {name}: {relative} reads back otherwise\n"
+                                        + read.stdout.decode(errors="replace")[-2000:])
         print(f"  richag-table {name}: status {windows.returncode}, {compared} files compared")
 
 

@@ -534,7 +534,8 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
     }
 }
 
-// The explanatory note at the crank angle --phi (Fi0 without it), as ODT or PDF by its name.
+// The explanatory note at the crank angle --phi (Fi0 without it), with every position of
+// --positions, as ODT or PDF by its name.
 void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     // The note is written in the language of --lang, its drawings' texts too.
@@ -547,11 +548,16 @@ void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostr
     request.Delta = options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
     request.DiscDiameter = options.SetDisc;
     request.Phi = options.PhiDeg ? Radians(*options.PhiDeg) : dims.Fi0;
+    if (options.PositionsGiven)
+        request.Positions = options.Positions;
     request.Title = options.SetTitle.value_or(TNoteTitle{});
     for (const TNoteTitleField& field : NoteTitleFields)
         if (!(options.Title.*field.Member).empty())
             request.Title.*field.Member = options.Title.*field.Member;
     request.Date = QDate::currentDate();
+    // A dimension given on the command line over the set's is not what the design gave.
+    if (options.SetSynthesis && options.SetDims && SameDesign(*options.SetDims, dims))
+        request.Synthesis = options.SetSynthesis;
     WriteFileSafely(options.OutputFile, NoteBytes(request, *NoteFormatOf(options.OutputFile)));
 }
 

@@ -62,6 +62,8 @@ int RunSynthesize(const TDesignOptions& design, const TDesignStart& start, std::
         set.Fields[static_cast<int>(DimensionInfo(request.Free[1]).Field)] =
             WithSeparator(second, start.Separator);
         set.Clear = start.Clear;
+        // The design itself, for the note of the set.
+        set.Synthesis = TSynthesisRecord{request.K, request.H, request.Free};
         const std::string pair = std::string(DimensionInfo(request.Free[0]).Name) + ", " +
                                  std::string(DimensionInfo(request.Free[1]).Name);
         set.DescriptionRu = "Синтез по K = " + PresentNumber(request.K, TUse::Data) +

@@ -161,7 +161,8 @@ constexpr TModeSet UnitModes =
     Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Note | Check;
 constexpr TModeSet ForceModes = Forces | Dynamics | Note | Check;
 // The modes that speak of the course's positions, which start where the working stroke does.
-constexpr TModeSet PositionModes = Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Check;
+constexpr TModeSet PositionModes =
+    Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Check | Note;
 
 // "a, b или c": texts joined as a list in the run's language.
 std::string ChoiceList(const std::vector<std::string>& items) {
@@ -988,6 +989,12 @@ void ReadParamsFile(TTableOptions& options) {
     options.SetScales = set.Scales;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
+    options.SetSynthesis = set.Synthesis;
+    try {
+        options.SetDims = ReadLinkageDims(set.Fields, '.');
+    } catch (const EAnalysisInput&) {
+        options.SetDims.reset();
+    }
     options.SetForcesTyped = set.ForcesTyped;
     PutSetUnderOptions(options);
 }

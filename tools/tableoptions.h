@@ -9,6 +9,7 @@
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
 #include "analysis/notetitle.h"
+#include "analysis/synthesis.h"
 #include "core/language.h"
 #include "model/limits.h"
 #include "model/step.h"
@@ -244,6 +245,10 @@ struct TTableOptions {
     std::optional<double> SetDelta;             // the last --params's delta and disc
     std::optional<double> SetDisc;
     std::optional<TNoteTitle> SetTitle;
+    // The last --params's design from K and H, and the dimensions its fields give: the note
+    // states the design only for those very dimensions.
+    std::optional<TSynthesisRecord> SetSynthesis;
+    std::optional<TLinkageDims> SetDims;
 };
 
 // A dimension set named by --params that cannot be read: the message names the file.

@@ -352,6 +352,10 @@
         <source>в &quot;scales&quot; нет ключа &quot;%1&quot;</source>
         <translation>there is no key &quot;%1&quot; in &quot;scales&quot;</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; должно быть объектом {&quot;K&quot;: число больше 1, &quot;H&quot;: число больше 0, &quot;free&quot;: два разных имени из %2}</source>
+        <translation>&quot;%1&quot; must be an object {&quot;K&quot;: a number above 1, &quot;H&quot;: a number above 0, &quot;free&quot;: two different names of %2}</translation>
+    </message>
 </context>
 <context>
     <name>Dynamics</name>
@@ -1134,6 +1138,25 @@
     </message>
 </context>
 <context>
+    <name>TEnergyMass</name>
+    <message>
+        <source>Jпр, кг·м²</source>
+        <translation>Jr, kg·m²</translation>
+    </message>
+    <message>
+        <source>ΔT, Дж</source>
+        <translation>ΔT, J</translation>
+    </message>
+    <message>
+        <source>касательная при ωmax</source>
+        <translation>tangent at ωmax</translation>
+    </message>
+    <message>
+        <source>касательная при ωmin</source>
+        <translation>tangent at ωmin</translation>
+    </message>
+</context>
+<context>
     <name>TNote</name>
     <message>
         <source>Φи</source>
@@ -1534,6 +1557,106 @@
     <message>
         <source>Мур.Ж·ω1 = −Σ(F̄·v̄) − Σ(M·ω)</source>
         <translation>Mb.Zh·ω1 = −Σ(F̄·v̄) − Σ(M·ω)</translation>
+    </message>
+    <message>
+        <source>Скорости и ускорения в положениях механизма</source>
+        <translation>Velocities and accelerations at the linkage&apos;s positions</translation>
+    </message>
+    <message>
+        <source>Положение 0 — начало рабочего хода; оборот кривошипа делим в направлении вращения на равные шаги, их число N = %1; второе крайнее положение — со штрихом.</source>
+        <translation>Position 0 is the start of the working stroke; the crank turn is divided into equal steps in its sense of rotation, N = %1 of them; the other extreme position is primed.</translation>
+    </message>
+    <message>
+        <source>скорость и ускорение ползуна, угловые скорости и ускорения кулисы и шатуна</source>
+        <translation>the slider&apos;s velocity and acceleration, the angular velocities and accelerations of the lever and the rod</translation>
+    </message>
+    <message>
+        <source>v_C, м/с</source>
+        <translation>v_C, m/s</translation>
+    </message>
+    <message>
+        <source>a_C, м/с²</source>
+        <translation>a_C, m/s²</translation>
+    </message>
+    <message>
+        <source>ω3, рад/с</source>
+        <translation>ω3, rad/s</translation>
+    </message>
+    <message>
+        <source>ε3, рад/с²</source>
+        <translation>ε3, rad/s²</translation>
+    </message>
+    <message>
+        <source>ω4, рад/с</source>
+        <translation>ω4, rad/s</translation>
+    </message>
+    <message>
+        <source>ε4, рад/с²</source>
+        <translation>ε4, rad/s²</translation>
+    </message>
+    <message>
+        <source>Диаграмма полезного сопротивления: на первых и последних %1 % рабочего хода ползун идёт без нагрузки (перебег), между ними сопротивление равно полной силе F.</source>
+        <translation>The diagram of useful resistance: over the first and the last %1 % of the working stroke the slider runs without load (the overrun); between them the resistance is the full force F.</translation>
+    </message>
+    <message>
+        <source>Диаграмма полезного сопротивления задана точками (таблица %1): доля рабочего хода s/H от его начала и доля силы F, между точками — по прямой; две точки при одной доле хода — скачок.</source>
+        <translation>The diagram of useful resistance is given by points (table %1): the share of the working stroke s/H from its start and the share of the force F, joined by straight lines; two points at one share of the stroke make a step.</translation>
+    </message>
+    <message>
+        <source>диаграмма полезного сопротивления</source>
+        <translation>the diagram of useful resistance</translation>
+    </message>
+    <message>
+        <source>F/Fmax</source>
+        <translation>F/Fmax</translation>
+    </message>
+    <message>
+        <source>F, Н</source>
+        <translation>F, N</translation>
+    </message>
+    <message>
+        <source>На диаграмме энергия — масса (рисунок %1) касательные к кривой ΔT(Jпр) при наибольшей и наименьшей скорости — прямые T0 + ΔT = ω²·(Jм + Jпр)/2 при ω = ω_max и ω = ω_min.</source>
+        <translation>On the energy-mass diagram (figure %1) the tangents to the curve ΔT(Jr) at the largest and the smallest speed are the lines T0 + ΔT = ω²·(Jf + Jr)/2 at ω = ω_max and ω = ω_min.</translation>
+    </message>
+    <message>
+        <source>Диаграмма энергия — масса: ΔT от Jпр</source>
+        <translation>The energy-mass diagram: ΔT against Jr</translation>
+    </message>
+    <message>
+        <source>Синтез механизма по K и H</source>
+        <translation>Synthesis of the linkage from K and H</translation>
+    </message>
+    <message>
+        <source>Метод: по заданному коэффициенту изменения средней скорости K находим угол перекрытия θ и углы поворота кривошипа за рабочий и холостой ходы; размеры %1 и %2 (остальные заданы) находим численно из двух уравнений: коэффициент K и ход H механизма, найденные по его крайним положениям, равны заданным; из нескольких решений берём ближайшее к начальным размерам.</source>
+        <translation>Method: the given time ratio K gives the angle θ between the crank&apos;s extreme positions and the crank angles of the working and the idle stroke; the dimensions %1 and %2 (the others given) are found numerically from two equations: the time ratio K and the stroke H of the linkage, found from its extreme positions, equal the given ones; of several solutions the one nearest the starting dimensions is taken.</translation>
+    </message>
+    <message>
+        <source>Заданный коэффициент K</source>
+        <translation>Given time ratio K</translation>
+    </message>
+    <message>
+        <source>Заданный ход H</source>
+        <translation>Given stroke H</translation>
+    </message>
+    <message>
+        <source>φ_р.х</source>
+        <translation>φ_w</translation>
+    </message>
+    <message>
+        <source>φ_х.х</source>
+        <translation>φ_i</translation>
+    </message>
+    <message>
+        <source>K(%1, %2) = φ_р.х(%1, %2)/φ_х.х(%1, %2) = K;  H(%1, %2) = s_max(%1, %2) − s_min(%1, %2) = H</source>
+        <translation>K(%1, %2) = φ_w(%1, %2)/φ_i(%1, %2) = K;  H(%1, %2) = s_max(%1, %2) − s_min(%1, %2) = H</translation>
+    </message>
+    <message>
+        <source>Найденные размеры:</source>
+        <translation>The dimensions found:</translation>
+    </message>
+    <message>
+        <source>Проверка по крайним положениям найденного механизма:</source>
+        <translation>Check by the extreme positions of the linkage found:</translation>
     </message>
 </context>
 <context>

@@ -1130,6 +1130,22 @@ Energy-mass diagram at μJ = %1 kg·m²/mm, μE = %2 J/mm: the tangents at ψmax
         <source>Сохранить записку документом ODT для текстовых редакторов</source>
         <translation>Save the note as an ODT document for word processors</translation>
     </message>
+    <message>
+        <source>только выбранное положение</source>
+        <translation>the chosen position only</translation>
+    </message>
+    <message>
+        <source>все положения плана, N = %1</source>
+        <translation>every position of the plan, N = %1</translation>
+    </message>
+    <message>
+        <source>Кинематика в выбранном положении кривошипа или ещё и таблица по всем положениям плана</source>
+        <translation>The kinematics at the chosen crank position, or a table of every position of the plan as well</translation>
+    </message>
+    <message>
+        <source>Положения:</source>
+        <translation>Positions:</translation>
+    </message>
 </context>
 <context>
     <name>TPlanWindow</name>
@@ -1353,6 +1369,14 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
     <message>
         <source>Число вариантов</source>
         <translation>Number of variants</translation>
+    </message>
+    <message>
+        <source>Пояснительные записки вариантов в ключ ответов</source>
+        <translation>The variants&apos; explanatory notes with the answer key</translation>
+    </message>
+    <message>
+        <source>Записка каждого варианта (note-NN.pdf) рядом с ключом ответов; листы заданий студентов остаются без неё</source>
+        <translation>Each variant&apos;s note (note-NN.pdf) beside the answer key; the students&apos; task sheets stay without it</translation>
     </message>
 </context>
 <context>

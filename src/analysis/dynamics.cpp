@@ -467,3 +467,26 @@ TDynamicsSummary DynamicsSummary(const TLinkageDims& dims, const TForceParams& p
                                  TLengthUnit unit, double delta) {
     return LinkageDynamics(dims, params, rpm, unit, delta).Summary();
 }
+
+TEnergyMassDiagram EnergyMassDiagram(const TDynamics& dynamics, double everyDeg) {
+    const TDynamicsSummary& s = dynamics.Summary();
+    TEnergyMassDiagram diagram;
+    for (int i = 0; i * everyDeg <= 360; ++i) {
+        const TDynamicsRow row = dynamics.At(i * everyDeg * std::numbers::pi / 180);
+        diagram.Curve.push_back({row.Jr, row.DT});
+    }
+    const double span = s.DTMax - s.DTMin;
+    diagram.DTLow = s.DTMin - span;
+    diagram.DTHigh = s.DTMax + span;
+    const std::array<double, 2> omegas = {s.OmegaMax, s.OmegaMin};
+    for (std::size_t k = 0; k < omegas.size(); ++k) {
+        const double slope = omegas[k] * omegas[k] / 2;
+        const auto jAt = [&](double dT) { return (dT + s.T0) / slope - s.Jfw; };
+        const double from = std::max(s.JrMin, jAt(diagram.DTLow));
+        const double to = std::min(s.JrMax, jAt(diagram.DTHigh));
+        if (from < to)
+            for (const double j : {from, to})
+                diagram.Tangents[k].push_back({j, slope * (s.Jfw + j) - s.T0});
+    }
+    return diagram;
+}

@@ -26,6 +26,7 @@
 
 #include "analysis/forces.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -104,3 +105,19 @@ TDynamicsSummary DynamicsSummary(const TLinkageDims& dims, const TForceParams& p
                                  TLengthUnit unit, double delta);
 TDynamics LinkageDynamics(const TLinkageDims& dims, const TForceParams& params, double rpm,
                           TLengthUnit unit, double delta);
+
+// The energy-mass diagram of a turn: dT against J_r at every `everyDeg` degrees from 0 to 360,
+// and the tangents T0 + dT = omega^2 / 2 (J_fw + J_r) at the extreme speeds, each drawn over the
+// curve's span of J_r and only where dT stays within the diagram's height (the curve's span of dT
+// and as much again either side). The dynamics window plots it and the note draws it.
+struct TEnergyMassPoint {
+    double Jr = 0;
+    double DT = 0;
+};
+struct TEnergyMassDiagram {
+    std::vector<TEnergyMassPoint> Curve;
+    // At omega_max and at omega_min: the two ends, or none where the line misses the diagram.
+    std::array<std::vector<TEnergyMassPoint>, 2> Tangents;
+    double DTLow = 0, DTHigh = 0; // the height the tangents stay within
+};
+TEnergyMassDiagram EnergyMassDiagram(const TDynamics& dynamics, double everyDeg);

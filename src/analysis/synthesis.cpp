@@ -435,3 +435,10 @@ TSynthesisResult SynthesizeFromKH(const TSynthesisRequest& request) {
         swing;
     return result;
 }
+
+bool SameDesign(const TLinkageDims& a, const TLinkageDims& b) {
+    for (const TDimensionInfo& row : Dimensions)
+        if (row.Kind != TDimensionKind::Scale && a[row.Dimension] != b[row.Dimension])
+            return false;
+    return true;
+}

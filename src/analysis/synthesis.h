@@ -27,6 +27,20 @@ struct TSynthesisResult {
     std::string Message;            // why there is none, or that the nearest of several was taken
 };
 
+// What a design from K and H gave the dimensions: the targets and the pair it found. The
+// dimensions themselves are the fields'; the note states the design while they stay as it left
+// them.
+struct TSynthesisRecord {
+    double K = 0;
+    double H = 0; // in model units, as the fields
+    std::array<TDimension, 2> Free = {TDimension::a, TDimension::L2};
+
+    bool operator==(const TSynthesisRecord&) const = default;
+};
+
+// The same linkage for a design: every dimension but the picture's scale equal.
+bool SameDesign(const TLinkageDims& a, const TLinkageDims& b);
+
 // The relative accuracy the found K and H are held to, by TurnFigures.
 constexpr double SynthesisTolerance = 1e-6;
 

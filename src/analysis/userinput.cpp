@@ -129,6 +129,10 @@ void TUserInput::Store(const TRichagTexts& texts, char decimalSeparator,
     dims_ = dims;
     message_ = message;
     unsigned changes = TextsChanged;
+    if (synthesis_ && !(dims_ && SameDesign(*dims_, synthesisDims_))) {
+        synthesis_.reset();
+        changes |= SynthesisChanged;
+    }
     const TForceParams before = given_;
     TakeDefaults();
     if (!(given_ == before))
@@ -233,6 +237,16 @@ void TUserInput::SetScales(const TCourseScales& scales) {
         return;
     scales_ = scales;
     Changed(ScalesChanged);
+}
+
+void TUserInput::SetSynthesis(const std::optional<TSynthesisRecord>& record) {
+    const std::optional<TSynthesisRecord> taken = dims_ ? record : std::nullopt;
+    if (taken == synthesis_ && (!taken || SameDesign(*dims_, synthesisDims_)))
+        return;
+    synthesis_ = taken;
+    if (taken)
+        synthesisDims_ = *dims_;
+    Changed(SynthesisChanged);
 }
 
 void TUserInput::SetNoteTitle(const TNoteTitle& title) {

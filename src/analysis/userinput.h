@@ -13,6 +13,7 @@
 #include "analysis/givenvalues.h"
 #include "analysis/notetitle.h"
 #include "analysis/scales.h"
+#include "analysis/synthesis.h"
 #include "core/numberread.h"
 #include "core/translate.h"
 
@@ -40,15 +41,16 @@ std::string CrankSpeedText();
 
 // What changed; an observer is told the union of the changes of one edit.
 enum TUserInputChange : unsigned {
-    TextsChanged = 1,     // the texts, the separator, hence the dimensions or the message
-    UnitChanged = 2,      // the length unit
-    RpmChanged = 4,       // the crank speed
-    GivenChanged = 8,     // the masses, moments of inertia, resistance, gravity, working stroke
-    FlywheelChanged = 16, // delta or the disc
-    AngleChanged = 32,    // the crank angle the windows show
-    TitleChanged = 64,    // the note's title page
-    CheckChanged = 128,   // the error a student's check allows
-    ScalesChanged = 256,  // the student's scales
+    TextsChanged = 1,       // the texts, the separator, hence the dimensions or the message
+    UnitChanged = 2,        // the length unit
+    RpmChanged = 4,         // the crank speed
+    GivenChanged = 8,       // the masses, moments of inertia, resistance, gravity, working stroke
+    FlywheelChanged = 16,   // delta or the disc
+    AngleChanged = 32,      // the crank angle the windows show
+    TitleChanged = 64,      // the note's title page
+    CheckChanged = 128,     // the error a student's check allows
+    SynthesisChanged = 256, // the design from K and H the dimensions came from
+    ScalesChanged = 512,    // the student's scales
 };
 
 class TUserInput {
@@ -153,6 +155,12 @@ public:
     void SetNoteTitle(const TNoteTitle& title);
     const TNoteTitle& NoteTitle() const { return title_; }
 
+    // The design from K and H that gave the current dimensions: taken only while the dimensions
+    // read, and forgotten as soon as any of them (the picture's scale aside) is changed, so that
+    // it never claims dimensions it did not give.
+    void SetSynthesis(const std::optional<TSynthesisRecord>& record);
+    const std::optional<TSynthesisRecord>& Synthesis() const { return synthesis_; }
+
     // The crank angle (radians, Fi0 included) of the last solved step. Before the first step
     // the windows show the crank at Fi0 of the dimensions.
     void SetStepAngle(double radians);
@@ -187,4 +195,6 @@ private:
     double discRatio_ = DefaultDiscWidthRatio;
     std::optional<double> stepAngle_;
     TNoteTitle title_;
+    std::optional<TSynthesisRecord> synthesis_;
+    TLinkageDims synthesisDims_; // the dimensions the design gave
 };

@@ -495,6 +495,55 @@ TSetKey ScalesKeyRow() {
     return key;
 }
 
+// The design from K and H: the targets and the pair it freed.
+TSetKey SynthesisKeyRow() {
+    TSetKey key;
+    key.Name = "synthesis";
+    key.Optional = true;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        const auto bad = [&] {
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet",
+                                   "\"%1\" должно быть объектом {\"K\": число больше 1, \"H\": "
+                                   "число больше 0, \"free\": два разных имени из %2}"),
+                         {"synthesis", DimensionNames(FreeDimensions, ", ")}));
+        };
+        const QJsonObject object = value.toObject();
+        if (!value.isObject() || object.size() != 3 || !object.value("K").isDouble() ||
+            !object.value("H").isDouble() || !object.value("free").isArray())
+            bad();
+        TSynthesisRecord record;
+        record.K = object.value("K").toDouble();
+        record.H = object.value("H").toDouble();
+        if (!(record.K > 1 && record.K < 1e6 && record.H > 0 && record.H < 1e12))
+            bad();
+        const QJsonArray free = object.value("free").toArray();
+        if (free.size() != 2)
+            bad();
+        for (int i = 0; i < 2; ++i) {
+            const std::optional<TDimension> dim = DimensionByName(free[i].toString().toStdString());
+            if (!free[i].isString() || !dim || !DimensionInfo(*dim).Free)
+                bad();
+            record.Free[static_cast<std::size_t>(i)] = *dim;
+        }
+        if (record.Free[0] == record.Free[1])
+            bad();
+        set.Synthesis = record;
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        if (!set.Synthesis)
+            return;
+        QJsonArray free;
+        for (const TDimension dim : set.Synthesis->Free)
+            free.append(QString::fromUtf8(DimensionInfo(dim).Name.data(),
+                                          static_cast<int>(DimensionInfo(dim).Name.size())));
+        object.insert(
+            "synthesis",
+            QJsonObject{{"K", set.Synthesis->K}, {"H", set.Synthesis->H}, {"free", free}});
+    };
+    return key;
+}
+
 // Every key a set may hold besides "version".
 const std::vector<TSetKey>& SetKeys() {
     static const std::vector<TSetKey> keys = [] {
@@ -514,6 +563,7 @@ const std::vector<TSetKey>& SetKeys() {
                          [](const TDimensionSet& set) { return set.Delta != DefaultFluctuation; }));
         rows.push_back(DiscKeyRow());
         rows.push_back(TitleKeyRow());
+        rows.push_back(SynthesisKeyRow());
         rows.push_back(NumberKeyRow(
             "allowed_error", AllowedErrorRange, &TDimensionSet::AllowedError,
             [](const TDimensionSet& set) { return set.AllowedError != DefaultAllowedError; }));

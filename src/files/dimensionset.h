@@ -63,6 +63,11 @@ struct TDimensionSet {
     // (m/s^2)/mm, "f": N/mm}, each key optional, each positive); a scale left out is the round
     // value that fits, and the section is written only when a scale is typed.
     TCourseScales Scales;
+    // The design from K and H the dimensions came from: the optional section "synthesis"
+    // ({"K": above 1, "H": above 0 in the set's unit, "free": two names of the dimensions the
+    // design may change, as ["a", "L2"]}), written only when the dimensions are still the ones
+    // the design gave.
+    std::optional<TSynthesisRecord> Synthesis;
 
     bool operator==(const TDimensionSet&) const = default;
 };

@@ -104,6 +104,9 @@ void TExtraWindows::ShowSynthesis() {
             host_.SetFieldText(field, text);
             FollowFields(host_, *input_);
         };
+        synthesis_->Applied = [this](const TSynthesisRecord& record) {
+            input_->SetSynthesis(record);
+        };
         synthesis_->SetLengthUnit(input_->Unit());
         synthesisUnit_ = input_->Observe([this](unsigned changes) {
             if (changes & UnitChanged)

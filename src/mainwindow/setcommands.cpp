@@ -114,6 +114,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
         input_.SetNoteTitle(set.Title);
         input_.SetAllowedError(set.AllowedError);
         input_.SetScales(set.Scales);
+        input_.SetSynthesis(set.Synthesis);
     }
     RememberSet(fileName);
 }
@@ -195,6 +196,9 @@ void TSetCommands::SaveDimensionSet() {
     set.Delta = input_.Delta();
     set.DiscDiameter = input_.DiscDiameter();
     set.Title = input_.NoteTitle();
+    // A field typed just now and not yet followed makes the design no longer the set's.
+    FollowFields(host_, input_);
+    set.Synthesis = input_.Synthesis();
     set.AllowedError = input_.AllowedError();
     set.Scales = input_.Scales();
     // Checked before the dialog opens: a field that is no number is named at once.

@@ -13,6 +13,7 @@
 #include "mainwindow/exportcommands.h"
 #include "mainwindow/extrawindows.h"
 #include "mainwindow/setcommands.h"
+#include "ui/inputview.h"
 
 #include <QObject>
 #include <QTimer>
@@ -42,10 +43,6 @@ public:
     void CloseWindows();
 
 private:
-    // The pause after the last keystroke in a field before the windows follow it: longer than
-    // the time between the keys of one number, short enough to feel immediate.
-    static constexpr int TypingPauseMs = 250;
-
     void FollowTyped();
 
     IExtrasHost& host_;

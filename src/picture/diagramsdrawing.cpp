@@ -1,6 +1,7 @@
 #include "picture/diagramsdrawing.h"
 
 #include "core/present.h"
+#include "picture/dxf.h"
 #include "picture/presenttext.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -96,30 +98,29 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
     painter.setClipRect(target);
     painter.setPen(Black);
     painter.setFont(text);
-    painter.drawText(page.Rect(6, 3, 285, 7), Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate(
-                         "DiagramsDrawing",
-                         "Кинематические диаграммы ползуна: %1 положений, n = %2 об/мин, "
-                         "ω₁ = %3 рад/с, единица длины — %4")
-                         .arg(r.Positions)
-                         .arg(Number(r.Rpm, sep), Number(diagrams.Omega1, sep),
-                              QString::fromStdString(LengthUnitName(r.Unit))));
+    DrawText(painter, page.Rect(6, 3, 285, 7), Qt::AlignLeft | Qt::AlignVCenter,
+             QCoreApplication::translate(
+                 "DiagramsDrawing",
+                 "Кинематические диаграммы ползуна: %1 положений, n = %2 об/мин, "
+                 "ω₁ = %3 рад/с, единица длины — %4")
+                 .arg(r.Positions)
+                 .arg(Number(r.Rpm, sep), Number(diagrams.Omega1, sep),
+                      QString::fromStdString(LengthUnitName(r.Unit))));
     if (!diagrams.Assembled) {
-        painter.drawText(
-            page.Rect(6, 90, 285, 10), Qt::AlignCenter,
-            QCoreApplication::translate("DiagramsDrawing",
-                                        "Механизм не собирается во всех положениях: диаграмм нет"));
+        DrawText(painter, page.Rect(6, 90, 285, 10), Qt::AlignCenter,
+                 QCoreApplication::translate(
+                     "DiagramsDrawing", "Механизм не собирается во всех положениях: диаграмм нет"));
         painter.restore();
         return diagrams;
     }
     const TDiagramScales& sc = diagrams.Scales;
     painter.setFont(small);
-    painter.drawText(
-        page.Rect(6, 10, 285, 6), Qt::AlignLeft | Qt::AlignVCenter,
-        QCoreApplication::translate(
-            "DiagramsDrawing", "μφ = 2π/L = 2π/%1 = %2 рад/мм;  μt = μφ/ω₁ = (2π/ω₁)/L = %3 с/мм;  "
-                               "значения — в серединах хорд")
-            .arg(Number(sc.LengthMm, sep), Number(sc.MuPhi, sep), Number(sc.MuT, sep)));
+    DrawText(painter, page.Rect(6, 10, 285, 6), Qt::AlignLeft | Qt::AlignVCenter,
+             QCoreApplication::translate(
+                 "DiagramsDrawing",
+                 "μφ = 2π/L = 2π/%1 = %2 рад/мм;  μt = μφ/ω₁ = (2π/ω₁)/L = %3 с/мм;  "
+                 "значения — в серединах хорд")
+                 .arg(Number(sc.LengthMm, sep), Number(sc.MuPhi, sep), Number(sc.MuT, sep)));
 
     // The exact curves, at 1 degree.
     const TLinkageDims& dims = r.Dims;
@@ -147,6 +148,7 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
 
     for (int b = 0; b < 3; ++b) {
         const TBand& band = bands[b];
+        std::optional<TDrawnAs> frame(std::in_place, painter, EDrawn::Frame);
         painter.setPen(QPen(Grey, 0.25 * k));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(page.Rect(6, band.Top, 222, BandHeight));
@@ -166,12 +168,14 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
             painter.setPen(QPen(Black, thin));
             painter.drawLine(page(at, band.Zero - 0.8), page(at, band.Zero + 0.8));
             if (b == 0)
-                painter.drawText(page.Rect(at - 4, band.Zero + 1, 8, 3), Qt::AlignCenter,
-                                 QString::fromStdString(row.Position.Name()));
+                DrawText(painter, page.Rect(at - 4, band.Zero + 1, 8, 3), Qt::AlignCenter,
+                         QString::fromStdString(row.Position.Name()));
         }
-        painter.drawText(page.Rect(AxisX + sc.LengthMm - 2, band.Zero - 4, 8, 3), Qt::AlignCenter,
-                         "φ");
+        DrawText(painter, page.Rect(AxisX + sc.LengthMm - 2, band.Zero - 4, 8, 3), Qt::AlignCenter,
+                 "φ");
         // The exact curve.
+        frame.reset();
+        const TDrawnAs plot(painter, EDrawn::Plots);
         QPolygonF curve;
         for (int i = 0; i <= 360; ++i)
             curve << point(band, Radians(i), exact[b][i]);
@@ -183,6 +187,7 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
     // The s diagram: its points at the positions and the chords between them.
     {
         const TBand& band = bands[0];
+        const TDrawnAs plot(painter, EDrawn::Plots);
         QPolygonF chords;
         for (const TDiagramRow& row : diagrams.Rows)
             chords << point(band, row.T, row.S);
@@ -202,12 +207,15 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
         painter.save();
         painter.setClipRect(room);
         const QPointF pole = page(AxisX - h, band.Zero);
+        std::optional<TDrawnAs> construction(std::in_place, painter, EDrawn::Dimensions);
         for (const TDiagramPoint& p : points) {
             painter.setPen(QPen(Grey, 0.15 * k));
             painter.drawLine(pole, page(AxisX, band.Y(p.Value)));
             painter.setPen(QPen(Grey, 0.15 * k, Qt::DotLine));
             painter.drawLine(page(AxisX, band.Y(p.Value)), point(band, p.T, p.Value));
         }
+        construction.reset();
+        std::optional<TDrawnAs> plot(std::in_place, painter, EDrawn::Plots);
         QPolygonF broken;
         broken << point(band, 0, ReadBrokenLine(points, 0));
         for (const TDiagramPoint& p : points)
@@ -218,6 +226,8 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
         painter.setBrush(Blue);
         for (const TDiagramPoint& p : points)
             painter.drawEllipse(point(band, p.T, p.Value), 0.6 * k, 0.6 * k);
+        plot.reset();
+        const TDrawnAs poleDistance(painter, EDrawn::Dimensions);
         painter.setBrush(Black);
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(pole, 0.8 * k, 0.8 * k);
@@ -241,15 +251,15 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
     painter.setFont(small);
     for (int b = 0; b < 3; ++b) {
         painter.setPen(Black);
-        painter.drawText(page.Rect(8, BandTop[b] + 0.5, 218, 4), Qt::AlignLeft | Qt::AlignVCenter,
-                         captions[b]);
+        DrawText(painter, page.Rect(8, BandTop[b] + 0.5, 218, 4), Qt::AlignLeft | Qt::AlignVCenter,
+                 captions[b]);
     }
     painter.setPen(Grey);
-    painter.drawText(page.Rect(6, 199, 222, 9), Qt::AlignLeft | Qt::TextWordWrap,
-                     QCoreApplication::translate(
-                         "DiagramsDrawing",
-                         "Синие — по методу хорд, светлые — точно; красный — полюсное расстояние. "
-                         "Масштабы — на чертеже 297 × 210 мм в натуральную величину."));
+    DrawText(painter, page.Rect(6, 199, 222, 9), Qt::AlignLeft | Qt::TextWordWrap,
+             QCoreApplication::translate(
+                 "DiagramsDrawing",
+                 "Синие — по методу хорд, светлые — точно; красный — полюсное расстояние. "
+                 "Масштабы — на чертеже 297 × 210 мм в натуральную величину."));
 
     // The comparison table: v_C and a_C by the diagrams and the plans, and the difference.
     const double left = 230, right = 291;
@@ -266,11 +276,11 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
         std::min(4.5, (198.0 - 26) / static_cast<double>(diagrams.Rows.size()));
     painter.setPen(Black);
     painter.setFont(tiny);
-    painter.drawText(page.Rect(left, 14, right - left, 5), Qt::AlignCenter,
-                     QCoreApplication::translate("DiagramsDrawing", "v_C, м/с и a_C, м/с²"));
+    DrawText(painter, page.Rect(left, 14, right - left, 5), Qt::AlignCenter,
+             QCoreApplication::translate("DiagramsDrawing", "v_C, м/с и a_C, м/с²"));
     for (int c = 0; c < 7; ++c)
-        painter.drawText(page.Rect(columns[c], 20, columns[c + 1] - columns[c], 5), Qt::AlignCenter,
-                         Tr(heads[c]));
+        DrawText(painter, page.Rect(columns[c], 20, columns[c + 1] - columns[c], 5),
+                 Qt::AlignCenter, Tr(heads[c]));
     for (std::size_t i = 0; i < diagrams.Rows.size(); ++i) {
         const TDiagramRow& row = diagrams.Rows[i];
         const double y = 26 + rowHeight * i;
@@ -286,9 +296,10 @@ TKinematicDiagrams DrawKinematicDiagrams(QPainter& painter, const QRectF& target
             std::isfinite(da) ? QString::fromStdString(PresentFixed(da, 1, sep)) : QString("—")};
         painter.setPen(Black);
         for (int c = 0; c < 7; ++c)
-            painter.drawText(page.Rect(columns[c], y, columns[c + 1] - columns[c] - 0.5, rowHeight),
-                             (c == 0 ? Qt::AlignCenter : Qt::AlignRight) | Qt::AlignVCenter,
-                             cells[c]);
+            DrawText(painter,
+                     page.Rect(columns[c], y, columns[c + 1] - columns[c] - 0.5, rowHeight),
+                     (c == 0 ? Qt::AlignCenter : Qt::AlignRight) | Qt::AlignVCenter, cells[c]);
+        const TDrawnAs rule(painter, EDrawn::Frame);
         painter.setPen(QPen(Grey, 0.1 * k));
         painter.drawLine(page(left, y + rowHeight), page(right, y + rowHeight));
     }

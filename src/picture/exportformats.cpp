@@ -60,8 +60,9 @@ QByteArray WritePdf(const TExportDrawing& drawing) {
     return drawing.Page ? SheetPdf(*drawing.Page, drawing.Block) : BarePdf(drawing);
 }
 
-// The drawing for a CAD program: a page with its title block at its size on paper, a drawing
-// without one at its size on the screen.
+// The drawing for a CAD program: a page with its title block at its size on paper, a bare page
+// (a sheet drawn to scale) filled at its size on paper, a drawing without either at its size on
+// the screen.
 QByteArray WriteDxf(const TExportDrawing& drawing) {
     if (drawing.Page) {
         const QSizeF paperMm =
@@ -71,6 +72,12 @@ QByteArray WriteDxf(const TExportDrawing& drawing) {
             DrawSheetPage(painter, QRectF(QPointF(0, 0), size), 1 / DxfMmPerUnit, *drawing.Page,
                           drawing.Block);
         });
+    }
+    if (drawing.BarePage) {
+        const QSizeF size =
+            drawing.BarePage->fullRect(QPageLayout::Millimeter).size() / DxfMmPerUnit;
+        return DxfBytes(
+            size, [&](QPainter& painter) { drawing.Draw(painter, QRectF(QPointF(0, 0), size)); });
     }
     return DxfBytes(QSizeF(drawing.Size), [&](QPainter& painter) {
         drawing.Draw(painter, QRectF(QPointF(0, 0), drawing.Size));

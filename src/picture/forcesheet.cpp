@@ -2,6 +2,7 @@
 
 #include "analysis/scales.h"
 #include "core/present.h"
+#include "picture/dxf.h"
 #include "picture/imagefiles.h"
 #include "picture/labelplacer.h"
 #include "picture/presenttext.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -88,6 +90,7 @@ void ArrowHead(QPainter& painter, QPointF from, QPointF to) {
 }
 
 void DrawVector(QPainter& painter, QPointF from, QPointF to, const QColor& colour) {
+    const TDrawnAs vector(painter, EDrawn::Vectors);
     painter.setPen(QPen(colour, 1.6));
     painter.drawLine(from, to);
     ArrowHead(painter, from, to);
@@ -128,11 +131,12 @@ public:
                 const QPointF near(
                     std::clamp(label.Anchor.x(), label.Rect.left(), label.Rect.right()),
                     std::clamp(label.Anchor.y(), label.Rect.top(), label.Rect.bottom()));
+                const TDrawnAs leader(painter_, EDrawn::Dimensions);
                 painter_.setPen(QPen(want.Colour, 0.6));
                 painter_.drawLine(label.Anchor, near);
             }
             painter_.setPen(want.Colour);
-            painter_.drawText(label.Rect, Qt::AlignCenter, label.Text);
+            DrawText(painter_, label.Rect, Qt::AlignCenter, label.Text);
             panel_.Labels.push_back(label);
         }
         return panel_;
@@ -214,6 +218,7 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
         points.push_back(b);
     }
     const TFit fit(inner, points);
+    std::optional<TDrawnAs> links(std::in_place, painter, EDrawn::Links);
     painter.setPen(QPen(LinkColour, 3, Qt::SolidLine, Qt::RoundCap));
     for (const auto& [a, b] : bars) {
         painter.drawLine(fit(a), fit(b));
@@ -226,6 +231,7 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
         labels.Avoid(fit(j), 4.5);
     }
     painter.setBrush(Qt::NoBrush);
+    links.reset();
     const double longest = std::min(panel.width(), panel.height()) * 0.22;
     std::vector<std::pair<QPointF, TVec2>> from;
     for (const TArrow& a : arrows)
@@ -358,11 +364,15 @@ TSheetPanel DrawLever(QPainter& painter, const QRectF& panel, const TForceDetail
     const QRectF inner = panel.adjusted(panel.width() * 0.2, 30 + panel.height() * 0.1,
                                         -panel.width() * 0.2, -panel.height() * 0.2);
     const TFit fit(inner, images);
-    painter.setPen(QPen(LinkColour, 1.5));
-    const std::pair<TVec2, TVec2> lines[] = {{pole, p1}, {pole, s}, {pole, c}, {b, c}, {p3, p1}};
-    for (const auto& [from, to] : lines) {
-        painter.drawLine(fit(from), fit(to));
-        labels.Avoid(fit(from), fit(to));
+    {
+        const TDrawnAs lever(painter, EDrawn::Links);
+        painter.setPen(QPen(LinkColour, 1.5));
+        const std::pair<TVec2, TVec2> lines[] = {
+            {pole, p1}, {pole, s}, {pole, c}, {b, c}, {p3, p1}};
+        for (const auto& [from, to] : lines) {
+            painter.drawLine(fit(from), fit(to));
+            labels.Avoid(fit(from), fit(to));
+        }
     }
     const std::pair<TVec2, const char*> names[] = {{pole, "p"}, {p1, "p1"}, {p3, "p3"},
                                                    {b, "b"},    {c, "c"},   {s, "s"}};
@@ -433,8 +443,8 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
     const TLinkKinematics& k = f.Kin;
     if (!k.Assembled) {
         painter.setPen(Qt::black);
-        painter.drawText(
-            target, Qt::AlignCenter,
+        DrawText(
+            painter, target, Qt::AlignCenter,
             QCoreApplication::translate("ForceSheet", "Механизм в этом положении не собирается"));
         painter.restore();
         return layout;

@@ -4,6 +4,7 @@
 #include "analysis/motionplans.h"
 #include "analysis/scales.h"
 #include "core/present.h"
+#include "picture/dxf.h"
 #include "picture/labelplacer.h"
 #include "picture/presenttext.h"
 
@@ -145,6 +146,7 @@ void DrawPlanLetters(QPainter& painter, const TPlanMap& map, const std::vector<T
         const QPointF near(std::clamp(at.x(), rect.left(), rect.right()),
                            std::clamp(at.y(), rect.top(), rect.bottom()));
         if (std::hypot(near.x() - at.x(), near.y() - at.y()) > 2.5 * k) {
+            const TDrawnAs leader(painter, EDrawn::Dimensions);
             painter.setPen(QPen(Grey, 0.15 * k));
             painter.drawLine(at, near);
             painter.setPen(Black);
@@ -267,18 +269,20 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const QRectF velocityBox = page.Rect(6, 15, 99, 160);
     const QRectF accelerationBox = page.Rect(109, 15, 99, 160);
     const QRectF tableBox = page.Rect(212, 15, 79, 190);
-    painter.setPen(QPen(Grey, 0.25 * k));
-    painter.drawRect(velocityBox);
-    painter.drawRect(accelerationBox);
-    painter.drawRect(tableBox);
+    {
+        const TDrawnAs frame(painter, EDrawn::Frame);
+        painter.setPen(QPen(Grey, 0.25 * k));
+        painter.drawRect(velocityBox);
+        painter.drawRect(accelerationBox);
+        painter.drawRect(tableBox);
+    }
 
     if (!plans.Assembled) {
         painter.setPen(Black);
         painter.setFont(fonts.Text);
-        painter.drawText(
-            page.Rect(6, 90, 202, 10), Qt::AlignCenter,
-            QCoreApplication::translate("MotionPlansDrawing",
-                                        "Механизм в этом положении не собирается: планов нет"));
+        DrawText(painter, page.Rect(6, 90, 202, 10), Qt::AlignCenter,
+                 QCoreApplication::translate(
+                     "MotionPlansDrawing", "Механизм в этом положении не собирается: планов нет"));
         painter.restore();
         return sheet;
     }
@@ -294,6 +298,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         const TPlanMap map = FitPlan(VelocityPoints(v), velocityBox, k,
                                      scales[TScaleKind::Velocity], &sheet.VelocityScale);
         painter.save();
+        const TDrawnAs vectors(painter, EDrawn::Vectors);
         painter.setClipRect(velocityBox);
         const std::size_t first = sheet.Lines.size();
         const QPointF pole = map({0, 0});
@@ -325,6 +330,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         const TPlanMap map = FitPlan(AccelerationPoints(a), accelerationBox, k,
                                      scales[TScaleKind::Acceleration], &sheet.AccelerationScale);
         painter.save();
+        const TDrawnAs vectors(painter, EDrawn::Vectors);
         painter.setClipRect(accelerationBox);
         const std::size_t first = sheet.Lines.size();
         const QPointF pole = map({0, 0});
@@ -365,7 +371,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const auto caption = [&](double x, const QString& title, const QString& mu, double scale,
                              const QString& units) {
         painter.setFont(fonts.Text);
-        painter.drawText(page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
+        DrawText(painter, page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
         const QFontMetricsF metrics(fonts.Letter, painter.device());
         const QString text = " = " + Number(scale, separator) + " " + units;
         const double width = LetterWidth(painter, "μ", mu, fonts) +
@@ -439,16 +445,17 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         painter.setPen(Black);
         DrawLetter(painter, page(214, y + 5), row.Base, row.Sub, fonts.Letter, fonts.Subscript);
         painter.setFont(fonts.Text);
-        painter.drawText(page.Rect(224, y, 26, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         Number(row.Value, separator));
+        DrawText(painter, page.Rect(224, y, 26, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                 Number(row.Value, separator));
         painter.drawText(page.Rect(252, y, 15, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          row.Unit);
         // The vector's length on its plan, as the student measures it.
         if (row.Scale > 0)
-            painter.drawText(page.Rect(267, y, 24, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::fromStdString(
-                                 PresentFixed(std::abs(row.Value) / row.Scale, 1, separator)) +
-                                 " " + QCoreApplication::translate("MotionPlansDrawing", "мм"));
+            DrawText(painter, page.Rect(267, y, 24, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::fromStdString(
+                         PresentFixed(std::abs(row.Value) / row.Scale, 1, separator)) +
+                         " " + QCoreApplication::translate("MotionPlansDrawing", "мм"));
+        const TDrawnAs frame(painter, EDrawn::Frame);
         painter.setPen(QPen(Grey, 0.15 * k));
         painter.drawLine(page(212, y + rowHeight), page(291, y + rowHeight));
     }

@@ -6,12 +6,15 @@
 #include "analysis/flywheeldisc.h"
 #include "analysis/givenvalues.h"
 #include "analysis/motionplans.h"
+#include "analysis/positions.h"
+#include "analysis/resistancediagram.h"
 #include "analysis/structure.h"
 #include "analysis/userinput.h"
 #include "core/language.h"
 #include "core/present.h"
 #include "core/translate.h"
 #include "files/odtpages.h"
+#include "picture/energymass.h"
 #include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/scheme.h"
@@ -274,10 +277,45 @@ public:
         Kinematics();
         Forces();
         Dynamics();
+        Synthesis();
     }
 
 private:
     QString Len() const { return QString::fromStdString(LengthUnitName(r_.Unit)); }
+
+    std::vector<TCoursePosition> Positions() const {
+        return CoursePositions(r_.Dims, r_.Given.Working, r_.Positions.value_or(12));
+    }
+
+    // Every position's figures, as the table tool's kinematics rows at the positions give them.
+    void PositionsTable() {
+        w_.Subheading(TNote::tr("Скорости и ускорения в положениях механизма"));
+        w_.Text(TNote::tr("Положение 0 — начало рабочего хода; оборот кривошипа делим в "
+                          "направлении вращения на равные шаги, их число N = %1; второе крайнее "
+                          "положение — со штрихом.")
+                    .arg(Count(*r_.Positions)));
+        std::vector<QStringList> rows;
+        for (const TCoursePosition& position : Positions()) {
+            const TLinkKinematics k =
+                LinkKinematicsAt(r_.Dims, Radians(position.PhiDeg), r_.Rpm, r_.Unit);
+            QStringList row = {QString::fromStdString(position.Name()),
+                               AngleNumber(position.PhiDeg)};
+            if (k.Assembled)
+                for (const double value :
+                     {k.VC, k.AC, k.Lever.Omega, k.Lever.Eps, k.Rod.Omega, k.Rod.Eps})
+                    row << NoteNumber(value);
+            else
+                for (int i = 0; i < 6; ++i)
+                    row << "—";
+            rows.push_back(row);
+        }
+        w_.Table(TNote::tr("скорость и ускорение ползуна, угловые скорости и ускорения кулисы и "
+                           "шатуна"),
+                 {TNote::tr("Положение"), "φ, °", TNote::tr("v_C, м/с"), TNote::tr("a_C, м/с²"),
+                  TNote::tr("ω3, рад/с"), TNote::tr("ε3, рад/с²"), TNote::tr("ω4, рад/с"),
+                  TNote::tr("ε4, рад/с²")},
+                 rows);
+    }
 
     void TitlePage() {
         w_.Title(TNote::tr("Пояснительная записка"), 22);
@@ -335,11 +373,36 @@ private:
                     .arg(r_.Given.Gravity ? TNote::tr("учитывается (g = %1 м/с²)")
                                                 .arg(NoteNumber(GravityAcceleration))
                                           : TNote::tr("не учитывается")));
+        ResistanceDiagram();
         w_.Figure(Drawn(1400, 1000,
                         [&](QPainter& p, const QRectF& area) {
                             DrawMechanismScheme(p, area, r_.Dims, {22, true});
                         }),
                   TNote::tr("Схема механизма при φ = φ0"));
+    }
+
+    // The diagram of useful resistance, where it is not the whole working stroke at full F.
+    void ResistanceDiagram() {
+        const TResistanceDiagram& diagram = r_.Given.Diagram;
+        if (diagram.empty())
+            return;
+        if (diagram.size() > 1 && OverrunDiagram(diagram[1].Stroke) == diagram) {
+            w_.Text(TNote::tr("Диаграмма полезного сопротивления: на первых и последних %1 % "
+                              "рабочего хода ползун идёт без нагрузки (перебег), между ними "
+                              "сопротивление равно полной силе F.")
+                        .arg(NoteNumber(diagram[1].Stroke * 100)));
+            return;
+        }
+        w_.Text(TNote::tr("Диаграмма полезного сопротивления задана точками (таблица %1): доля "
+                          "рабочего хода s/H от его начала и доля силы F, между точками — по "
+                          "прямой; две точки при одной доле хода — скачок.")
+                    .arg(w_.NextTable()));
+        std::vector<QStringList> rows;
+        for (const TResistancePoint& p : diagram)
+            rows.push_back({NoteNumber(p.Stroke), NoteNumber(p.Load),
+                            NoteNumber(p.Load * r_.Given.Resistance)});
+        w_.Table(TNote::tr("диаграмма полезного сопротивления"),
+                 {"s/H", TNote::tr("F/Fmax"), TNote::tr("F, Н")}, rows);
     }
 
     void Structure() {
@@ -394,6 +457,8 @@ private:
             w_.Formula("K", TNote::tr("φ_р.х / φ_х.х"), Put(slow) + "/" + Put(fast), f.TimeRatio,
                        "");
         w_.Angle(TNote::tr("Угол качания кулисы ψ"), f.LeverSwing);
+        if (r_.Positions)
+            PositionsTable();
 
         const double phi = r_.Phi;
         w_.Subheading(TNote::tr("Скорости и ускорения при φ = %1°").arg(AngleNumber(Degrees(phi))));
@@ -646,16 +711,14 @@ private:
             return;
         }
         const TDynamicsSummary& s = dynamics->Summary();
-        // Position 0 begins the working stroke; then twelve equal steps of the crank.
-        const TTurnFigures f = TurnFigures(r_.Dims);
-        const double start = forces_.WorkingSense() > 0 ? f.PhiSMin : f.PhiSMax;
+        // The plan's positions: 0 where the working stroke begins, the steps of the crank, and
+        // the other extreme as a position of its own.
         std::vector<QStringList> rows;
-        constexpr int Positions = 12;
-        for (int i = 0; i < Positions; ++i) {
-            const double deg = std::fmod(start + 360.0 * i / Positions, 360.0);
-            const TDynamicsRow row = dynamics->At(Radians(deg));
-            rows.push_back({Count(i), AngleNumber(deg), NoteNumber(row.Jr), NoteNumber(row.Mr),
-                            NoteNumber(row.DT), NoteNumber(row.Omega)});
+        for (const TCoursePosition& position : Positions()) {
+            const TDynamicsRow row = dynamics->At(Radians(position.PhiDeg));
+            rows.push_back({QString::fromStdString(position.Name()), AngleNumber(position.PhiDeg),
+                            NoteNumber(row.Jr), NoteNumber(row.Mr), NoteNumber(row.DT),
+                            NoteNumber(row.Omega)});
         }
         w_.Table(TNote::tr("приведённые величины в положениях механизма"),
                  {TNote::tr("Положение"), "φ, °", TNote::tr("Jпр, кг·м²"), TNote::tr("Mпр, Н·м"),
@@ -672,6 +735,16 @@ private:
         w_.Formula(TNote::tr("Jм (приближённо)"), "(ΔT_I,max − ΔT_I,min)/(ω1²·δ)",
                    Put(spread) + "/(" + Put(omega1_) + "²·" + Put(r_.Delta) + ")", s.JfwApprox,
                    QU(TQuantity::MomentOfInertia));
+        const TEnergyMassDiagram diagram = EnergyMassDiagram(*dynamics, 1);
+        w_.Text(TNote::tr("На диаграмме энергия — масса (рисунок %1) касательные к кривой "
+                          "ΔT(Jпр) при наибольшей и наименьшей скорости — прямые "
+                          "T0 + ΔT = ω²·(Jм + Jпр)/2 при ω = ω_max и ω = ω_min.")
+                    .arg(w_.NextFigure()));
+        w_.Figure(Drawn(1600, 1100,
+                        [&](QPainter& p, const QRectF& area) {
+                            DrawEnergyMass(p, area.adjusted(20, 20, -20, -20), diagram);
+                        }),
+                  TNote::tr("Диаграмма энергия — масса: ΔT от Jпр"));
         w_.Value("ω_min", s.OmegaMin, QU(TQuantity::AngularVelocity));
         w_.Value("ω_max", s.OmegaMax, QU(TQuantity::AngularVelocity));
         w_.Formula("δ", "(ω_max − ω_min)/ω1",
@@ -698,6 +771,50 @@ private:
                        QU(TQuantity::Length));
             Disc(disc, rho);
         }
+    }
+
+    void Synthesis() {
+        if (!r_.Synthesis)
+            return;
+        const TSynthesisRecord& s = *r_.Synthesis;
+        const TTurnFigures f = TurnFigures(r_.Dims);
+        // Only dimensions that still give the design's K and H are said to come from it.
+        const auto near = [](double value, double target) {
+            return std::abs(value / target - 1) <= 1e3 * SynthesisTolerance;
+        };
+        if (!f.HasMotion || !std::isfinite(f.TimeRatio) || !near(f.TimeRatio, s.K) ||
+            !near(f.Stroke, s.H))
+            return;
+        const QString first = QString::fromUtf8(DimensionInfo(s.Free[0]).Name.data(),
+                                                int(DimensionInfo(s.Free[0]).Name.size()));
+        const QString second = QString::fromUtf8(DimensionInfo(s.Free[1]).Name.data(),
+                                                 int(DimensionInfo(s.Free[1]).Name.size()));
+        w_.Heading(TNote::tr("Синтез механизма по K и H"));
+        w_.Text(TNote::tr("Метод: по заданному коэффициенту изменения средней скорости K находим "
+                          "угол перекрытия θ и углы поворота кривошипа за рабочий и холостой "
+                          "ходы; размеры %1 и %2 (остальные заданы) находим численно из двух "
+                          "уравнений: коэффициент K и ход H механизма, найденные по его крайним "
+                          "положениям, равны заданным; из нескольких решений берём ближайшее к "
+                          "начальным размерам.")
+                    .arg(first, second));
+        w_.Value(TNote::tr("Заданный коэффициент K"), s.K, "");
+        w_.Value(TNote::tr("Заданный ход H"), s.H, Len());
+        const double theta = 180 * (s.K - 1) / (s.K + 1);
+        w_.Formula("θ", "180°·(K − 1)/(K + 1)", "180·(" + Put(s.K) + " − 1)/(" + Put(s.K) + " + 1)",
+                   theta, "°");
+        w_.Formula(TNote::tr("φ_р.х"), "180° + θ", "180 + " + Put(theta), 180 + theta, "°");
+        w_.Formula(TNote::tr("φ_х.х"), "180° − θ", "180 − " + Put(theta), 180 - theta, "°");
+        w_.Equation(TNote::tr("K(%1, %2) = φ_р.х(%1, %2)/φ_х.х(%1, %2) = K;  H(%1, %2) = "
+                              "s_max(%1, %2) − s_min(%1, %2) = H")
+                        .arg(first, second));
+        w_.Text(TNote::tr("Найденные размеры:"));
+        w_.Value(first, r_.Dims[s.Free[0]], Len());
+        w_.Value(second, r_.Dims[s.Free[1]], Len());
+        w_.Text(TNote::tr("Проверка по крайним положениям найденного механизма:"));
+        const double slow = std::max(f.ForwardAngle, f.ReturnAngle);
+        const double fast = std::min(f.ForwardAngle, f.ReturnAngle);
+        w_.Formula("K", TNote::tr("φ_р.х / φ_х.х"), Put(slow) + "/" + Put(fast), f.TimeRatio, "");
+        w_.Formula("H", "s_max − s_min", Put(f.SMax) + " − " + Put(f.SMin), f.Stroke, Len());
     }
 
     void Disc(const TDisc& disc, double rho) {
@@ -729,6 +846,7 @@ std::optional<TNoteRequest> NoteRequest(const TUserInput& input) {
     request.Phi = input.CrankAngle();
     request.Title = input.NoteTitle();
     request.Date = QDate::currentDate();
+    request.Synthesis = input.Synthesis();
     return request;
 }
 

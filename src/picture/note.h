@@ -9,6 +9,7 @@
 #include "analysis/forces.h"
 #include "analysis/linkmotion.h"
 #include "analysis/notetitle.h"
+#include "analysis/synthesis.h"
 #include "analysis/turn.h"
 
 #include <QByteArray>
@@ -30,8 +31,15 @@ struct TNoteRequest {
     std::optional<double> DiscDiameter; // m; the width ratio's disc without it
     double DiscWidthRatio = 0.2;
     double Phi = 0; // the chosen crank angle, radians, Fi0 included
+    // The kinematics at every position of the plan, the turn in so many steps (PositionCounts),
+    // besides the chosen one; without, the chosen position only. The dynamics' table is at the
+    // plan's positions, of 12 steps without.
+    std::optional<int> Positions;
     TNoteTitle Title;
     QDate Date;
+    // The design from K and H the dimensions came from: the note's last section states it, while
+    // the dimensions give those K and H.
+    std::optional<TSynthesisRecord> Synthesis;
 };
 
 // The note of what the user has entered, at the crank angle of the last step; nothing while a

@@ -2,6 +2,7 @@
 
 #include "analysis/scales.h"
 #include "core/present.h"
+#include "picture/dxf.h"
 #include "picture/labelplacer.h"
 #include "picture/presenttext.h"
 
@@ -481,9 +482,12 @@ void DrawInset(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
     const QPointF to = map(mx + half * ux, my + half * uy);
     const QRectF marked =
         QRectF(from, to).normalized().adjusted(-8 * unit, -8 * unit, 8 * unit, 8 * unit);
-    painter.setPen(QPen(Grey, frame.Thin, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(marked);
+    {
+        const TDrawnAs dimensions(painter, EDrawn::Dimensions);
+        painter.setPen(QPen(Grey, frame.Thin, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(marked);
+    }
 
     painter.save();
     painter.setClipRect(inset);
@@ -495,8 +499,11 @@ void DrawInset(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
         return length > 0 ? at + QPointF(dx, dy) * (across / length) : at;
     };
     const QPointF middleAt = insetMap(mx, my);
-    painter.setPen(QPen(Grey, frame.Thin, Qt::DashDotLine));
-    painter.drawLine(toward(middleAt, -ux, uy), toward(middleAt, ux, -uy));
+    {
+        const TDrawnAs centres(painter, EDrawn::Centres);
+        painter.setPen(QPen(Grey, frame.Thin, Qt::DashDotLine));
+        painter.drawLine(toward(middleAt, -ux, uy), toward(middleAt, ux, -uy));
+    }
     const auto drawRod = [&](const TPose& pose, double pen) {
         const QPointF at = insetMap(pose.C);
         painter.setPen(QPen(Black, pen, Qt::SolidLine, Qt::RoundCap));
@@ -509,15 +516,16 @@ void DrawInset(QPainter& painter, const TPlanFrame& frame, const TLinkageDims& d
     for (const TExtreme& extreme : frame.Extremes)
         drawRod(extreme.Pose, frame.Bold);
     painter.restore();
+    const TDrawnAs dimensions(painter, EDrawn::Dimensions);
     painter.setPen(QPen(Black, frame.Thin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(inset);
-    painter.drawText(
-        QRectF(inset.left(), inset.top() + frame.Line * 0.25, inset.width(), frame.InsetTitle),
-        Qt::AlignHCenter,
-        QCoreApplication::translate("Plan", "Ход ползуна, ×%1")
-            .arg(PresentText(std::round(insetMap.Scale / map.Scale * 10) / 10, TUse::Sheet,
-                             frame.Separator)));
+    DrawText(painter,
+             QRectF(inset.left(), inset.top() + frame.Line * 0.25, inset.width(), frame.InsetTitle),
+             Qt::AlignHCenter,
+             QCoreApplication::translate("Plan", "Ход ползуна, ×%1")
+                 .arg(PresentText(std::round(insetMap.Scale / map.Scale * 10) / 10, TUse::Sheet,
+                                  frame.Separator)));
 }
 
 // A label wanted on the plan: a name, or the numbers of the positions drawn at its point.
@@ -631,7 +639,7 @@ std::vector<TPlanLabel> DrawLabels(QPainter& painter, const TPlanFrame& frame,
         }
         painter.setFont(isExtreme ? frame.Strong : frame.Font);
         painter.setPen(Black);
-        painter.drawText(label.Rect, Qt::AlignCenter, label.Text);
+        DrawText(painter, label.Rect, Qt::AlignCenter, label.Text);
         labels.push_back(label);
     }
     painter.setFont(frame.Font);
@@ -711,16 +719,27 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setClipRect(target);
     painter.setPen(Black);
-    painter.drawText(
+    DrawText(
+        painter,
         QRectF(target.left(), target.top() + frame.Line * 0.5, target.width(), frame.Line * 1.5),
         Qt::AlignHCenter,
         QCoreApplication::translate("Plan", "План положений механизма, %1 положений")
             .arg(positions));
-    DrawGuide(painter, frame, dims);
-    DrawPaths(painter, frame, dims);
-    DrawPositions(painter, frame, dims);
-    if (frame.WithInset)
-        DrawInset(painter, frame, dims);
+    {
+        const TDrawnAs centres(painter, EDrawn::Centres);
+        DrawGuide(painter, frame, dims);
+    }
+    {
+        const TDrawnAs paths(painter, EDrawn::Paths);
+        DrawPaths(painter, frame, dims);
+    }
+    {
+        const TDrawnAs links(painter, EDrawn::Links);
+        DrawPositions(painter, frame, dims);
+        if (frame.WithInset)
+            DrawInset(painter, frame, dims);
+    }
+    const TDrawnAs dimensions(painter, EDrawn::Dimensions);
     frame.Layout.Labels = DrawLabels(painter, frame, target);
     DrawScaleBar(painter, frame, target, lengthUnit);
     DrawLinkLengths(painter, frame, target, lengthUnit);

@@ -1,5 +1,6 @@
 #include "picture/sheetpage.h"
 
+#include "picture/dxf.h"
 #include "picture/presenttext.h"
 
 #include <QBuffer>
@@ -115,6 +116,7 @@ void DrawSheetPage(QPainter& painter, const QRectF& paper, double dotsPerMm,
                                      paperMm.height() - 2 * SheetMarginMm));
     const QRectF titleMm = TitleBlockMm(paperMm);
     const QRectF title = dots(titleMm);
+    const TDrawnAs frameLines(painter, EDrawn::Frame);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 0.7 * dotsPerMm));
     painter.drawRect(frame);
@@ -139,8 +141,8 @@ void DrawSheetPage(QPainter& painter, const QRectF& paper, double dotsPerMm,
     const double pad = CellPaddingMm * dotsPerMm;
     const auto text = [&](const QRectF& where, const QFont& font, const QString& what, int flags) {
         painter.setFont(font);
-        painter.drawText(where.adjusted(pad, pad / 2, -pad, -pad / 2), flags | Qt::TextWordWrap,
-                         what);
+        DrawText(painter, where.adjusted(pad, pad / 2, -pad, -pad / 2), flags | Qt::TextWordWrap,
+                 what);
     };
     const int left = Qt::AlignLeft | Qt::AlignVCenter;
     const int centre = Qt::AlignCenter;

@@ -12,6 +12,10 @@
 #include <functional>
 #include <memory>
 
+// The pause after the last keystroke in a box before what follows the box is made anew: longer
+// than the time between the keys of one word or number, short enough to feel immediate.
+constexpr int TypingPauseMs = 250;
+
 class TInputView {
 public:
     virtual ~TInputView() = default;

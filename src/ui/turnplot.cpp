@@ -1,6 +1,7 @@
 #include "ui/turnplot.h"
 
 #include "core/present.h"
+#include "picture/dxf.h"
 #include "picture/forcesheet.h"
 #include "picture/imagefiles.h"
 #include "ui/apperror.h"
@@ -228,6 +229,7 @@ void RenderAsVectors(QWidget& widget, QPainter& painter) {
             continue;
         const QRectF where(child->mapTo(&widget, QPoint(0, 0)), child->size());
         if (auto* view = qobject_cast<QGraphicsView*>(child)) {
+            const TDrawnAs plots(painter, EDrawn::Plots);
             view->render(&painter, where, view->viewport()->rect());
         } else if (auto* label = qobject_cast<QLabel*>(child)) {
             QTextDocument text;

@@ -248,30 +248,19 @@ void TDynamicsWindow::Redraw() {
         along([](const TDynamicsRow& r, double at) { return r.Md * at; }));
     add(2, "ΔT", blue, Qt::SolidLine, along([](const TDynamicsRow& r, double) { return r.DT; }));
     add(3, "Jr", blue, Qt::SolidLine, along([](const TDynamicsRow& r, double) { return r.Jr; }));
-    std::vector<QPointF> curve;
-    for (const TDynamicsRow& r : rows)
-        curve.emplace_back(r.Jr, r.DT);
-    add(4, "ΔT(Jr)", blue, Qt::SolidLine, curve);
-    // The tangents: T0 + dT = omega^2 / 2 (J_fw + J_r) at the extreme speeds, each in its own
-    // colour and line so that the legend tells them apart.
+    const TEnergyMassDiagram diagram = EnergyMassDiagram(*dynamics_, TurnPlotEvery);
+    const auto points = [](const std::vector<TEnergyMassPoint>& line) {
+        std::vector<QPointF> shown;
+        for (const TEnergyMassPoint& p : line)
+            shown.emplace_back(p.Jr, p.DT);
+        return shown;
+    };
+    add(4, "ΔT(Jr)", blue, Qt::SolidLine, points(diagram.Curve));
+    // The tangents at the extreme speeds, each in its own colour and line so that the legend
+    // tells them apart.
     const QColor violet(130, 0, 170);
-    for (const auto& [omega, name, colour, style] :
-         {std::tuple{s.OmegaMax, tr("касательная при ωmax"), red, Qt::DashLine},
-          std::tuple{s.OmegaMin, tr("касательная при ωmin"), violet, Qt::DashDotLine}}) {
-        // Drawn over the curve's span of J_r, and only where dT stays within the diagram's
-        // height (the curve's span of dT and as much again either side), so that the lines do
-        // not run out of the plot.
-        const double slope = omega * omega / 2;
-        const double span = s.DTMax - s.DTMin;
-        const auto jAt = [&](double dT) { return (dT + s.T0) / slope - s.Jfw; };
-        const double from = std::max(s.JrMin, jAt(s.DTMin - span));
-        const double to = std::min(s.JrMax, jAt(s.DTMax + span));
-        std::vector<QPointF> line;
-        if (from < to)
-            for (const double j : {from, to})
-                line.emplace_back(j, slope * (s.Jfw + j) - s.T0);
-        add(4, name, colour, style, line);
-    }
+    add(4, tr("касательная при ωmax"), red, Qt::DashLine, points(diagram.Tangents[0]));
+    add(4, tr("касательная при ωmin"), violet, Qt::DashDotLine, points(diagram.Tangents[1]));
     add(5, tr("с маховиком"), blue, Qt::SolidLine,
         along([](const TDynamicsRow& r, double) { return r.Omega; }));
     add(5, tr("без маховика"), green, Qt::DashLine,
@@ -280,8 +269,8 @@ void TDynamicsWindow::Redraw() {
     plot_[4].AxisX->setRange(s.JrMin, s.JrMax > s.JrMin ? s.JrMax : s.JrMin + 1);
     plot_[4].AxisX->applyNiceNumbers();
     PlainTickLabels(*plot_[4].AxisX);
-    low[4] = std::max(low[4], s.DTMin - (s.DTMax - s.DTMin));
-    high[4] = std::min(high[4], s.DTMax + (s.DTMax - s.DTMin));
+    low[4] = std::max(low[4], diagram.DTLow);
+    high[4] = std::min(high[4], diagram.DTHigh);
     for (int i = 0; i < 6; ++i) {
         FitTurnPlot(plot_[i], low[i], high[i], Followed().Separator());
         if (i != 4)

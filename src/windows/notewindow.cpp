@@ -1,9 +1,11 @@
 #include "windows/notewindow.h"
 
+#include "analysis/positions.h"
 #include "picture/note.h"
 #include "ui/apperror.h"
 #include "ui/saveas.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,9 +48,20 @@ TNoteWindow::TNoteWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             TNoteTitle edited = Followed().NoteTitle();
             edited.*NoteTitleFields[i].Member = text.toStdString();
             QSettings().setValue(SettingsKey(NoteTitleFields[i]), text);
+            ownEdit_ = true;
             Input().SetNoteTitle(edited);
+            ownEdit_ = false;
         });
     }
+    positions_ = new QComboBox;
+    positions_->addItem(tr("только выбранное положение"), 0);
+    for (const int count : PositionCounts)
+        positions_->addItem(tr("все положения плана, N = %1").arg(count), count);
+    positions_->setToolTip(tr("Кинематика в выбранном положении кривошипа или ещё и таблица по "
+                              "всем положениям плана"));
+    fields->addRow(tr("Положения:"), positions_);
+    connect(positions_, &QComboBox::currentIndexChanged, this,
+            [this] { Guarded([this] { Show(); }); });
     top->addLayout(fields, 1);
     auto* odt = new QPushButton(tr("Сохранить ODT…"));
     auto* pdf = new QPushButton(tr("Сохранить PDF…"));
@@ -68,8 +81,20 @@ TNoteWindow::TNoteWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     connect(odt, &QPushButton::clicked, this, [this] { Guarded([this] { SaveOdt(); }); });
     connect(pdf, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdf(); }); });
     resize(900, 640); // fits a 1366 x 768 screen
+    // A title typed into a box is the document's at once, and the steps of the animation move
+    // the crank angle many times a second: the preview, a whole document with its drawings, is
+    // made anew once they pause. Any other change makes it at once.
+    typing_.setSingleShot(true);
+    typing_.setInterval(TypingPauseMs);
+    connect(&typing_, &QTimer::timeout, this, [this] { Guarded([this] { Show(); }); });
     Show();
-    ObserveInput([this](unsigned) { Show(); });
+    ObserveInput([this](unsigned changes) {
+        if ((ownEdit_ && changes == TitleChanged) || changes == AngleChanged) {
+            typing_.start();
+            return;
+        }
+        Show();
+    });
 }
 
 TNoteWindow::~TNoteWindow() {
@@ -80,15 +105,21 @@ QString TNoteWindow::Message() const {
     return message_->text();
 }
 
-void TNoteWindow::Show() {
+void TNoteWindow::ShowBoxes() {
     const TNoteTitle& title = Followed().NoteTitle();
     for (std::size_t i = 0; i < NoteTitleFields.size(); ++i) {
         const QString text = QString::fromStdString(title.*NoteTitleFields[i].Member);
         if (titleBoxes_[i]->text() != text)
             titleBoxes_[i]->setText(text);
     }
+}
+
+void TNoteWindow::Show() {
+    typing_.stop();
+    ++notesMade_;
+    ShowBoxes();
     message_->setText(QString::fromStdString(Followed().Message()));
-    const std::optional<TNoteRequest> request = NoteRequest(Followed());
+    const std::optional<TNoteRequest> request = Request();
     std::unique_ptr<QTextDocument> note = request ? MakeNote(*request) : nullptr;
     preview_->setDocument(note ? note.get() : nullptr);
     if (!note)
@@ -96,8 +127,16 @@ void TNoteWindow::Show() {
     note_ = std::move(note);
 }
 
+std::optional<TNoteRequest> TNoteWindow::Request() const {
+    std::optional<TNoteRequest> request = NoteRequest(Followed());
+    const int count = positions_->currentData().toInt();
+    if (request && count > 0)
+        request->Positions = count;
+    return request;
+}
+
 void TNoteWindow::Save(const char* filter, const char* extension) {
-    const std::optional<TNoteRequest> request = NoteRequest(Followed());
+    const std::optional<TNoteRequest> request = Request();
     if (!request)
         throw Exception(tr("Записка не составлена: исправьте размеры в окне").toStdString());
     const TNoteFormat format = *NoteFormatOf(std::string("note") + extension);

@@ -4,14 +4,18 @@
 // and saved as an ODT or an A4 PDF document.
 #pragma once
 
+#include "picture/note.h"
 #include "ui/inputview.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTextBrowser;
@@ -29,6 +33,13 @@ public:
     QTextBrowser* Preview() const { return preview_; }
     // The title page's boxes: student, group, teacher, variant.
     QLineEdit* TitleBox(int field) const { return titleBoxes_[field]; }
+    // The positions of the kinematics: the chosen one only, or every position of the plan in 8,
+    // 12, 24 or 36 steps.
+    QComboBox* PositionsBox() const { return positions_; }
+
+    // How many times the preview has been made: typing into a title box, or the animation's
+    // steps, make it once they pause.
+    int NotesMade() const { return notesMade_; }
 
     // Saving asks for a name through the program's dialogs.
     void SaveOdt();
@@ -36,10 +47,17 @@ public:
 
 private:
     void Show();
+    void ShowBoxes();
     void Save(const char* filter, const char* extension);
+    // The note of the document with the positions chosen; nothing while a field is bad.
+    std::optional<TNoteRequest> Request() const;
 
     std::array<QLineEdit*, 4> titleBoxes_{};
+    QComboBox* positions_ = nullptr;
     QLabel* message_ = nullptr;
     QTextBrowser* preview_ = nullptr;
     std::unique_ptr<QTextDocument> note_;
+    QTimer typing_;
+    bool ownEdit_ = false;
+    int notesMade_ = 0;
 };

@@ -154,7 +154,7 @@ void TSynthesisDialog::Find() {
                            .arg(figure(LeverSwingForTimeRatio(*k)));
     ShowResult(text);
     found_ = result;
-    pair_ = request.Free;
+    record_ = {request.K, request.H, request.Free};
     apply_->setEnabled(true);
 }
 
@@ -162,5 +162,15 @@ void TSynthesisDialog::Apply() {
     if (!found_ || !SetField)
         return;
     for (int i = 0; i < 2; ++i)
-        SetField(DimensionInfo(pair_[i]).Field, SingleText(found_->Values[i], DecimalSeparator));
+        SetField(DimensionInfo(record_.Free[i]).Field,
+                 SingleText(found_->Values[i], DecimalSeparator));
+    // Fields changed since "Найти" make another linkage, which the design did not give.
+    if (!Applied)
+        return;
+    try {
+        if (SameDesign(ReadLinkageDims(Texts(), DecimalSeparator), found_->Dims))
+            Applied(record_);
+    } catch (const Exception&) {
+        // A field that does not read gives no linkage, and so no design either.
+    }
 }

@@ -1,7 +1,8 @@
 // "Синтез по K и H…": the target time ratio and stroke and the free pair; "Найти" designs the
 // linkage from the window's current fields and shows the found values with the figures of the
 // turn analysis, the dialog growing to show the whole of it; "Применить" puts the two values into
-// the window's fields (the fields only: the step takes them at its next step, as always). H is in
+// the window's fields (the fields only: the step takes them at its next step, as always) and
+// says what the design was, for the explanatory note. H is in
 // the length unit of the window's fields.
 #pragma once
 
@@ -33,6 +34,9 @@ public:
     char DecimalSeparator = '.';
     // Puts a field's new text into the window.
     std::function<void(TRichagField, const std::string&)> SetField;
+    // Told after the found pair is in the fields, when they then give the linkage found: what
+    // the design was.
+    std::function<void(const TSynthesisRecord&)> Applied;
 
     // The length unit of the window's fields: H and the found lengths are in it.
     void SetLengthUnit(TLengthUnit unit);
@@ -65,5 +69,5 @@ private:
     QPushButton* find_ = nullptr;
     QPushButton* apply_ = nullptr;
     std::optional<TSynthesisResult> found_;
-    std::array<TDimension, 2> pair_{};
+    TSynthesisRecord record_;
 };

@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/saveas.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +58,10 @@ TVariantsDialog::TVariantsDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(tr("Начальное число (seed):"), seed_);
     form->addRow(tr("Файл диапазонов:"), WithBrowse(ranges_, rangesBrowse));
     form->addRow(tr("Папка:"), WithBrowse(folder_, folderBrowse));
+    notes_ = new QCheckBox(tr("Пояснительные записки вариантов в ключ ответов"), this);
+    notes_->setToolTip(tr("Записка каждого варианта (note-NN.pdf) рядом с ключом ответов; "
+                          "листы заданий студентов остаются без неё"));
+    form->addRow(QString(), notes_);
 
     auto* buttons = new QDialogButtonBox(this);
     make_ = buttons->addButton(tr("Создать"), QDialogButtonBox::AcceptRole);
@@ -133,7 +138,8 @@ bool TVariantsDialog::Make() {
                                             tr("Запись вариантов…").toStdString(), done, total) &&
                                         !closed_;
                              },
-                             DecimalSeparator)) {
+                             DecimalSeparator,
+                             notes_->isChecked() ? TPackageNotes::With : TPackageNotes::Without)) {
             // A dialog closed with its window says nothing after the window has gone.
             if (!closed_)
                 Dialogs().ShowMessage(

@@ -1,12 +1,14 @@
-// "Варианты для группы…": how many variants, the seed, a ranges file (the defaults without one)
-// and the folder; "Создать" draws the variants and writes their dimension sets, task sheets and
-// answer key into the folder, with a progress box that can cancel (then nothing is left behind);
-// closing the dialog while it works cancels too.
+// "Варианты для группы…": how many variants, the seed, a ranges file (the defaults without one),
+// the folder, and whether each variant's explanatory note joins the answer key; "Создать" draws
+// the variants and writes their dimension sets, task sheets and answer key (with the notes, in
+// the run's language) into the folder, with a progress box that can cancel (then nothing is left
+// behind); closing the dialog while it works cancels too.
 #pragma once
 
 #include <QCoreApplication>
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
@@ -27,6 +29,8 @@ public:
     QLineEdit* RangesField() const { return ranges_; }
     QLineEdit* FolderField() const { return folder_; }
     QPushButton* MakeButton() const { return make_; }
+    // Each variant's explanatory note into the folder with the answer key.
+    QCheckBox* NotesBox() const { return notes_; }
 
     // The decimal sign the task sheets and the key show numbers with (the files keep ".").
     char DecimalSeparator = '.';
@@ -41,5 +45,6 @@ private:
     QLineEdit* seed_ = nullptr;
     QLineEdit* ranges_ = nullptr;
     QLineEdit* folder_ = nullptr;
+    QCheckBox* notes_ = nullptr;
     QPushButton* make_ = nullptr;
 };

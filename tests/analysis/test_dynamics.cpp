@@ -249,6 +249,43 @@ TEST(Dynamics, FlywheelReproducesDeltaWhenTheMotionIsIntegrated) {
     EXPECT_NEAR(high, s.OmegaMax, 1e-7 * omega1);
 }
 
+// The energy-mass diagram's tangents: the kinetic energy T0 + dT = omega^2 (J_fw + J_r) / 2 at
+// every point of the turn, so the line at omega_max lies on or above the whole curve and the one
+// at omega_min on or below it, each touching it where the speed is extreme. The curve is the
+// turn's (J_r, dT) at each step of the crank.
+TEST(Dynamics, EnergyMassTangentsTouchTheCurveFromEitherSide) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    const TDynamics dynamics = LinkageDynamics(dims, Loaded(dims), 60, TLengthUnit::Metre, 0.05);
+    const TDynamicsSummary& s = dynamics.Summary();
+    const TEnergyMassDiagram diagram = EnergyMassDiagram(dynamics, 0.25);
+    ASSERT_EQ(diagram.Curve.size(), 1441u);
+    EXPECT_EQ(diagram.Curve[400].Jr, dynamics.At(Radians(100)).Jr);
+    EXPECT_EQ(diagram.Curve[400].DT, dynamics.At(Radians(100)).DT);
+    const double span = s.DTMax - s.DTMin;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const double omega = k == 0 ? s.OmegaMax : s.OmegaMin;
+        const double sign = k == 0 ? 1 : -1; // the line above the curve, or below
+        const auto line = [&](double jr) { return omega * omega / 2 * (s.Jfw + jr) - s.T0; };
+        double closest = INFINITY;
+        for (const TEnergyMassPoint& p : diagram.Curve) {
+            const double gap = sign * (line(p.Jr) - p.DT);
+            EXPECT_GE(gap, -1e-9 * span);
+            closest = std::min(closest, gap);
+        }
+        EXPECT_LT(closest, 1e-3 * span);
+        // Its ends lie on the line, within the curve's span of J_r and the diagram's height.
+        ASSERT_EQ(diagram.Tangents[k].size(), 2u);
+        for (const TEnergyMassPoint& end : diagram.Tangents[k]) {
+            EXPECT_NEAR(end.DT, line(end.Jr), 1e-9 * span);
+            EXPECT_GE(end.Jr, s.JrMin - 1e-12);
+            EXPECT_LE(end.Jr, s.JrMax + 1e-12);
+            EXPECT_GE(end.DT, diagram.DTLow - 1e-9 * span);
+            EXPECT_LE(end.DT, diagram.DTHigh + 1e-9 * span);
+        }
+    }
+}
+
 // A looser delta needs a lighter flywheel, exact and approximate alike; the rows' speeds stay
 // within the summary's.
 TEST(Dynamics, FlywheelFallsAsDeltaGrows) {

@@ -158,6 +158,46 @@ TEST(UserInput, TellsEachChangeOnceAndReadsTheTextsOnce) {
     EXPECT_EQ(heard.size(), told);
 }
 
+// The design from K and H is kept only while the dimensions are the ones it was given with: any
+// dimension changed (the picture's scale aside) forgets it, and without dimensions it is not
+// taken at all.
+TEST(UserInput, TheDesignIsForgottenWhenADimensionChanges) {
+    TUserInput input;
+    const TSynthesisRecord design{1.5, 0.8, {TDimension::a, TDimension::L2}};
+    input.SetSynthesis(design);
+    EXPECT_FALSE(input.Synthesis()); // no dimensions yet
+    input.SetTexts(DefaultRichagTexts(), '.');
+    std::vector<unsigned> heard;
+    const TUserInput::TSubscription subscription =
+        input.Observe([&heard](unsigned changes) { heard.push_back(changes); });
+    input.SetSynthesis(design);
+    ASSERT_EQ(input.Synthesis(), design);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], unsigned(SynthesisChanged));
+
+    TRichagTexts texts = DefaultRichagTexts();
+    texts[static_cast<int>(TRichagField::Mashtab)] = "40";
+    input.SetTexts(texts, '.');
+    EXPECT_EQ(input.Synthesis(), design);
+    // The same value typed another way is the same dimension.
+    texts[static_cast<int>(TRichagField::CL3)] = "9.0";
+    input.SetTexts(texts, '.');
+    EXPECT_EQ(input.Synthesis(), design);
+    for (const TRichagField field : {TRichagField::CL3, TRichagField::Clambda}) {
+        input.SetSynthesis(design);
+        TRichagTexts edited = texts;
+        edited[static_cast<int>(field)] = "7";
+        heard.clear();
+        input.SetTexts(edited, '.');
+        EXPECT_FALSE(input.Synthesis());
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_TRUE(heard[0] & SynthesisChanged);
+        // Typed back: still forgotten, the dimensions having changed once.
+        input.SetTexts(texts, '.');
+        EXPECT_FALSE(input.Synthesis());
+    }
+}
+
 // Before the first step the crank stands at Fi0 of the dimensions; after, where the step left it.
 TEST(UserInput, CrankAngleIsFi0UntilTheFirstStep) {
     TUserInput input;

@@ -1,8 +1,12 @@
 """Reads the DXF documents the program writes back with a DXF library and holds them to the SVG
-documents of the same drawings: the same texts at the same places, every line and circle where
-the SVG has it, millimetres at 1:1, the layers of the kinds, Cyrillic letters intact.
+documents of the same drawings: the same texts at the same places, every line, polyline, circle,
+arc and hatch where the SVG has it, millimetres at 1:1, the layers of the kinds as the program's
+table gives them, texts in UTF-8 with their Cyrillic letters, and the reader's audit clean.
 
-Usage: check_dxf.py TABLE_TOOL WORK_DIR [FOLDER_OF_DXF ...]"""
+Usage: check_dxf.py TABLE_TOOL WORK_DIR WINDOWS_DIR
+       check_dxf.py --same A.dxf B.dxf   (two builds' documents of one drawing: both open clean,
+                                           with the same texts and the same entities on each
+                                           layer)"""
 
 import math
 import os
@@ -12,10 +16,21 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 import ezdxf
-from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 MM_PER_PIXEL = 25.4 / 96
 SVG = "{http://www.w3.org/2000/svg}"
+# The layers: name, colour number, line weight in hundredths of a millimetre.
+LAYERS = {"0": (7, 25), "LINKS": (7, 50), "PATHS": (8, 18), "VECTORS": (1, 35),
+          "DIMENSIONS": (3, 18), "CENTRES": (4, 18), "FRAME": (7, 50), "PLOTS": (5, 25),
+          "TEXT": (7, 25)}
+# What each drawing has on which layer, besides its texts.
+DRAWN = {"plan": {"LINKS", "PATHS", "CENTRES", "DIMENSIONS"},
+         "plans": {"VECTORS", "FRAME"},
+         "forces": {"LINKS", "VECTORS", "FRAME"},
+         "forces-plots": {"PLOTS", "FRAME"},
+         "graphs": {"PLOTS", "FRAME"},
+         "dynamics": {"PLOTS", "FRAME"},
+         "diagrams": {"PLOTS", "FRAME", "DIMENSIONS"}}
 failures = []
 
 
@@ -36,31 +51,92 @@ def apply(m, x, y):
     return (a * x + c * y + e, b * x + d * y + f)
 
 
-def svg_shapes(path):
-    """The SVG's texts (text, x, y), segments ((x, y), (x, y)) and circles (x, y, r), in pixels."""
-    texts, segments, circles = [], [], []
+def path_points(d):
+    """The points of an SVG path's subpaths, its curves in short pieces, each subpath a list."""
+    subpaths, command, numbers = [], None, []
+    tokens = re.findall(r"[MLCZmlcz]|-?[\d.]+(?:e[+-]?\d+)?", d)
+    i = 0
+    while i < len(tokens):
+        t = tokens[i]
+        if t in "MLCZmlcz":
+            command = t.upper()
+            if command == "Z" and subpaths:
+                subpaths[-1].append(subpaths[-1][0])
+            i += 1
+            continue
+        take = 6 if command == "C" else 2
+        values = [float(v) for v in tokens[i:i + take]]
+        i += take
+        point = (values[-2], values[-1])
+        if command == "C":
+            (x0, y0), (x1, y1, x2, y2) = subpaths[-1][-1], values[:4]
+            for k in range(1, 32):
+                t = k / 32
+                w = ((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3)
+                subpaths[-1].append((w[0] * x0 + w[1] * x1 + w[2] * x2 + w[3] * point[0],
+                                     w[0] * y0 + w[1] * y1 + w[2] * y2 + w[3] * point[1]))
+        if command == "M":
+            subpaths.append([point])
+            command = "L"
+        else:
+            subpaths[-1].append(point)
+    return subpaths
 
-    def walk(node, m):
+
+class Svg:
+    """An SVG's texts (text, x, y), segments ((x, y), (x, y)), circles (x, y, r) and the
+    vertices of its paths, in pixels."""
+
+    def __init__(self, path):
+        self.texts, self.segments, self.circles, self.points = [], [], [], []
+        self.walk(ElementTree.parse(path).getroot(), (1, 0, 0, 1, 0, 0))
+
+    def chain(self, points):
+        self.segments.extend(zip(points, points[1:]))
+        self.points.extend(points)
+
+    def walk(self, node, m):
         t = node.get("transform")
         if t:
-            values = [float(v) for v in re.findall(r"-?[\d.e+-]+", t)]
-            m = multiply(m, tuple(values))
+            m = multiply(m, tuple(float(v) for v in re.findall(r"-?[\d.]+(?:e[+-]?\d+)?", t)))
         tag = node.tag.replace(SVG, "")
         if tag == "text":
             x, y = apply(m, float(node.get("x")), float(node.get("y")))
-            texts.append(("".join(node.itertext()).strip(), x, y))
+            self.texts.append(("".join(node.itertext()).strip(), x, y))
         elif tag == "polyline":
             pts = [tuple(map(float, p.split(","))) for p in node.get("points").split()]
-            pts = [apply(m, *p) for p in pts]
-            segments.extend(zip(pts, pts[1:]))
+            self.chain([apply(m, *p) for p in pts])
+        elif tag == "rect":
+            x, y, w, h = (float(node.get(k)) for k in ("x", "y", "width", "height"))
+            self.chain([apply(m, *p) for p in ((x, y), (x + w, y), (x + w, y + h), (x, y + h),
+                                                (x, y))])
+        elif tag == "path":
+            for sub in path_points(node.get("d")):
+                self.chain([apply(m, *p) for p in sub])
         elif tag == "circle":
             x, y = apply(m, float(node.get("cx")), float(node.get("cy")))
-            circles.append((x, y, float(node.get("r")) * math.hypot(m[0], m[1])))
+            self.circles.append((x, y, float(node.get("r")) * math.hypot(m[0], m[1])))
         for child in node:
-            walk(child, m)
+            self.walk(child, m)
 
-    walk(ElementTree.parse(path).getroot(), (1, 0, 0, 1, 0, 0))
-    return texts, segments, circles
+    def on_segment(self, p, q, tolerance=0.05):
+        """Whether both points lie on one segment of the SVG."""
+        return any(on(p, a, b, tolerance) and on(q, a, b, tolerance) for a, b in self.segments)
+
+    def on_circle(self, points, tolerance=0.05):
+        return any(all(abs(math.dist(p, (x, y)) - r) < tolerance for p in points)
+                   for x, y, r in self.circles)
+
+
+def on(p, a, b, tolerance):
+    """Whether p lies on the segment ab."""
+    ab = (b[0] - a[0], b[1] - a[1])
+    length2 = ab[0] ** 2 + ab[1] ** 2
+    if length2 < 1e-18:
+        return math.dist(p, a) <= tolerance
+    t = ((p[0] - a[0]) * ab[0] + (p[1] - a[1]) * ab[1]) / length2
+    t = min(1, max(0, t))
+    return math.dist(p, (a[0] + t * ab[0], a[1] + t * ab[1])) <= tolerance
 
 
 def pixels(height, point):
@@ -68,80 +144,168 @@ def pixels(height, point):
     return (point[0] / MM_PER_PIXEL, height - point[1] / MM_PER_PIXEL)
 
 
+class Fit:
+    """A drawing's DXF in pixels of its SVG, where the two are of different sizes: the drawing
+    centred in each and scaled by s. The pieces of a line of text follow one another at their
+    fonts' widths, which do not scale: their places agree to a few tenths of a pixel."""
+
+    def __init__(self, dxf_size=None, svg_size=None, s=1):
+        self.dxf, self.svg, self.s = dxf_size, svg_size, s
+        self.text_tolerance = 0.05 if s == 1 else 0.5
+
+    def __call__(self, height, point):
+        x, y = pixels(height, point)
+        if not self.dxf:
+            return (x, y)
+        return (self.svg[0] / 2 + (x - self.dxf[0] / 2) * self.s,
+                self.svg[1] / 2 + (y - self.dxf[1] / 2) * self.s)
+
+
 def near(p, q, tolerance=0.02):
     return math.dist(p, q) <= tolerance
 
 
-def opened(path):
+def opened(path, name):
+    """The document and its entities, once it is held to what every DXF of the program keeps."""
+    raw = open(path, "rb").read()
+    try:
+        raw.decode("utf-8")
+    except UnicodeDecodeError:
+        fail(f"{name}: not UTF-8")
     doc = ezdxf.readfile(path)
-    if doc.audit().has_errors:
-        fail(f"{path}: the reader's audit finds errors")
+    if doc.dxfversion != "AC1021":
+        fail(f"{name}: of version {doc.dxfversion}")
+    auditor = doc.audit()
+    if auditor.has_errors:
+        fail(f"{name}: the reader's audit finds errors: {[e.message for e in auditor.errors]}")
+    if doc.header.get("$INSUNITS") != 4:
+        fail(f"{name}: the units are not millimetres")
     entities = list(doc.modelspace())
     if not entities:
-        fail(f"{path}: no entities")
+        fail(f"{name}: no entities")
+    # The reader adds a layer of its own for the points of dimensions.
+    layers = {layer.dxf.name: (layer.dxf.color, layer.dxf.lineweight) for layer in doc.layers
+              if layer.dxf.name != "Defpoints"}
+    if layers != LAYERS:
+        fail(f"{name}: the layers are {layers}")
+    texts = [e for e in entities if e.dxftype() == "TEXT"]
+    if any(e.dxf.layer != "TEXT" for e in texts):
+        fail(f"{name}: a text off the layer TEXT")
+    if any("\\U+" in e.dxf.text for e in texts):
+        fail(f"{name}: a text with escapes, not UTF-8")
+    cyrillic = [e.dxf.text for e in texts if re.search("[А-Яа-яЁё]", e.dxf.text)]
+    if not cyrillic or not any(t.encode("utf-8") in raw for t in cyrillic):
+        fail(f"{name}: no Cyrillic text as UTF-8")
+    for e in texts:
+        font = doc.styles.get(e.dxf.style).dxf.font
+        if not font.endswith(".ttf"):
+            fail(f"{name}: the text {e.dxf.text!r} in the style {e.dxf.style} of font {font}")
     return doc, entities
 
 
-def compare(stem, svg_path, dxf_path, width, height):
-    doc, entities = opened(dxf_path)
-    texts, segments, circles = svg_shapes(svg_path)
-    if doc.header.get("$INSUNITS") != 4:
-        fail(f"{stem}: the units are not millimetres")
+def used_layers(entities):
+    return {e.dxf.layer for e in entities if e.dxftype() != "TEXT"}
+
+
+def compare(stem, svg_path, dxf_path, width, height, fit=Fit()):
+    """The DXF of a drawing at its size on the screen, or of a sheet at its size on paper with
+    the fit to its size on the screen, against the SVG of the same drawing."""
+    doc, entities = opened(dxf_path, stem)
+    svg = Svg(svg_path)
     extmax = doc.header.get("$EXTMAX")
     if not near(extmax[:2], (width * MM_PER_PIXEL, height * MM_PER_PIXEL), 1e-3):
         fail(f"{stem}: the extent {extmax} is not the drawing's size in millimetres")
+    pixels = fit
 
-    dxf_texts = [(decode_dxf_unicode(e.dxf.text).strip(), pixels(height, e.dxf.insert))
+    dxf_texts = [(e.dxf.text.strip(), pixels(height, e.dxf.insert))
                  for e in entities if e.dxftype() == "TEXT"]
-    if sorted(t for t, _ in dxf_texts) != sorted(t for t, _, _ in texts):
+    if sorted(t for t, _ in dxf_texts) != sorted(t for t, _, _ in svg.texts):
         fail(f"{stem}: the texts differ from the SVG's:\n {sorted(t for t, _ in dxf_texts)}\n "
-             f"{sorted(t for t, _, _ in texts)}")
+             f"{sorted(t for t, _, _ in svg.texts)}")
     for text, at in dxf_texts:
-        if not any(t == text and near(at, (x, y), 0.05) for t, x, y in texts):
+        if not any(t == text and near(at, (x, y), fit.text_tolerance) for t, x, y in svg.texts):
             fail(f"{stem}: the text {text!r} at {at} is not where the SVG has it")
-    if not any(re.search("[А-Яа-я]", t) for t, _ in dxf_texts):
-        fail(f"{stem}: no Cyrillic text")
 
     for e in entities:
-        if e.dxftype() == "LINE":
+        kind = e.dxftype()
+        if kind == "LINE":
             p, q = pixels(height, e.dxf.start), pixels(height, e.dxf.end)
-            if not any((near(p, a) and near(q, b)) or (near(p, b) and near(q, a))
-                       for a, b in segments):
+            if not svg.on_segment(p, q):
                 fail(f"{stem}: the line {p} {q} is not in the SVG")
-        elif e.dxftype() == "CIRCLE":
-            c, r = pixels(height, e.dxf.center), e.dxf.radius / MM_PER_PIXEL
-            if not any(near(c, (x, y)) and abs(r - s) < 0.02 for x, y, s in circles):
+        elif kind == "LWPOLYLINE":
+            points = [pixels(height, v) for v in e.get_points("xy")]
+            if e.closed:
+                points.append(points[0])
+            for p, q in zip(points, points[1:]):
+                if not svg.on_segment(p, q):
+                    fail(f"{stem}: the polyline's side {p} {q} is not in the SVG")
+                    break
+        elif kind == "CIRCLE":
+            c, r = pixels(height, e.dxf.center), e.dxf.radius / MM_PER_PIXEL * fit.s
+            if not any(near(c, (x, y)) and abs(r - s) < 0.02 for x, y, s in svg.circles):
                 fail(f"{stem}: the circle at {c} of radius {r} is not in the SVG")
-
-    counts = {kind: sum(e.dxftype() == kind for e in entities) for kind in ("LINE", "CIRCLE")}
-    if counts["LINE"] < 10:
-        fail(f"{stem}: only {counts['LINE']} lines")
-    layers = {e.dxf.layer for e in entities}
-    for layer in ("LINKS", "PATHS", "VECTORS", "DIMENSIONS", "TEXT"):
-        if layer not in layers:
-            fail(f"{stem}: nothing on the layer {layer}")
-        if layer not in doc.layers:
-            fail(f"{stem}: the layer {layer} is not declared")
-    if any(e.dxf.layer != "TEXT" for e in entities if e.dxftype() == "TEXT"):
-        fail(f"{stem}: a text off the layer TEXT")
+        elif kind == "ARC":
+            ends = [pixels(height, v) for v in (e.start_point, e.end_point)]
+            if not all(any(near(p, v, 0.05) for v in svg.points) for p in ends):
+                fail(f"{stem}: the arc's ends {ends} are not in the SVG")
+        elif kind == "HATCH":
+            for loop in e.paths:
+                points = [pixels(height, v[:2]) for v in loop.vertices]
+                sides = zip(points, points[1:] + points[:1])
+                if not (all(svg.on_segment(p, q) for p, q in sides) or svg.on_circle(points)):
+                    fail(f"{stem}: the hatch's loop {points[:4]}... is not in the SVG")
+                    break
+        elif kind != "TEXT":
+            fail(f"{stem}: an entity {kind}")
+    if sum(e.dxftype() == "LINE" for e in entities) < 10:
+        fail(f"{stem}: few lines")
+    return doc, entities
 
 
 def shapes(path):
     """The drawing of one shape of each kind, entity by entity."""
-    _, entities = opened(path)
+    _, entities = opened(path, "shapes")
     height = 300
     mm = MM_PER_PIXEL
-    lines = {e.dxf.layer: (pixels(height, e.dxf.start), pixels(height, e.dxf.end))
-             for e in entities if e.dxftype() == "LINE"}
+    lines = {}
+    for e in entities:
+        if e.dxftype() == "LINE":
+            lines.setdefault(e.dxf.layer, []).append(
+                (pixels(height, e.dxf.start), pixels(height, e.dxf.end)))
     for layer, y in (("DIMENSIONS", 20), ("LINKS", 40), ("PATHS", 60), ("VECTORS", 80)):
         got = lines.get(layer)
-        if not got or not (near(got[0], (10, y), 1e-4) and near(got[1], (110, y), 1e-4)):
+        if not got or len(got) != 1 or not (near(got[0][0], (10, y), 1e-4) and
+                                            near(got[0][1], (110, y), 1e-4)):
             fail(f"shapes: the line on {layer} is {got}")
-    solids = [e for e in entities if e.dxftype() == "SOLID"]
-    if len(solids) != 1 or solids[0].dxf.layer != "VECTORS" or not all(
-            any(near(pixels(height, v), c, 1e-4) for v in solids[0].vertices())
-            for c in ((110, 80), (100, 76), (100, 84))):
-        fail("shapes: the arrowhead is not one filled triangle on VECTORS")
+    if [e.dxf.linetype for e in entities if e.dxftype() == "LINE" and e.dxf.layer == "PATHS"] \
+            != ["DASHED"]:
+        fail("shapes: the dashed line is not of the line type DASHED")
+    # A pen 4 pixels wide is 1.058 mm, 1 pixel 0.265 mm: the nearest standard weights.
+    weights = {e.dxf.layer: e.dxf.lineweight for e in entities if e.dxftype() == "LINE"}
+    if weights.get("LINKS") != 106 or weights.get("DIMENSIONS") != 25:
+        fail(f"shapes: the lines' weights are {weights}")
+    clipped = lines.get("CENTRES")
+    if not clipped or len(clipped) != 1 or not (near(clipped[0][0], (120, 120), 1e-3) and
+                                                near(clipped[0][1], (160, 120), 1e-3)):
+        fail(f"shapes: the line cut by the clip is {clipped}")
+    hatches = {e.dxf.layer: e for e in entities if e.dxftype() == "HATCH"}
+    if set(hatches) != {"VECTORS", "LINKS", "CENTRES"} or not all(
+            h.dxf.solid_fill == 1 and h.dxf.pattern_name == "SOLID" for h in hatches.values()):
+        fail(f"shapes: the hatches are {hatches}")
+    else:
+        def loops(layer):
+            return sorted(sorted((round(x, 3), round(y, 3)) for x, y in
+                                 (pixels(height, v[:2]) for v in p.vertices))
+                          for p in hatches[layer].paths)
+        if loops("VECTORS") != [[(100, 76), (100, 84), (110, 80)]]:
+            fail(f"shapes: the arrowhead is {loops('VECTORS')}")
+        if loops("LINKS") != [[(10, 100), (10, 160), (70, 100), (70, 160)],
+                              [(25, 115), (25, 145), (55, 115), (55, 145)]]:
+            fail(f"shapes: the fill with a hole is {loops('LINKS')}")
+        if loops("CENTRES") != [[(150, 130), (150, 140), (160, 130), (160, 140)]]:
+            fail(f"shapes: the fill cut by the clip is {loops('CENTRES')}")
+        if hatches["VECTORS"].dxf.color != 1:
+            fail("shapes: the red arrowhead is not red")
     circles = sorted((pixels(height, e.dxf.center), e.dxf.radius / mm)
                      for e in entities if e.dxftype() == "CIRCLE")
     expected = [((200, 150), 30), ((300, 50), 20)]
@@ -154,38 +318,108 @@ def shapes(path):
             abs(arcs[0].dxf.start_angle % 360) > 0.1 or abs(arcs[0].dxf.end_angle - 90) > 0.1:
         fail(f"shapes: the arc is {[(a.dxf.center, a.dxf.radius, a.dxf.start_angle, a.dxf.end_angle) for a in arcs]}")
     # A text goes in pieces where its letters come from different fonts (Greek after Cyrillic).
-    texts = sorted((e for e in entities if e.dxftype() == "TEXT"), key=lambda e: e.dxf.insert[0])
-    if not texts or "".join(decode_dxf_unicode(t.dxf.text) for t in texts) != "Кривошип ω1" or \
+    texts = sorted((e for e in entities if e.dxftype() == "TEXT" and
+                    e.dxf.text in ("Кривошип ", "ω1", "Кривошип ω1")),
+                   key=lambda e: e.dxf.insert[0])
+    if not texts or "".join(t.dxf.text for t in texts) != "Кривошип ω1" or \
             not near(pixels(height, texts[0].dxf.insert), (20, 250), 1e-3) or \
-            not all(2.5 < t.dxf.height < 3.5 and t.dxf.layer == "TEXT" for t in texts):
+            not all(2.5 < t.dxf.height < 3.5 for t in texts):
         fail(f"shapes: the text is {[(t.dxf.text, t.dxf.insert, t.dxf.height) for t in texts]}")
+    styles = {e.dxf.text: e.dxf.style for e in entities if e.dxftype() == "TEXT"}
+    if styles.get("Кривошип ") != "LIBERATION_SANS" or styles.get("Ползун") != \
+            "LIBERATION_SANS_BOLD":
+        fail(f"shapes: the texts' styles are {styles}")
+    # The centred text's baseline has its middle at the rectangle's, the right-aligned one's end
+    # at its right side.
+    aligned = {e.dxf.text: (e.dxf.halign, pixels(height, e.dxf.align_point)[0])
+               for e in entities if e.dxftype() == "TEXT" and e.dxf.halign}
+    if set(aligned) != {"Шатун", "Кулиса"} or aligned["Шатун"][0] != 1 or \
+            abs(aligned["Шатун"][1] - 200) > 0.01 or aligned["Кулиса"][0] != 2 or \
+            abs(aligned["Кулиса"][1] - 390) > 0.01:
+        fail(f"shapes: the aligned texts are {aligned}")
+    turned = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.text == "Стойка"]
+    if len(turned) != 1 or abs(turned[0].dxf.rotation - 90) > 1e-6 or \
+            not near(pixels(height, turned[0].dxf.insert), (380, 250), 1e-3):
+        fail(f"shapes: the turned text is {[(t.dxf.insert, t.dxf.rotation) for t in turned]}")
+
+
+def same(first, second):
+    kinds = []
+    for path in (first, second):
+        _, entities = opened(path, path)
+        texts = sorted(e.dxf.text for e in entities if e.dxftype() == "TEXT")
+        counts = {}
+        for e in entities:
+            counts[(e.dxftype(), e.dxf.layer)] = counts.get((e.dxftype(), e.dxf.layer), 0) + 1
+        kinds.append((texts, counts))
+    if kinds[0][0] != kinds[1][0]:
+        fail(f"the texts differ: {set(kinds[0][0]) ^ set(kinds[1][0])}")
+    if kinds[0][1] != kinds[1][1]:
+        fail(f"the entities differ: {kinds[0][1]} and {kinds[1][1]}")
+
+
+def to_scale(entities):
+    """The plans' sheet at 1:1: each vector's length in its table ("40.7 мм", the value over the
+    plan's scale) is the length of a vector's line in the document, in millimetres. The centres
+    of mass of the rod have a row but no vector."""
+    lengths = [float(m.group(1)) for e in entities if e.dxftype() == "TEXT"
+               for m in [re.fullmatch(r"(-?[\d.]+) мм", e.dxf.text.strip())] if m]
+    lines = [e.dxf.start.distance(e.dxf.end) for e in entities
+             if e.dxftype() == "LINE" and e.dxf.layer == "VECTORS"]
+    drawn = [v for v in lengths if any(abs(line - v) <= 0.051 for line in lines)]
+    if len(lengths) < 15 or len(drawn) < len(lengths) - 2:
+        fail(f"plans: of the lengths {lengths} mm only {drawn} are drawn so long")
 
 
 def main():
-    tool, work = sys.argv[1], sys.argv[2]
+    if sys.argv[1] == "--same":
+        same(sys.argv[2], sys.argv[3])
+        sys.exit(1 if failures else 0)
+    tool, work, windows = sys.argv[1], sys.argv[2], sys.argv[3]
     os.makedirs(work, exist_ok=True)
-    # The plan of positions and the sheet of plans: links, paths, vectors, dimensions and texts.
-    cases = {"plan": (["--plan"], 1000, 750), "plans": (["--phi", "30", "--plans"], 1123, 794)}
-    for stem, (args, width, height) in cases.items():
+    # The table tool's plan of positions and sheet of plans, each against its SVG: the plan at its
+    # size on the screen, the sheet of plans at 297 x 210 mm (its SVG 1123 x 794 pixels, at 794 /
+    # 210 pixels a millimetre).
+    sheet = (297 / MM_PER_PIXEL, 210 / MM_PER_PIXEL)
+    cases = {"plan": (["--plan"], 1000, 750, Fit()),
+             "plans": (["--phi", "30", "--plans"], *sheet,
+                       Fit(sheet, (1123, 794), 794 / 210 * MM_PER_PIXEL))}
+    for stem, (args, width, height, fit) in cases.items():
         paths = {}
         for extension in (".svg", ".dxf"):
             paths[extension] = os.path.join(work, stem + extension)
             subprocess.run([tool, *args, paths[extension]], check=True)
-        compare(stem, paths[".svg"], paths[".dxf"], width, height)
+        _, entities = compare(stem, paths[".svg"], paths[".dxf"], width, height, fit)
+        if stem == "plans":
+            to_scale(entities)
+        missing = (DRAWN[stem] - {"FRAME"} if stem == "plan" else DRAWN[stem]) - \
+            used_layers(entities)
+        if missing:
+            fail(f"{stem}: nothing on the layers {missing}")
     shapes(os.path.join(work, "shapes.dxf"))
-    for folder in sys.argv[3:]:
-        names = [n for n in sorted(os.listdir(folder)) if n.endswith(".dxf")]
-        if not names:
-            fail(f"{folder}: no DXF documents")
-        for name in names:
-            doc, entities = opened(os.path.join(folder, name))
-            # A window's drawing is its page, A4 or A3 across, in millimetres.
-            extent = tuple(round(v, 3) for v in doc.header.get("$EXTMAX")[:2])
-            if extent not in ((297, 210), (420, 297)):
-                fail(f"{name}: the page is {extent} mm")
-            for e in entities:
-                if e.dxftype() == "TEXT":
-                    decode_dxf_unicode(e.dxf.text).encode("utf-8")
+    # Each window's drawings: the page its buttons save, and the drawing alone against its SVG.
+    stems = sorted(n[:-4] for n in os.listdir(windows) if n.endswith(".dxf") and ".bare." not in n)
+    if not set(DRAWN) <= set(stems):
+        fail(f"the windows' DXF documents are {stems}")
+    for stem in stems:
+        doc, entities = opened(os.path.join(windows, stem + ".dxf"), stem)
+        # A window's drawing is its page, of a size of the A series, in millimetres.
+        extent = tuple(round(v, 3) for v in doc.header.get("$EXTMAX")[:2])
+        sizes = [(297, 210), (420, 297), (594, 420), (841, 594)]
+        if extent not in sizes + [(h, w) for w, h in sizes]:
+            fail(f"{stem}: the page is {extent} mm")
+        # A drawing not in the table is held to everything but its layers.
+        if stem not in DRAWN:
+            print(f"NOTE: {stem} is not in the table of what each drawing draws")
+        missing = DRAWN.get(stem, set()) - used_layers(entities)
+        if missing:
+            fail(f"{stem}: nothing on the layers {missing}")
+        if stem == "plans":
+            to_scale(entities)
+        bare = os.path.join(windows, stem + ".bare")
+        size = ElementTree.parse(bare + ".svg").getroot()
+        width, height = (float(re.sub("[a-z]+", "", size.get(k))) for k in ("width", "height"))
+        compare(stem + " alone", bare + ".svg", bare + ".dxf", width, height)
     if failures:
         sys.exit(1)
     print("all DXF documents read back")

@@ -318,6 +318,38 @@ TEST(DimensionSet, ScalesAreOptionalAndChecked) {
     }
 }
 
+// The design from K and H: written only when there is one, read back the same, and refused
+// naming its form when it is not two different free dimensions with K above 1 and H above 0.
+TEST(DimensionSet, SynthesisIsOptionalAndChecked) {
+    TDimensionSet set;
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"synthesis\""));
+    set.Synthesis = TSynthesisRecord{1.5, 0.8, {TDimension::b, TDimension::L3}};
+    const QByteArray bytes = FormatDimensionSet(set, '.');
+    EXPECT_TRUE(bytes.contains("\"free\": [") && bytes.contains("\"L3\"")) << bytes.toStdString();
+    EXPECT_TRUE(ParseDimensionSet(bytes, "set.richag", '.') == set);
+    for (const char* wrong : {
+             R"("synthesis": {"K": 1, "H": 1, "free": ["a", "L2"]})",
+             R"("synthesis": {"K": 1.5, "H": 0, "free": ["a", "L2"]})",
+             R"("synthesis": {"K": 1.5, "H": 1, "free": ["a", "a"]})",
+             R"("synthesis": {"K": 1.5, "H": 1, "free": ["a", "Lambda"]})",
+             R"("synthesis": {"K": 1.5, "H": 1, "free": ["a"]})",
+             R"("synthesis": {"K": 1.5, "H": 1, "free": ["a", "L2"], "n": 2})",
+             R"("synthesis": {"K": "1.5", "H": 1, "free": ["a", "L2"]})",
+             R"("synthesis": [1.5, 1])",
+         }) {
+        QByteArray text = FormatDimensionSet(TDimensionSet{}, '.');
+        text.replace("\"version\"", QByteArray(wrong) + ", \"version\"");
+        try {
+            ParseDimensionSet(text, "set.richag", '.');
+            ADD_FAILURE() << wrong;
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"synthesis\" должно быть объектом"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST(DimensionSet, AVersionOneFileReadsWhole) {
     // A file as the first version wrote it, every key spelled out: the table of keys reads it
     // with nothing left at a default.

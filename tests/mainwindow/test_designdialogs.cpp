@@ -4,22 +4,27 @@
 #include "mainwindow/Unit1.h"
 
 #include "analysis/turn.h"
+#include "files/dimensionset.h"
 #include "files/packagefolder.h"
 #include "filesizelimit.h"
 #include "guitest.h"
+#include "picture/note.h"
 #include "windows/synthesisdialog.h"
 #include "windows/variantsdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <csignal>
 #include <memory>
@@ -83,6 +88,46 @@ TEST_F(DesignTest, SynthesisFillsTheFieldsOnlyOnApply) {
     const TTurnFigures figures = TurnFigures(ReadLinkageDims(after, '.'));
     EXPECT_NEAR(figures.TimeRatio, 1.5, 1.5e-6);
     EXPECT_NEAR(figures.Stroke, 0.8, 0.8e-6);
+
+    // The document keeps the design, the note states it, and a set saved and opened again
+    // keeps it too.
+    const TUserInput& input = Extras().Input();
+    ASSERT_TRUE(input.Synthesis());
+    EXPECT_EQ(*input.Synthesis(), (TSynthesisRecord{1.5, 0.8, {TDimension::a, TDimension::L2}}));
+    const QString section = QString::fromUtf8("Синтез механизма по K и H");
+    EXPECT_TRUE(MakeNote(*NoteRequest(input))->toPlainText().contains(section));
+    QTemporaryDir dir;
+    const std::string set = dir.filePath("designed.richag").toStdString();
+    dialogs.SaveAnswers.push_back(TSaveAnswer{set, 1});
+    Extras().Sets().SaveDimensionSet();
+    EXPECT_EQ(ReadDimensionSetFile(set, '.').Synthesis, input.Synthesis());
+
+    // A dimension typed by hand: the design is forgotten and the note no longer claims it.
+    form->CL3->SetText("9.5");
+    emit form->CL3->textEdited("9.5");
+    ASSERT_TRUE(WaitFor([&] { return !input.Synthesis().has_value(); }));
+    EXPECT_FALSE(MakeNote(*NoteRequest(input))->toPlainText().contains(section));
+    // The set opened again gives its dimensions and its design back.
+    Extras().Sets().OpenDimensionSet(set);
+    ASSERT_TRUE(input.Synthesis());
+    EXPECT_EQ(input.Synthesis()->K, 1.5);
+    EXPECT_TRUE(MakeNote(*NoteRequest(input))->toPlainText().contains(section));
+}
+
+// A field changed between "Найти" and "Применить": the pair goes into the fields, but the
+// linkage is not the one found, so no design is claimed for it.
+TEST_F(DesignTest, SynthesisClaimsNoDesignForFieldsChangedSinceFind) {
+    Extras().Windows().Synthesis->trigger();
+    TSynthesisDialog* dialog = Extras().Windows().SynthesisDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->KField()->setText("1.5");
+    dialog->HField()->setText("0.8");
+    dialog->FindButton()->click();
+    ASSERT_TRUE(dialog->ApplyButton()->isEnabled());
+    form->CL3->SetText("9.5");
+    dialog->ApplyButton()->click();
+    EXPECT_FALSE(Extras().Input().Synthesis());
+    EXPECT_EQ(form->CL3->Text(), "9.5");
 }
 
 TEST_F(DesignTest, SynthesisWithoutASolutionSaysWhyAndChangesNothing) {
@@ -190,6 +235,7 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     dialogs.ProgressTexts.clear();
     ASSERT_TRUE(dialog->Make()) << dialogs.OfKind("message").back().Text;
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), 3 * 2 + 2);
+    EXPECT_FALSE(QFile::exists(temp.filePath("note-01.pdf")));
     ASSERT_FALSE(dialogs.Progress.empty());
     EXPECT_EQ(dialogs.Progress.back(), std::make_pair(8, 8));
     // The box names each phase while it runs and is gone once the work is done.
@@ -207,6 +253,25 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     dialog->FolderField()->setText(temp.filePath("none"));
     EXPECT_FALSE(dialog->Make());
     EXPECT_NE(dialogs.OfKind("message").back().Text.find("папку"), std::string::npos);
+
+    // With the notes switched on, each variant's note joins the key, its number on the title
+    // page; the students' sheets are the same files as before.
+    QTemporaryDir withNotes;
+    const QByteArray sheet = [&] {
+        QFile file(temp.filePath("variant-02.richag"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    dialog->FolderField()->setText(withNotes.path());
+    dialog->NotesBox()->setChecked(true);
+    ASSERT_TRUE(dialog->Make()) << dialogs.OfKind("message").back().Text;
+    EXPECT_EQ(QDir(withNotes.path()).entryList(QDir::Files).size(), 3 * 3 + 2);
+    QFile again(withNotes.filePath("variant-02.richag"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), sheet);
+    QProcess reader;
+    reader.start("pdftotext", {"-enc", "UTF-8", withNotes.filePath("note-03.pdf"), "-"});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(reader.readAllStandardOutput()).contains("Вариант: 3"));
 }
 
 // A count the box cannot take is refused with its rule, as every box refuses, and a bad ranges

@@ -1,8 +1,8 @@
 // The sheets against their golden pictures: the plan of positions, the plans of velocities and
-// accelerations, the force sheet, the dynamics window's plots, a variant's task sheet and two pages
-// of the explanatory note, each drawn through the program's own code at a fixed size, on Qt's
-// offscreen platform, with the fonts pinned to DejaVu and Liberation (whatever else the machine has
-// or prefers).
+// accelerations, the force sheet, the dynamics window's plots, a variant's task sheet, two pages
+// of the explanatory note and its energy-mass figure, each drawn through the program's own code at
+// a fixed size, on Qt's offscreen platform, with the fonts pinned to DejaVu and Liberation
+// (whatever else the machine has or prefers).
 //
 // A picture may differ from its golden by a little antialiasing: a pixel counts as changed when a
 // colour channel moves by more than ChannelTolerance, and at most PixelTolerance pixels may
@@ -10,11 +10,13 @@
 // difference image (changed pixels red over a pale copy of the golden) are written beside the
 // test, and their paths printed. When a drawing changes on purpose, scripts/goldens writes the
 // new goldens (RICHAG_WRITE_GOLDENS set) for a look before they are committed.
+#include "analysis/dynamics.h"
 #include "analysis/forces.h"
 #include "analysis/variants.h"
 #include "guitest.h"
 #include "model/step.h"
 #include "picture/diagramsdrawing.h"
+#include "picture/energymass.h"
 #include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/note.h"
@@ -171,6 +173,21 @@ TEST(Goldens, DynamicsPlots) {
         QApplication::processEvents();
     ASSERT_TRUE(window.Dynamics().has_value());
     CheckGolden("dynamics", window.Plots()->grab().toImage());
+}
+
+// The note's figure of the energy-mass diagram of the window's linkage: the curve, its tangents,
+// the axes and the legend.
+TEST(Goldens, EnergyMassDiagram) {
+    const TLinkageDims dims = ReadLinkageDims(DefaultRichagTexts(), '.');
+    const TDynamics dynamics = LinkageDynamics(dims, DefaultForceParams(dims, TLengthUnit::Metre),
+                                               60, TLengthUnit::Metre, 0.05);
+    QImage image(800, 550, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawEnergyMass(painter, QRectF(10, 10, 780, 530), EnergyMassDiagram(dynamics, 1));
+    }
+    CheckGolden("energymass", image);
 }
 
 // The first page of a variant's task sheet, read back by poppler at 60 dots an inch: one whose

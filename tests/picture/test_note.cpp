@@ -6,7 +6,12 @@
 #include "analysis/dynamics.h"
 #include "analysis/forces.h"
 #include "analysis/motionplans.h"
+#include "analysis/positions.h"
+#include "analysis/resistancediagram.h"
+#include "analysis/synthesis.h"
 #include "files/dimensionset.h"
+#include "files/forcescsv.h"
+#include "files/kinematicscsv.h"
 #include "picture/note.h"
 
 #include "angles.h"
@@ -20,12 +25,17 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -224,6 +234,11 @@ struct TNoteCase {
     double PhiDeg;     // the chosen position
     TLengthUnit Unit;
     bool English;
+    // The dimensions designed from K and H (the pair a, L2), every position of a turn in
+    // `Positions` steps, and an overrun of the resistance.
+    bool Designed = false;
+    std::optional<int> Positions = std::nullopt;
+    double Overrun = 0;
 };
 
 // The dimensions with Lambda and Fi0 typed in degrees.
@@ -249,6 +264,19 @@ TNoteRequest RequestOf(const TNoteCase& c) {
         r.Rpm = 90;
         r.Given = DefaultForceParams(r.Dims, r.Unit);
     }
+    if (c.Designed) {
+        TSynthesisRequest design;
+        design.Dims = r.Dims;
+        design.K = 1.5;
+        design.H = 0.8 * r.Dims.L1;
+        const TSynthesisResult found = SynthesizeFromKH(design);
+        EXPECT_TRUE(found.Found) << found.Message;
+        r.Dims = found.Dims;
+        r.Synthesis = TSynthesisRecord{design.K, design.H, design.Free};
+        r.Given = DefaultForceParams(r.Dims, r.Unit);
+    }
+    r.Given.Diagram = OverrunDiagram(c.Overrun);
+    r.Positions = c.Positions;
     r.Phi = Radians(c.PhiDeg);
     r.Title = {"Student A", "M-21", "Teacher B", "7"};
     r.Date = QDate(2027, 1, 3);
@@ -330,6 +358,16 @@ TEST_P(NoteReadBack, FormulasHoldAndFiguresAreTheSheets) {
         if (!dynamics) {
             EXPECT_TRUE(text.contains(QString::fromStdString(noTurn).simplified())) << noTurn;
         }
+        // The design's section with its equations, the figure of the energy-mass diagram.
+        EXPECT_EQ(text.contains(c.English ? "Synthesis of the linkage from K and H"
+                                          : QString::fromUtf8("Синтез механизма по K и H")),
+                  c.Designed);
+        EXPECT_EQ(text.contains(QString::fromUtf8("θ = 180°·(K − 1)/(K + 1) = 180·(1")),
+                  c.Designed);
+        if (dynamics) {
+            EXPECT_TRUE(text.contains(c.English ? "energy-mass diagram"
+                                                : QString::fromUtf8("Диаграмма энергия — масса")));
+        }
         const std::vector<TFormula> formulas = Formulas(text);
         // The sections' formulas with numbers in them, each found in the text.
         EXPECT_GE(formulas.size(), 30u) << text.toStdString();
@@ -388,7 +426,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, 0, -14, 80, 0, 2, 3, 12, 10, 30},
                   250,
                   TLengthUnit::Millimetre,
-                  false}),
+                  false},
+        // Designed from K and H, with every position of 24 steps and an overrun.
+        TNoteCase{"Designed", "default.richag", {}, 100, TLengthUnit::Metre, false, true, 24, 0.1},
+        TNoteCase{"DesignedEn", "default.richag", {}, 100, TLengthUnit::Metre, true, true, 12, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The ODT's pages: the package, checked whole by a zip reader (every file's checksum), holds a
@@ -419,6 +460,168 @@ TEST(NoteOdt, PagesAreA4AndNumbered) {
         EXPECT_TRUE(listing.contains(piece)) << piece;
     EXPECT_TRUE(ReadBack("odt2txt", {"--width=-1", "--encoding=UTF-8", odt})
                     .contains("Механизм II класса."));
+}
+
+// The cells of the note's table whose header row begins with these cells.
+std::vector<QStringList> TableOf(const QTextDocument& note, const QStringList& header) {
+    for (QTextFrame* frame : note.rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        std::vector<QStringList> rows;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows.push_back(cells);
+        }
+        if (!rows.empty() && rows[0].mid(0, header.size()) == header)
+            return rows;
+    }
+    return {};
+}
+
+// The kinematics at every position and the dynamics' table are at the course's positions (0 at
+// the start of the working stroke, the other extreme a primed one), and their numbers are the
+// table tool's rows at those positions.
+// A CSV table's rows by its header's names.
+std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {
+    std::istringstream lines(csv);
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::string> header;
+    for (std::istringstream cells(line); std::getline(cells, line, ',');)
+        header.push_back(line);
+    std::vector<std::map<std::string, std::string>> rows;
+    while (std::getline(lines, line)) {
+        rows.emplace_back();
+        std::size_t k = 0;
+        for (std::istringstream cells(line); std::getline(cells, line, ',') && k < header.size();)
+            rows.back()[header[k++]] = line;
+    }
+    return rows;
+}
+
+// Each printed table row (after its header) against the tool's row: the same position, and each
+// column's number the tool's value to the digits printed.
+void ExpectTheToolsRows(const std::vector<QStringList>& printed,
+                        const std::vector<std::map<std::string, std::string>>& rows,
+                        const std::vector<std::string>& columns) {
+    ASSERT_EQ(printed.size(), rows.size() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::map<std::string, std::string>& row = rows[i];
+        ASSERT_EQ(printed[i + 1].size(), static_cast<qsizetype>(columns.size() + 1));
+        EXPECT_EQ(printed[i + 1][0].toStdString(), row.at("position"));
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            const double value = std::stod(row.at(columns[k]));
+            const std::optional<TInterval> shown = ParsedNumber(printed[i + 1][k + 1]);
+            ASSERT_TRUE(shown) << printed[i + 1][k + 1].toStdString();
+            const double slack = 1e-9 * std::abs(value) + 1e-9;
+            EXPECT_TRUE(value >= shown->Lo - slack && value <= shown->Hi + slack)
+                << row.at("position") << " " << columns[k] << ": "
+                << printed[i + 1][k + 1].toStdString() << " against " << value;
+        }
+    }
+}
+
+// The kinematics at every position and the dynamics' table are at the course's positions (0 at
+// the start of the working stroke, the other extreme a primed one), and their numbers are the
+// table tool's rows at those positions.
+TEST(NotePositions, TablesAreTheToolsRowsAtTheCoursePositions) {
+    const QStringList kinematicsHeader = {QString::fromUtf8("Положение"), QString::fromUtf8("φ, °"),
+                                          "v_C, м/с"};
+    for (const int count : {12, 24}) {
+        SCOPED_TRACE(count);
+        TNoteRequest request;
+        request.Dims = ReadLinkageDims(DefaultRichagTexts(), '.');
+        request.Given = DefaultForceParams(request.Dims, request.Unit);
+        request.Phi = request.Dims.Fi0;
+        request.Positions = count;
+        const std::unique_ptr<QTextDocument> note = MakeNote(request);
+        const std::vector<QStringList> kinematics = TableOf(*note, kinematicsHeader);
+        const std::vector<QStringList> dynamics =
+            TableOf(*note, {QString::fromUtf8("Положение"), QString::fromUtf8("φ, °"),
+                            QString::fromUtf8("Jпр, кг·м²")});
+
+        const TRowAngles positions =
+            PositionRows(CoursePositions(request.Dims, request.Given.Working, count));
+        std::ostringstream kinematicsCsv, dynamicsCsv;
+        WriteKinematicsCsv(request.Dims, positions, request.Rpm, request.Unit, kinematicsCsv);
+        WriteDynamicsCsv(
+            LinkageDynamics(request.Dims, request.Given, request.Rpm, request.Unit, request.Delta),
+            positions, dynamicsCsv);
+        const auto kinematicsRows = CsvRows(kinematicsCsv.str());
+        // count steps and the primed extreme: none of the steps falls on it here.
+        ASSERT_EQ(kinematicsRows.size(), static_cast<std::size_t>(count + 1));
+        ExpectTheToolsRows(kinematics, kinematicsRows,
+                           {"phi_deg", "v_C", "a_C", "omega3", "eps3", "omega4", "eps4"});
+        ExpectTheToolsRows(dynamics, CsvRows(dynamicsCsv.str()),
+                           {"phi_deg", "J_r", "M_r", "dT", "omega"});
+        ASSERT_FALSE(kinematics.size() < 2);
+        EXPECT_EQ(kinematics[1][0], "0");
+        EXPECT_EQ(std::count_if(kinematics.begin(), kinematics.end(),
+                                [](const QStringList& row) { return row[0].endsWith('\''); }),
+                  1);
+    }
+    // Without positions the kinematics is at the chosen one alone.
+    TNoteRequest chosen;
+    chosen.Dims = ReadLinkageDims(DefaultRichagTexts(), '.');
+    chosen.Given = DefaultForceParams(chosen.Dims, chosen.Unit);
+    EXPECT_TRUE(TableOf(*MakeNote(chosen), kinematicsHeader).empty());
+}
+
+// The design's section is written only while the dimensions give its K and H; the resistance's
+// diagram is stated when it is not the whole stroke at full F.
+TEST(NoteSections, SynthesisAndTheResistanceDiagram) {
+    TNoteRequest request;
+    request.Dims = ReadLinkageDims(DefaultRichagTexts(), '.');
+    TSynthesisRequest design;
+    design.Dims = request.Dims;
+    design.K = 1.4;
+    design.H = 1.6;
+    design.Free = {TDimension::b, TDimension::L2};
+    const TSynthesisResult found = SynthesizeFromKH(design);
+    ASSERT_TRUE(found.Found) << found.Message;
+    request.Dims = found.Dims;
+    request.Given = DefaultForceParams(request.Dims, request.Unit);
+    request.Synthesis = TSynthesisRecord{design.K, design.H, design.Free};
+    const QString title = QString::fromUtf8("Синтез механизма по K и H");
+    const QString text = MakeNote(request)->toPlainText();
+    EXPECT_TRUE(text.contains(title));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("размеры b и L2")));
+    // Every formula of the section holds with the numbers it prints.
+    const QString section = text.mid(text.indexOf(title)).simplified();
+    const std::vector<TFormula> formulas = Formulas(section);
+    EXPECT_EQ(formulas.size(), 5u) << section.toStdString();
+    for (const TFormula& f : formulas) {
+        const TInterval value = *TEvaluator(f.Numbers).Evaluate();
+        const TInterval result = *ParsedNumber(f.Result);
+        EXPECT_TRUE(value.Lo <= result.Hi && value.Hi >= result.Lo) << f.Numbers.toStdString();
+    }
+    const std::optional<TInterval> b = PrintedAfter(section, "b");
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->Lo <= found.Values[0] && found.Values[0] <= b->Hi);
+
+    // A dimension changed since: no K and H claimed.
+    TNoteRequest edited = request;
+    edited.Dims.L3 += 0.5;
+    EXPECT_FALSE(MakeNote(edited)->toPlainText().contains(title));
+
+    const QString diagram = QString::fromUtf8("Диаграмма полезного сопротивления");
+    EXPECT_FALSE(text.contains(diagram));
+    request.Given.Diagram = OverrunDiagram(0.05);
+    EXPECT_TRUE(MakeNote(request)->toPlainText().contains(
+        QString::fromUtf8("на первых и последних 5 % рабочего хода")));
+    request.Given.Diagram = {{0, 0.5}, {0.5, 1}, {1, 0.2}};
+    const std::vector<QStringList> points =
+        TableOf(*MakeNote(request), {"s/H", "F/Fmax", QString::fromUtf8("F, Н")});
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(points[2][0], "0.5");
+    EXPECT_EQ(points[3][1], "0.2");
 }
 
 // The evaluator itself, on formulas worked by hand: it must refuse a wrong result.

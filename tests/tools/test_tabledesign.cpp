@@ -40,6 +40,14 @@ std::map<std::string, std::string> Values(const std::string& csv) {
     return values;
 }
 
+// The readers' text of a PDF, its whitespace made single spaces.
+std::string PdfText(const QString& path) {
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
+    EXPECT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0);
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified().toStdString();
+}
+
 TEST(TableSynthesis, PrintsThePairAndSavesASetTheSummaryAgreesWith) {
     QTemporaryDir temp;
     const std::string saved = temp.filePath("designed.richag").toStdString();
@@ -64,6 +72,20 @@ TEST(TableSynthesis, PrintsThePairAndSavesASetTheSummaryAgreesWith) {
     const TToolRun typed = RunTool({"--synthesize", "1.5,0.8", "--CL3=8.5"});
     ASSERT_EQ(typed.code, 0) << typed.err;
     EXPECT_NE(Values(typed.out).at("L2"), found.at("L2"));
+
+    // The set keeps the design, and the note of the set states it, with every position of
+    // --positions; a dimension typed over the set's is no longer the design's.
+    EXPECT_EQ(set.Synthesis, (TSynthesisRecord{1.5, 0.8, {TDimension::a, TDimension::L2}}));
+    const QString note = temp.filePath("note.pdf");
+    ASSERT_EQ(RunTool({"--note", note.toStdString(), "--params", saved, "--positions", "8"}).code,
+              0);
+    std::string text = PdfText(note);
+    EXPECT_NE(text.find("Синтез механизма по K и H"), std::string::npos);
+    EXPECT_NE(text.find("Скорости и ускорения в положениях механизма"), std::string::npos);
+    ASSERT_EQ(RunTool({"--note", note.toStdString(), "--params", saved, "--CL3=8.5"}).code, 0);
+    text = PdfText(note);
+    EXPECT_EQ(text.find("Синтез механизма по K и H"), std::string::npos);
+    EXPECT_EQ(text.find("Скорости и ускорения в положениях механизма"), std::string::npos);
 }
 
 TEST(TableSynthesis, RefusesWithTheReasonAndNoFile) {
@@ -284,14 +306,6 @@ TEST(TableVariants, SameSeedSameFilesAndTheKeyIsWhatTheSheetsPrint) {
     EXPECT_NE(FileBytes(first + "/answers.csv"), FileBytes(third + "/answers.csv"));
 }
 
-// The readers' text of a PDF, its whitespace made single spaces.
-std::string PdfText(const QString& path) {
-    QProcess reader;
-    reader.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
-    EXPECT_TRUE(reader.waitForFinished(60000) && reader.exitCode() == 0);
-    return QString::fromUtf8(reader.readAllStandardOutput()).simplified().toStdString();
-}
-
 // The number after "label = ... = " that a formula or a value ends with.
 double PrintedAfter(const std::string& text, const std::string& label) {
     const std::size_t at = text.find(" " + label + " = ");
@@ -358,6 +372,17 @@ TEST(TableVariants, NotesJoinTheAnswerKeyAndSayWhatItSays) {
     // Written again without --notes: the package is replaced whole, its notes too.
     ASSERT_EQ(RunTool({"--variants", "2", "--seed", "7", "--out", out.toStdString()}).code, 0);
     EXPECT_FALSE(QFile::exists(out + "/note-01.pdf"));
+
+    // An English run writes English notes.
+    const QString english = temp.filePath("english");
+    ASSERT_EQ(RunTool({"--lang", "en", "--variants", "1", "--seed", "7", "--out",
+                       english.toStdString(), "--notes"})
+                  .code,
+              0);
+    const std::string text = PdfText(english + "/note-01.pdf");
+    EXPECT_NE(text.find("Explanatory note"), std::string::npos) << text;
+    EXPECT_NE(text.find("Variant: 1"), std::string::npos);
+    EXPECT_EQ(text.find("Вариант"), std::string::npos);
 }
 
 TEST(TableVariants, BadRangesAndOptions) {

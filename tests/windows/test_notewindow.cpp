@@ -4,9 +4,11 @@
 #include "guitest.h"
 
 #include "analysis/userinput.h"
+#include "core/present.h"
 #include "model/step.h"
 #include "windows/notewindow.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
@@ -40,10 +42,24 @@ TEST_F(NoteWindow, ShowsTheNoteAndKeepsTheTitlePage) {
     EXPECT_TRUE(Shown(window).contains("W = 3n − 2p5 − p4 = 3·5 − 2·7 − 0 = 1"));
     EXPECT_TRUE(Shown(window).contains("Механизм II класса."));
 
-    // Typed into its box: the document has it, the preview shows it, the settings keep it.
+    // Typed into its box: the document has it at once, the settings keep it, and the preview
+    // is made anew once, when the typing pauses, not at every key.
+    const int made = window.NotesMade();
     QTest::keyClicks(window.TitleBox(0), "Petrov");
     EXPECT_EQ(input->NoteTitle().Student, "Petrov");
+    EXPECT_EQ(window.NotesMade(), made);
+    EXPECT_FALSE(Shown(window).contains("Petrov"));
+    QTRY_COMPARE(window.NotesMade(), made + 1);
     EXPECT_TRUE(Shown(window).contains("Petrov"));
+    QTest::qWait(2 * TypingPauseMs);
+    EXPECT_EQ(window.NotesMade(), made + 1);
+
+    // The animation's steps likewise: the note at the last one, made once they pause.
+    for (int step = 1; step <= 20; ++step)
+        input->SetStepAngle(Radians(5.0 * step));
+    EXPECT_EQ(window.NotesMade(), made + 1);
+    QTRY_COMPARE(window.NotesMade(), made + 2);
+    EXPECT_TRUE(Shown(window).contains(QString::fromUtf8("при φ = 100.00°")));
     EXPECT_EQ(QSettings().value("note/student").toString(), "Petrov");
 
     // A set opened later with its own title page: the boxes follow the document.
@@ -58,6 +74,22 @@ TEST_F(NoteWindow, ShowsTheNoteAndKeepsTheTitlePage) {
     TNoteWindow next(other);
     EXPECT_EQ(next.TitleBox(0)->text(), "Petrov");
     EXPECT_EQ(other->NoteTitle().Student, "Petrov");
+}
+
+// The positions box: the chosen position alone, or a table of every position of the plan too.
+TEST_F(NoteWindow, ThePositionsBoxAddsEveryPositionOfThePlan) {
+    auto input = std::make_shared<TUserInput>();
+    input->SetTexts(DefaultRichagTexts(), '.');
+    TNoteWindow window(input);
+    const QString table = QString::fromUtf8("Скорости и ускорения в положениях механизма");
+    EXPECT_FALSE(Shown(window).contains(table));
+    QComboBox* box = window.PositionsBox();
+    ASSERT_EQ(box->count(), 5);
+    box->setCurrentIndex(box->findData(24));
+    EXPECT_TRUE(Shown(window).contains(table));
+    EXPECT_TRUE(Shown(window).contains(QString::fromUtf8("их число N = 24")));
+    box->setCurrentIndex(0);
+    EXPECT_FALSE(Shown(window).contains(table));
 }
 
 TEST_F(NoteWindow, ABadFieldLeavesNoNoteAndSaysWhy) {
