@@ -29,7 +29,18 @@ UNDER_WINE = {
     "test_window": ["WindowTest.LabelsTakeTheirLaidOutWidths"],
     # The readers the files are checked with (pdftotext, rsvg-convert, ImageMagick) are Debian's.
     "test_sheetpage": ["SheetPage.PaperOrientationAndTitleBlockInThePdf"],
-    "test_sheetwindows": ["SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage"],
+    "test_coursesheets": [  # pdfinfo, pdftotext
+        "CourseSheets.EachIsAnA1PageWithEveryTitleFieldInItsBlock",
+        "CourseSheets.ThePlanOfPositionsIsDrawnAtTheScaleWritten",
+        "CourseSheets.TilesCoverTheSheetAndOverlapByTheStatedWidth",
+        "CourseSheets.ALinkageThatComesApartStillGetsItsSheetsAndTheReason",
+        "CourseSheets.InEnglishNoRussianIsLeft",
+        "CourseSheets.TheStudentsScalesAreTheOnesWritten",
+    ],
+    "test_sheetwindows": [
+        "SheetWindows.PrintButtonPrintsThePageAndThePdfIsTheSamePage",
+        "SheetWindows.CourseSheetButtonSavesAndPrintsTheWindowsSheet",
+    ],
     "test_sheetlanguage": ["*"],
     "test_note": ["NoteOdt.PagesAreA4AndNumbered", "Notes/NoteReadBack.*"],  # odt2txt, pdftotext
     "test_notewindow": ["NoteWindow.SavesWhatAReaderOpens"],

@@ -5,6 +5,7 @@
 // Run it on a real display server (scripts/screenshots runs it under a virtual one).
 #include "files/translations.h"
 #include "mainwindow/Unit1.h"
+#include "picture/coursesheets.h"
 #include "ui/language.h"
 #include "windows/windowregistry.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 #include <QTabWidget>
 #include <QThread>
 
@@ -102,5 +104,36 @@ int main(int argc, char* argv[]) {
         window->hide();
     }
 
+    // The course's sheets of the same document, drawn whole at 1.2 dots a millimetre.
+    auto input = std::make_shared<TUserInput>();
+    input->SetTexts(texts, separator);
+    input->SetStepAngle(crank);
+    const bool english = language != nullptr && language->Code == "en";
+    TNoteTitle title;
+    title.Student = english ? "I. Ivanov" : "Иванов И. И.";
+    title.Group = english ? "M-21" : "М-21";
+    title.Teacher = english ? "P. Petrov" : "Петров П. П.";
+    title.Variant = "7";
+    input->SetNoteTitle(title);
+    const std::optional<TCourseSheetRequest> request = CourseSheetRequest(*input);
+    for (const TCourseSheet& sheet : CourseSheets()) {
+        constexpr double dotsPerMm = 1.2;
+        QImage image(int(CourseSheetWidthMm * dotsPerMm), int(CourseSheetHeightMm * dotsPerMm),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            DrawCourseSheet(painter, dotsPerMm, sheet, *request);
+        }
+        const QString path = dir.filePath(QString("%1.png").arg(sheet.Stem));
+        const bool saved =
+            image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+                .save(path, "PNG", 0);
+        if (!saved)
+            std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
+        ok = saved && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -21,6 +21,7 @@
 #include "files/safewrite.h"
 #include "files/translations.h"
 #include "model/headlesshost.h"
+#include "picture/coursesheets.h"
 #include "picture/diagramsdrawing.h"
 #include "picture/exportformats.h"
 #include "picture/motionplansdrawing.h"
@@ -561,6 +562,34 @@ void WriteNote(const TTableOptions& options, const TLinkageDims& dims, std::ostr
     WriteFileSafely(options.OutputFile, NoteBytes(request, *NoteFormatOf(options.OutputFile)));
 }
 
+// A course sheet on A1, or in tiles on A3 or A4: the note's request with the plan of positions'
+// count and the plans' scales.
+void WriteCourseSheet(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
+    const auto application = HeadlessApplication();
+    InstallTranslationsInApplication();
+    TCourseSheetRequest request;
+    request.Note.Dims = dims;
+    request.Note.Unit = options.Unit;
+    request.Note.Rpm = options.Rpm;
+    request.Note.Given = ForceParamsOf(options, dims);
+    request.Note.Delta =
+        options.Forces.Delta.value_or(options.SetDelta.value_or(DefaultFluctuation));
+    request.Note.DiscDiameter = options.SetDisc;
+    request.Note.Phi = options.PhiDeg ? Radians(*options.PhiDeg) : dims.Fi0;
+    request.Note.Title = options.SetTitle.value_or(TNoteTitle{});
+    for (const TNoteTitleField& field : NoteTitleFields)
+        if (!(options.Title.*field.Member).empty())
+            request.Note.Title.*field.Member = options.Title.*field.Member;
+    request.Note.Date = QDate::currentDate();
+    request.Positions = options.Positions;
+    request.Plans = ScalesOf(options);
+    request.LengthScale = request.Plans[TScaleKind::Length];
+    request.EnergyMassJ = options.ScaleJ;
+    request.EnergyMassE = options.ScaleE;
+    WriteFileSafely(options.OutputFile, CourseSheetPdf(*CourseSheetByNumber(options.Sheet), request,
+                                                       *SheetPaperByName(options.Paper)));
+}
+
 void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     WriteKinematicsCsv(dims, RowsOf(options, dims), options.Rpm, options.Unit, out);
 }
@@ -748,6 +777,16 @@ void SetNoteFile(TTableOptions& options, const TOptionValue& value) {
     options.OutputFile = value.Text;
 }
 
+// N FILE.pdf: the course sheet's number and its file.
+void SetSheet(TTableOptions& options, const TOptionValue& value) {
+    const TExportFormat* format = FormatOfFile(value.File);
+    if (!format || std::string(format->Extension) != ".pdf")
+        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+                                   {value.Name, value.File, ".pdf"}));
+    options.Sheet = static_cast<int>(value.Whole);
+    options.OutputFile = value.File;
+}
+
 void SetNothing(TTableOptions&, const TOptionValue&) {}
 
 void SetCheckFile(TTableOptions& options, const TOptionValue& value) {
@@ -777,6 +816,15 @@ constexpr TTableOption ModeOption(TModeId id, std::string_view name, TOptionKind
                                   std::string_view value, std::string_view usage,
                                   TTableOption::TSet set, TOptionRange range = {}) {
     return {name, kind, range, ModeBit(id), value, usage, set};
+}
+
+// A mode's own option whose value a file's name follows.
+constexpr TTableOption ModeOptionWithFile(TModeId id, std::string_view name, TOptionKind kind,
+                                          std::string_view value, std::string_view usage,
+                                          TTableOption::TSet set, TOptionRange range) {
+    TTableOption option = ModeOption(id, name, kind, value, usage, set, range);
+    option.FileFollows = true;
+    return option;
 }
 
 } // namespace
@@ -867,6 +915,16 @@ const std::vector<TTableMode>& TableModes() {
          MarkText("RichagTable", "  пишет пояснительную записку курсового проекта в FILE.odt или "
                                  "FILE.pdf (A4)\n"),
          nullptr, OnDims<WriteNote>},
+        {Sheet,
+         ModeOptionWithFile(Sheet, "--sheet", Integer, "1|2|3 FILE.pdf",
+                            MarkText("RichagTable", "лист курсового проекта и его файл"), SetSheet,
+                            Wholes(1, CourseSheetCount)),
+         MarkText("RichagTable",
+                  "  чертит лист курсового проекта на A1 (841 x 594 мм) с рамкой и основной\n"
+                  "  надписью: 1 — план положений и планы скоростей и ускорений при --phi, 2 —\n"
+                  "  силовой расчёт при --phi, 3 — динамика и маховик; --paper A3 или A4 делит\n"
+                  "  лист на части с рисками\n"),
+         nullptr, OnDims<WriteCourseSheet>},
         {Variants,
          ModeOption(Variants, "--variants", Integer, "N",
                     MarkText("RichagTable", "число вариантов"), SetVariants, Wholes(1, 99)),

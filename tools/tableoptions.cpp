@@ -11,6 +11,7 @@
 #include "core/translate.h"
 #include "files/dimensionset.h"
 #include "model/limits.h"
+#include "picture/coursesheets.h"
 #include "picture/exportformats.h"
 #include "picture/plan.h"
 #include "picture/turngif.h"
@@ -156,13 +157,15 @@ constexpr double MinEvery = 1e-3;
 
 constexpr TModeSet PictureModes = Steps | Plan | Gif;
 constexpr TModeSet TurnModes = Analysis | Kinematics | Forces | Dynamics;
-constexpr TModeSet SpeedModes = TurnModes | Plans | Diagrams | Note | Check;
+constexpr TModeSet SpeedModes = TurnModes | Plans | Diagrams | Note | Check | Sheet;
 constexpr TModeSet UnitModes =
-    Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Note | Check;
-constexpr TModeSet ForceModes = Forces | Dynamics | Note | Check;
+    Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Note | Check | Sheet;
+constexpr TModeSet ForceModes = Forces | Dynamics | Note | Check | Sheet;
 // The modes that speak of the course's positions, which start where the working stroke does.
 constexpr TModeSet PositionModes =
-    Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Check | Note;
+    Plan | Kinematics | Plans | Diagrams | Forces | Dynamics | Check | Note | Sheet;
+// The modes that write the title fields.
+constexpr TModeSet TitleModes = Note | Sheet;
 
 // "a, b или c": texts joined as a list in the run's language.
 std::string ChoiceList(const std::vector<std::string>& items) {
@@ -533,8 +536,8 @@ const std::vector<TTableOption>& TableOptions() {
          SetUnit,
          UnitChoices,
          [] { return std::string(LengthUnitCode(TTableOptions().Unit)); }},
-        {"--phi", Real, Reals(-1e6, 1e6), Plans | Note, "DEG",
-         MarkText("RichagTable", "угол кривошипа для планов и записки"),
+        {"--phi", Real, Reals(-1e6, 1e6), Plans | Note | Sheet, "DEG",
+         MarkText("RichagTable", "угол кривошипа для планов, записки и листов"),
          [](TTableOptions& o, const TOptionValue& v) { o.PhiDeg = v.Real; }, nullptr, nullptr,
          ModeBit(Plans)},
         {"--positions", Integer, Wholes(8, 36), PositionModes, "N",
@@ -614,47 +617,79 @@ const std::vector<TTableOption>& TableOptions() {
          false,
          true},
         {"--delta", Real, Reals(MinFluctuation, MaxFluctuation, false, true),
-         Dynamics | Note | Check, "D",
+         Dynamics | Note | Check | Sheet, "D",
          MarkText("RichagTable", "коэффициент неравномерности вращения кривошипа"),
          [](TTableOptions& o, const TOptionValue& v) { o.Forces.Delta = v.Real; }, nullptr, nullptr,
          ModeBit(Dynamics)},
         {"--student",
          Text,
          {},
-         ModeBit(Note),
+         TitleModes,
          "TEXT",
-         MarkText("RichagTable", "студент на титульном листе записки"),
+         MarkText("RichagTable", "студент на титульном листе записки и в основной надписи листов"),
          [](TTableOptions& o, const TOptionValue& v) { o.Title.Student = v.Text; }},
         {"--group",
          Text,
          {},
-         ModeBit(Note),
+         TitleModes,
          "TEXT",
-         MarkText("RichagTable", "группа на титульном листе записки"),
+         MarkText("RichagTable", "группа на титульном листе записки и в основной надписи листов"),
          [](TTableOptions& o, const TOptionValue& v) { o.Title.Group = v.Text; }},
         {"--teacher",
          Text,
          {},
-         ModeBit(Note),
+         TitleModes,
          "TEXT",
-         MarkText("RichagTable", "преподаватель на титульном листе записки"),
+         MarkText("RichagTable",
+                  "преподаватель на титульном листе записки и в основной надписи листов"),
          [](TTableOptions& o, const TOptionValue& v) { o.Title.Teacher = v.Text; }},
         {"--variant",
          Text,
          {},
-         ModeBit(Note),
+         TitleModes,
          "TEXT",
-         MarkText("RichagTable", "вариант на титульном листе записки"),
+         MarkText("RichagTable", "вариант на титульном листе записки и в основной надписи листов"),
          [](TTableOptions& o, const TOptionValue& v) { o.Title.Variant = v.Text; }},
-        {"--scale-l", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Plan), "MU",
+        {"--university",
+         Text,
+         {},
+         TitleModes,
+         "TEXT",
+         MarkText("RichagTable", "университет на титульном листе записки и в основной надписи"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.University = v.Text; }},
+        {"--department",
+         Text,
+         {},
+         TitleModes,
+         "TEXT",
+         MarkText("RichagTable", "кафедра на титульном листе записки и в основной надписи"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Title.Department = v.Text; }},
+        {"--paper",
+         Text,
+         {},
+         ModeBit(Sheet),
+         "P",
+         MarkText("RichagTable", "бумага листа: A1 целиком, A3 и A4 — частями с рисками"),
+         [](TTableOptions& o, const TOptionValue& v) {
+             const TSheetPaper* paper = SheetPaperByName(v.Text);
+             if (!paper)
+                 throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» — не %3"),
+                                            {v.Name, v.Text, SheetPaperNames()}));
+             o.Paper = paper->Name;
+         },
+         SheetPaperNames,
+         [] { return std::string("A1"); }},
+        {"--scale-l", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plan | Sheet, "MU",
          MarkText("RichagTable", "масштаб плана положений μl, м/мм (круглый из ряда 1, 2, 2.5, "
                                  "4, 5, если не задан)"),
          [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Length] = v.Real; }},
-        {"--scale-v", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plans | Check, "MU",
+        {"--scale-v", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plans | Check | Sheet,
+         "MU",
          MarkText("RichagTable", "масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, "
                                  "2.5, 4, 5, если не задан)"),
          [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Velocity] = v.Real; }},
-        {"--scale-a", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plans | Check, "MU",
+        {"--scale-a", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plans | Check | Sheet,
+         "MU",
          MarkText("RichagTable", "масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если "
                                  "не задан)"),
          [](TTableOptions& o, const TOptionValue& v) {
@@ -679,11 +714,11 @@ const std::vector<TTableOption>& TableOptions() {
          "FILE",
          MarkText("RichagTable", "рисует и лист диаграмм в FILE"),
          SetSheetFile},
-        {"--scale-j", Real, Reals(0, 1e9, true), ModeBit(Dynamics), "MU",
+        {"--scale-j", Real, Reals(0, 1e9, true), Dynamics | Sheet, "MU",
          MarkText("RichagTable", "масштаб μJ диаграммы энергия — масса, кг·м²/мм: сводка "
                                  "добавляет углы касательных ψmax и ψmin"),
          [](TTableOptions& o, const TOptionValue& v) { o.ScaleJ = v.Real; }},
-        {"--scale-e", Real, Reals(0, 1e9, true), ModeBit(Dynamics), "MU",
+        {"--scale-e", Real, Reals(0, 1e9, true), Dynamics | Sheet, "MU",
          MarkText("RichagTable", "масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда "
                                  "для квадрата 100 мм, если задан только другой)"),
          [](TTableOptions& o, const TOptionValue& v) { o.ScaleE = v.Real; }},
@@ -851,6 +886,12 @@ std::vector<TGivenOption> ReadArguments(const std::vector<std::string>& args,
             option.Value = {name, text};
         if (row.Kind == TOptionKind::File && text.empty())
             throw TUsageError(FillText(Translate("RichagTable", "%1: пустое имя"), {name}));
+        if (row.FileFollows) {
+            if (at >= args.size() || args[at].empty())
+                throw TUsageError(FillText(Translate("RichagTable", "%1: нет имени файла после %2"),
+                                           {name, text}));
+            option.Value.File = args[at++];
+        }
         row.Set(options, option.Value);
         given.push_back(option);
     }

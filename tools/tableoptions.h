@@ -45,6 +45,7 @@ enum class TModeId {
     Synthesize,
     Check,
     Note,
+    Sheet,
     Variants
 };
 using TModeSet = unsigned;
@@ -89,6 +90,7 @@ struct TOptionValue {
     double Real = 0;                 // a Real option's number
     long long Whole = 0;             // an Integer option's number (at most the largest long long)
     unsigned long long Unsigned = 0; // an Integer option's number when it is not negative
+    std::string File = {};           // the file's name after the value (FileFollows)
 };
 
 struct TTableOptions;
@@ -118,6 +120,7 @@ struct TTableOption {
     TModeSet Needs = 0;         // the modes that cannot run without it (their checks say so)
     bool Repeats = false;       // each one given adds to the ones before
     bool Forces = false;        // one of the force sheet's given values: [FORCES] in a mode's line
+    bool FileFollows = false;   // the value is followed by a file's name: --sheet N FILE
 };
 
 // The choices of the option named, or "" (an option without choices).
@@ -242,6 +245,8 @@ struct TTableOptions {
     std::optional<TForceParams> SetForces;      // the force section of the last --params
     TGivenTyped SetForcesTyped = AllGivenTyped; // which values of it were typed
     TNoteTitle Title;                           // the note's title page, over the set's
+    int Sheet = 1;                              // the course sheet's number
+    std::string Paper = "A1";                   // the sheet's paper: whole on A1, else tiles
     std::optional<double> SetDelta;             // the last --params's delta and disc
     std::optional<double> SetDisc;
     std::optional<TNoteTitle> SetTitle;

@@ -72,23 +72,144 @@
     </message>
 </context>
 <context>
+    <name>CourseSheets</name>
+    <message>
+        <source>Кинематический анализ механизма</source>
+        <translation>Kinematic analysis of the mechanism</translation>
+    </message>
+    <message>
+        <source>Силовой анализ механизма</source>
+        <translation>Force analysis of the mechanism</translation>
+    </message>
+    <message>
+        <source>Динамический анализ механизма. Маховик</source>
+        <translation>Dynamics of the mechanism. Flywheel</translation>
+    </message>
+    <message>
+        <source> или %1</source>
+        <translation> or %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2 %3/мм</source>
+        <translation>%1 = %2 %3/mm</translation>
+    </message>
+    <message>
+        <source>n = %1 об/мин, φ = %2°, единица длины — %3</source>
+        <translation>n = %1 rpm, φ = %2°, length unit: %3</translation>
+    </message>
+    <message>
+        <source>Приведённые моменты Мпр (сил) и Мд (движущий);  %1;  %2</source>
+        <translation>Reduced moments M_r (of the forces) and M_d (driving);  %1;  %2</translation>
+    </message>
+    <message>
+        <source>Приращение кинетической энергии ΔT;  %1;  %2</source>
+        <translation>Increment of kinetic energy ΔT;  %1;  %2</translation>
+    </message>
+    <message>
+        <source>Приведённый момент инерции Jпр;  %1;  %2</source>
+        <translation>Reduced moment of inertia J_r;  %1;  %2</translation>
+    </message>
+    <message>
+        <source>Диаграмма энергия — масса ΔT(Jпр);  %1;  %2</source>
+        <translation>Energy-mass diagram ΔT(J_r);  %1;  %2</translation>
+    </message>
+    <message>
+        <source>Маховик при δ = %1:
+Мд = %2 Н·м;  ΔT от %3 до %4 Дж
+Jпр от %5 до %6 кг·м²
+Jм = %7 кг·м² (по методу курса ≈ %8 кг·м²)
+ω от %9 до %10 рад/с
+Стальной диск: D = %11 м, b = %12 м, m = %13 кг</source>
+        <translation>Flywheel for δ = %1:
+M_d = %2 N·m;  ΔT from %3 to %4 J
+J_r from %5 to %6 kg·m²
+J_fw = %7 kg·m² (by the course method ≈ %8 kg·m²)
+ω from %9 to %10 rad/s
+Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
+    </message>
+    <message>
+        <source>Изм.</source>
+        <translation>Rev.</translation>
+    </message>
+    <message>
+        <source>Лист</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>№ докум.</source>
+        <translation>Document No.</translation>
+    </message>
+    <message>
+        <source>Подп.</source>
+        <translation>Sign.</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Разраб.</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>Пров.</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>Т. контр.</source>
+        <translation>Tech. check</translation>
+    </message>
+    <message>
+        <source>Н. контр.</source>
+        <translation>Std. check</translation>
+    </message>
+    <message>
+        <source>Курсовой проект</source>
+        <translation>Course project</translation>
+    </message>
+    <message>
+        <source>Курсовой проект, вариант %1</source>
+        <translation>Course project, variant %1</translation>
+    </message>
+    <message>
+        <source>Лит.</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Масса</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Масштаб</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>У</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Лист %1</source>
+        <translation>Sheet %1</translation>
+    </message>
+    <message>
+        <source>Листов %1</source>
+        <translation>Sheets %1</translation>
+    </message>
+    <message>
+        <source>Лист %1: ряд %2 из %3, столбец %4 из %5; соседняя часть заходит на %6 мм за риску</source>
+        <translation>Sheet %1: row %2 of %3, column %4 of %5; the next part overlaps %6 mm past the tick</translation>
+    </message>
+    <message>
+        <source>Jпр, %1</source>
+        <translation>J_r, %1</translation>
+    </message>
+    <message>
+        <source>Касательные: ψmax = %1°, ψmin = %2° (tg ψ = μJ/(2·μE)·ω1²·(1 ± δ)); они пересекаются в (−Jм, −T0)</source>
+        <translation>Tangents: ψmax = %1°, ψmin = %2° (tan ψ = μJ/(2·μE)·ω1²·(1 ± δ)); they meet at (−J_fw, −T0)</translation>
+    </message>
+</context>
+<context>
     <name>DiagramsDrawing</name>
-    <message>
-        <source>v диагр.</source>
-        <translation>v diagr.</translation>
-    </message>
-    <message>
-        <source>v план</source>
-        <translation>v plan</translation>
-    </message>
-    <message>
-        <source>a диагр.</source>
-        <translation>a diagr.</translation>
-    </message>
-    <message>
-        <source>a план</source>
-        <translation>a plan</translation>
-    </message>
     <message>
         <source>Кинематические диаграммы ползуна: %1 положений, n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4</source>
         <translation>Kinematic diagrams of the slider: %1 positions, n = %2 rpm, ω₁ = %3 rad/s, length unit — %4</translation>
@@ -116,6 +237,22 @@
     <message>
         <source>Синие — по методу хорд, светлые — точно; красный — полюсное расстояние. Масштабы — на чертеже 297 × 210 мм в натуральную величину.</source>
         <translation>Blue: by the method of chords; light: exact; red: the pole distance. The scales hold on the sheet 297 × 210 mm at full size.</translation>
+    </message>
+    <message>
+        <source>v диагр.</source>
+        <translation>v diagr.</translation>
+    </message>
+    <message>
+        <source>v план</source>
+        <translation>v plan</translation>
+    </message>
+    <message>
+        <source>a диагр.</source>
+        <translation>a diagr.</translation>
+    </message>
+    <message>
+        <source>a план</source>
+        <translation>a plan</translation>
     </message>
     <message>
         <source>v_C, м/с и a_C, м/с²</source>
@@ -1858,22 +1995,6 @@
         <translation>Cannot write file %1: %2; the variants were not saved.</translation>
     </message>
     <message>
-        <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
-1. Построить план положений (12 положений, положение 0 — начало рабочего хода) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
-2. Построить планы скоростей и ускорений в положениях %5; найти наибольший угол давления.
-3. Выполнить силовой расчёт в тех же положениях при силе полезного сопротивления F = %3 Н, приложенной к ползуну на рабочем ходу%6; найти уравновешивающий момент Мур на кривошипе и его наибольшую величину.
-4. Определить момент инерции маховика Jм при коэффициенте неравномерности δ = %4.</source>
-        <translation>Task. The crank OP turns counterclockwise at a constant speed n = %1 rpm; φ is the crank angle from the x axis. For the linkage of variant %2:
-1. Draw the position diagram (12 positions, position 0 the start of the working stroke) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
-2. Draw the velocity and acceleration diagrams at the positions %5; find the largest pressure angle.
-3. Make the force analysis at the same positions with the useful resistance F = %3 N acting on the slider during the working stroke%6; find the balancing moment M_b on the crank and its largest magnitude.
-4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
-    </message>
-    <message>
-        <source>Перебег, доля H</source>
-        <translation>Overrun, share of H</translation>
-    </message>
-    <message>
         <source>%1 (рабочий ход, φ = %2°)</source>
         <translation>%1 (working stroke, φ = %2°)</translation>
     </message>
@@ -1886,12 +2007,28 @@
         <translation> by its diagram (no force over the first and the last %1 H of the working stroke)</translation>
     </message>
     <message>
+        <source>Задание. Кривошип OP вращается против часовой стрелки с постоянной частотой n = %1 об/мин; φ — угол кривошипа от оси x. Для механизма варианта %2:
+1. Построить план положений (12 положений, положение 0 — начало рабочего хода) и найти крайние положения ползуна C (s — расстояние C вдоль направляющей от точки (0, d)), ход H и коэффициент изменения скорости K.
+2. Построить планы скоростей и ускорений в положениях %5; найти наибольший угол давления.
+3. Выполнить силовой расчёт в тех же положениях при силе полезного сопротивления F = %3 Н, приложенной к ползуну на рабочем ходу%6; найти уравновешивающий момент Мур на кривошипе и его наибольшую величину.
+4. Определить момент инерции маховика Jм при коэффициенте неравномерности δ = %4.</source>
+        <translation>Task. The crank OP turns counterclockwise at a constant speed n = %1 rpm; φ is the crank angle from the x axis. For the linkage of variant %2:
+1. Draw the position diagram (12 positions, position 0 the start of the working stroke) and find the extreme positions of the slider C (s is the distance of C along the guide from the point (0, d)), the stroke H and the time ratio K.
+2. Draw the velocity and acceleration diagrams at the positions %5; find the largest pressure angle.
+3. Make the force analysis at the same positions with the useful resistance F = %3 N acting on the slider during the working stroke%6; find the balancing moment M_b on the crank and its largest magnitude.
+4. Find the flywheel moment of inertia J_fw for the coefficient of speed fluctuation δ = %4.</translation>
+    </message>
+    <message>
         <source> и </source>
         <translation> and </translation>
     </message>
     <message>
         <source>Положение</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>Перебег, доля H</source>
+        <translation>Overrun, share of H</translation>
     </message>
     <message>
         <source>%1 (рабочий ход)</source>

@@ -311,26 +311,6 @@
         <translation>note file</translation>
     </message>
     <message>
-        <source>угол кривошипа для планов и записки</source>
-        <translation>the crank angle of the plans and the note</translation>
-    </message>
-    <message>
-        <source>студент на титульном листе записки</source>
-        <translation>the student on the note&apos;s title page</translation>
-    </message>
-    <message>
-        <source>группа на титульном листе записки</source>
-        <translation>the group on the note&apos;s title page</translation>
-    </message>
-    <message>
-        <source>преподаватель на титульном листе записки</source>
-        <translation>the teacher on the note&apos;s title page</translation>
-    </message>
-    <message>
-        <source>вариант на титульном листе записки</source>
-        <translation>the variant on the note&apos;s title page</translation>
-    </message>
-    <message>
         <source>пишет пояснительную записку каждого варианта рядом с ключом ответов (note-NN.pdf)</source>
         <translation>writes each variant&apos;s explanatory note beside the answer key (note-NN.pdf)</translation>
     </message>
@@ -630,6 +610,58 @@
     <message>
         <source>масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда для квадрата 100 мм, если задан только другой)</source>
         <translation>scale μE of the energy-mass diagram, J/mm (the round one of the series for a square of 100 mm if only the other is given)</translation>
+    </message>
+    <message>
+        <source>лист курсового проекта и его файл</source>
+        <translation>a sheet of the course project and its file</translation>
+    </message>
+    <message>
+        <source>  чертит лист курсового проекта на A1 (841 x 594 мм) с рамкой и основной
+  надписью: 1 — план положений и планы скоростей и ускорений при --phi, 2 —
+  силовой расчёт при --phi, 3 — динамика и маховик; --paper A3 или A4 делит
+  лист на части с рисками
+</source>
+        <translation>  draws a sheet of the course project on A1 (841 x 594 mm) with a frame and a title
+  block: 1, the plan of positions and the plans of velocities and accelerations at
+  --phi; 2, the force analysis at --phi; 3, the dynamics and the flywheel; --paper A3
+  or A4 divides the sheet into parts with marks
+</translation>
+    </message>
+    <message>
+        <source>угол кривошипа для планов, записки и листов</source>
+        <translation>the crank angle of the plans, the note and the sheets</translation>
+    </message>
+    <message>
+        <source>студент на титульном листе записки и в основной надписи листов</source>
+        <translation>the student on the note&apos;s title page and in the sheets&apos; title blocks</translation>
+    </message>
+    <message>
+        <source>группа на титульном листе записки и в основной надписи листов</source>
+        <translation>the group on the note&apos;s title page and in the sheets&apos; title blocks</translation>
+    </message>
+    <message>
+        <source>преподаватель на титульном листе записки и в основной надписи листов</source>
+        <translation>the teacher on the note&apos;s title page and in the sheets&apos; title blocks</translation>
+    </message>
+    <message>
+        <source>вариант на титульном листе записки и в основной надписи листов</source>
+        <translation>the variant on the note&apos;s title page and in the sheets&apos; title blocks</translation>
+    </message>
+    <message>
+        <source>университет на титульном листе записки и в основной надписи</source>
+        <translation>the university on the note&apos;s title page and in the title blocks</translation>
+    </message>
+    <message>
+        <source>кафедра на титульном листе записки и в основной надписи</source>
+        <translation>the department on the note&apos;s title page and in the title blocks</translation>
+    </message>
+    <message>
+        <source>бумага листа: A1 целиком, A3 и A4 — частями с рисками</source>
+        <translation>the sheet&apos;s paper: A1 whole, A3 and A4 in parts with marks</translation>
+    </message>
+    <message>
+        <source>%1: нет имени файла после %2</source>
+        <translation>%1: no file name after %2</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,38 @@
         <source>Печать…</source>
         <translation>Print…</translation>
     </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Лист не начерчен: исправьте размеры в окне</source>
+        <translation>The sheet is not drawn: correct the dimensions in the window</translation>
+    </message>
+    <message>
+        <source>Лист %1 курсового проекта «%2» на A1 (841 x 594 мм) с рамкой и основной надписью: PDF или печать, целиком или частями на A3 и A4</source>
+        <translation>Sheet %1 of the course project, “%2”, on A1 (841 x 594 mm) with its frame and title block: PDF or print, whole or in parts on A3 and A4</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF на %1…</source>
+        <translation>Save PDF on %1…</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF частями на %1…</source>
+        <translation>Save PDF in parts on %1…</translation>
+    </message>
+    <message>
+        <source>Напечатать на %1…</source>
+        <translation>Print on %1…</translation>
+    </message>
+    <message>
+        <source>Напечатать частями на %1…</source>
+        <translation>Print in parts on %1…</translation>
+    </message>
+    <message>
+        <source>A1…</source>
+        <translation>A1…</translation>
+    </message>
 </context>
 <context>
     <name>TCheckWindow</name>
@@ -1129,6 +1161,14 @@ Energy-mass diagram at μJ = %1 kg·m²/mm, μE = %2 J/mm: the tangents at ψmax
     <message>
         <source>Сохранить записку документом ODT для текстовых редакторов</source>
         <translation>Save the note as an ODT document for word processors</translation>
+    </message>
+    <message>
+        <source>Университет:</source>
+        <translation>University:</translation>
+    </message>
+    <message>
+        <source>Кафедра:</source>
+        <translation>Department:</translation>
     </message>
     <message>
         <source>только выбранное положение</source>

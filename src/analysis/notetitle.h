@@ -1,5 +1,6 @@
-// The fields of the explanatory note's title page: who wrote it, in which group, for which
-// teacher, and the variant of the task. Any may be empty: the page then leaves a line for it.
+// The fields of the explanatory note's title page and of the sheets' title blocks: who wrote it,
+// in which group, for which teacher, the variant of the task, the university and its
+// department. Any may be empty: the page then leaves a line for it.
 #pragma once
 
 #include <array>
@@ -11,6 +12,8 @@ struct TNoteTitle {
     std::string Group;
     std::string Teacher;
     std::string Variant;
+    std::string University;
+    std::string Department;
 
     bool operator==(const TNoteTitle&) const = default;
 };
@@ -18,12 +21,14 @@ struct TNoteTitle {
 // The fields as rows: the key a dimension set and the settings keep each under (the table
 // tool's option is "--" and the key), and where it lives.
 struct TNoteTitleField {
-    std::string_view Key; // "student", "group", "teacher", "variant"
+    std::string_view Key; // "student", "group", "teacher", "variant", "university", ...
     std::string TNoteTitle::*Member;
 };
-inline constexpr std::array<TNoteTitleField, 4> NoteTitleFields = {{
+inline constexpr std::array<TNoteTitleField, 6> NoteTitleFields = {{
     {"student", &TNoteTitle::Student},
     {"group", &TNoteTitle::Group},
     {"teacher", &TNoteTitle::Teacher},
     {"variant", &TNoteTitle::Variant},
+    {"university", &TNoteTitle::University},
+    {"department", &TNoteTitle::Department},
 }};

@@ -318,6 +318,10 @@ private:
     }
 
     void TitlePage() {
+        // The university and the department head the page where they are given.
+        for (const std::string* place : {&r_.Title.University, &r_.Title.Department})
+            if (!place->empty())
+                w_.Title(QString::fromStdString(*place), 13, false);
         w_.Title(TNote::tr("Пояснительная записка"), 22);
         w_.Title(TNote::tr("к курсовому проекту по теории механизмов и машин"), 14, false);
         w_.Title(TNote::tr("Кулисный механизм с качающейся кулисой, шатуном и ползуном"), 14,

@@ -1,10 +1,13 @@
 #include "ui/sheetoutput.h"
 
 #include "core/errors.h"
+#include "ui/apperror.h"
 #include "ui/dialogs.h"
+#include "ui/saveas.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -49,5 +52,88 @@ QPushButton* NewPrintButton(const QString& tip) {
     auto* button = new QPushButton(QCoreApplication::translate("SheetOutput", "Печать…"));
     button->setShortcut(QKeySequence("Ctrl+P"));
     button->setToolTip(tip + " (Ctrl+P)");
+    return button;
+}
+
+void SaveCourseSheet(const TCourseSheet& sheet, const TCourseSheetRequest& request,
+                     const TSheetPaper& paper) {
+    SaveAs(QCoreApplication::translate("SheetOutput", "Документ PDF").toStdString(), ".pdf",
+           std::string(sheet.Stem) + ".pdf",
+           [&]() -> std::optional<QByteArray> { return CourseSheetPdf(sheet, request, paper); });
+}
+
+bool PrintCourseSheet(const TCourseSheet& sheet, const TCourseSheetRequest& request,
+                      const TSheetPaper& paper) {
+    const TSheetTiling tiling = TileSheet(paper);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(CourseSheetName(sheet));
+    printer.setPageLayout(tiling.Page);
+    if (!Dialogs().ExecutePrint(printer))
+        return false;
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Exception(QCoreApplication::translate("SheetOutput",
+                                                    "Не удаётся начать печать: принтер недоступен")
+                            .toStdString());
+    for (std::size_t i = 0; i < tiling.Tiles.size(); ++i) {
+        if (i > 0 && !printer.newPage())
+            throw Exception(QCoreApplication::translate(
+                                "SheetOutput", "Печать не удалась: принтер не принял страницу")
+                                .toStdString());
+        DrawSheetTile(painter, printer.resolution() / 25.4, tiling, tiling.Tiles[i], sheet,
+                      request);
+    }
+    if (!painter.end())
+        throw Exception(QCoreApplication::translate("SheetOutput",
+                                                    "Печать не удалась: принтер не принял страницу")
+                            .toStdString());
+    return true;
+}
+
+QPushButton* NewCourseSheetButton(QWidget& owner, int number,
+                                  std::function<std::optional<TCourseSheetRequest>()> request) {
+    const auto needed = [request] {
+        const std::optional<TCourseSheetRequest> made = request();
+        if (!made)
+            throw Exception(QCoreApplication::translate(
+                                "SheetOutput", "Лист не начерчен: исправьте размеры в окне")
+                                .toStdString());
+        return *made;
+    };
+    const TCourseSheet& sheet = *CourseSheetByNumber(number);
+    auto* button = new QPushButton(QCoreApplication::translate("SheetOutput", "A1…"));
+    button->setToolTip(
+        QCoreApplication::translate("SheetOutput",
+                                    "Лист %1 курсового проекта «%2» на A1 (841 x 594 мм) с рамкой "
+                                    "и основной надписью: PDF или печать, целиком или частями "
+                                    "на A3 и A4")
+            .arg(number)
+            .arg(CourseSheetName(sheet)));
+    auto* menu = new QMenu(button);
+    for (const TSheetPaper& paper : SheetPapers()) {
+        const bool whole = &paper == &SheetPapers().front();
+        const QString name = QString::fromLatin1(paper.Name);
+        menu->addAction(
+            whole ? QCoreApplication::translate("SheetOutput", "Сохранить PDF на %1…").arg(name)
+                  : QCoreApplication::translate("SheetOutput", "Сохранить PDF частями на %1…")
+                        .arg(name),
+            &owner, [&sheet, &paper, needed] {
+                Guarded([&] { SaveCourseSheet(sheet, needed(), paper); });
+            });
+    }
+    menu->addSeparator();
+    for (const TSheetPaper& paper : SheetPapers()) {
+        const bool whole = &paper == &SheetPapers().front();
+        const QString name = QString::fromLatin1(paper.Name);
+        menu->addAction(
+            whole
+                ? QCoreApplication::translate("SheetOutput", "Напечатать на %1…").arg(name)
+                : QCoreApplication::translate("SheetOutput", "Напечатать частями на %1…").arg(name),
+            &owner, [&sheet, &paper, needed] {
+                Guarded([&] { PrintCourseSheet(sheet, needed(), paper); });
+            });
+    }
+    button->setMenu(menu);
     return button;
 }

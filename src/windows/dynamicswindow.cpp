@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -64,6 +65,15 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
                 [this] { Guarded([this] { ReadEnergyMassScales(); }); });
     }
     scales->addStretch();
+    // The course's sheet 3 at the row's end.
+    scales->addWidget(NewCourseSheetButton(*this, 3, [this] {
+        std::optional<TCourseSheetRequest> request = CourseSheetRequest(Followed());
+        if (request) {
+            request->EnergyMassJ = scales_[0];
+            request->EnergyMassE = scales_[1];
+        }
+        return request;
+    }));
     Layout().addLayout(scales);
 
     results_ = new QLabel;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -115,14 +116,22 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     tabs_ = new QTabWidget;
     auto* canvas = new TSheetCanvas(*this);
     canvas_ = canvas;
-    // The polygons' scale beside the tabs: the row above is full.
-    auto* scale = new QWidget;
-    auto* scaleRow = new QHBoxLayout(scale);
-    scaleRow->setContentsMargins(0, 0, 0, 0);
-    scaleRow->addWidget(new QLabel(ScaleCaption(TScaleKind::Force) + ":"));
+    // Beside the tabs, the row above being full: the polygons' scale, and the button of the
+    // course's sheet 2, which holds the force sheet at the window's position.
+    auto* corner = new QWidget;
+    auto* cornerRow = new QHBoxLayout(corner);
+    cornerRow->setContentsMargins(0, 0, 0, 0);
+    cornerRow->addWidget(new QLabel(ScaleCaption(TScaleKind::Force) + ":"));
     scaleBox_ = new TScaleBox(TScaleKind::Force, [canvas] { return canvas->scale_; });
-    scaleRow->addWidget(scaleBox_);
-    tabs_->setCornerWidget(scale, Qt::TopRightCorner);
+    cornerRow->addWidget(scaleBox_);
+    cornerRow->addWidget(NewCourseSheetButton(*this, 2, [this] {
+        std::optional<TCourseSheetRequest> request =
+            CourseSheetRequest(Followed(), PositionCount());
+        if (request)
+            request->Note.Phi = TurnRadians(positionDeg_);
+        return request;
+    }));
+    tabs_->setCornerWidget(corner, Qt::TopRightCorner);
     tabs_->addTab(canvas_, tr("Схема сил"));
     plots_ = new QWidget;
     auto* plotsLayout = new QVBoxLayout(plots_);

@@ -116,6 +116,14 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     auto* print =
         NewPrintButton(tr("Напечатать лист планов с основной надписью (A3: масштабы верны)"));
     saves->addWidget(print);
+    // The course's sheet 1 holds these plans, at the window's position.
+    saves->addWidget(NewCourseSheetButton(*this, 1, [this] {
+        std::optional<TCourseSheetRequest> request =
+            CourseSheetRequest(Followed(), positions_->currentData().toInt());
+        if (request)
+            request->Note.Phi = CrankAngle();
+        return request;
+    }));
     layout->addLayout(saves);
     layout->addWidget(canvas_, 1);
 

@@ -31,8 +31,9 @@ TNoteWindow::TNoteWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* fields = new QFormLayout;
-    const std::array<QString, 4> captions = {tr("Студент:"), tr("Группа:"), tr("Преподаватель:"),
-                                             tr("Вариант:")};
+    const std::array<QString, NoteTitleFields.size()> captions = {
+        tr("Студент:"), tr("Группа:"),      tr("Преподаватель:"),
+        tr("Вариант:"), tr("Университет:"), tr("Кафедра:")};
     // A note's title page starts from the last one the settings kept, unless the set has its own.
     TNoteTitle title = Followed().NoteTitle();
     if (title == TNoteTitle{}) {

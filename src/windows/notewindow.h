@@ -4,6 +4,7 @@
 // and saved as an ODT or an A4 PDF document.
 #pragma once
 
+#include "analysis/notetitle.h"
 #include "picture/note.h"
 #include "ui/inputview.h"
 
@@ -52,7 +53,7 @@ private:
     // The note of the document with the positions chosen; nothing while a field is bad.
     std::optional<TNoteRequest> Request() const;
 
-    std::array<QLineEdit*, 4> titleBoxes_{};
+    std::array<QLineEdit*, NoteTitleFields.size()> titleBoxes_{};
     QComboBox* positions_ = nullptr;
     QLabel* message_ = nullptr;
     QTextBrowser* preview_ = nullptr;

@@ -68,6 +68,9 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
                    [this] { return Drawing(); });
     auto* print = NewPrintButton(tr("Напечатать план на листе с основной надписью"));
     controls->addWidget(print);
+    // The course's sheet 1 holds this plan, with the plans at the main window's crank angle.
+    controls->addWidget(NewCourseSheetButton(
+        *this, 1, [this] { return CourseSheetRequest(Followed(), Positions()); }));
     layout->addLayout(controls);
     message_ = new QLabel;
     message_->setWordWrap(true);

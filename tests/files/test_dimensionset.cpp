@@ -255,9 +255,10 @@ TEST(DimensionSet, TitlePageIsOptionalAndChecked) {
     EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"title\""));
     EXPECT_EQ(ParseDimensionSet(FormatDimensionSet(set, '.'), "set.richag", '.').Title,
               TNoteTitle{});
-    set.Title = {"Иванов И. И.", "М-21", "", "7"};
+    set.Title = {"Иванов И. И.", "М-21", "", "7", "Технический университет", "Кафедра ТММ"};
     const QByteArray bytes = FormatDimensionSet(set, '.');
     EXPECT_FALSE(bytes.contains("\"teacher\""));
+    EXPECT_TRUE(bytes.contains("\"university\"") && bytes.contains("\"department\""));
     EXPECT_TRUE(ParseDimensionSet(bytes, "set.richag", '.') == set);
     const struct {
         const char* Title;

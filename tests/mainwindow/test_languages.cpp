@@ -194,7 +194,7 @@ std::vector<QString> Foreign(const QString& shown) {
 class LanguagesTest : public ::testing::Test {
 protected:
     LanguagesTest() {
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 80; ++i) {
             dialogs.SaveAnswers.push_back(std::nullopt);
             dialogs.OpenAnswers.push_back(std::nullopt);
             dialogs.FolderAnswers.push_back(std::nullopt);
@@ -244,8 +244,17 @@ protected:
                 for (QPushButton* button : window->findChildren<QPushButton*>())
                     buttons.emplace_back(button);
         for (const QPointer<QPushButton>& button : buttons)
-            if (button && button->isVisible() && button->isEnabled())
-                button->click();
+            if (button && button->isVisible() && button->isEnabled()) {
+                // A button with a menu: each of its commands (a click would open the menu and
+                // wait for a choice).
+                if (QMenu* menu = button->menu()) {
+                    for (QAction* action : menu->actions())
+                        if (!action->isSeparator())
+                            action->trigger();
+                } else {
+                    button->click();
+                }
+            }
         QApplication::processEvents();
     }
 

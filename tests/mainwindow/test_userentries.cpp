@@ -274,14 +274,16 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
             args.push_back(mode.Id == TModeId::Note    ? dir.filePath("note.odt").toStdString()
                            : mode.Id == TModeId::Check ? values
                                                        : file);
+        if (mode.Id == TModeId::Sheet)
+            args.insert(args.end(), {"1", dir.filePath("sheet.pdf").toStdString()});
         if (mode.Id == TModeId::Plans)
             args.insert(args.end(), {"--phi", "10"});
         if (mode.Id == TModeId::Dynamics)
             args.insert(args.end(), {"--delta", "0.05"});
         args.insert(args.end(), {"--every", "90", "--rpm", c.Text});
-        // The plans, the diagrams, the note and the check take no --every.
+        // The plans, the diagrams, the note, the check and the sheets take no --every.
         if (mode.Id == TModeId::Plans || mode.Id == TModeId::Diagrams || mode.Id == TModeId::Note ||
-            mode.Id == TModeId::Check)
+            mode.Id == TModeId::Check || mode.Id == TModeId::Sheet)
             args.erase(args.end() - 4, args.end() - 2);
         SCOPED_TRACE(mode.Option.Name);
         std::ostringstream out, err;
@@ -298,7 +300,7 @@ TEST_P(CrankSpeedInEveryWindow, IsTakenOrRefusedAlike) {
                 << err.str();
         }
     }
-    EXPECT_EQ(modes, 8);
+    EXPECT_EQ(modes, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,7 @@
 #include "analysis/variants.h"
 #include "guitest.h"
 #include "model/step.h"
+#include "picture/coursesheets.h"
 #include "picture/diagramsdrawing.h"
 #include "picture/energymass.h"
 #include "picture/forcesheet.h"
@@ -175,6 +176,27 @@ TEST(Goldens, DynamicsPlots) {
     CheckGolden("dynamics", window.Plots()->grab().toImage());
 }
 
+// The course's three A1 sheets at 1.5 dots a millimetre, the crank where the plans' labels crowd.
+TEST(Goldens, CourseSheets) {
+    TCourseSheetRequest request;
+    request.Note.Dims = DefaultLinkageDims();
+    request.Note.Given = DefaultForceParams(request.Note.Dims, request.Note.Unit);
+    request.Note.Phi = CrowdedPhiDeg * std::numbers::pi / 180;
+    request.Note.Title = {"Student", "M-21", "Teacher", "1", "University", "Department"};
+    request.Note.Date = QDate(2027, 1, 3);
+    constexpr double dotsPerMm = 1.5;
+    for (const TCourseSheet& sheet : CourseSheets()) {
+        SCOPED_TRACE(sheet.Number);
+        QImage image =
+            White(int(CourseSheetWidthMm * dotsPerMm), int(CourseSheetHeightMm * dotsPerMm));
+        {
+            QPainter painter(&image);
+            DrawCourseSheet(painter, dotsPerMm, sheet, request);
+        }
+        CheckGolden(sheet.Stem, image);
+    }
+}
+
 // The note's figure of the energy-mass diagram of the window's linkage: the curve, its tangents,
 // the axes and the legend.
 TEST(Goldens, EnergyMassDiagram) {
@@ -224,7 +246,7 @@ TEST(Goldens, NotePages) {
     request.Dims = ReadLinkageDims(DefaultRichagTexts(), '.');
     request.Given = DefaultForceParams(request.Dims, request.Unit);
     request.Phi = request.Dims.Fi0;
-    request.Title = {"Student", "M-21", "Teacher", "1"};
+    request.Title = {"Student", "M-21", "Teacher", "1", "", ""};
     request.Date = QDate(2027, 1, 3);
     const QTemporaryDir dir;
     const QString pdf = dir.filePath("note.pdf");

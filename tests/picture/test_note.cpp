@@ -278,7 +278,7 @@ TNoteRequest RequestOf(const TNoteCase& c) {
     r.Given.Diagram = OverrunDiagram(c.Overrun);
     r.Positions = c.Positions;
     r.Phi = Radians(c.PhiDeg);
-    r.Title = {"Student A", "M-21", "Teacher B", "7"};
+    r.Title = {"Student A", "M-21", "Teacher B", "7", "Tech University", "Dept of Machines"};
     r.Date = QDate(2027, 1, 3);
     return r;
 }
@@ -349,7 +349,8 @@ TEST_P(NoteReadBack, FormulasHoldAndFiguresAreTheSheets) {
     for (const auto& [format, text] : texts) {
         SCOPED_TRACE(format);
         ASSERT_FALSE(text.isEmpty());
-        EXPECT_TRUE(text.contains("Student A") && text.contains("M-21"))
+        EXPECT_TRUE(text.contains("Student A") && text.contains("M-21") &&
+                    text.contains("Tech University") && text.contains("Dept of Machines"))
             << text.left(300).toStdString();
         if (c.English) {
             EXPECT_FALSE(HasCyrillic(text)) << text.toStdString();

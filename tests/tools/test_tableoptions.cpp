@@ -5,6 +5,7 @@
 #include "toolrun.h"
 
 #include "core/translate.h"
+#include "files/dimensionset.h"
 #include "files/translations.h"
 #include "filesizelimit.h"
 #include "pdfpages.h"
@@ -45,6 +46,44 @@ std::string Refusal(const std::vector<std::string>& args) {
 bool FolderEmpty(const QString& path) {
     return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
                               QDir::System);
+}
+
+// --sheet N FILE.pdf: the number within 1..3, a PDF's name after it, a paper of the table;
+// the sheet written holds the title fields of the set under the options'.
+TEST(TableOptions, SheetTakesItsNumberItsFileAndAPaper) {
+    const struct {
+        std::vector<std::string> Args;
+        const char* Says;
+    } refused[] = {
+        {{"--sheet", "4", "s.pdf"}, "--sheet"},
+        {{"--sheet", "1", "s.png"}, "не оканчивается на .pdf"},
+        {{"--sheet", "1"}, "нет имени файла после 1"},
+        {{"--sheet", "1", "s.pdf", "--paper", "A5"}, "A1, A3 или A4"},
+        {{"--sheet", "1", "s.pdf", "--every", "10"}, "--every"},
+    };
+    for (const auto& c : refused)
+        EXPECT_NE(Refusal(c.Args).find(c.Says), std::string::npos)
+            << c.Args[0] << " " << c.Args[1] << ": " << Refusal(c.Args);
+
+    QTemporaryDir dir;
+    const std::string set = dir.filePath("set.richag").toStdString();
+    {
+        TDimensionSet kept;
+        kept.Title.Student = "Сидоров";
+        kept.Title.University = "Политех";
+        std::ofstream out(set, std::ios::binary);
+        out << FormatDimensionSet(kept, '.').toStdString();
+    }
+    const std::string pdf = dir.filePath("sheet.pdf").toStdString();
+    const TToolRun run = RunTool({"--sheet", "2", pdf, "--paper", "a3", "--params", set,
+                                  "--department", "ТММ", "--student", "Петров"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const TPdfPage page = ReadPdfPage(QString::fromStdString(pdf));
+    EXPECT_EQ(page.Pages, 8);
+    EXPECT_EQ(page.Paper, "A3");
+    for (const char* text : {"Петров", "Политех", "ТММ", "Лист 2: ряд 2 из 2, столбец 4 из 4"})
+        EXPECT_TRUE(page.Text.contains(text)) << text;
+    EXPECT_FALSE(page.Text.contains("Сидоров"));
 }
 
 // Every number of the command line is read by one rule: plain decimal with an optional '-', a
@@ -364,9 +403,9 @@ TEST(TableOptions, ManPageAndUsageListEveryOptionWithItsRange) {
 // A value each of these options takes (the folder --out names in `out`).
 std::string SampleValue(std::string_view name, const std::string& out) {
     const std::vector<std::pair<std::string, std::string>> samples = {
-        {"--plan", "p.png"},         {"--gif", "g.gif"},  {"--plans", "q.png"}, {"--phi", "30"},
-        {"--synthesize", "1.5,0.8"}, {"--variants", "1"}, {"--delta", "0.1"},   {"--out", out},
-        {"--note", "n.odt"},         {"--check", "c.csv"}};
+        {"--plan", "p.png"},         {"--gif", "g.gif"},   {"--plans", "q.png"}, {"--phi", "30"},
+        {"--synthesize", "1.5,0.8"}, {"--variants", "1"},  {"--delta", "0.1"},   {"--out", out},
+        {"--note", "n.odt"},         {"--check", "c.csv"}, {"--sheet", "1"}};
     for (const auto& [option, value] : samples)
         if (option == name)
             return value;
@@ -381,6 +420,8 @@ std::vector<std::string> ModeArgs(const TTableMode& mode, const std::string& out
         args.emplace_back(mode.Option.Name);
         if (mode.Option.Kind != TOptionKind::Flag)
             args.push_back(SampleValue(mode.Option.Name, out));
+        if (mode.Option.FileFollows)
+            args.emplace_back("s.pdf");
     }
     return args;
 }

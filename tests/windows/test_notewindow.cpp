@@ -63,9 +63,10 @@ TEST_F(NoteWindow, ShowsTheNoteAndKeepsTheTitlePage) {
     EXPECT_EQ(QSettings().value("note/student").toString(), "Petrov");
 
     // A set opened later with its own title page: the boxes follow the document.
-    input->SetNoteTitle({"Sidorov", "M-12", "", "4"});
+    input->SetNoteTitle({"Sidorov", "M-12", "", "4", "", "Кафедра ТММ"});
     EXPECT_EQ(window.TitleBox(0)->text(), "Sidorov");
     EXPECT_EQ(window.TitleBox(3)->text(), "4");
+    EXPECT_EQ(window.TitleBox(5)->text(), "Кафедра ТММ");
     EXPECT_TRUE(Shown(window).contains("Sidorov"));
 
     // A new document with no title page of its own starts from the settings.
@@ -113,7 +114,7 @@ TEST_F(NoteWindow, ABadFieldLeavesNoNoteAndSaysWhy) {
 TEST_F(NoteWindow, SavesWhatAReaderOpens) {
     auto input = std::make_shared<TUserInput>();
     input->SetTexts(DefaultRichagTexts(), '.');
-    input->SetNoteTitle({"Ivanova", "", "", ""});
+    input->SetNoteTitle({"Ivanova", "", "", "", "", ""});
     TNoteWindow window(input);
     QTemporaryDir dir;
     const struct {

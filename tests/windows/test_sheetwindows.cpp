@@ -14,9 +14,11 @@
 #include "windows/planwindow.h"
 #include "windows/windowregistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -216,6 +218,77 @@ TEST_F(SheetWindows, EveryDrawingWindowSavesEachFormat) {
         }
     }
     EXPECT_TRUE(dialogs.Boxes.empty()) << dialogs.Boxes.front().Text;
+}
+
+// The course sheet of the plan, plans, force and dynamics windows: "A1…" and its menu save the
+// sheet on A1 whole or on A4 in tiles, and print it on the A1 page, at the window's position.
+TEST_F(SheetWindows, CourseSheetButtonSavesAndPrintsTheWindowsSheet) {
+    const struct {
+        std::type_index Type;
+        int Sheet;
+        const char* Name;
+    } cases[] = {
+        {typeid(TPlanWindow), 1, "Кинематический анализ механизма"},
+        {typeid(TMotionPlansWindow), 1, "Кинематический анализ механизма"},
+        {typeid(TForcesWindow), 2, "Силовой анализ механизма"},
+        {typeid(TDynamicsWindow), 3, "Динамический анализ механизма. Маховик"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::unique_ptr<QWidget> window = Made(*FindWindowEntry(c.Type), nullptr);
+        if (c.Type == typeid(TForcesWindow))
+            static_cast<TForcesWindow&>(*window).SetPositionDegrees(45);
+        QPushButton* sheet = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == "A1…")
+                sheet = button;
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_NE(sheet->menu(), nullptr);
+        const auto action = [&](const QString& text) {
+            for (QAction* a : sheet->menu()->actions())
+                if (a->text() == text)
+                    return a;
+            ADD_FAILURE() << text.toStdString();
+            return static_cast<QAction*>(nullptr);
+        };
+
+        const QString whole = dir.filePath("whole.pdf");
+        dialogs.SaveAnswers.push_back(TSaveAnswer{whole.toStdString(), 1});
+        action("Сохранить PDF на A1…")->trigger();
+        EXPECT_TRUE(dialogs.Boxes.empty()) << dialogs.Boxes.front().Text;
+        const TPdfPage page = ReadPdfPage(whole);
+        EXPECT_EQ(page.Pages, 1);
+        EXPECT_EQ(page.Paper, "A1");
+        EXPECT_TRUE(page.Text.contains(c.Name));
+        EXPECT_TRUE(page.Text.contains(QString("Лист %1").arg(c.Sheet)));
+        if (c.Type == typeid(TForcesWindow)) {
+            EXPECT_TRUE(page.Text.contains("φ = 45°")) << page.Text.toStdString();
+        }
+
+        const QString tiles = dir.filePath("tiles.pdf");
+        dialogs.SaveAnswers.push_back(TSaveAnswer{tiles.toStdString(), 1});
+        action("Сохранить PDF частями на A4…")->trigger();
+        const TPdfPage tiled = ReadPdfPage(tiles);
+        EXPECT_EQ(tiled.Pages, 15);
+        EXPECT_EQ(tiled.Paper, "A4");
+
+        const QString printed = dir.filePath("printed.pdf");
+        dialogs.PrintAnswers.push_back(printed.toStdString());
+        action("Напечатать на A1…")->trigger();
+        ASSERT_EQ(dialogs.PrintPages.size(), 1u);
+        EXPECT_EQ(dialogs.PrintPages.back().pageSize().id(), QPageSize::A1);
+        EXPECT_EQ(dialogs.PrintPages.back().orientation(), QPageLayout::Landscape);
+        EXPECT_EQ(ReadPdfPage(printed).Paper, "A1");
+        QFile::remove(printed);
+        dialogs.PrintAnswers.push_back(printed.toStdString());
+        action("Напечатать частями на A3…")->trigger();
+        ASSERT_EQ(dialogs.PrintPages.size(), 2u);
+        EXPECT_EQ(dialogs.PrintPages.back().pageSize().id(), QPageSize::A3);
+        EXPECT_EQ(ReadPdfPage(printed).Pages, 8);
+        dialogs.PrintPages.clear();
+        for (const QString& file : {whole, tiles, printed})
+            QFile::remove(file);
+    }
 }
 
 // Nothing drawn, nothing printed or saved: neither dialog opens, and a refusal is said.
