@@ -1,6 +1,8 @@
-// What a step costs without a window, and what drawing and encoding a frame add.
+// What a step costs without a window, and what drawing and encoding a frame add; what the table
+// tool's kinematics table costs.
 #include "core/fpu.h"
 #include "files/bmp.h"
+#include "files/kinematicscsv.h"
 #include "model/headlesshost.h"
 #include "model/step.h"
 #include "picture/picture.h"
@@ -43,6 +45,18 @@ void BM_Table10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Table10000)->Unit(benchmark::kMillisecond);
+
+// The table tool's kinematics of every link over one turn at 0.1 degrees, written as CSV: against
+// the computation alone (BM_KinematicsTurnTenthDegree), what writing the rows adds.
+void BM_KinematicsTableTenthDegree(benchmark::State& state) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    for (auto _ : state) {
+        std::ostringstream out;
+        WriteKinematicsCsv(dims, 0.1, 60, TLengthUnit::Metre, out);
+        benchmark::DoNotOptimize(out.str());
+    }
+}
+BENCHMARK(BM_KinematicsTableTenthDegree)->Unit(benchmark::kMillisecond);
 
 // Drawing one scene into the picture area's picture, and encoding it as BMP.
 void BM_RenderScene(benchmark::State& state) {

@@ -70,6 +70,10 @@ budget("turn at 0.1 degrees", turn, 2e-3, f"{turn * 1e3:.3f} ms <= 2 ms")
 kinematics = medians["BM_KinematicsTurnTenthDegree"]
 budget("every link's kinematics, turn at 0.1 degrees", kinematics, 2e-3,
        f"{kinematics * 1e3:.3f} ms <= 2 ms")
+table = medians["BM_KinematicsTableTenthDegree"]
+budget("every link's kinematics written as CSV", table, 12 * kinematics,
+       f"{table * 1e3:.2f} ms <= 12 x the computation = {12 * kinematics * 1e3:.2f} ms "
+       f"({table / kinematics:.1f} x)")
 forces = medians["BM_ForcesTurnTenthDegree"]
 budget("forces of a turn at 0.1 degrees", forces, 5e-3, f"{forces * 1e3:.3f} ms <= 5 ms")
 dynamics = medians["BM_DynamicsSummary"]

@@ -105,7 +105,23 @@ std::string PresentNumber(double value, TUse use, char separator) {
 }
 
 std::string DataCell(double value) {
-    return std::isnan(value) ? std::string() : PresentNumber(value, TUse::Data);
+    std::string cell;
+    AppendDataCell(cell, value);
+    return cell;
+}
+
+void AppendDataCell(std::string& row, double value) {
+    // TUse::Data's rule: printf's digits, the point kept, no whole numbers in full.
+    if (std::isnan(value))
+        return;
+    if (std::isinf(value)) {
+        row += value > 0 ? "inf" : "-inf";
+        return;
+    }
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general,
+                                      RuleOf(TUse::Data).Significant);
+    row.append(text, result.ptr);
 }
 
 std::string PresentFixed(double value, int decimals, char separator) {

@@ -52,6 +52,9 @@ std::string PresentNumber(double value, TUse use, char separator = '.');
 // A cell of a data file: the number as TUse::Data writes it, and an empty cell for NaN (no value
 // there: the linkage does not assemble, or the figure is undefined).
 std::string DataCell(double value);
+// The cell as DataCell writes it, added at the end of `row`: a table's rows made without a string
+// for every cell.
+void AppendDataCell(std::string& row, double value);
 
 // A number with a fixed count of decimals, for an axis's ticks and a table's fixed columns:
 // "12.50" or "12,50". Never in exponent form.

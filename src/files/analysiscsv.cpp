@@ -45,19 +45,24 @@ double LeverDegrees(double radians) {
 void WriteAnalysisRows(const TLinkageDims& dims, double everyDeg, double rpm, double metres,
                        std::ostream& out) {
     const TTurnAnalysis analysis = AnalyseTurn(dims, everyDeg, rpm);
+    std::string line; // a row's cells, written at once
     for (const TMotionSample& sample : analysis.Samples) {
-        out << DataCell(sample.PhiDeg);
+        line.clear();
+        AppendDataCell(line, sample.PhiDeg);
         const TPose& pose = sample.Pose;
         if (!pose.Assembled) {
-            out << ",,,,,,,,,\n";
+            out << line << ",,,,,,,,,\n";
             continue;
         }
         const double mu = Degrees(pose.Mu);
         for (const double value :
              {pose.S * metres, sample.V * metres, sample.A * metres, pose.Ds * metres,
-              pose.D2s * metres, LeverDegrees(pose.Theta), Degrees(pose.Eps), mu, 90 - mu})
-            out << "," << DataCell(value);
-        out << "\n";
+              pose.D2s * metres, LeverDegrees(pose.Theta), Degrees(pose.Eps), mu, 90 - mu}) {
+            line += ',';
+            AppendDataCell(line, value);
+        }
+        line += '\n';
+        out << line;
     }
 }
 

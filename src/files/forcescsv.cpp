@@ -25,21 +25,28 @@ void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::o
     if (forceScale)
         out << "," << ForcesLengthsHeader;
     out << "\n";
+    std::string line; // a row's cells, written at once
     for (const TRowAngle& row : rows.Rows) {
         WriteRowLead(rows, row, out);
-        out << DataCell(row.PhiDeg);
+        line.clear();
+        AppendDataCell(line, row.PhiDeg);
         const TForceResult r = forces.At(Radians(row.PhiDeg));
         if (!r.Assembled) {
-            out << (forceScale ? ",,,,,,,,,,,,,,,,,,\n" : ",,,,,,,,,,\n");
+            out << line << (forceScale ? ",,,,,,,,,,,,,,,,,,\n" : ",,,,,,,,,,\n");
             continue;
         }
         for (const double value :
-             {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05, r.Mb, r.MbZhukovsky})
-            out << "," << DataCell(value);
+             {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05, r.Mb, r.MbZhukovsky}) {
+            line += ',';
+            AppendDataCell(line, value);
+        }
         if (forceScale)
-            for (const double value : {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05})
-                out << "," << DataCell(value / *forceScale);
-        out << "\n";
+            for (const double value : {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05}) {
+                line += ',';
+                AppendDataCell(line, value / *forceScale);
+            }
+        line += '\n';
+        out << line;
     }
 }
 

@@ -20,13 +20,15 @@ void WriteKinematicsCsv(const TLinkageDims& dims, const TRowAngles& rows, double
                         TLengthUnit unit, std::ostream& out) {
     WriteRowHeader(rows, out);
     out << KinematicsHeader << "\n";
+    std::string line; // a row's cells, written at once
     for (const TRowAngle& row : rows.Rows) {
         const double phiDeg = row.PhiDeg;
         WriteRowLead(rows, row, out);
         const TLinkKinematics k = LinkKinematicsAt(dims, Radians(phiDeg), rpm, unit);
-        out << DataCell(phiDeg);
+        line.clear();
+        AppendDataCell(line, phiDeg);
         if (!k.Assembled) {
-            out << std::string(21, ',') << "\n";
+            out << line << std::string(21, ',') << "\n";
             continue;
         }
         double lever = std::fmod(Degrees(k.Lever.Angle), 360.0);
@@ -53,8 +55,11 @@ void WriteKinematicsCsv(const TLinkageDims& dims, const TRowAngles& rows, double
                                  Length(k.S3.Acc),
                                  Length(k.S4.Vel),
                                  Length(k.S4.Acc)};
-        for (const double value : values)
-            out << "," << DataCell(value);
-        out << "\n";
+        for (const double value : values) {
+            line += ',';
+            AppendDataCell(line, value);
+        }
+        line += '\n';
+        out << line;
     }
 }

@@ -227,7 +227,10 @@ struct TRow {
 
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit, char separator,
-                            const TCourseScales& scales, const std::string& position) {
+                            const TCourseScales& scales, const std::string& position,
+                            unsigned parts) {
+    const bool still = parts & SheetStill;
+    const bool moving = parts & SheetMoving;
     TPlansSheet sheet;
     sheet.Plans = BuildMotionPlans(dims, phi, rpm, unit);
     const TMotionPlans& plans = sheet.Plans;
@@ -251,20 +254,22 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         phiDeg += 360;
     painter.setPen(Black);
     painter.setFont(fonts.Text);
-    const QString title =
-        position.empty()
-            ? QCoreApplication::translate("MotionPlansDrawing",
-                                          "Планы скоростей и ускорений: φ = %1°, n = %2 "
-                                          "об/мин, ω₁ = %3 рад/с, единица длины — %4")
-            : QCoreApplication::translate("MotionPlansDrawing",
-                                          "Планы скоростей и ускорений: положение %5, φ = %1°, "
-                                          "n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4");
-    QString text =
-        title.arg(Number(phiDeg, separator), Number(rpm, separator),
-                  Number(plans.Omega1, separator), QString::fromStdString(LengthUnitName(unit)));
-    if (!position.empty())
-        text = text.arg(QString::fromStdString(position));
-    painter.drawText(page.Rect(6, 4, 285, 8), Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (moving) {
+        const QString title =
+            position.empty()
+                ? QCoreApplication::translate("MotionPlansDrawing",
+                                              "Планы скоростей и ускорений: φ = %1°, n = %2 "
+                                              "об/мин, ω₁ = %3 рад/с, единица длины — %4")
+                : QCoreApplication::translate("MotionPlansDrawing",
+                                              "Планы скоростей и ускорений: положение %5, φ = %1°, "
+                                              "n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4");
+        QString text = title.arg(Number(phiDeg, separator), Number(rpm, separator),
+                                 Number(plans.Omega1, separator),
+                                 QString::fromStdString(LengthUnitName(unit)));
+        if (!position.empty())
+            text = text.arg(QString::fromStdString(position));
+        painter.drawText(page.Rect(6, 4, 285, 8), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
 
     const QRectF velocityBox = page.Rect(6, 15, 99, 160);
     const QRectF accelerationBox = page.Rect(109, 15, 99, 160);
@@ -272,17 +277,21 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     {
         const TDrawnAs frame(painter, EDrawn::Frame);
         painter.setPen(QPen(Grey, 0.25 * k));
-        painter.drawRect(velocityBox);
-        painter.drawRect(accelerationBox);
-        painter.drawRect(tableBox);
+        if (still) {
+            painter.drawRect(velocityBox);
+            painter.drawRect(accelerationBox);
+            painter.drawRect(tableBox);
+        }
     }
 
     if (!plans.Assembled) {
         painter.setPen(Black);
         painter.setFont(fonts.Text);
-        DrawText(painter, page.Rect(6, 90, 202, 10), Qt::AlignCenter,
-                 QCoreApplication::translate(
-                     "MotionPlansDrawing", "Механизм в этом положении не собирается: планов нет"));
+        if (moving)
+            DrawText(
+                painter, page.Rect(6, 90, 202, 10), Qt::AlignCenter,
+                QCoreApplication::translate("MotionPlansDrawing",
+                                            "Механизм в этом положении не собирается: планов нет"));
         painter.restore();
         return sheet;
     }
@@ -294,7 +303,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const TAccelerationPlan& a = plans.Acc;
 
     // The plan of velocities.
-    {
+    if (moving) {
         const TPlanMap map = FitPlan(VelocityPoints(v), velocityBox, k,
                                      scales[TScaleKind::Velocity], &sheet.VelocityScale);
         painter.save();
@@ -326,7 +335,7 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     }
 
     // The plan of accelerations.
-    {
+    if (moving) {
         const TPlanMap map = FitPlan(AccelerationPoints(a), accelerationBox, k,
                                      scales[TScaleKind::Acceleration], &sheet.AccelerationScale);
         painter.save();
@@ -371,7 +380,10 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     const auto caption = [&](double x, const QString& title, const QString& mu, double scale,
                              const QString& units) {
         painter.setFont(fonts.Text);
-        DrawText(painter, page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
+        if (still)
+            DrawText(painter, page.Rect(x, 177, 99, 6), Qt::AlignHCenter | Qt::AlignVCenter, title);
+        if (!moving)
+            return;
         const QFontMetricsF metrics(fonts.Letter, painter.device());
         const QString text = " = " + Number(scale, separator) + " " + units;
         const double width = LetterWidth(painter, "μ", mu, fonts) +
@@ -388,13 +400,15 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
             QCoreApplication::translate("MotionPlansDrawing", "(м/с²)/мм"));
     painter.setFont(fonts.Small);
     painter.setPen(Grey);
-    painter.drawText(page.Rect(6, 193, 202, 12), Qt::AlignLeft | Qt::TextWordWrap,
-                     QCoreApplication::translate(
-                         "MotionPlansDrawing",
-                         "Масштабы — на чертеже 297 × 210 мм в натуральную величину. Чёрные — "
-                         "абсолютные векторы из полюса, синие — относительные, зелёные — "
-                         "нормальные, красный p₃k — ускорение Кориолиса. Углы и вращения против "
-                         "часовой стрелки положительны."));
+    if (still)
+        painter.drawText(
+            page.Rect(6, 193, 202, 12), Qt::AlignLeft | Qt::TextWordWrap,
+            QCoreApplication::translate(
+                "MotionPlansDrawing",
+                "Масштабы — на чертеже 297 × 210 мм в натуральную величину. Чёрные — "
+                "абсолютные векторы из полюса, синие — относительные, зелёные — "
+                "нормальные, красный p₃k — ускорение Кориолиса. Углы и вращения против "
+                "часовой стрелки положительны."));
 
     // The table of the values, read off the plans.
     const double w3 = v.Omega3;
@@ -443,21 +457,25 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         const TRow& row = rows[i];
         const double y = top + rowHeight * i;
         painter.setPen(Black);
-        DrawLetter(painter, page(214, y + 5), row.Base, row.Sub, fonts.Letter, fonts.Subscript);
+        if (still)
+            DrawLetter(painter, page(214, y + 5), row.Base, row.Sub, fonts.Letter, fonts.Subscript);
         painter.setFont(fonts.Text);
-        DrawText(painter, page.Rect(224, y, 26, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                 Number(row.Value, separator));
-        painter.drawText(page.Rect(252, y, 15, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         row.Unit);
+        if (moving)
+            DrawText(painter, page.Rect(224, y, 26, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     Number(row.Value, separator));
+        if (still)
+            painter.drawText(page.Rect(252, y, 15, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             row.Unit);
         // The vector's length on its plan, as the student measures it.
-        if (row.Scale > 0)
+        if (moving && row.Scale > 0)
             DrawText(painter, page.Rect(267, y, 24, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                      QString::fromStdString(
                          PresentFixed(std::abs(row.Value) / row.Scale, 1, separator)) +
                          " " + QCoreApplication::translate("MotionPlansDrawing", "мм"));
         const TDrawnAs frame(painter, EDrawn::Frame);
         painter.setPen(QPen(Grey, 0.15 * k));
-        painter.drawLine(page(212, y + rowHeight), page(291, y + rowHeight));
+        if (still)
+            painter.drawLine(page(212, y + rowHeight), page(291, y + rowHeight));
     }
     painter.restore();
     return sheet;

@@ -50,12 +50,19 @@ struct TPlansSheet {
     std::vector<TPlansLine> Lines;
 };
 
+// The parts of a sheet: what stays as the crank turns (the frames, the captions' titles, the
+// notes, the table's letters, units and rules, all the same at every angle where the mechanism
+// is assembled, and the frames alone where it is not) and what moves with the crank. They do
+// not overlap: the still part drawn first and the moving one over it give the whole sheet.
+enum TSheetParts : unsigned { SheetStill = 1, SheetMoving = 2, SheetWhole = 3 };
+
 // Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept
-// in proportion and centred, its numbers with the decimal separator given.
-// A course position's name ("5'") is written beside φ when given.
+// in proportion and centred, its numbers with the decimal separator given; only the parts asked
+// for (a mask of TSheetParts). A course position's name ("5'") is written beside φ when given.
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit, char separator = '.',
-                            const TCourseScales& scales = {}, const std::string& position = {});
+                            const TCourseScales& scales = {}, const std::string& position = {},
+                            unsigned parts = SheetWhole);
 
 // The round scale the sheet takes for mu_v or mu_a at the crank angle phi (radians, Fi0 included)
 // where none is given; nothing for another scale or where the linkage does not assemble.

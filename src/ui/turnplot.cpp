@@ -11,15 +11,19 @@
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QTimer>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -29,7 +33,151 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
+
+namespace {
+
+constexpr int CursorValueKey = 0;
+constexpr int CursorMarkKey = 1;
+constexpr int CursorShownKey = 2;
+const char* const KeptProperty = "richagKeptDrawn";
+constexpr int KeepAfterMs = 50;
+
+// A chart's cursors, lines in the chart's coordinates kept out of its scene: the chart's view
+// draws them over the chart, so that moving one changes nothing the scene draws.
+class TChartCursors : public QObject {
+public:
+    explicit TChartCursors(QChart& chart) : QObject(&chart) {}
+    std::vector<std::unique_ptr<QGraphicsLineItem>> Lines;
+};
+
+const char* const CursorsProperty = "richagCursors";
+
+TChartCursors* CursorsOf(const QChart& chart) {
+    return dynamic_cast<TChartCursors*>(chart.property(CursorsProperty).value<QObject*>());
+}
+
+QChart& ChartOf(const QGraphicsLineItem& cursor) {
+    return *static_cast<QChart*>(cursor.data(CursorMarkKey).value<QObject*>());
+}
+
+bool CursorShown(const QGraphicsItem& cursor) {
+    return cursor.data(CursorShownKey).toBool();
+}
+
+// The kept pixels where the region lies: the strips alone where a pixel is a pixel.
+void CopyKept(QPainter& painter, const QImage& kept, const QRegion& region) {
+    if (kept.devicePixelRatio() != 1) {
+        painter.drawImage(QPoint(0, 0), kept);
+        return;
+    }
+    for (const QRect& strip : region)
+        painter.drawImage(strip.topLeft(), kept, strip);
+}
+
+// The chart as last drawn kept in pixels and the cursors drawn over them: a moving cursor
+// repaints the strips it leaves and enters by copying the kept pixels there and drawing its
+// line anew. Any change of the chart's scene draws the whole chart again into the kept pixels.
+class TKeptChartView : public QChartView {
+public:
+    explicit TKeptChartView(QChart* chart) : QChartView(chart) {
+        keep_.setSingleShot(true);
+        connect(&keep_, &QTimer::timeout, this, [this] { Keep(); });
+        connect(scene(), &QGraphicsScene::changed, this, [this] {
+            stale_ = true;
+            viewport()->update();
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (drawingKept_ || !chart()->property(KeptProperty).toBool()) {
+            QChartView::paintEvent(event);
+            return;
+        }
+        if (!Fresh()) {
+            // Drawn as the scene draws it; the pixels kept a little later, once the chart has
+            // stopped changing for a moment (the mouse over it changes its hover line), and
+            // never within a paint (a picture of the window may be in the making).
+            QChartView::paintEvent(event);
+            if (!keep_.isActive())
+                keep_.start(KeepAfterMs);
+            return;
+        }
+        QPainter painter(viewport());
+        painter.setClipRegion(event->region());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        CopyKept(painter, kept_, event->region());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.setRenderHints(renderHints());
+        painter.setWorldTransform(viewportTransform());
+        drawForeground(&painter, QRectF());
+    }
+
+    void drawForeground(QPainter* painter, const QRectF& rect) override {
+        QChartView::drawForeground(painter, rect);
+        if (drawingKept_)
+            return;
+        // Each cursor as the scene would draw a line of the chart's: in the chart's coordinates,
+        // with its pen.
+        const TChartCursors* cursors = CursorsOf(*chart());
+        if (!cursors)
+            return;
+        painter->save();
+        painter->setWorldTransform(chart()->deviceTransform(painter->worldTransform()));
+        for (const auto& cursor : cursors->Lines) {
+            if (!CursorShown(*cursor))
+                continue;
+            painter->setPen(cursor->pen());
+            painter->drawLine(cursor->line());
+        }
+        painter->restore();
+    }
+
+private:
+    bool Fresh() const {
+        const qreal ratio = viewport()->devicePixelRatio();
+        return !stale_ && kept_.size() == viewport()->size() * ratio &&
+               kept_.devicePixelRatio() == ratio;
+    }
+
+    void Keep() {
+        if (Fresh() || !isVisible() || !chart()->property(KeptProperty).toBool())
+            return;
+        const qreal ratio = viewport()->devicePixelRatio();
+        kept_ = QImage(viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        kept_.setDevicePixelRatio(ratio);
+        kept_.fill(Qt::transparent);
+        drawingKept_ = true;
+        viewport()->render(&kept_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        drawingKept_ = false;
+        stale_ = false;
+        // What was drawn meanwhile shown as kept.
+        viewport()->update();
+    }
+
+    QImage kept_;
+    QTimer keep_;
+    bool stale_ = true;
+    bool drawingKept_ = false;
+};
+
+// The strip a cursor covers in each view of its chart repainted.
+void UpdateCursorStrip(const QGraphicsLineItem& cursor) {
+    const QChart& chart = ChartOf(cursor);
+    if (!chart.scene() || !CursorShown(cursor))
+        return;
+    const QRectF area = chart.mapRectToScene(cursor.boundingRect());
+    for (QGraphicsView* view : chart.scene()->views())
+        view->viewport()->update(view->mapFromScene(area).boundingRect().adjusted(-2, -2, 2, 2));
+}
+
+} // namespace
+
+QChartView* NewChartView(QChart* chart) {
+    return new TKeptChartView(chart);
+}
 
 TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle) {
     TTurnPlot plot;
@@ -48,7 +196,7 @@ TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle) {
     PlainTickLabels(*plot.AxisY);
     plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
     plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
-    plot.View = new QChartView(plot.Chart);
+    plot.View = NewChartView(plot.Chart);
     plot.View->setRenderHint(QPainter::Antialiasing);
     plot.Cursor = NewChartCursor(*plot.Chart, QPen(QColor(220, 120, 0), 1));
     return plot;
@@ -73,7 +221,7 @@ void PlainTickLabels(QValueAxis& axis) {
 
 void ClearTurnPlot(TTurnPlot& plot) {
     plot.Chart->removeAllSeries();
-    plot.Cursor->hide();
+    ShowChartCursor(*plot.Cursor, false);
 }
 
 void TickSeparator(QChart& chart, char separator) {
@@ -97,10 +245,6 @@ void FitTurnPlot(TTurnPlot& plot, double low, double high, char separator) {
 
 namespace {
 
-constexpr int CursorValueKey = 0;
-constexpr int CursorMarkKey = 1;
-const char* const KeptProperty = "richagKeptDrawn";
-
 void SetChartCache(QChart& chart, QGraphicsItem::CacheMode mode) {
     const QList<QGraphicsItem*> children = chart.childItems();
     std::vector<QGraphicsItem*> items(children.begin(), children.end());
@@ -112,7 +256,7 @@ void SetChartCache(QChart& chart, QGraphicsItem::CacheMode mode) {
         const bool kept = item->type() == QGraphicsLineItem::Type ||
                           item->type() == QGraphicsTextItem::Type ||
                           item->type() == QGraphicsSimpleTextItem::Type;
-        if (kept && !item->data(CursorMarkKey).toBool() && item->cacheMode() != mode)
+        if (kept && item->cacheMode() != mode)
             item->setCacheMode(mode);
         for (QGraphicsItem* child : item->childItems())
             items.push_back(child);
@@ -152,7 +296,7 @@ TChartsDrawnAnew::~TChartsDrawnAnew() {
 }
 
 void AddTurnCursor(TTurnPlot& plot) {
-    plot.Cursor->show();
+    ShowChartCursor(*plot.Cursor, true);
 }
 
 void MoveTurnCursor(const TTurnPlot& plot, double degrees) {
@@ -163,8 +307,8 @@ namespace {
 
 // The cursor where its value falls in the plot area as the chart now lies.
 void LayCursor(QGraphicsLineItem& cursor) {
-    auto* chart = static_cast<QChart*>(cursor.parentItem()->toGraphicsObject());
-    if (!cursor.isVisible() || chart->series().isEmpty())
+    QChart* chart = &ChartOf(cursor);
+    if (!CursorShown(cursor) || chart->series().isEmpty())
         return;
     // Mapped through a series like the curves' own points, so that it falls on the same pixels
     // as a line series at that value would.
@@ -175,19 +319,35 @@ void LayCursor(QGraphicsLineItem& cursor) {
     const double x = cursor.data(CursorValueKey).toDouble();
     const QPointF low = chart->mapToPosition(QPointF(x, axis->min()), series);
     const QPointF high = chart->mapToPosition(QPointF(x, axis->max()), series);
+    if (cursor.line() == QLineF(low, high))
+        return;
+    UpdateCursorStrip(cursor);
     cursor.setLine(QLineF(low, high));
+    UpdateCursorStrip(cursor);
 }
 
 } // namespace
 
 QGraphicsLineItem* NewChartCursor(QChart& chart, const QPen& pen) {
-    auto* cursor = new QGraphicsLineItem(&chart);
+    TChartCursors* cursors = CursorsOf(chart);
+    if (!cursors) {
+        cursors = new TChartCursors(chart);
+        chart.setProperty(CursorsProperty, QVariant::fromValue(static_cast<QObject*>(cursors)));
+    }
+    auto* cursor = cursors->Lines.emplace_back(std::make_unique<QGraphicsLineItem>()).get();
     cursor->setPen(pen);
-    cursor->setZValue(1000); // over the series
-    cursor->setData(CursorMarkKey, true);
-    cursor->hide();
+    cursor->setData(CursorMarkKey, QVariant::fromValue(static_cast<QObject*>(&chart)));
     QObject::connect(&chart, &QChart::plotAreaChanged, &chart, [cursor] { LayCursor(*cursor); });
     return cursor;
+}
+
+void ShowChartCursor(QGraphicsLineItem& cursor, bool shown) {
+    if (CursorShown(cursor) == shown)
+        return;
+    UpdateCursorStrip(cursor);
+    cursor.setData(CursorShownKey, shown);
+    LayCursor(cursor);
+    UpdateCursorStrip(cursor);
 }
 
 void PlaceChartCursor(QGraphicsLineItem& cursor, double x) {

@@ -32,6 +32,8 @@ struct TTurnPlot {
     QGraphicsLineItem* Cursor = nullptr; // hidden while the plot shows nothing
 };
 
+// A view of the chart that keeps the chart as drawn and draws the chart's cursors over it.
+QChartView* NewChartView(QChart* chart);
 // A chart with its view: the x axis the crank angle from 0 to 360 degrees titled `angleTitle`,
 // or, with an empty `angleTitle`, a plain axis of numbers for the caller to title and range.
 TTurnPlot NewTurnPlot(const QString& title, const QString& angleTitle);
@@ -69,9 +71,11 @@ void AddTurnCursor(TTurnPlot& plot);
 void MoveTurnCursor(const TTurnPlot& plot, double degrees);
 
 // A line across a chart's plot area at a value of its x axis, an item of its own over the
-// chart rather than a series: moving it repaints the thin strips it leaves and enters, not the
-// whole plot. It follows the plot area as the chart is laid out; hidden at first.
+// chart rather than a series, drawn by the chart's view (NewChartView) over the chart as kept:
+// moving it repaints the thin strips it leaves and enters from the kept pixels, not the whole
+// plot. It follows the plot area as the chart is laid out; hidden at first.
 QGraphicsLineItem* NewChartCursor(QChart& chart, const QPen& pen);
+void ShowChartCursor(QGraphicsLineItem& cursor, bool shown);
 void PlaceChartCursor(QGraphicsLineItem& cursor, double x);
 
 // An angle in radians as degrees from 0 up to 360; not finite when the angle is not.

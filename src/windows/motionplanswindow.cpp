@@ -10,10 +10,14 @@
 #include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
 
+#include <QBackingStore>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -22,10 +26,12 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace {
 
-// The sheet drawn over the whole widget whenever it is painted.
+// The sheet drawn over the whole widget whenever it is painted: the part that stays as the crank
+// turns kept in pixels until something else changes, the moving part drawn over them.
 class TSheetCanvas : public QWidget {
 public:
     explicit TSheetCanvas(const TMotionPlansWindow& window) : window_(window) {
@@ -34,18 +40,49 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // What stays as the crank turns is to be drawn anew.
+    void Forget() { stillAssembled_.reset(); }
+
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
+    void paintEvent(QPaintEvent* event) override {
         const double phi = window_.CrankAngle();
-        if (window_.Dims() && std::isfinite(phi)) {
-            const TPlansSheet sheet = DrawMotionPlans(
-                painter, QRectF(rect()), *window_.Dims(), phi, window_.Rpm(), window_.Unit(),
-                window_.Separator(), window_.Scales(), window_.SheetPosition());
-            velocity_ = sheet.VelocityScale;
-            acceleration_ = sheet.AccelerationScale;
+        if (!window_.Dims() || !std::isfinite(phi)) {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            return;
         }
+        const TLinkageDims& dims = *window_.Dims();
+        const bool assembled = BuildMotionPlans(dims, phi, window_.Rpm(), window_.Unit()).Assembled;
+        const qreal ratio = devicePixelRatio();
+        if (stillAssembled_ != assembled || still_.size() != size() * ratio ||
+            still_.devicePixelRatio() != ratio) {
+            // Drawn as the widget is: in the window's own pixel format, on white.
+            const auto* screen =
+                backingStore() ? dynamic_cast<QImage*>(backingStore()->paintDevice()) : nullptr;
+            still_ = QImage(size() * ratio, screen ? screen->format() : QImage::Format_RGB32);
+            still_.setDevicePixelRatio(ratio);
+            still_.fill(Qt::white);
+            QPainter painter(&still_);
+            DrawMotionPlans(painter, QRectF(rect()), dims, phi, window_.Rpm(), window_.Unit(),
+                            window_.Separator(), {}, {}, SheetStill);
+            stillAssembled_ = assembled;
+        }
+        QPainter painter(this);
+        painter.setClipRegion(event->region());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), still_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const TPlansSheet sheet = DrawMotionPlans(
+            painter, QRectF(rect()), dims, phi, window_.Rpm(), window_.Unit(), window_.Separator(),
+            window_.Scales(), window_.SheetPosition(), SheetMoving);
+        velocity_ = sheet.VelocityScale;
+        acceleration_ = sheet.AccelerationScale;
+    }
+
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            Forget();
+        QWidget::changeEvent(event);
     }
 
 public:
@@ -54,6 +91,8 @@ public:
 
 private:
     const TMotionPlansWindow& window_;
+    QImage still_;
+    std::optional<bool> stillAssembled_; // what the kept pixels were drawn for
 };
 
 } // namespace
@@ -162,6 +201,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
                 frames_->Request(AngleDrawing);
             return;
         }
+        static_cast<TSheetCanvas*>(canvas_)->Forget();
         Changed();
     });
 }

@@ -129,7 +129,7 @@ TMotionPlotsWindow::TMotionPlotsWindow(std::shared_ptr<TUserInput> input, QWidge
         TickSeparator(*plot.Chart, '.');
         plot.Chart->addAxis(plot.AxisX, Qt::AlignBottom);
         plot.Chart->addAxis(plot.AxisY, Qt::AlignLeft);
-        plot.View = new QChartView(plot.Chart);
+        plot.View = NewChartView(plot.Chart);
         plot.Cursor = NewChartCursor(*plot.Chart, QPen(QColor(220, 120, 0), 1));
         plot.View->setRenderHint(QPainter::Antialiasing);
         plot.View->setMouseTracking(true);
@@ -242,7 +242,7 @@ void TMotionPlotsWindow::Redraw() {
     for (int i = 0; i < 3; ++i) {
         TPlot& plot = plot_[i];
         plot.Chart->removeAllSeries();
-        plot.Cursor->hide();
+        ShowChartCursor(*plot.Cursor, false);
         plot.Hover = nullptr;
         if (!analysis_)
             continue;
@@ -345,7 +345,7 @@ void TMotionPlotsWindow::Redraw() {
             mark(figures.PhiSMaxAll, figures.SMax);
         }
 
-        plot.Cursor->show();
+        ShowChartCursor(*plot.Cursor, true);
 
         plot.Hover = new QLineSeries;
         plot.Hover->setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));

@@ -3,8 +3,11 @@
 #include "guitest.h"
 
 #include "model/step.h"
+#include "picture/motionplansdrawing.h"
 #include "ui/drawingwindow.h"
 #include "ui/forcegiven.h"
+#include "ui/frameupdates.h"
+#include "ui/turnplot.h"
 #include "windows/forceswindow.h"
 #include "windows/motionfigures.h"
 #include "windows/motionplanswindow.h"
@@ -12,10 +15,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
@@ -380,4 +386,60 @@ TEST_F(MotionWindows, FiguresSayWhatAnAwkwardLinkageDoes) {
 
 int main(int argc, char** argv) {
     return RunGuiTests(argc, argv);
+}
+
+namespace {
+
+// Every deferred drawing done, the charts kept as drawn (a moment after they last changed) and
+// every window's pixels flushed to the screen.
+void SettleScreen() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 150 || PendingFrameUpdates() > 0)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QApplication::processEvents();
+}
+
+// What the screen shows of a widget, as the window's pixels were last flushed there.
+QImage OnScreen(QWidget& widget) {
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The cursors move over the charts as kept and the plans' sheet over its still part as kept:
+// after every step what the screen shows is what drawing everything anew gives, pixel for pixel.
+TEST_F(MotionWindows, WhatFollowsTheCrankShowsAsDrawnAnew) {
+    TMotionPlotsWindow plots;
+    TMotionPlansWindow plans;
+    for (QWidget* window : {static_cast<QWidget*>(&plots), static_cast<QWidget*>(&plans)})
+        window->show();
+    plots.SetTexts(DefaultRichagTexts(), '.');
+    plans.SetTexts(DefaultRichagTexts(), '.');
+    SettleScreen();
+    QChartView* chart = plots.findChild<QChartView*>();
+    ASSERT_TRUE(chart);
+    for (const double degrees : {20.0, 21.0, 95.0, 300.0, 301.5}) {
+        SCOPED_TRACE(degrees);
+        plots.SetCrankAngle(degrees * std::numbers::pi / 180);
+        plans.SetCrankAngle(degrees * std::numbers::pi / 180);
+        SettleScreen();
+        QImage anew;
+        {
+            const TChartsDrawnAnew drawnAnew(*chart);
+            anew = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        EXPECT_TRUE(OnScreen(*chart) == anew);
+        QImage sheet(plans.Canvas()->size(), QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        DrawMotionPlans(painter, QRectF(sheet.rect()), *plans.Dims(), plans.CrankAngle(),
+                        plans.Rpm(), plans.Unit(), plans.Separator());
+        painter.end();
+        EXPECT_TRUE(OnScreen(*plans.Canvas()) == sheet);
+    }
 }
