@@ -393,11 +393,21 @@ void WriteDrawing(const TTableOptions& options, const TExportDrawing& drawing) {
     WriteFileSafely(options.OutputFile, FormatOfFile(options.OutputFile)->Write(drawing));
 }
 
+// The scales typed as options, else as the set gave them, else the round values that fit.
+TCourseScales ScalesOf(const TTableOptions& options) {
+    TCourseScales scales = options.SetScales;
+    for (const TScaleRow& row : ScaleRows)
+        if (options.Scales[row.Kind])
+            scales[row.Kind] = options.Scales[row.Kind];
+    return scales;
+}
+
 void WritePlan(const TTableOptions& options, const TLinkageDims& dims, std::ostream&) {
     const auto application = HeadlessApplication();
     const auto [width, height] = PlanSize(options);
     WriteDrawing(options, PlanDrawing(dims, options.Positions, width, height, options.Unit, '.',
-                                      ForceParamsOf(options, dims).Working));
+                                      ForceParamsOf(options, dims).Working,
+                                      ScalesOf(options)[TScaleKind::Length]));
 }
 
 // The course's positions of the options: the working stroke as the force sheets take it.
@@ -421,10 +431,6 @@ std::string SheetFileName(const std::string& file, const TCoursePosition& positi
            file.substr(file.size() - extension.size());
 }
 
-TPlansScales ScalesOf(const TTableOptions& options) {
-    return {options.ScaleV, options.ScaleA};
-}
-
 // The plans at one crank angle, or a sheet per position: the pages of one PDF, or a picture
 // each, and then a line per file: its position, the crank angle and the file.
 void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
@@ -442,7 +448,8 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
         std::vector<TExportDrawing> drawings;
         for (const TCoursePosition& position : positions) {
             drawings.push_back(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
-                                                  options.Unit, '.', ScalesOf(options)));
+                                                  options.Unit, '.', ScalesOf(options),
+                                                  position.Name()));
         }
         WriteFileSafely(options.OutputFile, WritePdfPages(drawings));
         for (const TCoursePosition& position : positions)
@@ -452,9 +459,9 @@ void WriteMotionPlans(const TTableOptions& options, const TLinkageDims& dims, st
     }
     for (const TCoursePosition& position : positions) {
         const std::string file = SheetFileName(options.OutputFile, position);
-        WriteFileSafely(file,
-                        format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg), options.Rpm,
-                                                        options.Unit, '.', ScalesOf(options))));
+        WriteFileSafely(file, format.Write(MotionPlansDrawing(dims, Radians(position.PhiDeg),
+                                                              options.Rpm, options.Unit, '.',
+                                                              ScalesOf(options), position.Name())));
         out << position.Name() << "," << DataCell(position.PhiDeg) << "," << file << "\n";
     }
 }
@@ -501,7 +508,7 @@ void WriteTurnGif(const TTableOptions& options, const TLinkageDims& dims, std::o
 void WriteForces(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
     const TForceParams params = ForceParamsOf(options, dims);
     WriteForcesCsv(TForceAnalysis(dims, params, options.Rpm, options.Unit), RowsOf(options, dims),
-                   out);
+                   out, ScalesOf(options)[TScaleKind::Force]);
 }
 
 // The dynamics' summary, or its rows with --every.
@@ -576,6 +583,7 @@ void WriteCourseSheet(const TTableOptions& options, const TLinkageDims& dims, st
     request.Note.Date = QDate::currentDate();
     request.Positions = options.Positions;
     request.Plans = ScalesOf(options);
+    request.LengthScale = request.Plans[TScaleKind::Length];
     request.EnergyMassJ = options.ScaleJ;
     request.EnergyMassE = options.ScaleE;
     WriteFileSafely(options.OutputFile, CourseSheetPdf(*CourseSheetByNumber(options.Sheet), request,
@@ -615,6 +623,13 @@ int RunCheck(const TTableOptions& options, std::ostream& out, std::ostream& err)
     input.Unit = options.Unit;
     // Delta and the allowed error as the options give them, else as the set does.
     input.Delta = options.Forces.Delta ? options.Forces.Delta : options.SetDelta;
+    // The lengths on the plans at the student's scales (the options', the set's, the table's),
+    // else at the ones the program's sheets take.
+    input.Scales = ScalesOf(options);
+    input.SheetScale = [dims, rpm = options.Rpm, unit = options.Unit](TScaleKind kind,
+                                                                      double phiDeg) {
+        return PlansSheetScale(kind, dims, Radians(phiDeg), rpm, unit);
+    };
     const int bad = WriteCheckVerdicts(
         ParseCheckTable(read.Bytes.toStdString()), input, PositionsOf(options, dims),
         options.AllowedError.value_or(options.SetAllowedError.value_or(DefaultAllowedError)),
@@ -888,9 +903,11 @@ const std::vector<TTableMode>& TableModes() {
                     MarkText("RichagTable", "таблица значений студента"), SetCheckFile),
          MarkText("RichagTable",
                   "  проверяет значения студента в положениях (строки name,position,value; name:\n"
-                  "  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и\n"
-                  "  пишет для каждого, в пределах ли оно допустимой ошибки (within) или нет "
-                  "(beyond)\n"),
+                  "  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;\n"
+                  "  длины на планах в мм pb pc bc pi_b pi_c pi_n3 p3k при масштабах из строк\n"
+                  "  mu_v,,MU и mu_a,,MU или --scale-v, --scale-a) и пишет для каждого, в пределах "
+                  "ли\n"
+                  "  оно допустимой ошибки (within) или нет (beyond)\n"),
          nullptr, RunCheck},
         {Note,
          ModeOption(Note, "--note", File, "FILE", MarkText("RichagTable", "файл записки"),

@@ -679,14 +679,26 @@ const std::vector<TTableOption>& TableOptions() {
          },
          SheetPaperNames,
          [] { return std::string("A1"); }},
-        {"--scale-v", Real, Reals(0, 1e9, true), Plans | Sheet, "MU",
+        {"--scale-l", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plan | Sheet, "MU",
+         MarkText("RichagTable", "масштаб плана положений μl, м/мм (круглый из ряда 1, 2, 2.5, "
+                                 "4, 5, если не задан)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Length] = v.Real; }},
+        {"--scale-v", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plans | Check | Sheet,
+         "MU",
          MarkText("RichagTable", "масштаб плана скоростей μv, (м/с)/мм (круглый из ряда 1, 2, "
                                  "2.5, 4, 5, если не задан)"),
-         [](TTableOptions& o, const TOptionValue& v) { o.ScaleV = v.Real; }},
-        {"--scale-a", Real, Reals(0, 1e9, true), Plans | Sheet, "MU",
+         [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Velocity] = v.Real; }},
+        {"--scale-a", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Plans | Check | Sheet,
+         "MU",
          MarkText("RichagTable", "масштаб плана ускорений μa, (м/с²)/мм (круглый из ряда, если "
                                  "не задан)"),
-         [](TTableOptions& o, const TOptionValue& v) { o.ScaleA = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) {
+             o.Scales[TScaleKind::Acceleration] = v.Real;
+         }},
+        {"--scale-f", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Forces), "MU",
+         MarkText("RichagTable", "масштаб планов сил μF, Н/мм: длины реакций в мм в таблице "
+                                 "(столбцы *_mm)"),
+         [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Force] = v.Real; }},
         {"--pole-v", Real, Reals(MinPoleMm, MaxPoleMm), ModeBit(Diagrams), "H1",
          MarkText("RichagTable", "полюсное расстояние H1 диаграммы скоростей, мм (наибольшее "
                                  "кратное 5, при котором диаграмма помещается, если не задано)"),
@@ -1015,6 +1027,7 @@ void ReadParamsFile(TTableOptions& options) {
     options.SetForces = set.Forces;
     options.SetDelta = set.Delta;
     options.SetAllowedError = set.AllowedError;
+    options.SetScales = set.Scales;
     options.SetDisc = set.DiscDiameter;
     options.SetTitle = set.Title;
     options.SetSynthesis = set.Synthesis;

@@ -3,6 +3,8 @@
 // beside it, the one rule by which every number is read, and the options a command line gives.
 #pragma once
 
+#include "analysis/scales.h"
+
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
@@ -203,7 +205,8 @@ struct TTableOptions {
     std::optional<double> AllowedError;    // of the check, in % (--allowed)
     std::optional<double> SetAllowedError; // what the last --params gave
     bool ShowProgram = false;              // the check writes the program's values too
-    std::optional<double> ScaleV, ScaleA;  // the plans' scales, (m/s)/mm and (m/s^2)/mm
+    TCourseScales Scales;                  // the drawings' scales (--scale-l, -v, -a, -f)
+    TCourseScales SetScales;               // what the last --params gave
     std::optional<double> PoleV, PoleA;    // the diagrams' poles H1 and H2, mm
     std::optional<double> ScaleJ, ScaleE;  // the energy-mass diagram's, kg m^2/mm and J/mm
     std::string SheetFile;                 // the diagrams' sheet, where asked for

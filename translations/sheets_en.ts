@@ -66,6 +66,10 @@
         <source>значение программы здесь ноль: ошибка — от наибольшего за оборот</source>
         <translation>the program’s value is zero here: the error is against the largest over the turn</translation>
     </message>
+    <message>
+        <source>масштаб «%1» — не число %2</source>
+        <translation>the scale “%1” is not a number %2</translation>
+    </message>
 </context>
 <context>
     <name>CourseSheets</name>
@@ -482,6 +486,10 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
         <translation>parse error %1</translation>
     </message>
     <message>
+        <source>в &quot;scales&quot; нет ключа &quot;%1&quot;</source>
+        <translation>there is no key &quot;%1&quot; in &quot;scales&quot;</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; должно быть объектом {&quot;K&quot;: число больше 1, &quot;H&quot;: число больше 0, &quot;free&quot;: два разных имени из %2}</source>
         <translation>&quot;%1&quot; must be an object {&quot;K&quot;: a number above 1, &quot;H&quot;: a number above 0, &quot;free&quot;: two different names of %2}</translation>
     </message>
@@ -680,6 +688,14 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
         <source>Кривошип, Мур = %1 Н·м</source>
         <translation>Crank, M_b = %1 N·m</translation>
     </message>
+    <message>
+        <source>%1 Н</source>
+        <translation>%1 N</translation>
+    </message>
+    <message>
+        <source>%1 мм</source>
+        <translation>%1 mm</translation>
+    </message>
 </context>
 <context>
     <name>Forces</name>
@@ -848,6 +864,10 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
         <source>мм</source>
         <translation>mm</translation>
     </message>
+    <message>
+        <source>Планы скоростей и ускорений: положение %5, φ = %1°, n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4</source>
+        <translation>Velocity and acceleration diagrams: position %5, φ = %1°, n = %2 rpm, ω₁ = %3 rad/s, length unit: %4</translation>
+    </message>
 </context>
 <context>
     <name>NumberRange</name>
@@ -920,6 +940,14 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
         <source>План положений</source>
         <translation>Position diagram</translation>
     </message>
+    <message>
+        <source>μl = %1 м/мм</source>
+        <translation>μl = %1 m/mm</translation>
+    </message>
+    <message>
+        <source>%1 = %2 м (%3 мм)</source>
+        <translation>%1 = %2 m (%3 mm)</translation>
+    </message>
 </context>
 <context>
     <name>Quantities</name>
@@ -966,6 +994,10 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
     <message>
         <source>с</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1063,25 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
     <message>
         <source>Частота( в миллисекундах)</source>
         <translation>Interval (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>Scales</name>
+    <message>
+        <source>м/мм</source>
+        <translation>m/mm</translation>
+    </message>
+    <message>
+        <source>(м/с)/мм</source>
+        <translation>(m/s)/mm</translation>
+    </message>
+    <message>
+        <source>(м/с²)/мм</source>
+        <translation>(m/s²)/mm</translation>
+    </message>
+    <message>
+        <source>Н/мм</source>
+        <translation>N/mm</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1205,10 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
     <message>
         <source>значение не определено</source>
         <translation>the value is undefined</translation>
+    </message>
+    <message>
+        <source>для длины %1 нужен масштаб %2</source>
+        <translation>the length %1 needs the scale %2</translation>
     </message>
 </context>
 <context>

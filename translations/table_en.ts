@@ -536,16 +536,6 @@
         <translation>the student’s table of values</translation>
     </message>
     <message>
-        <source>  проверяет значения студента в положениях (строки name,position,value; name:
-  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) и
-  пишет для каждого, в пределах ли оно допустимой ошибки (within) или нет (beyond)
-</source>
-        <translation>  checks a student&apos;s values at the positions (rows name,position,value; name:
-  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw) and
-  writes for each whether it is within the allowed error (within) or not (beyond)
-</translation>
-    </message>
-    <message>
         <source>положения кривошипа от начала рабочего хода, N шагов и конец хода со штрихом; план положений строит их, таблицы дают строку, --plans — лист на каждое</source>
         <translation>crank positions from the start of the working stroke, N steps and the stroke&apos;s end with a prime; the plan of positions draws them, the tables give a row and --plans a sheet for each</translation>
     </message>
@@ -564,6 +554,62 @@
     <message>
         <source>проверка выводит и значения программы</source>
         <translation>the check writes the program’s values too</translation>
+    </message>
+    <message>
+        <source>масштаб плана положений μl, м/мм (круглый из ряда 1, 2, 2.5, 4, 5, если не задан)</source>
+        <translation>scale of the plan of positions μl, m/mm (a round one of the series 1, 2, 2.5, 4, 5 if not given)</translation>
+    </message>
+    <message>
+        <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm)</source>
+        <translation>scale of the force polygons μF, N/mm: the forces&apos; lengths in mm in the table (columns *_mm)</translation>
+    </message>
+    <message>
+        <source>  проверяет значения студента в положениях (строки name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
+  длины на планах в мм pb pc bc pi_b pi_c pi_n3 p3k при масштабах из строк
+  mu_v,,MU и mu_a,,MU или --scale-v, --scale-a) и пишет для каждого, в пределах ли
+  оно допустимой ошибки (within) или нет (beyond)
+</source>
+        <translation>  checks a student&apos;s values at the positions (rows name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
+  lengths on the plans in mm pb pc bc pi_b pi_c pi_n3 p3k at the scales of the rows
+  mu_v,,MU and mu_a,,MU or --scale-v, --scale-a) and writes for each whether it is
+  within the allowed error (within) or not (beyond)
+</translation>
+    </message>
+    <message>
+        <source>механизм не собирается во всех положениях: диаграмм нет</source>
+        <translation>the linkage cannot be assembled at every position: no diagrams</translation>
+    </message>
+    <message>
+        <source>  строит кинематические диаграммы ползуна по методу хорд в положениях и выводит
+  v_C и a_C по планам, по диаграммам и точно с расхождениями в %, затем масштабы;
+  --drawing рисует лист диаграмм
+</source>
+        <translation>  builds the slider&apos;s kinematic diagrams by the method of chords at the positions and
+  writes v_C and a_C by the plans, by the diagrams and exact with the differences in %,
+  then the scales; --drawing draws the diagrams&apos; sheet
+</translation>
+    </message>
+    <message>
+        <source>полюсное расстояние H1 диаграммы скоростей, мм (наибольшее кратное 5, при котором диаграмма помещается, если не задано)</source>
+        <translation>pole distance H1 of the velocity diagram, mm (the largest multiple of 5 at which the diagram fits, if not given)</translation>
+    </message>
+    <message>
+        <source>полюсное расстояние H2 диаграммы ускорений, мм (так же, если не задано)</source>
+        <translation>pole distance H2 of the acceleration diagram, mm (likewise, if not given)</translation>
+    </message>
+    <message>
+        <source>рисует и лист диаграмм в FILE</source>
+        <translation>also draws the diagrams&apos; sheet into FILE</translation>
+    </message>
+    <message>
+        <source>масштаб μJ диаграммы энергия — масса, кг·м²/мм: сводка добавляет углы касательных ψmax и ψmin</source>
+        <translation>scale μJ of the energy-mass diagram, kg·m²/mm: the summary adds the tangents&apos; angles ψmax and ψmin</translation>
+    </message>
+    <message>
+        <source>масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда для квадрата 100 мм, если задан только другой)</source>
+        <translation>scale μE of the energy-mass diagram, J/mm (the round one of the series for a square of 100 mm if only the other is given)</translation>
     </message>
     <message>
         <source>лист курсового проекта и его файл</source>
@@ -616,40 +662,6 @@
     <message>
         <source>%1: нет имени файла после %2</source>
         <translation>%1: no file name after %2</translation>
-    </message>
-    <message>
-        <source>механизм не собирается во всех положениях: диаграмм нет</source>
-        <translation>the linkage cannot be assembled at every position: no diagrams</translation>
-    </message>
-    <message>
-        <source>  строит кинематические диаграммы ползуна по методу хорд в положениях и выводит
-  v_C и a_C по планам, по диаграммам и точно с расхождениями в %, затем масштабы;
-  --drawing рисует лист диаграмм
-</source>
-        <translation>  builds the slider&apos;s kinematic diagrams by the method of chords at the positions and
-  writes v_C and a_C by the plans, by the diagrams and exact with the differences in %,
-  then the scales; --drawing draws the diagrams&apos; sheet
-</translation>
-    </message>
-    <message>
-        <source>полюсное расстояние H1 диаграммы скоростей, мм (наибольшее кратное 5, при котором диаграмма помещается, если не задано)</source>
-        <translation>pole distance H1 of the velocity diagram, mm (the largest multiple of 5 at which the diagram fits, if not given)</translation>
-    </message>
-    <message>
-        <source>полюсное расстояние H2 диаграммы ускорений, мм (так же, если не задано)</source>
-        <translation>pole distance H2 of the acceleration diagram, mm (likewise, if not given)</translation>
-    </message>
-    <message>
-        <source>рисует и лист диаграмм в FILE</source>
-        <translation>also draws the diagrams&apos; sheet into FILE</translation>
-    </message>
-    <message>
-        <source>масштаб μJ диаграммы энергия — масса, кг·м²/мм: сводка добавляет углы касательных ψmax и ψmin</source>
-        <translation>scale μJ of the energy-mass diagram, kg·m²/mm: the summary adds the tangents&apos; angles ψmax and ψmin</translation>
-    </message>
-    <message>
-        <source>масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда для квадрата 100 мм, если задан только другой)</source>
-        <translation>scale μE of the energy-mass diagram, J/mm (the round one of the series for a square of 100 mm if only the other is given)</translation>
     </message>
 </context>
 </TS>

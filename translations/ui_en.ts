@@ -1230,6 +1230,17 @@ Energy-mass diagram at μJ = %1 kg·m²/mm, μE = %2 J/mm: the tangents at ψmax
     </message>
 </context>
 <context>
+    <name>TScaleBox</name>
+    <message>
+        <source>Масштаб %1: «авто» — круглый из ряда 1, 2, 2.5, 4, 5, при котором чертёж помещается, или введите свой</source>
+        <translation>Scale %1: “auto” is the round one of the series 1, 2, 2.5, 4, 5 at which the drawing fits, or type your own</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>auto</translation>
+    </message>
+</context>
+<context>
     <name>TSetCommands</name>
     <message>
         <source>Набор размеров (*.richag)</source>

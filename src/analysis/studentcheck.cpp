@@ -1,6 +1,7 @@
 #include "analysis/studentcheck.h"
 
 #include "analysis/dynamics.h"
+#include "analysis/motionplans.h"
 #include "core/translate.h"
 
 #include <algorithm>
@@ -27,6 +28,14 @@ const std::vector<TCheckQuantity>& CheckQuantities() {
         {"R05", "R05", Force, true},
         {"M_b", MarkText("StudentCheck", "Мур"), Moment, true},
         {"J_fw", MarkText("StudentCheck", "Jм"), MomentOfInertia, false},
+        // The vectors of the plans as the sheet prints their lengths.
+        {"pb", "pb", SheetLength, true, TScaleKind::Velocity},
+        {"pc", "pc", SheetLength, true, TScaleKind::Velocity},
+        {"bc", "bc", SheetLength, true, TScaleKind::Velocity},
+        {"pi_b", "πb", SheetLength, true, TScaleKind::Acceleration},
+        {"pi_c", "πc", SheetLength, true, TScaleKind::Acceleration},
+        {"pi_n3", "πn3", SheetLength, true, TScaleKind::Acceleration},
+        {"p3k", "p3k", SheetLength, true, TScaleKind::Acceleration},
     };
     return rows;
 }
@@ -70,6 +79,20 @@ std::optional<double> ForceValue(const TForceResult& r, std::string_view code) {
     return std::nullopt;
 }
 
+// A vector of the plans by the code of its length: its magnitude.
+std::optional<double> PlanVector(const TMotionPlans& plans, std::string_view code) {
+    const TVelocityPlan& v = plans.V;
+    const TAccelerationPlan& a = plans.Acc;
+    const std::pair<const char*, double> rows[] = {
+        {"pb", Length(v.B)},      {"pc", std::abs(v.VC)},   {"bc", std::abs(v.VCB)},
+        {"pi_b", Length(a.B)},    {"pi_c", std::abs(a.AC)}, {"pi_n3", Length(a.N3)},
+        {"p3k", std::abs(a.ACor)}};
+    for (const auto& [name, value] : rows)
+        if (code == name)
+            return value;
+    return std::nullopt;
+}
+
 std::string NotAssembled() {
     return Translate("StudentCheck", "механизм в этом положении не собирается");
 }
@@ -95,6 +118,20 @@ std::optional<double> ProgramValue(const TCheckInput& input, const TCheckQuantit
         }
     }
     const double phi = Radians(phiDeg);
+    if (quantity.Quantity == TQuantity::SheetLength) {
+        std::optional<double> scale = input.Scales[quantity.Scale];
+        if (!scale && input.SheetScale)
+            scale = input.SheetScale(quantity.Scale, phiDeg);
+        const TMotionPlans plans = BuildMotionPlans(input.Dims, phi, input.Rpm, input.Unit);
+        if (!plans.Assembled)
+            return refuse(NotAssembled());
+        if (!scale || !(*scale > 0)) {
+            const TScaleRow& row = ScaleRowOf(quantity.Scale);
+            return refuse(FillText(Translate("StudentCheck", "для длины %1 нужен масштаб %2"),
+                                   {quantity.Caption, row.Symbol}));
+        }
+        return *PlanVector(plans, code) / *scale;
+    }
     if (code.starts_with("R") || code == "M_b") {
         const TForceAnalysis forces(input.Dims, input.Given, input.Rpm, input.Unit);
         if (!forces.Refusal().empty())

@@ -10,8 +10,10 @@
 
 #include "analysis/allowederror.h"
 #include "analysis/forces.h"
+#include "analysis/scales.h"
 #include "core/present.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,9 @@ struct TCheckQuantity {
     const char* Caption; // as a sheet writes it: "v_C", "Мур" (context "StudentCheck")
     TQuantity Quantity;
     bool AtPosition; // false: a figure of the whole turn (the flywheel)
+    // A vector's length on a plan in mm (TQuantity::SheetLength): the plan's scale it is drawn
+    // at; the length is the vector's magnitude over the scale.
+    TScaleKind Scale = TScaleKind::Length;
 };
 
 // Every value a student may check, in the order a window lists them.
@@ -36,6 +41,10 @@ struct TCheckInput {
     double Rpm = 60;
     TLengthUnit Unit = TLengthUnit::Metre;
     std::optional<double> Delta; // for the flywheel
+    // The student's scales for the lengths on the plans; where one is not given, the one the
+    // program's sheet takes at the crank angle (degrees), when there is a sheet to ask.
+    TCourseScales Scales;
+    std::function<std::optional<double>(TScaleKind, double phiDeg)> SheetScale;
 };
 
 enum class TCheckOutcome {
@@ -52,8 +61,8 @@ struct TCheckVerdict {
     std::string Reason;          // why there is no value
 };
 
-// The program's value of a quantity at a crank angle (degrees), signed as the analyses give it;
-// nothing where it has none (Reason says why).
+// The program's value of a quantity at a crank angle (degrees), signed as the analyses give it (a
+// length on a plan: at the scale of the input); nothing where it has none (Reason says why).
 std::optional<double> ProgramValue(const TCheckInput& input, const TCheckQuantity& quantity,
                                    double phiDeg, std::string* reason = nullptr);
 

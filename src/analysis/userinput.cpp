@@ -222,6 +222,23 @@ void TUserInput::SetAllowedError(double percent) {
     Changed(CheckChanged);
 }
 
+void TUserInput::SetScale(TScaleKind kind, std::optional<double> perMm) {
+    TCourseScales scales = scales_;
+    scales[kind] = perMm;
+    SetScales(scales);
+}
+
+void TUserInput::SetScales(const TCourseScales& scales) {
+    for (const TScaleRow& row : ScaleRows)
+        if (scales[row.Kind] && !ScaleRange.Holds(*scales[row.Kind]))
+            throw BadNumber(std::string(row.Symbol) + ", " + Translate("Scales", row.Unit.data()),
+                            *scales[row.Kind], ScaleRange, separator_);
+    if (scales == scales_)
+        return;
+    scales_ = scales;
+    Changed(ScalesChanged);
+}
+
 void TUserInput::SetSynthesis(const std::optional<TSynthesisRecord>& record) {
     const std::optional<TSynthesisRecord> taken = dims_ ? record : std::nullopt;
     if (taken == synthesis_ && (!taken || SameDesign(*dims_, synthesisDims_)))

@@ -12,6 +12,7 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "analysis/notetitle.h"
+#include "analysis/scales.h"
 #include "analysis/synthesis.h"
 #include "core/numberread.h"
 #include "core/translate.h"
@@ -49,6 +50,7 @@ enum TUserInputChange : unsigned {
     TitleChanged = 64,      // the note's title page
     CheckChanged = 128,     // the error a student's check allows
     SynthesisChanged = 256, // the design from K and H the dimensions came from
+    ScalesChanged = 512,    // the student's scales
 };
 
 class TUserInput {
@@ -133,6 +135,11 @@ public:
     // The error a student's check allows, %: the teacher's set may give another than 5.
     void SetAllowedError(double percent);
     double AllowedError() const { return allowedError_; }
+    // The student's scales: one typed (inside ScaleRange, else an Exception saying the rule), or
+    // nothing for the round value that fits the drawing.
+    void SetScale(TScaleKind kind, std::optional<double> perMm);
+    void SetScales(const TCourseScales& scales);
+    const TCourseScales& Scales() const { return scales_; }
     // The disc's diameter in metres as the user gave it; nothing while the disc follows the
     // course's rule by its width ratio.
     void SetDiscDiameter(std::optional<double> metres);
@@ -183,6 +190,7 @@ private:
     TGivenTyped typed_{};
     double delta_ = DefaultFluctuation;
     double allowedError_ = DefaultAllowedError;
+    TCourseScales scales_;
     std::optional<double> disc_;
     double discRatio_ = DefaultDiscWidthRatio;
     std::optional<double> stepAngle_;

@@ -45,7 +45,7 @@ struct TQuantityUnit {
     const char* Unit; // translated in the context "Quantities"; nullptr: the chosen length unit
 };
 
-constexpr std::array<TQuantityUnit, 14> QuantityUnits = {{
+constexpr std::array<TQuantityUnit, 15> QuantityUnits = {{
     {TQuantity::Length, nullptr},
     {TQuantity::Angle, MarkText("Quantities", "°")},
     {TQuantity::Velocity, MarkText("Quantities", "м/с")},
@@ -60,6 +60,7 @@ constexpr std::array<TQuantityUnit, 14> QuantityUnits = {{
     {TQuantity::Time, MarkText("Quantities", "с")},
     {TQuantity::Ratio, ""},
     {TQuantity::Count, ""},
+    {TQuantity::SheetLength, MarkText("Quantities", "мм")},
 }};
 
 std::string WithSeparator(std::string text, char separator) {

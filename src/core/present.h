@@ -42,6 +42,7 @@ enum class TQuantity {
     Time,                // "с"
     Ratio,               // no unit
     Count,               // no unit, a whole number
+    SheetLength,         // a length on a drawing, "мм"
 };
 
 // The number alone: "0.8" or "0,8" for a person (the separator given), "0.8" for a file whatever

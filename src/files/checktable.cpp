@@ -57,9 +57,28 @@ std::vector<TCheckRow> ParseCheckTable(const std::string& text) {
     return rows;
 }
 
-int WriteCheckVerdicts(const std::vector<TCheckRow>& rows, const TCheckInput& input,
+namespace {
+
+// The scale a row of the table gives by its name ("mu_v"), or null.
+const TScaleRow* ScaleOfRow(const std::string& name) {
+    for (const TScaleRow& row : ScaleRows)
+        if (name == "mu_" + std::string(row.Key))
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+int WriteCheckVerdicts(const std::vector<TCheckRow>& rows, const TCheckInput& given,
                        const std::vector<TCoursePosition>& positions, double allowedPercent,
                        bool showProgram, std::ostream& out) {
+    // The table's own scales stand for every row, wherever they are given.
+    TCheckInput input = given;
+    for (const TCheckRow& row : rows)
+        if (const TScaleRow* scale = ScaleOfRow(row.Name))
+            if (const std::optional<double> value = ReadTypedNumber(row.Value);
+                value && ScaleRange.Holds(*value))
+                input.Scales[scale->Kind] = *value;
     out << CheckHeader << "\n";
     int bad = 0;
     for (const TCheckRow& row : rows) {
@@ -71,6 +90,16 @@ int WriteCheckVerdicts(const std::vector<TCheckRow>& rows, const TCheckInput& in
                                      {std::to_string(row.Line), why}))
                 << "\n";
         };
+        if (ScaleOfRow(row.Name)) {
+            const std::optional<double> value = ReadTypedNumber(row.Value);
+            if (!value || !ScaleRange.Holds(*value)) {
+                refuse(FillText(Translate("CheckTable", "масштаб «%1» — не число %2"),
+                                {row.Value, ScaleRange.Described('.')}));
+                continue;
+            }
+            out << "," << DataCell(*value) << ",,,scale,\n";
+            continue;
+        }
         const TCheckQuantity* quantity = CheckQuantity(row.Name);
         if (!quantity) {
             refuse(FillText(Translate("CheckTable", "неизвестная величина «%1»"), {row.Name}));

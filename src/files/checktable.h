@@ -1,7 +1,9 @@
 // A student's table of values to check, and the verdicts on them as CSV. The table has a row
 // name,position,value per value ("v_C,3,1.25"; a header row "name,position,value" may lead; ";"
 // may separate the cells instead, and then the value may take "," as its decimal sign); the
-// position is a position's name ("3", "7'"), empty for a figure of the whole turn (J_fw).
+// position is a position's name ("3", "7'"), empty for a figure of the whole turn (J_fw). A row
+// "mu_v,,0.04" (mu_l, mu_v, mu_a, mu_f) gives the student's scale for the lengths on the plans
+// (pb, pc, ... in mm), for every row of the table; the scales of the input stand otherwise.
 #pragma once
 
 #include "analysis/positions.h"
@@ -26,8 +28,9 @@ extern const char* const CheckHeader;
 
 // A row per row of the table: name,position,phi_deg,value,program,error_pct,verdict with the
 // verdict "within", "beyond", "no value" or "bad row" and, in the last column, why there is no
-// verdict. The program's value is written only when `showProgram`. Returns how many rows could
-// not be read (an unknown name or position, a value that is no number).
+// verdict; a scale's row is echoed with the verdict "scale". The program's value is written only
+// when `showProgram`. Returns how many rows could not be read (an unknown name or position, a value
+// that is no number).
 int WriteCheckVerdicts(const std::vector<TCheckRow>& rows, const TCheckInput& input,
                        const std::vector<TCoursePosition>& positions, double allowedPercent,
                        bool showProgram, std::ostream& out);

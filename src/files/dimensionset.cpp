@@ -455,6 +455,46 @@ TSetKey TitleKeyRow() {
     return key;
 }
 
+// The student's scales: an object of numbers by the scales' keys, each optional; written only
+// when a scale is typed.
+TSetKey ScalesKeyRow() {
+    TSetKey key;
+    key.Name = "scales";
+    key.Optional = true;
+    key.Read = [](const QJsonValue& value, TDimensionSet& set, const TReading& reading) {
+        if (!value.isObject())
+            Bad(reading.FileName,
+                FillText(Translate("DimensionSet", "\"%1\" должно быть объектом"), {"scales"}));
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const std::string name = it.key().toStdString();
+            const TScaleRow* row = nullptr;
+            for (const TScaleRow& r : ScaleRows)
+                if (r.Key == name)
+                    row = &r;
+            if (!row)
+                Bad(reading.FileName,
+                    FillText(Translate("DimensionSet", "в \"scales\" нет ключа \"%1\""),
+                             {EscapedText(name)}));
+            if (!it.value().isDouble() || !ScaleRange.Holds(it.value().toDouble()))
+                Bad(reading.FileName,
+                    FillText(Translate("DimensionSet", "\"%1\" должно быть числом %2"),
+                             {"scales." + name, ScaleRange.Described('.')}));
+            set.Scales[row->Kind] = it.value().toDouble();
+        }
+    };
+    key.Write = [](const TDimensionSet& set, QJsonObject& object, char) {
+        QJsonObject scales;
+        for (const TScaleRow& row : ScaleRows)
+            if (set.Scales[row.Kind])
+                scales.insert(QString::fromUtf8(row.Key.data(), qsizetype(row.Key.size())),
+                              *set.Scales[row.Kind]);
+        if (!scales.isEmpty())
+            object.insert("scales", scales);
+    };
+    return key;
+}
+
 // The design from K and H: the targets and the pair it freed.
 TSetKey SynthesisKeyRow() {
     TSetKey key;
@@ -527,6 +567,7 @@ const std::vector<TSetKey>& SetKeys() {
         rows.push_back(NumberKeyRow(
             "allowed_error", AllowedErrorRange, &TDimensionSet::AllowedError,
             [](const TDimensionSet& set) { return set.AllowedError != DefaultAllowedError; }));
+        rows.push_back(ScalesKeyRow());
         return rows;
     }();
     return keys;

@@ -6,6 +6,7 @@
 #include "analysis/forces.h"
 #include "analysis/givenvalues.h"
 #include "analysis/linkmotion.h"
+#include "analysis/scales.h"
 #include "analysis/userinput.h"
 #include "core/errors.h"
 #include "model/limits.h"
@@ -58,6 +59,10 @@ struct TDimensionSet {
     // The error a student's check allows, %: the optional key "allowed_error", above 0 up to 100;
     // 5 without it and written only when it is another.
     double AllowedError = DefaultAllowedError;
+    // The student's scales: the optional section "scales" ({"l": m/mm, "v": (m/s)/mm, "a":
+    // (m/s^2)/mm, "f": N/mm}, each key optional, each positive); a scale left out is the round
+    // value that fits, and the section is written only when a scale is typed.
+    TCourseScales Scales;
     // The design from K and H the dimensions came from: the optional section "synthesis"
     // ({"K": above 1, "H": above 0 in the set's unit, "free": two names of the dimensions the
     // design may change, as ["a", "L2"]}), written only when the dimensions are still the ones

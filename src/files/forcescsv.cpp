@@ -9,17 +9,22 @@
 #include <string>
 
 const char* const ForcesHeader = "phi_deg,F_pc,R01,R12,R23,R03,R34,R45,R05,M_b,M_b_zhukovsky";
+const char* const ForcesLengthsHeader = "F_pc_mm,R01_mm,R12_mm,R23_mm,R03_mm,R34_mm,R45_mm,R05_mm";
 const char* const DynamicsHeader = "phi_deg,J_r,M_r,M_d,dT,omega";
 
 void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream& out) {
     WriteForcesCsv(forces, EveryAngleRows(everyDeg), out);
 }
 
-void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::ostream& out) {
+void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::ostream& out,
+                    std::optional<double> forceScale) {
     if (!forces.Refusal().empty())
         throw Exception(forces.Refusal());
     WriteRowHeader(rows, out);
-    out << ForcesHeader << "\n";
+    out << ForcesHeader;
+    if (forceScale)
+        out << "," << ForcesLengthsHeader;
+    out << "\n";
     std::string line; // a row's cells, written at once
     for (const TRowAngle& row : rows.Rows) {
         WriteRowLead(rows, row, out);
@@ -27,7 +32,7 @@ void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::o
         AppendDataCell(line, row.PhiDeg);
         const TForceResult r = forces.At(Radians(row.PhiDeg));
         if (!r.Assembled) {
-            out << line << ",,,,,,,,,,\n";
+            out << line << (forceScale ? ",,,,,,,,,,,,,,,,,,\n" : ",,,,,,,,,,\n");
             continue;
         }
         for (const double value :
@@ -35,6 +40,11 @@ void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::o
             line += ',';
             AppendDataCell(line, value);
         }
+        if (forceScale)
+            for (const double value : {r.Fpc, r.R01, r.R12, r.R23, r.R03, r.R34, r.R45, r.R05}) {
+                line += ',';
+                AppendDataCell(line, value / *forceScale);
+            }
         line += '\n';
         out << line;
     }

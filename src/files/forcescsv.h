@@ -6,8 +6,11 @@
 #include "files/tablerows.h"
 
 #include <iosfwd>
+#include <optional>
 
 extern const char* const ForcesHeader;
+// The forces' lengths in mm at a force polygon's mu_F, after ForcesHeader when a scale is given.
+extern const char* const ForcesLengthsHeader;
 extern const char* const DynamicsHeader;
 
 // One row every `everyDeg` degrees from 0 below 360: the resistance's magnitude, the reactions'
@@ -15,7 +18,9 @@ extern const char* const DynamicsHeader;
 // be assembled. Reals as a data file writes them. An analysis that refuses the linkage
 // (TForceAnalysis::Refusal) raises an Exception with its reason before anything is written.
 void WriteForcesCsv(const TForceAnalysis& forces, double everyDeg, std::ostream& out);
-void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::ostream& out);
+// With a force scale (mu_F, N/mm), each force's length on the polygon follows, in mm.
+void WriteForcesCsv(const TForceAnalysis& forces, const TRowAngles& rows, std::ostream& out,
+                    std::optional<double> forceScale = std::nullopt);
 
 // "name,value" rows: M_d, dT_min, dT_max, J_r_min, J_r_max, J_fw, J_fw_approx, omega_min,
 // omega_max (the last two with the flywheel J_fw).

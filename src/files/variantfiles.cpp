@@ -139,7 +139,9 @@ TAnswerRow AnswerRow(const TVariant& variant, const TVariantRanges& ranges) {
                              .Given = VariantForceParams(variant, ranges.Unit),
                              .Rpm = WrittenNumber(variant.RpmText),
                              .Unit = ranges.Unit,
-                             .Delta = ranges.Delta},
+                             .Delta = ranges.Delta,
+                             .Scales = {},
+                             .SheetScale = {}},
                    .Positions = {}};
     for (const TTaskStrokeInfo& stroke : TaskStrokes)
         row.Positions.push_back(TaskPosition(variant, stroke.Stroke));

@@ -118,6 +118,7 @@ void TSetCommands::OpenDimensionSet(const std::string& fileName) {
         input_.SetDiscDiameter(set.DiscDiameter);
         input_.SetNoteTitle(set.Title);
         input_.SetAllowedError(set.AllowedError);
+        input_.SetScales(set.Scales);
         input_.SetSynthesis(set.Synthesis);
     }
     RememberSet(fileName);
@@ -206,6 +207,7 @@ void TSetCommands::SaveDimensionSet() {
     FollowFields(host_, input_);
     set.Synthesis = input_.Synthesis();
     set.AllowedError = input_.AllowedError();
+    set.Scales = input_.Scales();
     // Checked before the dialog opens: a field that is no number is named at once.
     const QByteArray bytes = FormatDimensionSet(set, host_.DecimalSeparator());
     const std::string saved =

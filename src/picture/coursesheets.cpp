@@ -118,33 +118,18 @@ TDrawnSheet DrawKinematics(QPainter& painter, const TCourseSheetRequest& request
     const char separator = request.Separator;
     const TWorkingStroke working = note.Given.Working;
 
-    // The plan lays itself out in its room (in the screen's pixels, as on the window's page);
-    // then it is drawn smaller about the room's middle, so that a millimetre of the sheet is
-    // mu_l of the series.
+    // The plan in its room, in the screen's pixels as on the window's page, where a millimetre
+    // of the sheet is mu_l: the student's, or the round value of the series that fits.
     const QRectF planMm(Room.left(), Room.top(), 430, Room.height() - 12);
     const QRectF plan(planMm.topLeft() / ScreenMmPerPixel, planMm.size() / ScreenMmPerPixel);
-    QPicture probe;
-    TPlanLayout fitted;
-    {
-        QPainter measure(&probe);
-        fitted = DrawPositionPlan(measure, plan, note.Dims, request.Positions, note.Unit, separator,
-                                  working);
-    }
-    // A plan with no extent to fit (no position assembles) keeps the scale it has.
-    const double fitMuL = fitted.Scale > 0 && std::isfinite(fitted.Scale)
-                              ? MetresPerUnit(note.Unit) / (fitted.Scale * ScreenMmPerPixel)
-                              : 1;
-    const double muL = request.LengthScale.value_or(CourseScale(fitMuL));
-    drawn.LengthScale = muL;
     painter.save();
     painter.setClipRect(planMm);
     painter.scale(ScreenMmPerPixel, ScreenMmPerPixel);
-    const double shrink = fitMuL / muL;
-    painter.translate(plan.center());
-    painter.scale(shrink, shrink);
-    painter.translate(-plan.center());
-    DrawPositionPlan(painter, plan, note.Dims, request.Positions, note.Unit, separator, working);
+    const double muL = DrawPositionPlan(painter, plan, note.Dims, request.Positions, note.Unit,
+                                        separator, working, request.LengthScale)
+                           .LengthScale;
     painter.restore();
+    drawn.LengthScale = muL;
     const QString lengthScale = ScaleText("μl", muL, UnitOf(TQuantity::Length), separator);
     Write(painter, QRectF(planMm.left(), planMm.bottom(), planMm.width(), 10), 5, lengthScale);
     drawn.Scales.push_back(lengthScale);
@@ -541,6 +526,9 @@ std::optional<TCourseSheetRequest> CourseSheetRequest(const TUserInput& input, i
     request.Note = *note;
     request.Positions = positions;
     request.Separator = input.Separator();
+    // The student's scales, as the windows' boxes hold them.
+    request.Plans = input.Scales();
+    request.LengthScale = input.Scales()[TScaleKind::Length];
     return request;
 }
 

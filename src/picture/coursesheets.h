@@ -45,7 +45,7 @@ struct TCourseSheetRequest {
     int Positions = 12;
     char Separator = '.';
     std::optional<double> LengthScale;
-    TPlansScales Plans;
+    TCourseScales Plans;
     std::optional<double> EnergyMassJ, EnergyMassE;
 };
 

@@ -1,5 +1,7 @@
 #include "picture/forcesheet.h"
 
+#include "analysis/scales.h"
+#include "core/present.h"
 #include "picture/dxf.h"
 #include "picture/imagefiles.h"
 #include "picture/labelplacer.h"
@@ -261,12 +263,28 @@ TSheetPanel DrawGroup(QPainter& painter, const QRectF& panel, const QString& tit
     return placed;
 }
 
-// The force polygon: the group's forces head to tail from one point; it closes.
-// Each side is named at its middle.
+// The force polygon: the group's forces head to tail from one point; it closes. Each side is
+// named at its middle, and listed at the panel's right with its value and its length in mm. The
+// polygon is drawn at mu_F given, else at the round value of the course's series that fits.
 TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& title,
-                        const std::vector<TArrow>& arrows, char separator) {
+                        const std::vector<TArrow>& arrows, char separator,
+                        std::optional<double> given) {
     Title(painter, panel, title);
-    TPanelLabels labels(painter, panel, FreeOf(panel, 1));
+    const QFontMetricsF metrics(painter.font());
+    const auto newtons = [&](const TArrow& a) {
+        return QCoreApplication::translate("ForceSheet", "%1 Н")
+            .arg(PresentText(Length(a.F), TUse::Sheet, separator));
+    };
+    double nameWidth = 0, valueWidth = 0;
+    for (const TArrow& a : arrows) {
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(a.Name));
+        valueWidth = std::max(valueWidth, metrics.horizontalAdvance(newtons(a)));
+    }
+    const double mmWidth =
+        metrics.horizontalAdvance(QCoreApplication::translate("ForceSheet", "%1 мм").arg("0000.0"));
+    const double listWidth = nameWidth + valueWidth + mmWidth + 16;
+    const QRectF free = FreeOf(panel, 1).adjusted(0, 0, -listWidth, 0);
+    TPanelLabels labels(painter, panel, free);
     std::vector<TVec2> tips = {{0, 0}};
     for (const TArrow& a : arrows)
         tips.push_back({tips.back().x + a.F.x, tips.back().y + a.F.y});
@@ -274,9 +292,11 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
     for (const TVec2& t : tips)
         for (const TVec2& u : tips)
             span = std::max(span, std::max(std::fabs(t.x - u.x), std::fabs(t.y - u.y)));
-    const QRectF inner = panel.adjusted(20, 30, -30, -24);
+    const QRectF inner = panel.adjusted(20, 30, -30 - listWidth, -24);
     const double perMm =
-        RoundScale(std::max(span, 1e-12) / (std::min(inner.width(), inner.height()) * MmPerPixel));
+        given ? *given
+              : CourseScale(std::max(span, 1e-12) /
+                            (std::max(1.0, std::min(inner.width(), inner.height())) * MmPerPixel));
     const double k = 1 / (perMm * MmPerPixel);
     double left = INFINITY, top = -INFINITY;
     for (const TVec2& t : tips) {
@@ -287,6 +307,8 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
         return QPointF(inner.left() + (t.x - left) * k, inner.top() + (top - t.y) * k);
     };
     std::vector<QLineF> drawn;
+    painter.save();
+    painter.setClipRect(free);
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         if (Length(arrows[i].F) * k < 0.5)
             continue;
@@ -295,8 +317,28 @@ TSheetPanel DrawPolygon(QPainter& painter, const QRectF& panel, const QString& t
         labels.Avoid(at(tips[i]), at(tips[i + 1]));
         labels.Add(arrows[i].Name, (at(tips[i]) + at(tips[i + 1])) / 2, arrows[i].Colour);
     }
+    painter.restore();
     TSheetPanel placed = labels.Draw();
     placed.Arrows = drawn;
+    // The list: each force's name, its value and its length on the polygon, as the student
+    // measures it.
+    const double x = panel.right() - listWidth + 8;
+    double y = panel.top() + TitleHeight + 4;
+    for (const TArrow& a : arrows) {
+        const double line = metrics.height();
+        painter.setPen(a.Colour);
+        painter.drawText(QRectF(x, y, nameWidth, line), Qt::AlignLeft | Qt::AlignVCenter, a.Name);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x + nameWidth + 4, y, valueWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, newtons(a));
+        const QString mm =
+            QCoreApplication::translate("ForceSheet", "%1 мм")
+                .arg(QString::fromStdString(PresentFixed(Length(a.F) / perMm, 1, separator)));
+        painter.drawText(QRectF(x + nameWidth + valueWidth + 8, y, mmWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, mm, &placed.Lengths.emplace_back());
+        y += line;
+    }
+    placed.Scale = perMm;
     painter.setPen(Qt::black);
     painter.drawText(QRectF(panel.left(), panel.bottom() - ScaleHeight, panel.width(), ScaleHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
@@ -391,7 +433,7 @@ double RoundScale(double atLeast) {
 }
 
 TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const TForceDetail& f,
-                                 char separator) {
+                                 char separator, std::optional<double> forceScale) {
     TForceSheetLayout layout;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -432,7 +474,7 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
                   {{k.B.Pos, k.C.Pos}}, {k.B.Pos, k.C.Pos}, rod, separator));
     layout.Panels.push_back(DrawPolygon(
         painter, panel(0, 1), QCoreApplication::translate("ForceSheet", "План сил группы 4-5"), rod,
-        separator));
+        separator, forceScale));
 
     // Group 2-3.
     std::vector<TArrow> lever = {{"R43", k.B.Pos, -f.R34, ReactionColour}};
@@ -448,7 +490,7 @@ TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target, const 
                   {{k.A.Pos, k.S.Pos}}, {k.A.Pos, k.P.Pos, k.B.Pos}, lever, separator));
     layout.Panels.push_back(DrawPolygon(
         painter, panel(1, 1), QCoreApplication::translate("ForceSheet", "План сил группы 2-3"),
-        lever, separator));
+        lever, separator, forceScale));
 
     // The crank with the balancing moment.
     std::vector<TArrow> crank = {{"R21", k.P.Pos, -f.R12, ReactionColour}};

@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct TSheetPanel {
     std::vector<TSheetLabel> Labels;
     std::vector<QLineF> Arrows;
     QRectF Note;
+    // On a force polygon: its mu_F, N/mm, and where each force's length in mm is written.
+    double Scale = 0;
+    std::vector<QRectF> Lengths;
 };
 
 // What DrawForceSheet drew: the group 4-5, its polygon, the group 2-3, its polygon, the crank
@@ -51,10 +55,12 @@ struct TForceSheetLayout {
     std::vector<TSheetPanel> Panels;
 };
 
-// Draws the sheet into the target rectangle, its numbers with the decimal separator given.
-// Without assembly only a line saying so.
+// Draws the sheet into the target rectangle, its numbers with the decimal separator given, the
+// force polygons at the mu_F given (N/mm of the target at the screen's 96 dots an inch), else at
+// the round value of the course's series that fits each. Without assembly only a line saying so.
 TForceSheetLayout DrawForceSheet(QPainter& painter, const QRectF& target,
-                                 const TForceDetail& detail, char separator = '.');
+                                 const TForceDetail& detail, char separator = '.',
+                                 std::optional<double> forceScale = std::nullopt);
 
 // A drawing made on a painter as the bytes of a PNG picture (white background) or an SVG
 // document of the given size in pixels. (PDF pages: picture/sheetpage.h.)

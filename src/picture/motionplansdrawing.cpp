@@ -171,6 +171,32 @@ void PlanLine(QPainter& painter, TPlansSheet& sheet, const QString& name, QPoint
     sheet.Lines.push_back({name, QLineF(from, to)});
 }
 
+// The room a plan's box leaves for the plan, mm of the sheet: the box less the letters' margin.
+constexpr double PlanRoomWidthMm = 99 - 16;
+constexpr double PlanRoomHeightMm = 160 - 16;
+
+// The plans' points, the pole among them.
+std::vector<TVec2> VelocityPoints(const TVelocityPlan& v) {
+    return {{0, 0}, v.P1, v.P3, v.B, v.C, v.S3, v.S4};
+}
+std::vector<TVec2> AccelerationPoints(const TAccelerationPlan& a) {
+    return {{0, 0}, a.P1, a.N3, a.P3, a.K, a.B, a.N4, a.C, a.S3, a.S4};
+}
+
+// The scale given, or the round scale of the course's series at which the points fit the room.
+double PlanScale(const std::vector<TVec2>& points, std::optional<double> given) {
+    if (given)
+        return *given;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const TVec2& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return CourseScale(std::max((maxX - minX) / PlanRoomWidthMm, (maxY - minY) / PlanRoomHeightMm));
+}
+
 // The map that puts the plan's points (the pole among them) in the middle of the box at the
 // scale given, or at the round scale of the course's series that fits it.
 TPlanMap FitPlan(const std::vector<TVec2>& points, const QRectF& box, double k,
@@ -182,11 +208,7 @@ TPlanMap FitPlan(const std::vector<TVec2>& points, const QRectF& box, double k,
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    // Room for the letters round the plan.
-    const double widthMm = box.width() / k - 16;
-    const double heightMm = box.height() / k - 16;
-    *scale =
-        given ? *given : CourseScale(std::max((maxX - minX) / widthMm, (maxY - minY) / heightMm));
+    *scale = PlanScale(points, given);
     TPlanMap map;
     map.Scale = k / *scale;
     const QPointF centre = box.center();
@@ -205,7 +227,8 @@ struct TRow {
 
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit, char separator,
-                            const TPlansScales& scales, unsigned parts) {
+                            const TCourseScales& scales, const std::string& position,
+                            unsigned parts) {
     const bool still = parts & SheetStill;
     const bool moving = parts & SheetMoving;
     TPlansSheet sheet;
@@ -231,14 +254,22 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
         phiDeg += 360;
     painter.setPen(Black);
     painter.setFont(fonts.Text);
-    if (moving)
-        painter.drawText(page.Rect(6, 4, 285, 8), Qt::AlignLeft | Qt::AlignVCenter,
-                         QCoreApplication::translate("MotionPlansDrawing",
-                                                     "Планы скоростей и ускорений: φ = %1°, n = %2 "
-                                                     "об/мин, ω₁ = %3 рад/с, единица длины — %4")
-                             .arg(Number(phiDeg, separator), Number(rpm, separator),
-                                  Number(plans.Omega1, separator),
-                                  QString::fromStdString(LengthUnitName(unit))));
+    if (moving) {
+        const QString title =
+            position.empty()
+                ? QCoreApplication::translate("MotionPlansDrawing",
+                                              "Планы скоростей и ускорений: φ = %1°, n = %2 "
+                                              "об/мин, ω₁ = %3 рад/с, единица длины — %4")
+                : QCoreApplication::translate("MotionPlansDrawing",
+                                              "Планы скоростей и ускорений: положение %5, φ = %1°, "
+                                              "n = %2 об/мин, ω₁ = %3 рад/с, единица длины — %4");
+        QString text = title.arg(Number(phiDeg, separator), Number(rpm, separator),
+                                 Number(plans.Omega1, separator),
+                                 QString::fromStdString(LengthUnitName(unit)));
+        if (!position.empty())
+            text = text.arg(QString::fromStdString(position));
+        painter.drawText(page.Rect(6, 4, 285, 8), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
 
     const QRectF velocityBox = page.Rect(6, 15, 99, 160);
     const QRectF accelerationBox = page.Rect(109, 15, 99, 160);
@@ -273,8 +304,8 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
 
     // The plan of velocities.
     if (moving) {
-        const TPlanMap map = FitPlan({{0, 0}, v.P1, v.P3, v.B, v.C, v.S3, v.S4}, velocityBox, k,
-                                     scales.Velocity, &sheet.VelocityScale);
+        const TPlanMap map = FitPlan(VelocityPoints(v), velocityBox, k,
+                                     scales[TScaleKind::Velocity], &sheet.VelocityScale);
         painter.save();
         const TDrawnAs vectors(painter, EDrawn::Vectors);
         painter.setClipRect(velocityBox);
@@ -305,9 +336,8 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
 
     // The plan of accelerations.
     if (moving) {
-        const TPlanMap map =
-            FitPlan({{0, 0}, a.P1, a.N3, a.P3, a.K, a.B, a.N4, a.C, a.S3, a.S4}, accelerationBox, k,
-                    scales.Acceleration, &sheet.AccelerationScale);
+        const TPlanMap map = FitPlan(AccelerationPoints(a), accelerationBox, k,
+                                     scales[TScaleKind::Acceleration], &sheet.AccelerationScale);
         painter.save();
         const TDrawnAs vectors(painter, EDrawn::Vectors);
         painter.setClipRect(accelerationBox);
@@ -451,12 +481,26 @@ TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLink
     return sheet;
 }
 
+std::optional<double> PlansSheetScale(TScaleKind kind, const TLinkageDims& dims, double phi,
+                                      double rpm, TLengthUnit unit) {
+    const TMotionPlans plans = BuildMotionPlans(dims, phi, rpm, unit);
+    if (!plans.Assembled)
+        return std::nullopt;
+    if (kind == TScaleKind::Velocity)
+        return PlanScale(VelocityPoints(plans.V), std::nullopt);
+    if (kind == TScaleKind::Acceleration)
+        return PlanScale(AccelerationPoints(plans.Acc), std::nullopt);
+    return std::nullopt;
+}
+
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
-                        int width, int height, char separator, const TPlansScales& scales) {
+                        int width, int height, char separator, const TCourseScales& scales,
+                        const std::string& position) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit, separator, scales);
+    DrawMotionPlans(painter, QRectF(0, 0, width, height), dims, phi, rpm, unit, separator, scales,
+                    position);
     return image;
 }
 
@@ -471,20 +515,21 @@ QSize SheetDots(double dotsPerInch) {
 } // namespace
 
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
-                                  TLengthUnit unit, char separator, const TPlansScales& scales) {
+                                  TLengthUnit unit, char separator, const TCourseScales& scales,
+                                  const std::string& position) {
     TExportDrawing drawing;
     drawing.Title =
         QCoreApplication::translate("MotionPlansDrawing", "Планы скоростей и ускорений");
     drawing.Stem = "plans";
     drawing.Size = SheetDots(96);
-    drawing.Draw = [dims, phi, rpm, unit, separator, scales](QPainter& painter,
-                                                             const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator, scales);
+    drawing.Draw = [dims, phi, rpm, unit, separator, scales, position](QPainter& painter,
+                                                                       const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator, scales, position);
     };
-    drawing.Picture = [dims, phi, rpm, unit, separator, scales] {
+    drawing.Picture = [dims, phi, rpm, unit, separator, scales, position] {
         const QSize size = SheetDots(150);
-        QImage image =
-            MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height(), separator, scales);
+        QImage image = MotionPlansImage(dims, phi, rpm, unit, size.width(), size.height(),
+                                        separator, scales, position);
         image.setDotsPerMeterX(int(std::lround(150 / 0.0254)));
         image.setDotsPerMeterY(int(std::lround(150 / 0.0254)));
         return image;

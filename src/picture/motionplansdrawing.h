@@ -7,6 +7,7 @@
 
 #include "analysis/linkmotion.h"
 #include "analysis/motionplans.h"
+#include "analysis/scales.h"
 #include "analysis/turn.h"
 #include "picture/exportformats.h"
 
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -24,11 +26,8 @@ class QPainter;
 constexpr double PlansSheetWidthMm = 297;
 constexpr double PlansSheetHeightMm = 210;
 
-// The scales a student draws the plans at, (m/s)/mm and (m/s^2)/mm; where one is not given, the
-// sheet takes the round value of the course's series that fits the plan's room.
-struct TPlansScales {
-    std::optional<double> Velocity, Acceleration;
-};
+// The sheet takes the student's mu_v and mu_a, (m/s)/mm and (m/s^2)/mm; where one is not given,
+// the round value of the course's series that fits the plan's room.
 
 // A letter of a plan as placed, and a line the letters keep clear of.
 struct TPlansLetter {
@@ -59,16 +58,23 @@ enum TSheetParts : unsigned { SheetStill = 1, SheetMoving = 2, SheetWhole = 3 };
 
 // Draws the sheet for the crank angle phi (radians, Fi0 included) into the target, the page kept
 // in proportion and centred, its numbers with the decimal separator given; only the parts asked
-// for (a mask of TSheetParts).
+// for (a mask of TSheetParts). A course position's name ("5'") is written beside φ when given.
 TPlansSheet DrawMotionPlans(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                             double phi, double rpm, TLengthUnit unit, char separator = '.',
-                            const TPlansScales& scales = {}, unsigned parts = SheetWhole);
+                            const TCourseScales& scales = {}, const std::string& position = {},
+                            unsigned parts = SheetWhole);
+
+// The round scale the sheet takes for mu_v or mu_a at the crank angle phi (radians, Fi0 included)
+// where none is given; nothing for another scale or where the linkage does not assemble.
+std::optional<double> PlansSheetScale(TScaleKind kind, const TLinkageDims& dims, double phi,
+                                      double rpm, TLengthUnit unit);
 
 // The sheet as a picture of the size given, and as every export format takes it: a picture at
 // 150 dots an inch, a document of the page's size at the screen's 96, a bare A4 page.
 QImage MotionPlansImage(const TLinkageDims& dims, double phi, double rpm, TLengthUnit unit,
                         int width, int height, char separator = '.',
-                        const TPlansScales& scales = {});
+                        const TCourseScales& scales = {}, const std::string& position = {});
 TExportDrawing MotionPlansDrawing(const TLinkageDims& dims, double phi, double rpm,
                                   TLengthUnit unit, char separator = '.',
-                                  const TPlansScales& scales = {});
+                                  const TCourseScales& scales = {},
+                                  const std::string& position = {});

@@ -1,5 +1,7 @@
 #include "picture/plan.h"
 
+#include "analysis/scales.h"
+#include "core/present.h"
 #include "picture/dxf.h"
 #include "picture/labelplacer.h"
 #include "picture/presenttext.h"
@@ -235,12 +237,15 @@ void PlaceInset(TPlanFrame& frame, const QRectF& target) {
     }
 }
 
-// One scale for both axes, the extent centred in the area.
-TMapping FitPlan(const TBox& box, double boxWidth, const QRectF& area) {
+// One scale for both axes, the extent centred in the area: the one given (target units per model
+// unit), else the largest that fits.
+TMapping FitPlan(const TBox& box, double boxWidth, const QRectF& area, double scale = 0) {
     const double width = std::max(1.0, area.width());
     const double height = std::max(1.0, area.height());
     TMapping map;
-    map.Scale = std::min(width / boxWidth, height / std::max(box.MaxY - box.MinY, 1e-9));
+    map.Scale = scale > 0
+                    ? scale
+                    : std::min(width / boxWidth, height / std::max(box.MaxY - box.MinY, 1e-9));
     map.MinX = box.MinX;
     map.MaxY = box.MaxY;
     map.Left = area.left() + (width - boxWidth * map.Scale) / 2;
@@ -274,7 +279,8 @@ TMapping FitInset(const TPlanFrame& frame, const TLinkageDims& dims) {
 // The layout: poses, extent, sizes that follow the target (so that a plan looks the same at any
 // size), the inset and the mappings. The metrics are those of the device drawn on.
 TPlanFrame LayOutPlan(const QPaintDevice* device, const QRectF& target, const TLinkageDims& dims,
-                      int positions, TWorkingStroke working) {
+                      int positions, TWorkingStroke working, TLengthUnit lengthUnit,
+                      std::optional<double> lengthScale) {
     const double unit = std::max(1.0, std::min(target.width(), target.height()) / 600);
     QFont font("Liberation Sans");
     font.setPixelSize(int(std::lround(11 * unit)));
@@ -302,7 +308,14 @@ TPlanFrame LayOutPlan(const QPaintDevice* device, const QRectF& target, const TL
     frame.Footer = 3 * frame.Line;
     frame.InsetTitle = 1.5 * frame.Line;
     PlaceInset(frame, target);
-    frame.Map = FitPlan(frame.Box, frame.BoxWidth, frame.Area);
+    // The drawing at mu_l: the one typed, else the round value of the series at or above the one
+    // that fits the area.
+    const double metres = MetresPerUnit(lengthUnit);
+    const double fits = FitPlan(frame.Box, frame.BoxWidth, frame.Area).Scale;
+    frame.Layout.LengthScale =
+        lengthScale ? *lengthScale : CourseScale(metres / (fits * PlanMmPerPixel));
+    frame.Map = FitPlan(frame.Box, frame.BoxWidth, frame.Area,
+                        metres / (frame.Layout.LengthScale * PlanMmPerPixel));
     frame.Layout.Scale = frame.Map.Scale;
     if (frame.WithInset) {
         frame.InsetMap = FitInset(frame, dims);
@@ -592,10 +605,10 @@ std::vector<TPlanLabel> DrawLabels(QPainter& painter, const TPlanFrame& frame,
         if (withInset)
             placer.Avoid(Around(frame.InsetMap(pose.C), 5 * unit));
     }
-    // Labels keep below the title, above the scale bar, inside the side margins and off the
-    // inset.
-    QRectF mainBounds(target.left() + frame.Margin / 2, target.top() + 2 * line,
-                      target.width() - frame.Margin, target.height() - 3.2 * line - frame.Footer);
+    // Labels keep below the title and the links' lengths, above the scale bar, inside the side
+    // margins and off the inset.
+    QRectF mainBounds(target.left() + frame.Margin / 2, target.top() + 3.2 * line,
+                      target.width() - frame.Margin, target.height() - 4.4 * line - frame.Footer);
     if (withInset && inset.top() <= frame.Area.top())
         mainBounds.setRight(inset.left() - line);
     else if (withInset)
@@ -645,9 +658,34 @@ void DrawScaleBar(QPainter& painter, const TPlanFrame& frame, const QRectF& targ
     painter.drawLine(QPointF(x, y), QPointF(x + pixels, y));
     painter.drawLine(QPointF(x, y - 4 * unit), QPointF(x, y + 4 * unit));
     painter.drawLine(QPointF(x + pixels, y - 4 * unit), QPointF(x + pixels, y + 4 * unit));
-    painter.drawText(QPointF(x + pixels + 6 * unit, y + frame.Metrics.ascent() / 2),
-                     PresentText(length, TUse::Sheet, frame.Separator) + " " +
-                         QString::fromStdString(LengthUnitName(lengthUnit)));
+    const QString bar = PresentText(length, TUse::Sheet, frame.Separator) + " " +
+                        QString::fromStdString(LengthUnitName(lengthUnit));
+    const QPointF at(x + pixels + 6 * unit, y + frame.Metrics.ascent() / 2);
+    painter.drawText(at, bar);
+    painter.drawText(at + QPointF(frame.Metrics.horizontalAdvance(bar) + 12 * unit, 0),
+                     QCoreApplication::translate("Plan", "μl = %1 м/мм")
+                         .arg(PresentText(frame.Layout.LengthScale, TUse::Sheet, frame.Separator)));
+}
+
+// Each link's length and its length on the sheet at mu_l, as the student lays it off: under the
+// title.
+void DrawLinkLengths(QPainter& painter, const TPlanFrame& frame, const QRectF& target,
+                     TLengthUnit lengthUnit) {
+    const TLinkageDims& dims = frame.Dims;
+    const double metres = MetresPerUnit(lengthUnit);
+    const double mu = frame.Layout.LengthScale;
+    QStringList links;
+    const std::pair<const char*, double> lengths[] = {
+        {"OA", std::hypot(dims.a, dims.b)}, {"OP", dims.L1}, {"AB", dims.L2}, {"BC", dims.L3}};
+    for (const auto& [name, length] : lengths)
+        links << QCoreApplication::translate("Plan", "%1 = %2 м (%3 мм)")
+                     .arg(name, PresentText(length * metres, TUse::Sheet, frame.Separator),
+                          QString::fromStdString(
+                              PresentFixed(length * metres / mu, 1, frame.Separator)));
+    painter.setPen(Black);
+    painter.drawText(QRectF(target.left() + frame.Margin, target.top() + frame.Line * 2,
+                            target.width() - 2 * frame.Margin, frame.Line * 1.2),
+                     Qt::AlignHCenter | Qt::AlignVCenter, links.join(",  "));
 }
 
 // What could not be drawn, under the drawing.
@@ -670,8 +708,9 @@ void DrawSkipped(QPainter& painter, const TPlanFrame& frame, const QRectF& targe
 
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                              int positions, TLengthUnit lengthUnit, char separator,
-                             TWorkingStroke working) {
-    TPlanFrame frame = LayOutPlan(painter.device(), target, dims, positions, working);
+                             TWorkingStroke working, std::optional<double> lengthScale) {
+    TPlanFrame frame =
+        LayOutPlan(painter.device(), target, dims, positions, working, lengthUnit, lengthScale);
     frame.Separator = separator;
     painter.setFont(frame.Font);
 
@@ -703,30 +742,32 @@ TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLin
     const TDrawnAs dimensions(painter, EDrawn::Dimensions);
     frame.Layout.Labels = DrawLabels(painter, frame, target);
     DrawScaleBar(painter, frame, target, lengthUnit);
+    DrawLinkLengths(painter, frame, target, lengthUnit);
     DrawSkipped(painter, frame, target);
     painter.restore();
     return frame.Layout;
 }
 
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height, TLengthUnit unit,
-                 char separator, TWorkingStroke working) {
+                 char separator, TWorkingStroke working, std::optional<double> lengthScale) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     DrawPositionPlan(painter, QRectF(0, 0, width, height), dims, positions, unit, separator,
-                     working);
+                     working, lengthScale);
     return image;
 }
 
 TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
-                           TLengthUnit unit, char separator, TWorkingStroke working) {
+                           TLengthUnit unit, char separator, TWorkingStroke working,
+                           std::optional<double> lengthScale) {
     TExportDrawing drawing;
     drawing.Title = QCoreApplication::translate("Plan", "План положений");
     drawing.Stem = "plan";
     drawing.Size = QSize(width, height);
-    drawing.Draw = [dims, positions, unit, separator, working](QPainter& painter,
-                                                               const QRectF& target) {
-        DrawPositionPlan(painter, target, dims, positions, unit, separator, working);
+    drawing.Draw = [dims, positions, unit, separator, working, lengthScale](QPainter& painter,
+                                                                            const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit, separator, working, lengthScale);
     };
     return drawing;
 }

@@ -19,10 +19,15 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class QPainter;
+
+// Millimetres of the printed plan per unit of the target: a picture at the screen's 96 dots an
+// inch, where mu_l (m/mm) holds.
+constexpr double PlanMmPerPixel = 25.4 / 96;
 
 // The inset appears when the stroke is shorter than this fraction of the drawing's width.
 constexpr double PlanInsetStrokeFraction = 0.25;
@@ -44,6 +49,7 @@ struct TPlanLayout {
     // unit), and the inset's frame and scale (an empty frame when there is no inset).
     std::vector<TPlanLabel> Labels;
     double Scale = 0;
+    double LengthScale = 0; // mu_l, m/mm: the one typed or the round value that fits
     QRectF Inset;
     double InsetScale = 0;
 };
@@ -53,18 +59,23 @@ struct TPlanLayout {
 TPlanLayout PlanPositions(const TLinkageDims& dims, int positions,
                           TWorkingStroke working = TWorkingStroke::Slow);
 
-// Draws the plan into the target rectangle with a margin, whatever the dimensions' scale.
+// Draws the plan into the target rectangle with a margin, whatever the dimensions' scale, at the
+// mu_l given (m/mm of the target at PlanMmPerPixel) or at the round value of the course's series
+// that fits; the scale and each link's length in mm are written beside the scale bar.
 // Skipped positions are listed under the drawing; the scale bar says the length unit; numbers
 // with the decimal separator given.
 TPlanLayout DrawPositionPlan(QPainter& painter, const QRectF& target, const TLinkageDims& dims,
                              int positions, TLengthUnit unit = TLengthUnit::Metre,
-                             char separator = '.', TWorkingStroke working = TWorkingStroke::Slow);
+                             char separator = '.', TWorkingStroke working = TWorkingStroke::Slow,
+                             std::optional<double> lengthScale = std::nullopt);
 
 // The plan as a white picture of the given size, and as every export format takes it: a picture
 // or document of that size, a bare page of that size in points.
 QImage PlanImage(const TLinkageDims& dims, int positions, int width, int height,
                  TLengthUnit unit = TLengthUnit::Metre, char separator = '.',
-                 TWorkingStroke working = TWorkingStroke::Slow);
+                 TWorkingStroke working = TWorkingStroke::Slow,
+                 std::optional<double> lengthScale = std::nullopt);
 TExportDrawing PlanDrawing(const TLinkageDims& dims, int positions, int width, int height,
                            TLengthUnit unit = TLengthUnit::Metre, char separator = '.',
-                           TWorkingStroke working = TWorkingStroke::Slow);
+                           TWorkingStroke working = TWorkingStroke::Slow,
+                           std::optional<double> lengthScale = std::nullopt);

@@ -3,8 +3,10 @@
 #include "core/numberread.h"
 #include "core/present.h"
 #include "core/translate.h"
+#include "picture/motionplansdrawing.h"
 #include "ui/apperror.h"
 #include "ui/numberbox.h"
+#include "ui/scalebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +40,8 @@ TCheckWindow::TCheckWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
         count_->addItem(QString::number(n), n);
     count_->setCurrentText("12");
     controls->addWidget(count_);
+    phi_ = new QLabel;
+    controls->addWidget(phi_);
     controls->addWidget(new QLabel(tr("Допустимая ошибка, %:")));
     allowed_ = new QLineEdit;
     allowed_->setMaximumWidth(60);
@@ -46,6 +50,21 @@ TCheckWindow::TCheckWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     controls->addWidget(showProgram_);
     controls->addStretch();
     layout->addLayout(controls);
+    // The scales of the lengths on the plans (pb, pc, πb ... in mm): the student's, else the ones
+    // the program's sheet takes at the position.
+    auto* scales = new QHBoxLayout;
+    for (const TScaleKind kind : {TScaleKind::Velocity, TScaleKind::Acceleration}) {
+        scales->addWidget(new QLabel(ScaleCaption(kind) + ":"));
+        auto* box = new TScaleBox(kind, [this, kind] { return SheetScale(kind); });
+        scales->addWidget(box);
+        scales_.push_back(box);
+        connect(box, &QComboBox::activated, this,
+                [this, box] { Guarded([this, box] { box->Take(Input()); }); });
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, box] { Guarded([this, box] { box->Take(Input()); }); });
+    }
+    scales->addStretch();
+    layout->addLayout(scales);
     message_ = new QLabel;
     message_->setWordWrap(true);
     layout->addWidget(message_);
@@ -84,11 +103,14 @@ TCheckWindow::TCheckWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             CheckRow(item->row());
     });
     ShowNumber(*allowed_, Followed().AllowedError(), Followed().Separator());
+    ShowScales();
     resize(760, 600); // fits a 1366 x 768 screen
     FillPositions();
     ObserveInput([this](unsigned changes) {
         if (changes & (TextsChanged | CheckChanged))
             ShowNumber(*allowed_, Followed().AllowedError(), Followed().Separator());
+        if (changes & (TextsChanged | ScalesChanged))
+            ShowScales();
         if (changes & (TextsChanged | GivenChanged))
             FillPositions();
         else if (changes & ~unsigned(AngleChanged))
@@ -164,6 +186,7 @@ void TCheckWindow::ReadAllowed() {
 
 void TCheckWindow::CheckAll() {
     message_->setText(QString::fromStdString(Followed().Message()));
+    phi_->setText(PhiText());
     for (int row = 0; row < table_->rowCount(); ++row)
         CheckRow(row);
 }
@@ -188,6 +211,11 @@ void TCheckWindow::CheckRow(int row) {
     input.Rpm = Followed().Rpm();
     input.Unit = Followed().Unit();
     input.Delta = Followed().Delta();
+    input.Scales = Followed().Scales();
+    input.SheetScale = [dims = *dims, rpm = input.Rpm, unit = input.Unit](TScaleKind kind,
+                                                                          double phiDeg) {
+        return PlansSheetScale(kind, dims, Radians(phiDeg), rpm, unit);
+    };
     const double phiDeg = position_->currentData().toDouble();
     std::string reason;
     const std::optional<double> program = ProgramValue(input, quantity, phiDeg, &reason);
@@ -220,6 +248,28 @@ void TCheckWindow::CheckRow(int row) {
     }
     if (verdict.AgainstLargest)
         verdictItem->setText(verdictItem->text() + tr(" (от наибольшего за оборот)"));
+}
+
+QString TCheckWindow::PhiText() const {
+    if (position_->currentIndex() < 0)
+        return {};
+    return "φ = " + QString::fromStdString(PresentValue(position_->currentData().toDouble(),
+                                                        TQuantity::Angle, TUse::Cell,
+                                                        Followed().Separator()));
+}
+
+void TCheckWindow::ShowScales() {
+    for (TScaleBox* box : scales_)
+        box->Show(Followed().Scales()[box->Kind()], Followed().Separator());
+}
+
+double TCheckWindow::SheetScale(TScaleKind kind) const {
+    const std::optional<TLinkageDims>& dims = Followed().Dims();
+    if (!dims || position_->currentIndex() < 0)
+        return 0;
+    return PlansSheetScale(kind, *dims, Radians(position_->currentData().toDouble()),
+                           Followed().Rpm(), Followed().Unit())
+        .value_or(0);
 }
 
 QString TCheckWindow::Message() const {

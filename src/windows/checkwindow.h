@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/positions.h"
+#include "analysis/scales.h"
 #include "analysis/studentcheck.h"
 #include "ui/inputview.h"
 
@@ -11,12 +12,14 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class TScaleBox;
 
 class TCheckWindow : public QWidget, public TInputView {
     Q_DECLARE_TR_FUNCTIONS(TCheckWindow)
@@ -34,6 +37,10 @@ public:
     QLineEdit* AllowedBox() const { return allowed_; }
     double Allowed() const { return Followed().AllowedError(); }
     QCheckBox* ShowProgramBox() const { return showProgram_; }
+    // The boxes of mu_v and mu_a the lengths on the plans are checked at, and the crank angle
+    // of the position shown beside it.
+    const std::vector<TScaleBox*>& ScaleBoxes() const { return scales_; }
+    QString PhiText() const;
     // The table: a row per value of CheckQuantities(), its columns the value's name, what the
     // student typed, the verdict and the program's value (hidden until asked for).
     QTableWidget* Table() const { return table_; }
@@ -50,11 +57,16 @@ private:
     void CheckAll();
     void CheckRow(int row);
     void ReadAllowed();
+    void ShowScales();
+    // The round scale the program's sheet takes at the position, per mm (0 without one).
+    double SheetScale(TScaleKind kind) const;
 
     QComboBox* position_ = nullptr;
     QComboBox* count_ = nullptr;
     QLineEdit* allowed_ = nullptr;
+    QLabel* phi_ = nullptr;
     QCheckBox* showProgram_ = nullptr;
+    std::vector<TScaleBox*> scales_;
     QTableWidget* table_ = nullptr;
     QLabel* message_ = nullptr;
 };

@@ -34,8 +34,10 @@ void TForceGivenWindow::Follow() {
     FollowCrankAngle();
     frames_->Flush();
     ObserveInput([this](unsigned changes) {
-        if (changes & ~unsigned(AngleChanged))
+        if (changes & ~unsigned(AngleChanged | ScalesChanged))
             Recompute();
+        if (changes & ScalesChanged)
+            ScalesChangedShown();
         if (changes & AngleChanged)
             FollowCrankAngle();
     });

@@ -56,6 +56,8 @@ protected:
     virtual void Recompute() = 0;
     // The crank angle of the last step (Fi0 before the first) has moved.
     virtual void FollowCrankAngle() = 0;
+    // The student's scales changed: only what is drawn at them is drawn again.
+    virtual void ScalesChangedShown() {}
     // Draws the parts asked for (TFramePart) through Frames(), in the loop's own time.
     virtual void Draw(unsigned parts) = 0;
     TFrameUpdates& Frames() const { return *frames_; }

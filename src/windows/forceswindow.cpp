@@ -8,6 +8,7 @@
 #include "ui/forcegiven.h"
 #include "ui/numberbox.h"
 #include "ui/saveas.h"
+#include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
 
 #include <QComboBox>
@@ -48,11 +49,20 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        if (window_.Analysis())
-            DrawForceSheet(painter, QRectF(rect()),
-                           window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())),
-                           window_.Separator());
+        if (window_.Analysis()) {
+            const TForceSheetLayout layout =
+                DrawForceSheet(painter, QRectF(rect()),
+                               window_.Analysis()->Detail(TurnRadians(window_.PositionDegrees())),
+                               window_.Separator(), window_.Scale());
+            // The polygons' largest scale: the one a single mu_F fits both at.
+            scale_ = 0;
+            for (const TSheetPanel& panel : layout.Panels)
+                scale_ = std::max(scale_, panel.Scale);
+        }
     }
+
+public:
+    double scale_ = 0; // mu_F of the sheet last drawn, N/mm
 
 private:
     const TForcesWindow& window_;
@@ -104,16 +114,24 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
         tr("Напечатать схему сил или графики (что открыто на вкладке) с основной надписью"));
 
     tabs_ = new QTabWidget;
-    // The course's sheet 2 holds the force sheet at the window's position; its button stands
-    // beside the tabs, the row above being full.
-    tabs_->setCornerWidget(NewCourseSheetButton(*this, 2, [this] {
+    auto* canvas = new TSheetCanvas(*this);
+    canvas_ = canvas;
+    // Beside the tabs, the row above being full: the polygons' scale, and the button of the
+    // course's sheet 2, which holds the force sheet at the window's position.
+    auto* corner = new QWidget;
+    auto* cornerRow = new QHBoxLayout(corner);
+    cornerRow->setContentsMargins(0, 0, 0, 0);
+    cornerRow->addWidget(new QLabel(ScaleCaption(TScaleKind::Force) + ":"));
+    scaleBox_ = new TScaleBox(TScaleKind::Force, [canvas] { return canvas->scale_; });
+    cornerRow->addWidget(scaleBox_);
+    cornerRow->addWidget(NewCourseSheetButton(*this, 2, [this] {
         std::optional<TCourseSheetRequest> request =
             CourseSheetRequest(Followed(), PositionCount());
         if (request)
             request->Note.Phi = TurnRadians(positionDeg_);
         return request;
     }));
-    canvas_ = new TSheetCanvas(*this);
+    tabs_->setCornerWidget(corner, Qt::TopRightCorner);
     tabs_->addTab(canvas_, tr("Схема сил"));
     plots_ = new QWidget;
     auto* plotsLayout = new QVBoxLayout(plots_);
@@ -161,8 +179,17 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
             SetPositionDegrees(positionBox_->itemData(index).toDouble());
     });
     connect(positionCount_, &QComboBox::currentIndexChanged, this, [this] { FillPositions(); });
+    connect(scaleBox_, &QComboBox::activated, this,
+            [this] { Guarded([this] { scaleBox_->Take(Input()); }); });
+    connect(scaleBox_->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { scaleBox_->Take(Input()); }); });
     resize(1100, 680); // fits a 1366 x 768 screen
     Follow();
+}
+
+void TForcesWindow::ScalesChangedShown() {
+    scaleBox_->Show(Scale(), Followed().Separator());
+    canvas_->update();
 }
 
 void TForcesWindow::FillPositions() {
@@ -238,6 +265,7 @@ std::optional<TForceResult> TForcesWindow::Result() const {
 }
 
 void TForcesWindow::Recompute() {
+    scaleBox_->Show(Scale(), Followed().Separator());
     SetMessage(QString::fromStdString(Followed().Message()));
     if (Followed().Dims())
         analysis_.emplace(*Followed().Dims(), Followed().Given(), Followed().Rpm(),
@@ -424,9 +452,9 @@ TExportDrawing TForcesWindow::SheetDrawing() const {
     drawing.Title = tr("Силовой расчёт");
     drawing.Stem = "forces";
     drawing.Size = canvas_->size();
-    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
-                    separator = Separator()](QPainter& p, const QRectF& target) {
-        DrawForceSheet(p, target, detail, separator);
+    drawing.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)), separator = Separator(),
+                    scale = Scale()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator, scale);
     };
     drawing.WhiteGround = false;
     drawing.Page = SheetPage();
@@ -451,9 +479,9 @@ TPageDrawing TForcesWindow::SheetPage() const {
     page.Size = canvas_->size();
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
-    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)),
-                 separator = Separator()](QPainter& p, const QRectF& target) {
-        DrawForceSheet(p, target, detail, separator);
+    page.Draw = [detail = analysis_->Detail(TurnRadians(positionDeg_)), separator = Separator(),
+                 scale = Scale()](QPainter& p, const QRectF& target) {
+        DrawForceSheet(p, target, detail, separator, scale);
     };
     return page;
 }

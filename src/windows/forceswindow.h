@@ -20,6 +20,7 @@ class QComboBox;
 class QLineEdit;
 class QTableWidget;
 class QTabWidget;
+class TScaleBox;
 
 class TForcesWindow : public TForceGivenWindow {
     Q_DECLARE_TR_FUNCTIONS(TForcesWindow)
@@ -40,6 +41,9 @@ public:
     // The course's positions beside φ: the box of their names ("—" first, for φ between them)
     // and the count of steps; a position chosen by its name sets φ.
     QComboBox* PositionBox() const { return positionBox_; }
+    // The box of mu_F, the force polygons' scale, and the scale as the document holds it.
+    TScaleBox* ScaleBox() const { return scaleBox_; }
+    std::optional<double> Scale() const { return Followed().Scales()[TScaleKind::Force]; }
     void SetPosition(const QString& name);
     int PositionCount() const;
     void SetPositionCount(int count);
@@ -69,6 +73,7 @@ private:
     // A bad field of the texts shows its message and clears the sheet.
     void Recompute() override;
     void FollowCrankAngle() override;
+    void ScalesChangedShown() override;
     void Draw(unsigned parts) override;
     void Redraw();
     void ShowPosition();
@@ -79,6 +84,7 @@ private:
     QLineEdit* positionField_ = nullptr;
     QComboBox* positionBox_ = nullptr;
     QComboBox* positionCount_ = nullptr;
+    TScaleBox* scaleBox_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QWidget* canvas_ = nullptr;
     QWidget* plots_ = nullptr;

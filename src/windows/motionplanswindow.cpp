@@ -7,6 +7,7 @@
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/numberbox.h"
+#include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
 
 #include <QBackingStore>
@@ -63,7 +64,7 @@ protected:
             still_.fill(Qt::white);
             QPainter painter(&still_);
             DrawMotionPlans(painter, QRectF(rect()), dims, phi, window_.Rpm(), window_.Unit(),
-                            window_.Separator(), {}, SheetStill);
+                            window_.Separator(), {}, {}, SheetStill);
             stillAssembled_ = assembled;
         }
         QPainter painter(this);
@@ -71,8 +72,11 @@ protected:
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint(0, 0), still_);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        DrawMotionPlans(painter, QRectF(rect()), dims, phi, window_.Rpm(), window_.Unit(),
-                        window_.Separator(), {}, SheetMoving);
+        const TPlansSheet sheet = DrawMotionPlans(
+            painter, QRectF(rect()), dims, phi, window_.Rpm(), window_.Unit(), window_.Separator(),
+            window_.Scales(), window_.SheetPosition(), SheetMoving);
+        velocity_ = sheet.VelocityScale;
+        acceleration_ = sheet.AccelerationScale;
     }
 
     void changeEvent(QEvent* event) override {
@@ -80,6 +84,10 @@ protected:
             Forget();
         QWidget::changeEvent(event);
     }
+
+public:
+    // The scales of the sheet last drawn, per mm (NaN without plans).
+    double velocity_ = 0, acceleration_ = 0;
 
 private:
     const TMotionPlansWindow& window_;
@@ -124,6 +132,20 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     controls->addStretch();
     layout->addLayout(controls);
     auto* saves = new QHBoxLayout;
+    auto* canvas = new TSheetCanvas(*this);
+    canvas_ = canvas;
+    for (const TScaleKind kind : {TScaleKind::Velocity, TScaleKind::Acceleration}) {
+        saves->addWidget(new QLabel(ScaleCaption(kind) + ":"));
+        auto* box = new TScaleBox(kind, [canvas, kind] {
+            return kind == TScaleKind::Velocity ? canvas->velocity_ : canvas->acceleration_;
+        });
+        saves->addWidget(box);
+        scales_.push_back(box);
+        connect(box, &QComboBox::activated, this,
+                [this, box] { Guarded([this, box] { box->Take(Input()); }); });
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, box] { Guarded([this, box] { box->Take(Input()); }); });
+    }
     message_ = new QLabel;
     message_->setWordWrap(true);
     saves->addWidget(message_, 1);
@@ -142,7 +164,6 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
         return request;
     }));
     layout->addLayout(saves);
-    canvas_ = new TSheetCanvas(*this);
     layout->addWidget(canvas_, 1);
 
     connect(source_, &QComboBox::currentIndexChanged, this, [this] { Changed(); });
@@ -173,7 +194,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
         if ((changes & (TextsChanged | GivenChanged)) &&
             !FindPosition(PlanPositionList(), planPosition_))
             planPosition_ = std::string(1, '0');
-        if (changes & (TextsChanged | RpmChanged | UnitChanged | GivenChanged))
+        if (changes & (TextsChanged | RpmChanged | UnitChanged | GivenChanged | ScalesChanged))
             ShowBoxes();
         if (changes == AngleChanged) {
             if (Source() == TPlansPositionSource::Window)
@@ -195,6 +216,8 @@ void TMotionPlansWindow::ShowBoxes() {
     position_->setText(QString::fromStdString(planPosition_));
     ShowNumber(*rpm_, Followed().Rpm(), separator);
     ShowLengthUnit(*unit_, Followed().Unit());
+    for (TScaleBox* box : scales_)
+        box->Show(Followed().Scales()[box->Kind()], separator);
 }
 
 void TMotionPlansWindow::ReadAngle() {
@@ -291,6 +314,13 @@ std::string TMotionPlansWindow::PlanPositionName() const {
     return planPosition_;
 }
 
+std::string TMotionPlansWindow::SheetPosition() const {
+    if (Source() != TPlansPositionSource::PlanPosition)
+        return {};
+    const std::vector<TCoursePosition> list = PlanPositionList();
+    return FindPosition(list, planPosition_) ? planPosition_ : std::string();
+}
+
 double TMotionPlansWindow::CrankAngle() const {
     const std::optional<TLinkageDims>& dims = Followed().Dims();
     if (!dims)
@@ -331,8 +361,9 @@ TPageDrawing TMotionPlansWindow::Page() const {
     page.Size = QSizeF(PlansSheetWidthMm * 10, PlansSheetHeightMm * 10);
     page.MmPerUnit = 0.1;
     page.Draw = [dims = *Dims(), phi = CrankAngle(), rpm = Rpm(), unit = Unit(),
-                 separator = Separator()](QPainter& painter, const QRectF& target) {
-        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator);
+                 separator = Separator(), scales = Scales(),
+                 position = SheetPosition()](QPainter& painter, const QRectF& target) {
+        DrawMotionPlans(painter, target, dims, phi, rpm, unit, separator, scales, position);
     };
     return page;
 }
@@ -344,7 +375,8 @@ TTitleBlock TMotionPlansWindow::TitleBlock() const {
 
 TExportDrawing TMotionPlansWindow::Drawing() const {
     NeedDims(Dims());
-    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit(), Separator());
+    TExportDrawing drawing = MotionPlansDrawing(*Dims(), CrankAngle(), Rpm(), Unit(), Separator(),
+                                                Scales(), SheetPosition());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;

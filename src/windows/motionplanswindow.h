@@ -23,6 +23,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class TScaleBox;
 
 // Where the sheet's crank position comes from.
 enum class TPlansPositionSource { Window, Angle, PlanPosition };
@@ -48,11 +49,14 @@ public:
     // The course's positions the box steps through, and the name of the one shown.
     std::vector<TCoursePosition> PlanPositionList() const;
     std::string PlanPositionName() const;
+    // The name the sheet writes beside φ: the position's while the sheet shows one, else none.
+    std::string SheetPosition() const;
     void SetRpm(double rpm) { Input().SetRpm(rpm); }
     double Rpm() const { return Followed().Rpm(); }
     void SetUnit(TLengthUnit unit) { Input().SetUnit(unit); }
     TLengthUnit Unit() const { return Followed().Unit(); }
     char Separator() const { return Followed().Separator(); } // the window's decimal sign
+    const TCourseScales& Scales() const { return Followed().Scales(); }
 
     // The crank angle the sheet shows, radians, Fi0 included (NaN while the dimensions are bad).
     double CrankAngle() const;
@@ -64,6 +68,8 @@ public:
     QLineEdit* AngleBox() const { return angle_; }
     QLineEdit* PositionBox() const { return position_; }
     QLineEdit* RpmBox() const { return rpm_; }
+    // The boxes of mu_v and mu_a.
+    const std::vector<TScaleBox*>& ScaleBoxes() const { return scales_; }
 
     // The sheet: a picture at 150 dots an inch, a document of the page's size, and the page with
     // the title block, printed on A3 where its scales need it.
@@ -83,6 +89,7 @@ private:
     QComboBox* positions_ = nullptr;
     QLineEdit* rpm_ = nullptr;
     QComboBox* unit_ = nullptr;
+    std::vector<TScaleBox*> scales_;
     QLabel* message_ = nullptr;
     QWidget* canvas_ = nullptr;
     double angleDeg_ = 0;            // the typed crank angle

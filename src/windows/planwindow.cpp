@@ -3,11 +3,13 @@
 #include "picture/plan.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
+#include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,9 +29,14 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         if (window_.Dims())
-            DrawPositionPlan(painter, QRectF(rect()), *window_.Dims(), window_.Positions(),
-                             window_.LengthUnit(), window_.Separator(), window_.Working());
+            scale_ = DrawPositionPlan(painter, QRectF(rect()), *window_.Dims(), window_.Positions(),
+                                      window_.LengthUnit(), window_.Separator(), window_.Working(),
+                                      window_.Scale())
+                         .LengthScale;
     }
+
+public:
+    double scale_ = 0; // mu_l of the plan last drawn, m/mm
 
 private:
     const TPlanWindow& window_;
@@ -50,6 +57,11 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     controls->addWidget(positions_);
     unitBox_ = NewLengthUnitBox();
     controls->addWidget(unitBox_);
+    auto* canvas = new TPlanCanvas(*this);
+    canvas_ = canvas;
+    controls->addWidget(new QLabel(ScaleCaption(TScaleKind::Length) + ":"));
+    scaleBox_ = new TScaleBox(TScaleKind::Length, [canvas] { return canvas->scale_; });
+    controls->addWidget(scaleBox_);
     controls->addStretch();
     AddSaveButtons(*controls, *this,
                    {tr("Сохранить %1…"), tr("Сохранить %1…"), tr("Сохранить план %1")},
@@ -63,12 +75,15 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     message_ = new QLabel;
     message_->setWordWrap(true);
     layout->addWidget(message_);
-    canvas_ = new TPlanCanvas(*this);
     layout->addWidget(canvas_, 1);
 
     connect(positions_, &QComboBox::currentIndexChanged, this, [this] { canvas_->update(); });
     connect(unitBox_, &QComboBox::currentIndexChanged, this,
             [this] { Input().SetUnit(LengthUnitOf(*unitBox_)); });
+    connect(scaleBox_, &QComboBox::activated, this,
+            [this] { Guarded([this] { scaleBox_->Take(Input()); }); });
+    connect(scaleBox_->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { Guarded([this] { scaleBox_->Take(Input()); }); });
     connect(print, &QPushButton::clicked, this,
             [this] { Guarded([this] { PrintDrawing(*this); }); });
     resize(900, 680); // fits a 1366 x 768 screen
@@ -76,11 +91,12 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     const auto show = [this] {
         message_->setText(QString::fromStdString(Followed().Message()));
         ShowLengthUnit(*unitBox_, Followed().Unit());
+        scaleBox_->Show(Scale(), Followed().Separator());
         canvas_->update();
     };
     show();
     ObserveInput([show](unsigned changes) {
-        if (changes & (TextsChanged | UnitChanged | GivenChanged))
+        if (changes & (TextsChanged | UnitChanged | GivenChanged | ScalesChanged))
             show();
     });
 }
@@ -123,9 +139,9 @@ TPageDrawing TPlanWindow::Page() const {
     page.MmPerUnit = ScreenMmPerPixel;
     page.FillsArea = true;
     page.Draw = [dims = *Dims(), positions = Positions(), unit = Followed().Unit(),
-                 separator = Separator(),
-                 working = Working()](QPainter& painter, const QRectF& target) {
-        DrawPositionPlan(painter, target, dims, positions, unit, separator, working);
+                 separator = Separator(), working = Working(),
+                 scale = Scale()](QPainter& painter, const QRectF& target) {
+        DrawPositionPlan(painter, target, dims, positions, unit, separator, working, scale);
     };
     return page;
 }
@@ -137,7 +153,7 @@ TTitleBlock TPlanWindow::TitleBlock() const {
 TExportDrawing TPlanWindow::Drawing() const {
     NeedDims(Dims());
     TExportDrawing drawing = PlanDrawing(*Dims(), Positions(), canvas_->width(), canvas_->height(),
-                                         Followed().Unit(), Separator(), Working());
+                                         Followed().Unit(), Separator(), Working(), Scale());
     drawing.Page = Page();
     drawing.Block = TitleBlock();
     return drawing;

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QLabel;
+class TScaleBox;
 
 class TPlanWindow : public QWidget, public TInputView, public IDrawingWindow {
     Q_DECLARE_TR_FUNCTIONS(TPlanWindow)
@@ -33,6 +34,9 @@ public:
     void SetPositions(int positions);
     QString Message() const override;
     QWidget* Canvas() const { return canvas_; }
+    // mu_l as the document holds it (nothing: the round value that fits), and its box.
+    std::optional<double> Scale() const { return Followed().Scales()[TScaleKind::Length]; }
+    TScaleBox* ScaleBox() const { return scaleBox_; }
 
     // The plan at the canvas's size; on paper, a page with the title block.
     TExportDrawing Drawing() const override;
@@ -46,4 +50,5 @@ private:
     QWidget* canvas_ = nullptr;
     // The scale bar says the length unit of the course analyses.
     QComboBox* unitBox_ = nullptr;
+    TScaleBox* scaleBox_ = nullptr;
 };

@@ -6,16 +6,21 @@
 #include "guitest.h"
 #include "toolrun.h"
 
+#include "analysis/linkmotion.h"
 #include "analysis/motionplans.h"
 #include "analysis/positions.h"
 #include "files/dimensionset.h"
 #include "model/step.h"
+#include "picture/motionplansdrawing.h"
+#include "ui/scalebox.h"
 #include "windows/checkwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -76,7 +81,83 @@ const THandCase HandCases[] = {
     {"M_b", "2", 1.03, 5, true},    {"M_b", "2", 1.2, 5, false},
 };
 
+// A vector's length on its plan in mm by the closed-form kinematics, at a scale per mm.
+double LengthByHand(const std::string& code, double phiDeg, double scale) {
+    const TLinkKinematics k = LinkKinematicsAt(
+        DefaultLinkageDims(), phiDeg * std::numbers::pi / 180, 60, TLengthUnit::Metre);
+    if (code == "pb")
+        return std::hypot(k.B.Vel.x, k.B.Vel.y) / scale;
+    if (code == "pc")
+        return std::abs(k.VC) / scale;
+    if (code == "pi_b")
+        return std::hypot(k.B.Acc.x, k.B.Acc.y) / scale;
+    return std::abs(k.AC) / scale; // "pi_c"
+}
+
+// The lengths on the plans a student measured at their scales (mu_v 0.05, mu_a 0.5): within, at
+// and beyond the allowed error of 5 %.
+struct TLengthCase {
+    const char* Name;
+    const char* Position;
+    double Factor;
+    bool Within;
+};
+const TLengthCase LengthCases[] = {
+    {"pb", "3", 1.0, true},    {"pb", "3", 1.05, true},    {"pb", "3", 1.0501, false},
+    {"pc", "5", 0.95, true},   {"pc", "5", 0.9499, false}, {"pi_b", "2", 1.02, true},
+    {"pi_b", "2", 1.2, false}, {"pi_c", "9", 0.97, true},  {"pi_c", "9", 1.06, false},
+};
+constexpr double StudentMuV = 0.05, StudentMuA = 0.5;
+double StudentScale(const std::string& code) {
+    return code.starts_with("pi") ? StudentMuA : StudentMuV;
+}
+
 class StudentCheck : public TDialogsTest<> {};
+
+// The lengths in mm are checked at the scales in the window's boxes (the document's), else at
+// the ones the program's sheet of the plans takes at the position; the boxes stand beside the
+// position and its φ.
+TEST_F(StudentCheck, LengthsOnThePlansThroughTheWindow) {
+    TCheckWindow window;
+    window.show();
+    window.SetTexts(DefaultRichagTexts(), '.');
+    const std::vector<TCoursePosition> positions =
+        CoursePositions(DefaultLinkageDims(), TWorkingStroke::Slow, 12);
+    // Without a scale of one's own: the sheet's round one.
+    window.SetPosition("3");
+    const double phi3 = FindPosition(positions, "3")->PhiDeg;
+    EXPECT_EQ(window.PhiText().toStdString(),
+              "φ = " + PresentValue(phi3, TQuantity::Angle, TUse::Cell, '.'));
+    QImage image(1188, 840, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const TPlansSheet sheet =
+        DrawMotionPlans(painter, QRectF(image.rect()), DefaultLinkageDims(),
+                        phi3 * std::numbers::pi / 180, 60, TLengthUnit::Metre);
+    painter.end();
+    window.SetTyped("pb",
+                    QString::fromStdString(Digits(LengthByHand("pb", phi3, sheet.VelocityScale))));
+    EXPECT_TRUE(window.Verdict("pb").startsWith("в пределах: ошибка 0.00"))
+        << window.Verdict("pb").toStdString();
+    // The student's scales, typed in the boxes.
+    ASSERT_EQ(window.ScaleBoxes().size(), 2u);
+    for (TScaleBox* box : window.ScaleBoxes()) {
+        box->setEditText(QString::fromStdString(
+            Digits(box->Kind() == TScaleKind::Velocity ? StudentMuV : StudentMuA)));
+        emit box->lineEdit()->editingFinished();
+    }
+    EXPECT_EQ(window.Input().Scales()[TScaleKind::Velocity], StudentMuV);
+    for (const TLengthCase& c : LengthCases) {
+        SCOPED_TRACE(std::string(c.Name) + " at " + c.Position + " x" + Digits(c.Factor));
+        window.SetPosition(c.Position);
+        const double hand =
+            LengthByHand(c.Name, FindPosition(positions, c.Position)->PhiDeg, StudentScale(c.Name));
+        window.SetTyped(c.Name, QString::fromStdString(Digits(c.Factor * hand)));
+        const QString verdict = window.Verdict(c.Name);
+        EXPECT_TRUE(verdict.startsWith(c.Within ? "в пределах" : "за пределами"))
+            << verdict.toStdString();
+    }
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
 
 TEST_F(StudentCheck, HandCasesThroughTheWindow) {
     TCheckWindow window;
@@ -188,6 +269,45 @@ TEST(StudentCheckTool, HandCasesThroughTheTool) {
             EXPECT_NEAR(std::stod(cells[4]), hand, 1e-7 * std::max(1.0, hand));
         }
     }
+}
+
+// The lengths in mm through the tool, at the scales a row of the table gives (mu_v) or an
+// option does (--scale-a); a scale that is no positive number is a bad row.
+TEST(StudentCheckTool, LengthsOnThePlansThroughTheTool) {
+    QTemporaryDir temp;
+    const std::vector<TCoursePosition> positions =
+        CoursePositions(DefaultLinkageDims(), TWorkingStroke::Slow, 12);
+    std::string table = "name,position,value\npb,3,1\nmu_v,," + Digits(StudentMuV) + "\n";
+    for (const TLengthCase& c : LengthCases)
+        table += std::string(c.Name) + "," + c.Position + "," +
+                 Digits(c.Factor * LengthByHand(c.Name, FindPosition(positions, c.Position)->PhiDeg,
+                                                StudentScale(c.Name))) +
+                 "\n";
+    const QString file = temp.filePath("lengths.csv");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(table.c_str());
+    out.close();
+    const TToolRun run = RunTool({"--check", file.toStdString(), "--scale-a", Digits(StudentMuA)});
+    ASSERT_EQ(run.code, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), std::size(LengthCases) + 3);
+    // The scale's row is echoed; it holds for the row above it too.
+    EXPECT_EQ(Cells(run.lines[1])[6], "beyond");
+    EXPECT_EQ(run.lines[2], "mu_v,,,0.05,,,scale,");
+    for (std::size_t i = 0; i < std::size(LengthCases); ++i) {
+        SCOPED_TRACE(run.lines[i + 3]);
+        EXPECT_EQ(Cells(run.lines[i + 3])[6], LengthCases[i].Within ? "within" : "beyond");
+    }
+    QFile bad(file);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("mu_v,,0\npb,3,10\n");
+    bad.close();
+    const TToolRun refused = RunTool({"--check", file.toStdString()});
+    EXPECT_EQ(refused.code, 1);
+    ASSERT_EQ(refused.lines.size(), 3u);
+    EXPECT_EQ(Cells(refused.lines[1])[6], "bad row");
+    // Without a scale of the student's, the length is checked at the sheet's own.
+    EXPECT_NE(Cells(refused.lines[2])[6], "bad row");
 }
 
 // Rows that cannot be read are told with their line, the others still get their verdict, and the

@@ -282,6 +282,45 @@ TEST(DimensionSet, TitlePageIsOptionalAndChecked) {
     }
 }
 
+// The student's scales are an optional section: a set without it (every older one) has every
+// scale automatic and is written without it; typed scales come back exactly, the others stay
+// automatic; a scale that is not positive and finite, or a key that is no scale, is refused.
+TEST(DimensionSet, ScalesAreOptionalAndChecked) {
+    TDimensionSet set;
+    EXPECT_FALSE(FormatDimensionSet(set, '.').contains("\"scales\""));
+    EXPECT_EQ(ParseDimensionSet(FormatDimensionSet(set, '.'), "set.richag", '.').Scales,
+              TCourseScales{});
+    set.Scales[TScaleKind::Length] = 0.0025;
+    set.Scales[TScaleKind::Force] = 40;
+    const QByteArray bytes = FormatDimensionSet(set, '.');
+    EXPECT_TRUE(bytes.contains("\"l\": 0.0025")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("\"v\""));
+    const TDimensionSet back = ParseDimensionSet(bytes, "set.richag", '.');
+    EXPECT_TRUE(back == set);
+    EXPECT_FALSE(back.Scales[TScaleKind::Velocity].has_value());
+    const struct {
+        const char* Scales;
+        const char* Says;
+    } bad[] = {
+        {R"("scales": {"v": 0})", "\"scales.v\" должно быть числом больше 0"},
+        {R"("scales": {"a": -0.5})", "\"scales.a\" должно быть числом больше 0"},
+        {R"("scales": {"f": 1e300})", "\"scales.f\" должно быть числом больше 0"},
+        {R"("scales": {"l": "0.002"})", "\"scales.l\" должно быть числом"},
+        {R"("scales": {"J": 2})", "в \"scales\" нет ключа \"J\""},
+        {R"("scales": 0.002)", "\"scales\" должно быть объектом"},
+    };
+    for (const auto& c : bad) {
+        QByteArray wrong = FormatDimensionSet(TDimensionSet{}, '.');
+        wrong.replace("\"version\"", QByteArray(c.Scales) + ", \"version\"");
+        try {
+            ParseDimensionSet(wrong, "set.richag", '.');
+            ADD_FAILURE() << c.Scales;
+        } catch (const EDimensionSetError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << e.what();
+        }
+    }
+}
+
 // The design from K and H: written only when there is one, read back the same, and refused
 // naming its form when it is not two different free dimensions with K above 1 and H above 0.
 TEST(DimensionSet, SynthesisIsOptionalAndChecked) {

@@ -143,7 +143,7 @@ const std::set<QString> RussianRunsLatin = {
     "CSV", "GIF", "json", "richag", "table", "seed", "MIT", "Debian", "share", "doc", "usr",
     "guide", "ru", "en", "md", "docs", "Ctrl", "Shift", "Language", "English",
     // The note's format, its segments and plan vectors, and the classes of its groups.
-    "ODT", "AB", "AP", "pb", "pc", "pp", "II"};
+    "ODT", "AB", "AP", "pb", "pc", "bc", "pp", "II"};
 
 // The texts an English run shows in Russian by design: the language menu names itself and each
 // language in both.

@@ -13,6 +13,7 @@
 #include "guitest.h"
 #include "model/limits.h"
 #include "ui/forcegiven.h"
+#include "ui/scalebox.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
 #include "windows/motionfigures.h"
@@ -465,9 +466,21 @@ TEST(WindowTakenDown, TakesNothingFromTheBoxInFocus) {
         QLineEdit* box = window->RatioField();
         return std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::move(window), box);
     };
+    const auto velocityScale = [](std::shared_ptr<TUserInput> input) {
+        auto window = std::make_unique<TMotionPlansWindow>(std::move(input));
+        QLineEdit* box = window->ScaleBoxes()[0]->lineEdit();
+        return std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::move(window), box);
+    };
+    const auto forceScale = [](std::shared_ptr<TUserInput> input) {
+        auto window = std::make_unique<TForcesWindow>(std::move(input));
+        QLineEdit* box = window->ScaleBox()->lineEdit();
+        return std::pair<std::unique_ptr<QWidget>, QLineEdit*>(std::move(window), box);
+    };
     const std::vector<TCase> cases = {
         {"plots, n", plots, "77"},
         {"plans, n", plans, "77"},
+        {"plans, mu_v", velocityScale, "0.04"},
+        {"forces, mu_F", forceScale, "-3"},
         {"dynamics, delta", delta, "0.2"},
         {"dynamics, psi", ratio, "0.3"},
     };
@@ -488,6 +501,7 @@ TEST(WindowTakenDown, TakesNothingFromTheBoxInFocus) {
         EXPECT_EQ(input->Rpm(), rpm);
         EXPECT_EQ(input->Delta(), fluctuation);
         EXPECT_EQ(input->DiscWidthRatio(), psi);
+        EXPECT_EQ(input->Scales(), TCourseScales{});
         EXPECT_TRUE(dialogs.Boxes.empty());
     }
 }

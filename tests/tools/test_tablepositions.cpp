@@ -4,8 +4,12 @@
 
 #include "analysis/motionplans.h"
 #include "analysis/positions.h"
+#include "analysis/scales.h"
+#include "analysis/turn.h"
+#include "files/dimensionset.h"
 
 #include "pdfpages.h"
+#include "svgruns.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -91,8 +95,8 @@ TEST(TablePositions, KinematicsAtThePositionsEqualThePlans) {
     }
 }
 
-// The plans: a page per position in one PDF, or a picture per position named by it; a line per
-// sheet says which position and angle it shows.
+// The plans: a page per position in one PDF, or a picture per position named by it and naming it
+// beside φ; a line per sheet says which position and angle it shows.
 TEST(TablePositions, PlansASheetPerPosition) {
     QTemporaryDir temp;
     const std::vector<TCoursePosition> positions =
@@ -117,7 +121,14 @@ TEST(TablePositions, PlansASheetPerPosition) {
         EXPECT_EQ(Cells(svgs.lines[i + 1])[2], file);
         QFile sheet(QString::fromStdString(file));
         ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << file;
-        EXPECT_TRUE(sheet.readAll().contains("<svg"));
+        const QString text = QString::fromUtf8(sheet.readAll());
+        EXPECT_TRUE(text.contains("<svg"));
+        // The title names the position as the course numbers it, beside φ.
+        const std::vector<TSvgRun> runs = SvgRuns(text);
+        const QString named = "положение " + QString::fromStdString(positions[i].Name()) + ", φ = ";
+        EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TSvgRun& run) {
+            return JoinedRuns(runs, run.Y).contains(named);
+        })) << file;
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(svg)));
 }
@@ -210,6 +221,102 @@ TEST(TablePositions, PrintedVectorLengthsAreTheValuesOverTheScales) {
         }
         EXPECT_EQ(lengths, 19); // 8 of the plan of velocities, 11 of the accelerations
     }
+}
+
+// The plan of positions is drawn at mu_l: the round value of the series that fits, a typed one,
+// or a set's; each link's length in mm written on it is its length over the scale written beside
+// the scale bar, to the printed tenth, and the lengths in m are the dimensions'.
+TEST(TablePositions, PlanOfPositionsLinkLengthsAreTheLinksOverTheScale) {
+    QTemporaryDir temp;
+    const QString set = temp.filePath("set.richag");
+    {
+        TDimensionSet scaled;
+        scaled.Scales[TScaleKind::Length] = 0.004;
+        WriteDimensionSetFile(scaled, set.toStdString(), '.');
+    }
+    struct TCase {
+        std::vector<std::string> Args;
+        const char* Mu; // the scale the plan must write; nothing: a round one of its own
+        double L1;      // the crank's length in m
+    };
+    const double defaultL1 = DefaultLinkageDims().L1;
+    const TCase cases[] = {
+        {{}, nullptr, defaultL1},
+        {{"--scale-l", "0.05"}, "0.05", defaultL1},
+        {{"--unit", "cm", "--scale-l", "0.0004"}, "0.0004", defaultL1 / 100},
+        {{"--params", set.toStdString()}, "0.004", defaultL1},
+        {{"--params", set.toStdString(), "--scale-l", "0.01"}, "0.01", defaultL1},
+    };
+    for (const TCase& c : cases) {
+        const std::string file = temp.filePath("plan.svg").toStdString();
+        std::vector<std::string> args = {"--plan", file};
+        args.insert(args.end(), c.Args.begin(), c.Args.end());
+        SCOPED_TRACE(args.back());
+        const TToolRun run = RunTool(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        QFile svg(QString::fromStdString(file));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const std::vector<TSvgRun> runs = SvgRuns(QString::fromUtf8(svg.readAll()));
+        double mu = 0;
+        QString links;
+        for (const TSvgRun& r : runs) {
+            const QString line = JoinedRuns(runs, r.Y);
+            const QRegularExpressionMatch m =
+                QRegularExpression("μl = ([0-9.e-]+) м/мм").match(line);
+            if (m.hasMatch())
+                mu = m.captured(1).toDouble();
+            if (line.contains("OA = "))
+                links = line;
+        }
+        ASSERT_GT(mu, 0);
+        if (c.Mu) {
+            EXPECT_EQ(mu, std::stod(c.Mu));
+        } else {
+            EXPECT_EQ(mu, CourseScale(mu)); // of the series
+        }
+        int lengths = 0;
+        const QRegularExpression link("(OA|OP|AB|BC) = ([0-9.e-]+) м \\(([0-9.]+) мм\\)");
+        for (auto m = link.globalMatch(links); m.hasNext(); ++lengths) {
+            const auto match = m.next();
+            const double metres = match.captured(2).toDouble();
+            const double printed = match.captured(3).toDouble();
+            // The length is printed to 6 significant digits, its mm to a tenth.
+            EXPECT_NEAR(printed, metres / mu, 0.05 + 1e-5 * metres / mu)
+                << match.captured(0).toStdString();
+            if (match.captured(1) == "OP") {
+                EXPECT_NEAR(metres, c.L1, 1e-5 * c.L1);
+            }
+        }
+        EXPECT_EQ(lengths, 4) << links.toStdString();
+    }
+}
+
+// With --scale-f the table of the forces gains each force's length on the polygon in mm: its
+// value over the scale; without it the table is as before.
+TEST(TablePositions, ForceLengthsAtTheStudentsScale) {
+    const TToolRun plain = RunTool({"--forces", "--positions", "12"});
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    EXPECT_EQ(plain.lines[0].find("_mm"), std::string::npos);
+    const TToolRun run = RunTool({"--forces", "--positions", "12", "--scale-f", "25"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), plain.lines.size());
+    const std::string& header = run.lines[0];
+    for (std::size_t i = 1; i < run.lines.size(); ++i) {
+        const std::vector<std::string> cells = Cells(run.lines[i]);
+        // The values are the plain table's; each length is its force over 25 N/mm.
+        EXPECT_EQ(run.lines[i].substr(0, plain.lines[i].size()), plain.lines[i]);
+        for (const char* name : {"F_pc", "R01", "R12", "R23", "R03", "R34", "R45", "R05"}) {
+            const std::string value = cells[Column(header, name)];
+            const std::string mm = cells[Column(header, std::string(name) + "_mm")];
+            if (value.empty()) {
+                EXPECT_EQ(mm, "");
+                continue;
+            }
+            EXPECT_NEAR(std::stod(mm), std::stod(value) / 25, 1e-9 * std::stod(value)) << name;
+        }
+    }
+    for (const char* bad : {"0", "-1", "inf"})
+        EXPECT_NE(RunTool({"--forces", "--scale-f", bad}).code, 0) << bad;
 }
 
 TEST(TablePositions, RowsAndSheetsAskedTwoWaysAreRefused) {

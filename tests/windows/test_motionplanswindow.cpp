@@ -2,17 +2,23 @@
 // window, a typed angle or the plan of positions, shows the sheet the picture routine draws, and
 // saves the three formats.
 #include "guitest.h"
+#include "svgruns.h"
 
 #include "analysis/positions.h"
 #include "analysis/scales.h"
 #include "core/errors.h"
+#include "core/numberread.h"
 #include "model/step.h"
 #include "picture/labelplacer.h"
 #include "picture/motionplansdrawing.h"
 #include "picture/plan.h"
 #include "ui/drawingwindow.h"
+#include "ui/scalebox.h"
+#include "windows/forceswindow.h"
 #include "windows/motionplanswindow.h"
+#include "windows/planwindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -38,6 +44,14 @@ TRichagTexts Texts(TRichagField field = TRichagField::CL3, const std::string& te
 }
 
 class MotionPlansWindow : public TDialogsTest<> {};
+
+// Whether a drawing's SVG has a line of text holding `text`.
+bool SvgSays(const TExportDrawing& drawing, const QString& text) {
+    const std::vector<TSvgRun> runs =
+        SvgRuns(QString::fromUtf8(ExportFormat(".svg").Write(drawing)));
+    return std::any_of(runs.begin(), runs.end(),
+                       [&](const TSvgRun& run) { return JoinedRuns(runs, run.Y).contains(text); });
+}
 
 void Type(QLineEdit* field, const QString& text) {
     field->setText(text);
@@ -111,9 +125,11 @@ TEST_F(MotionPlansWindow, TakesItsPositionFromEachSource) {
     window.SetUnit(TLengthUnit::Millimetre);
     QApplication::processEvents();
     const QImage shown = window.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The sheet of a position of the plan names it beside φ.
+    EXPECT_EQ(window.SheetPosition(), "5");
     const QImage drawn =
         MotionPlansImage(*window.Dims(), window.CrankAngle(), 90, TLengthUnit::Millimetre,
-                         window.Canvas()->width(), window.Canvas()->height());
+                         window.Canvas()->width(), window.Canvas()->height(), '.', {}, "5");
     EXPECT_EQ(shown, drawn);
 
     // A changed field is followed; a bad one is named and nothing can be saved.
@@ -151,6 +167,86 @@ TEST_F(MotionPlansWindow, SavesEachFormatAtThePrintedSize) {
 }
 
 // The scales are the smallest round ones that fit, and the drawn sheet carries the plans.
+// The student's scales live in the one document: a scale typed or picked in any window's box is
+// the document's, every window shows it, the drawing is at it, and "авто" gives the round value
+// back; a value that is not positive and finite is refused naming the scale, the box showing the
+// document's value again.
+TEST_F(MotionPlansWindow, ScaleBoxesTypeTheDocumentsScales) {
+    auto input = std::make_shared<TUserInput>();
+    TMotionPlansWindow plans(input);
+    TPlanWindow plan(input);
+    TForcesWindow forces(input);
+    for (QWidget* window : std::initializer_list<QWidget*>{&plans, &plan, &forces})
+        window->show();
+    input->SetTexts(DefaultRichagTexts(), '.');
+    plans.SetAngleDegrees(100);
+    QApplication::processEvents();
+    ASSERT_EQ(plans.ScaleBoxes().size(), 2u);
+    TScaleBox* velocity = plans.ScaleBoxes()[0];
+    TScaleBox* acceleration = plans.ScaleBoxes()[1];
+    ASSERT_EQ(velocity->Kind(), TScaleKind::Velocity);
+    const auto type = [](TScaleBox* box, const QString& text) {
+        box->setEditText(text);
+        emit box->lineEdit()->editingFinished();
+        QApplication::processEvents();
+    };
+    struct TCase {
+        TScaleBox* Box;
+        const char* Typed;
+        std::optional<double> Held; // what the document holds after it
+        const char* Says;           // the refusal's words; nothing: taken
+    };
+    const TCase cases[] = {
+        {velocity, "0.04", 0.04, nullptr},         {acceleration, " 0.25 ", 0.25, nullptr},
+        {velocity, "0", 0.04, "μv, (м/с)/мм"},     {velocity, "-2", 0.04, "больше 0"},
+        {velocity, "1e400", 0.04, "μv"},           {velocity, "x", 0.04, "μv"},
+        {velocity, "авто", std::nullopt, nullptr}, {plan.ScaleBox(), "0.0025", 0.0025, nullptr},
+        {forces.ScaleBox(), "250", 250, nullptr},  {forces.ScaleBox(), "nan", 250, "μF, Н/мм"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        dialogs.Boxes.clear();
+        type(c.Box, QString::fromUtf8(c.Typed));
+        EXPECT_EQ(input->Scales()[c.Box->Kind()], c.Held);
+        const auto errors = dialogs.OfKind("error");
+        if (c.Says) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].Text.find(c.Says), std::string::npos) << errors[0].Text;
+        } else {
+            EXPECT_TRUE(errors.empty());
+        }
+        EXPECT_EQ(c.Box->currentText(), c.Held ? QString::fromStdString(ShownNumber(*c.Held, '.'))
+                                               : TScaleBox::AutomaticText());
+    }
+    // The drawings are at the document's scales: mu_v round, mu_a, mu_l and mu_F typed.
+    EXPECT_FALSE(input->Scales()[TScaleKind::Velocity].has_value());
+    const TPlansSheet sheet = [&] {
+        QImage image(1188, 840, QImage::Format_RGB32);
+        QPainter painter(&image);
+        return DrawMotionPlans(painter, QRectF(image.rect()), *plans.Dims(), plans.CrankAngle(),
+                               plans.Rpm(), plans.Unit(), '.', plans.Scales());
+    }();
+    EXPECT_EQ(sheet.AccelerationScale, 0.25);
+    EXPECT_GT(sheet.VelocityScale, 0);
+    EXPECT_TRUE(SvgSays(plan.Drawing(), "μl = 0.0025 м/мм"));
+    EXPECT_TRUE(SvgSays(forces.SheetDrawing(), "μF = 250 Н/мм"));
+    // Dropped down, a box lists "авто" and the series round the scale the drawing is at.
+    velocity->showPopup();
+    QStringList listed;
+    for (int i = 0; i < velocity->count(); ++i)
+        listed << velocity->itemText(i);
+    velocity->hidePopup();
+    QStringList expected = {TScaleBox::AutomaticText()};
+    for (const double value : NearCourseScales(sheet.VelocityScale))
+        expected << QString::fromStdString(ShownNumber(value, '.'));
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(listed.contains(QString::fromStdString(ShownNumber(sheet.VelocityScale, '.'))));
+    // Picked from the list, a value is typed as well.
+    velocity->setCurrentIndex(1);
+    emit velocity->activated(1);
+    EXPECT_EQ(input->Scales()[TScaleKind::Velocity], listed[1].toDouble());
+}
+
 TEST(MotionPlansSheet, ScalesAreRound) {
     struct TCase {
         double least, scale;
@@ -168,6 +264,23 @@ TEST(MotionPlansSheet, ScalesAreRound) {
                           {NAN, 1},
                           {INFINITY, 1}})
         EXPECT_DOUBLE_EQ(CourseScale(c.least), c.scale) << c.least;
+    // The values round a scale of the series, across the powers of ten.
+    const struct {
+        double Fitting;
+        std::vector<double> Near;
+    } near[] = {
+        {0.002, {0.0005, 0.001, 0.002, 0.0025, 0.004}},
+        {1, {0.4, 0.5, 1, 2, 2.5}},
+        {0.005, {0.0025, 0.004, 0.005, 0.01, 0.02}},
+        {40, {20, 25, 40, 50, 100}},
+    };
+    for (const auto& c : near) {
+        const std::vector<double> got = NearCourseScales(c.Fitting, 2);
+        ASSERT_EQ(got.size(), c.Near.size()) << c.Fitting;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_DOUBLE_EQ(got[i], c.Near[i]) << c.Fitting;
+        EXPECT_EQ(got[2], CourseScale(c.Fitting)) << c.Fitting; // the very value, not a neighbour
+    }
 
     QImage image(1188, 840, QImage::Format_RGB32);
     image.fill(Qt::white);
