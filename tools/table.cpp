@@ -586,8 +586,12 @@ void WriteCourseSheet(const TTableOptions& options, const TLinkageDims& dims, st
     request.LengthScale = request.Plans[TScaleKind::Length];
     request.EnergyMassJ = options.ScaleJ;
     request.EnergyMassE = options.ScaleE;
-    WriteFileSafely(options.OutputFile, CourseSheetPdf(*CourseSheetByNumber(options.Sheet), request,
-                                                       *SheetPaperByName(options.Paper)));
+    const TCourseSheet& sheet = *CourseSheetByNumber(options.Sheet);
+    // A DXF document is the sheet whole, for a CAD program to print at any size.
+    WriteFileSafely(options.OutputFile,
+                    std::string(FormatOfFile(options.OutputFile)->Extension) == ".dxf"
+                        ? CourseSheetDxf(sheet, request)
+                        : CourseSheetPdf(sheet, request, *SheetPaperByName(options.Paper)));
 }
 
 void WriteKinematics(const TTableOptions& options, const TLinkageDims& dims, std::ostream& out) {
@@ -777,12 +781,15 @@ void SetNoteFile(TTableOptions& options, const TOptionValue& value) {
     options.OutputFile = value.Text;
 }
 
-// N FILE.pdf: the course sheet's number and its file.
+// N FILE.pdf or FILE.dxf: the course sheet's number and its file.
 void SetSheet(TTableOptions& options, const TOptionValue& value) {
     const TExportFormat* format = FormatOfFile(value.File);
-    if (!format || std::string(format->Extension) != ".pdf")
-        throw TUsageError(FillText(Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
-                                   {value.Name, value.File, ".pdf"}));
+    if (!format ||
+        (std::string(format->Extension) != ".pdf" && std::string(format->Extension) != ".dxf"))
+        throw TUsageError(FillText(
+            Translate("RichagTable", "%1: «%2» не оканчивается на %3"),
+            {value.Name, value.File,
+             FillText(Translate("ExportFormats", " или %1"), {".dxf"}).insert(0, ".pdf")}));
     options.Sheet = static_cast<int>(value.Whole);
     options.OutputFile = value.File;
 }
@@ -916,14 +923,15 @@ const std::vector<TTableMode>& TableModes() {
                                  "FILE.pdf (A4)\n"),
          nullptr, OnDims<WriteNote>},
         {Sheet,
-         ModeOptionWithFile(Sheet, "--sheet", Integer, "1|2|3 FILE.pdf",
+         ModeOptionWithFile(Sheet, "--sheet", Integer, "1|2|3 FILE",
                             MarkText("RichagTable", "лист курсового проекта и его файл"), SetSheet,
                             Wholes(1, CourseSheetCount)),
          MarkText("RichagTable",
                   "  чертит лист курсового проекта на A1 (841 x 594 мм) с рамкой и основной\n"
                   "  надписью: 1 — план положений и планы скоростей и ускорений при --phi, 2 —\n"
                   "  силовой расчёт при --phi, 3 — динамика и маховик; --paper A3 или A4 делит\n"
-                  "  лист на части с рисками\n"),
+                  "  лист на части с рисками; FILE.pdf или FILE.dxf (лист целиком, мм в масштабе\n"
+                  "  1:1, части по слоям)\n"),
          nullptr, OnDims<WriteCourseSheet>},
         {Variants,
          ModeOption(Variants, "--variants", Integer, "N",

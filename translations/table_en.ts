@@ -616,18 +616,6 @@
         <translation>a sheet of the course project and its file</translation>
     </message>
     <message>
-        <source>  чертит лист курсового проекта на A1 (841 x 594 мм) с рамкой и основной
-  надписью: 1 — план положений и планы скоростей и ускорений при --phi, 2 —
-  силовой расчёт при --phi, 3 — динамика и маховик; --paper A3 или A4 делит
-  лист на части с рисками
-</source>
-        <translation>  draws a sheet of the course project on A1 (841 x 594 mm) with a frame and a title
-  block: 1, the plan of positions and the plans of velocities and accelerations at
-  --phi; 2, the force analysis at --phi; 3, the dynamics and the flywheel; --paper A3
-  or A4 divides the sheet into parts with marks
-</translation>
-    </message>
-    <message>
         <source>угол кривошипа для планов, записки и листов</source>
         <translation>the crank angle of the plans, the note and the sheets</translation>
     </message>
@@ -662,6 +650,20 @@
     <message>
         <source>%1: нет имени файла после %2</source>
         <translation>%1: no file name after %2</translation>
+    </message>
+    <message>
+        <source>  чертит лист курсового проекта на A1 (841 x 594 мм) с рамкой и основной
+  надписью: 1 — план положений и планы скоростей и ускорений при --phi, 2 —
+  силовой расчёт при --phi, 3 — динамика и маховик; --paper A3 или A4 делит
+  лист на части с рисками; FILE.pdf или FILE.dxf (лист целиком, мм в масштабе
+  1:1, части по слоям)
+</source>
+        <translation>  draws a sheet of the course project on A1 (841 x 594 mm) with a frame and a title
+  block: 1, the plan of positions and the plans of velocities and accelerations at
+  --phi; 2, the force analysis at --phi; 3, the dynamics and the flywheel; --paper A3
+  or A4 divides the sheet into parts with marks; FILE.pdf or FILE.dxf (the sheet
+  whole, millimetres at 1:1, its parts on layers)
+</translation>
     </message>
 </context>
 </TS>

@@ -126,10 +126,6 @@
         <translation>The sheet is not drawn: correct the dimensions in the window</translation>
     </message>
     <message>
-        <source>Лист %1 курсового проекта «%2» на A1 (841 x 594 мм) с рамкой и основной надписью: PDF или печать, целиком или частями на A3 и A4</source>
-        <translation>Sheet %1 of the course project, “%2”, on A1 (841 x 594 mm) with its frame and title block: PDF or print, whole or in parts on A3 and A4</translation>
-    </message>
-    <message>
         <source>Сохранить PDF на %1…</source>
         <translation>Save PDF on %1…</translation>
     </message>
@@ -148,6 +144,14 @@
     <message>
         <source>A1…</source>
         <translation>A1…</translation>
+    </message>
+    <message>
+        <source>Лист %1 курсового проекта «%2» на A1 (841 x 594 мм) с рамкой и основной надписью: PDF или печать, целиком или частями на A3 и A4, или DXF</source>
+        <translation>Sheet %1 of the course project, “%2”, on A1 (841 x 594 mm) with its frame and title block: PDF or print, whole or in parts on A3 and A4, or DXF</translation>
+    </message>
+    <message>
+        <source>Сохранить DXF (A1, мм 1:1)…</source>
+        <translation>Save DXF (A1, mm at 1:1)…</translation>
     </message>
 </context>
 <context>

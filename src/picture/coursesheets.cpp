@@ -10,6 +10,7 @@
 #include "core/lengthunit.h"
 #include "core/present.h"
 #include "core/translate.h"
+#include "picture/dxf.h"
 #include "picture/forcesheet.h"
 #include "picture/plan.h"
 #include "picture/presenttext.h"
@@ -56,7 +57,7 @@ void Write(QPainter& painter, const QRectF& mm, double heightMm, const QString& 
     font.setBold(bold);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(mm.topLeft() * 10, mm.size() * 10), flags | Qt::TextWordWrap, text);
+    DrawText(painter, QRectF(mm.topLeft() * 10, mm.size() * 10), flags | Qt::TextWordWrap, text);
     painter.restore();
 }
 
@@ -142,8 +143,11 @@ TDrawnSheet DrawKinematics(QPainter& painter, const TCourseSheetRequest& request
         DrawMotionPlans(painter, QRectF(plansMm.topLeft() * 10, plansMm.size() * 10), note.Dims,
                         note.Phi, note.Rpm, note.Unit, separator, request.Plans);
     painter.restore();
-    painter.setPen(LinePen(ThinLineMm));
-    painter.drawRect(plansMm);
+    {
+        const TDrawnAs frame(painter, EDrawn::Frame);
+        painter.setPen(LinePen(ThinLineMm));
+        painter.drawRect(plansMm);
+    }
     drawn.Scales.push_back(
         ScaleText("μv", plans.VelocityScale, UnitOf(TQuantity::Velocity), separator));
     drawn.Scales.push_back(
@@ -158,16 +162,32 @@ TDrawnSheet DrawKinematics(QPainter& painter, const TCourseSheetRequest& request
 TDrawnSheet DrawForces(QPainter& painter, const TCourseSheetRequest& request) {
     const TNoteRequest& note = request.Note;
     const TForceAnalysis analysis(note.Dims, note.Given, note.Rpm, note.Unit);
-    const QRectF roomMm = Room;
+    const TForceDetail detail = analysis.Detail(note.Phi);
+    const QRectF room(Room.topLeft() / ScreenMmPerPixel, Room.size() / ScreenMmPerPixel);
+    // One mu_F for every polygon of the sheet: the student's, else the largest of the round ones
+    // each polygon would fit its panel at, so that all of them fit.
+    std::optional<double> muF = request.Plans[TScaleKind::Force];
+    if (!muF) {
+        QPicture measure;
+        QPainter trial(&measure);
+        for (const TSheetPanel& panel : DrawForceSheet(trial, room, detail).Panels)
+            if (panel.Scale > 0)
+                muF = std::max(muF.value_or(0), panel.Scale);
+    }
     painter.save();
-    painter.setClipRect(roomMm);
+    painter.setClipRect(Room);
     painter.scale(ScreenMmPerPixel, ScreenMmPerPixel);
-    DrawForceSheet(painter,
-                   QRectF(roomMm.topLeft() / ScreenMmPerPixel, roomMm.size() / ScreenMmPerPixel),
-                   analysis.Detail(note.Phi), request.Separator);
+    const TForceSheetLayout layout = DrawForceSheet(painter, room, detail, request.Separator, muF);
     painter.restore();
-    WriteNotes(painter, request, QString());
-    return {};
+    TDrawnSheet drawn;
+    for (const TSheetPanel& panel : layout.Panels)
+        if (panel.Scale > 0) {
+            drawn.Scales.push_back(
+                ScaleText("μF", panel.Scale, UnitOf(TQuantity::Force), request.Separator));
+            break;
+        }
+    WriteNotes(painter, request, drawn.Scales.empty() ? QString() : drawn.Scales.front());
+    return drawn;
 }
 
 // A diagram over its room: values (x, y) at mu_x and mu_y per millimetre, the origin of x at
@@ -205,9 +225,10 @@ void DrawDiagram(QPainter& painter, const TDiagram& d, const QString& caption, c
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(LinePen(0.35));
     const double y0 = std::clamp(d(0, 0).y(), d.Room.top(), d.Room.bottom());
-    painter.drawLine(QPointF(d.Room.left(), d.Room.bottom()), QPointF(d.Room.left(), d.Room.top()));
     // The axis across runs a little beyond the values' end.
     const double right = std::min(d.Room.right(), d(d.MaxX, 0).x() + 15);
+    std::optional<TDrawnAs> axes(std::in_place, painter, EDrawn::Frame);
+    painter.drawLine(QPointF(d.Room.left(), d.Room.bottom()), QPointF(d.Room.left(), d.Room.top()));
     painter.drawLine(QPointF(d.Room.left(), y0), QPointF(right, y0));
     Write(painter, QRectF(right - 30, y0 + 1, 30, 5), 3, xName, Qt::AlignRight | Qt::AlignTop);
     Write(painter, QRectF(d.Room.left() + 2, d.Room.top() - 6, 60, 5), 3, yName,
@@ -218,6 +239,8 @@ void DrawDiagram(QPainter& painter, const TDiagram& d, const QString& caption, c
         Write(painter, QRectF(x - 6, y0 + 1.5, 12, 4), 2.5,
               QString::fromStdString(position.Name()));
     }
+    axes.reset();
+    const TDrawnAs plots(painter, EDrawn::Plots);
     for (std::size_t i = 0; i < curves.size(); ++i) {
         QPolygonF line;
         for (const QPointF& v : curves[i])
@@ -336,6 +359,7 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
     const double omega1 = 2 * std::numbers::pi * note.Rpm / 60;
     painter.save();
     painter.setClipRect(emRoom);
+    const TDrawnAs tangents(painter, EDrawn::Dimensions);
     painter.setPen(LinePen(0.35, QColor(210, 0, 0)));
     for (const double omega : {omega1 * (1 + note.Delta / 2), omega1 * (1 - note.Delta / 2)}) {
         const double k = omega * omega / 2;
@@ -388,6 +412,7 @@ void DrawTitleBlock(QPainter& painter, const TCourseSheet& sheet,
         return QRectF(x + cx, y + cy, w, h).adjusted(0.6, 0.3, -0.6, -0.3);
     };
     painter.save();
+    std::optional<TDrawnAs> lines(std::in_place, painter, EDrawn::Frame);
     painter.setPen(LinePen(ThinLineMm));
     for (int row = 1; row < 11; ++row)
         if (row != 5 && row != 6)
@@ -412,6 +437,7 @@ void DrawTitleBlock(QPainter& painter, const TCourseSheet& sheet,
     line(135, 35, 185, 35);
     line(135, 40, 185, 40);
     line(155, 35, 155, 40);
+    lines.reset();
     painter.restore();
 
     const double small = 1.8;
@@ -579,9 +605,12 @@ TDrawnSheet DrawCourseSheet(QPainter& painter, double dotsPerMm, const TCourseSh
     painter.restore();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(LinePen(ThickLineMm));
-    painter.drawRect(QRectF(CourseBindingMarginMm, CourseMarginMm,
-                            CourseSheetWidthMm - CourseBindingMarginMm - CourseMarginMm,
-                            CourseSheetHeightMm - 2 * CourseMarginMm));
+    {
+        const TDrawnAs frame(painter, EDrawn::Frame);
+        painter.drawRect(QRectF(CourseBindingMarginMm, CourseMarginMm,
+                                CourseSheetWidthMm - CourseBindingMarginMm - CourseMarginMm,
+                                CourseSheetHeightMm - 2 * CourseMarginMm));
+    }
     painter.fillRect(Block, Qt::white);
     DrawTitleBlock(painter, sheet, request, drawn.Scales.empty() ? QString() : drawn.Scales[0]);
     painter.restore();
@@ -659,4 +688,10 @@ QByteArray CourseSheetPdf(const TCourseSheet& sheet, const TCourseSheetRequest& 
         }
     }
     return bytes;
+}
+
+QByteArray CourseSheetDxf(const TCourseSheet& sheet, const TCourseSheetRequest& request) {
+    return DxfBytes(
+        QSizeF(CourseSheetWidthMm, CourseSheetHeightMm) / DxfMmPerUnit,
+        [&](QPainter& painter) { DrawCourseSheet(painter, 1 / DxfMmPerUnit, sheet, request); });
 }

@@ -115,3 +115,5 @@ void DrawSheetTile(QPainter& painter, double dotsPerMm, const TSheetTiling& tili
 // The sheet as a PDF document on the paper: one A1 page, or a page a tile.
 QByteArray CourseSheetPdf(const TCourseSheet& sheet, const TCourseSheetRequest& request,
                           const TSheetPaper& paper);
+// The sheet as a DXF document: the A1 sheet whole, millimetres at 1:1.
+QByteArray CourseSheetDxf(const TCourseSheet& sheet, const TCourseSheetRequest& request);

@@ -72,6 +72,27 @@ std::string Utf8(const QString& text) {
     return clean.toStdString();
 }
 
+// A text as a TEXT entity's value: the codes the format reads in it written so that they stand
+// for themselves. A caret followed by a character is a control character, so a caret is "^ ";
+// two percent signs begin a special character (%%c, %%d, %%p, %%u, %%o, %%k, %%nnn), so in a
+// run of two or more each one is "%%%", the code of the percent sign. A lone percent sign and
+// every other character stay as they are.
+std::string TextValue(const QString& text) {
+    const QString clean = QString::fromStdString(Utf8(text));
+    QString value;
+    for (qsizetype i = 0; i < clean.size(); ++i) {
+        const QChar c = clean[i];
+        if (c == '^')
+            value += "^ ";
+        else if (c == '%' &&
+                 ((i > 0 && clean[i - 1] == '%') || (i + 1 < clean.size() && clean[i + 1] == '%')))
+            value += "%%%";
+        else
+            value += c;
+    }
+    return value.toStdString();
+}
+
 // The line types the pens dash in, millimetres of dash (positive) and gap (negative).
 struct TLineType {
     Qt::PenStyle Style;
@@ -256,7 +277,7 @@ public:
         Groups_(100, "AcDbText");
         Point(10, up.p1());
         Groups_(40, Number(up.length() * DxfMmPerUnit));
-        Groups_(1, Utf8(text));
+        Groups_(1, TextValue(text));
         if (std::abs(along.angle()) > 1e-9)
             Groups_(50, Number(along.angle()));
         Groups_(7, style);

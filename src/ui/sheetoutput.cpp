@@ -1,6 +1,7 @@
 #include "ui/sheetoutput.h"
 
 #include "core/errors.h"
+#include "picture/exportformats.h"
 #include "ui/apperror.h"
 #include "ui/dialogs.h"
 #include "ui/saveas.h"
@@ -62,6 +63,13 @@ void SaveCourseSheet(const TCourseSheet& sheet, const TCourseSheetRequest& reque
            [&]() -> std::optional<QByteArray> { return CourseSheetPdf(sheet, request, paper); });
 }
 
+void SaveCourseSheetDxf(const TCourseSheet& sheet, const TCourseSheetRequest& request) {
+    const TExportFormat& format = ExportFormat(".dxf");
+    SaveAs(FormatFilter(format).toStdString(), format.Extension,
+           std::string(sheet.Stem) + format.Extension,
+           [&]() -> std::optional<QByteArray> { return CourseSheetDxf(sheet, request); });
+}
+
 bool PrintCourseSheet(const TCourseSheet& sheet, const TCourseSheetRequest& request,
                       const TSheetPaper& paper) {
     const TSheetTiling tiling = TileSheet(paper);
@@ -107,7 +115,7 @@ QPushButton* NewCourseSheetButton(QWidget& owner, int number,
         QCoreApplication::translate("SheetOutput",
                                     "Лист %1 курсового проекта «%2» на A1 (841 x 594 мм) с рамкой "
                                     "и основной надписью: PDF или печать, целиком или частями "
-                                    "на A3 и A4")
+                                    "на A3 и A4, или DXF")
             .arg(number)
             .arg(CourseSheetName(sheet)));
     auto* menu = new QMenu(button);
@@ -122,6 +130,9 @@ QPushButton* NewCourseSheetButton(QWidget& owner, int number,
                 Guarded([&] { SaveCourseSheet(sheet, needed(), paper); });
             });
     }
+    menu->addAction(QCoreApplication::translate("SheetOutput", "Сохранить DXF (A1, мм 1:1)…"),
+                    &owner,
+                    [&sheet, needed] { Guarded([&] { SaveCourseSheetDxf(sheet, needed()); }); });
     menu->addSeparator();
     for (const TSheetPaper& paper : SheetPapers()) {
         const bool whole = &paper == &SheetPapers().front();
