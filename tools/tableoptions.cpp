@@ -695,9 +695,9 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue& v) {
              o.Scales[TScaleKind::Acceleration] = v.Real;
          }},
-        {"--scale-f", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Forces), "MU",
+        {"--scale-f", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Forces | Sheet, "MU",
          MarkText("RichagTable", "масштаб планов сил μF, Н/мм: длины реакций в мм в таблице "
-                                 "(столбцы *_mm)"),
+                                 "(столбцы *_mm) и планы сил листа 2"),
          [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Force] = v.Real; }},
         {"--pole-v", Real, Reals(MinPoleMm, MaxPoleMm), ModeBit(Diagrams), "H1",
          MarkText("RichagTable", "полюсное расстояние H1 диаграммы скоростей, мм (наибольшее "

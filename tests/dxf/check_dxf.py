@@ -358,6 +358,97 @@ def same(first, second):
         fail(f"the entities differ: {kinds[0][1]} and {kinds[1][1]}")
 
 
+# A TEXT value as the format reads it: "^ " a caret and "^X" a control character, "%%%" a
+# percent sign, "%%c", "%%d", "%%p" and "%%nnn" characters, "%%k", "%%o", "%%u" switches.
+def text_of(value):
+    out, i = "", 0
+    while i < len(value):
+        if value[i] == "^" and i + 1 < len(value):
+            out += "^" if value[i + 1] == " " else chr((ord(value[i + 1]) - 64) % 128)
+            i += 2
+        elif value.startswith("%%", i) and i + 2 < len(value):
+            code = value[i + 2].lower()
+            if code == "%":
+                out += "%"
+                i += 3
+            elif code in "cdp":
+                out += {"c": "Ø", "d": "°", "p": "±"}[code]
+                i += 3
+            elif code in "kou":
+                i += 3
+            elif value[i + 2:i + 5].isdigit():
+                out += chr(int(value[i + 2:i + 5]))
+                i += 5
+            else:
+                out += value[i]
+                i += 1
+        else:
+            out += value[i]
+            i += 1
+    return out
+
+
+# The course sheets at 1:1 on A1: what each draws on which layer, besides its texts.
+SHEETS = {1: {"LINKS", "PATHS", "CENTRES", "DIMENSIONS", "VECTORS", "FRAME"},
+          2: {"LINKS", "VECTORS", "FRAME"},
+          3: {"PLOTS", "FRAME", "DIMENSIONS"}}
+# The title fields the sheets are drawn with; the group holds the format's codes.
+FIELDS = {"--student": "Иванов И. И.", "--teacher": "Петрова А. Б.", "--group": "ТМ-21 %%c^2 5%",
+          "--university": "Политехнический институт", "--variant": "7"}
+
+
+def sheets(tool, work):
+    """The three A1 sheets as DXF: the reader's audit clean, the sheet 841 x 594 mm, every title
+    field whole in its texts as the format reads them, the layers each sheet draws on, sheet 2's
+    mu_F in its title block, and on sheet 1's plan O to A as long as |OA| / mu_l."""
+    fields = [a for pair in FIELDS.items() for a in pair]
+    for number, layers in SHEETS.items():
+        name = f"sheet{number}"
+        path = os.path.join(work, name + ".dxf")
+        scale = ["--scale-l", "0.05"] if number == 1 else ["--scale-f", "250"] if number == 2 \
+            else []
+        subprocess.run([tool, "--sheet", str(number), path, "--phi", "60", *fields, *scale],
+                       check=True)
+        doc, entities = opened(path, name)
+        extent = tuple(round(v, 3) for v in doc.header.get("$EXTMAX")[:2])
+        if extent != (841, 594):
+            fail(f"{name}: the sheet is {extent} mm")
+        texts = [e for e in entities if e.dxftype() == "TEXT"]
+        written = [text_of(e.dxf.text) for e in texts]
+        # A line of text is a TEXT a run of one script and font, in the order written.
+        for option, field in FIELDS.items():
+            expected = "Курсовой проект, вариант " + field if option == "--variant" else field
+            if expected not in "".join(written):
+                fail(f"{name}: no text {expected!r} for {option}")
+        if "^" in "".join(e.dxf.text.replace("^ ", "") for e in texts):
+            fail(f"{name}: a caret written as a control character")
+        missing = layers - used_layers(entities)
+        if missing:
+            fail(f"{name}: nothing on the layers {missing}")
+        # The title block's scale: the cells of the block, bottom right within 185 x 55 mm.
+        block = "".join(t for e, t in zip(texts, written)
+                        if e.dxf.insert.x > 841 - 5 - 185 and e.dxf.insert.y < 5 + 55)
+        if number == 2 and "F = 250 Н/мм" not in block:
+            fail(f"{name}: the title block's scale is not mu_F: {block!r}")
+        if number == 1:
+            if "l = 0.05 м/мм" not in block:
+                fail(f"{name}: the title block's scale is not mu_l: {block!r}")
+            dims = next(m for t in written for m in [re.search(r"a = ([\d.-]+),\s+b = ([\d.-]+)",
+                                                               t)] if m)
+            metres = math.hypot(float(dims.group(1)), float(dims.group(2)))
+            # The fixed centres O and A: the plan's largest hinges, each beside its letter.
+            hinges = [e for e in entities if e.dxftype() == "CIRCLE" and e.dxf.layer == "LINKS"]
+            largest = max(e.dxf.radius for e in hinges)
+            centres = [e.dxf.center for e in hinges if abs(e.dxf.radius - largest) < 1e-6]
+            letters = {t: e.dxf.insert for e, t in zip(texts, written) if t in ("O", "A")}
+            at = {k: min(centres, key=lambda c: c.distance(p)) for k, p in letters.items()}
+            if set(at) != {"O", "A"}:
+                fail(f"{name}: the letters O and A are {sorted(letters)}")
+            elif abs(at["O"].distance(at["A"]) - metres / 0.05) > 0.1:
+                fail(f"{name}: O to A is {at['O'].distance(at['A']):.3f} mm, not "
+                     f"{metres / 0.05:.3f}")
+
+
 def to_scale(entities):
     """The plans' sheet at 1:1: each vector's length in its table ("40.7 мм", the value over the
     plan's scale) is the length of a vector's line in the document, in millimetres. The centres
@@ -397,6 +488,7 @@ def main():
         if missing:
             fail(f"{stem}: nothing on the layers {missing}")
     shapes(os.path.join(work, "shapes.dxf"))
+    sheets(tool, work)
     # Each window's drawings: the page its buttons save, and the drawing alone against its SVG.
     stems = sorted(n[:-4] for n in os.listdir(windows) if n.endswith(".dxf") and ".bare." not in n)
     if not set(DRAWN) <= set(stems):
