@@ -117,6 +117,10 @@ TOOL_CASES = [
     # DXF documents, their texts in Russian: the same bytes, or read back the same here.
     ["--plan", "План.dxf"],
     ["--phi", "30", "--plans", "plans.dxf"],
+    ["--sheet", "1", "Лист1.dxf", "--phi", "60", "--student", "Иванов И. И.",
+     "--group", "ТМ %%c^2"],
+    ["--sheet", "2", "sheet2.dxf", "--scale-f", "250"],
+    ["--sheet", "3", "sheet3.dxf"],
 ]
 EXAMPLE_CASES = [
     ["--summary"],

@@ -560,10 +560,6 @@
         <translation>scale of the plan of positions μl, m/mm (a round one of the series 1, 2, 2.5, 4, 5 if not given)</translation>
     </message>
     <message>
-        <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm)</source>
-        <translation>scale of the force polygons μF, N/mm: the forces&apos; lengths in mm in the table (columns *_mm)</translation>
-    </message>
-    <message>
         <source>  проверяет значения студента в положениях (строки name,position,value; name:
   v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
   длины на планах в мм pb pc bc pi_b pi_c pi_n3 p3k при масштабах из строк
@@ -664,6 +660,10 @@
   or A4 divides the sheet into parts with marks; FILE.pdf or FILE.dxf (the sheet
   whole, millimetres at 1:1, its parts on layers)
 </translation>
+    </message>
+    <message>
+        <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm) и планы сил листа 2</source>
+        <translation>scale of the force polygons μF, N/mm: the forces&apos; lengths in mm in the table (columns *_mm) and the force polygons of sheet 2</translation>
     </message>
 </context>
 </TS>
