@@ -265,6 +265,22 @@ TEST_F(SheetWindows, CourseSheetButtonSavesAndPrintsTheWindowsSheet) {
             EXPECT_TRUE(page.Text.contains("φ = 45°")) << page.Text.toStdString();
         }
 
+        // The DXF document: the A1 sheet whole at 1:1, the sheet's name and
+        // number among its texts.
+        const QString drawing = dir.filePath("sheet.dxf");
+        dialogs.SaveAnswers.push_back(TSaveAnswer{drawing.toStdString(), 1});
+        action("Сохранить DXF (A1, мм 1:1)…")->trigger();
+        EXPECT_TRUE(dialogs.Boxes.empty()) << dialogs.Boxes.front().Text;
+        QFile dxf(drawing);
+        ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(dxf.readAll());
+        EXPECT_TRUE(text.contains("$EXTMAX\n10\n841\n20\n594\n"));
+        // The name wraps in its cell: its first word begins a text.
+        EXPECT_TRUE(text.contains("\n1\n" + QString(c.Name).section(' ', 0, 0)));
+        EXPECT_TRUE(text.contains(QString("\n1\nЛист %1\n").arg(c.Sheet)));
+        dxf.close();
+        QFile::remove(drawing);
+
         const QString tiles = dir.filePath("tiles.pdf");
         dialogs.SaveAnswers.push_back(TSaveAnswer{tiles.toStdString(), 1});
         action("Сохранить PDF частями на A4…")->trigger();
