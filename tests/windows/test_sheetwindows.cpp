@@ -265,8 +265,7 @@ TEST_F(SheetWindows, CourseSheetButtonSavesAndPrintsTheWindowsSheet) {
             EXPECT_TRUE(page.Text.contains("φ = 45°")) << page.Text.toStdString();
         }
 
-        // The DXF document: the A1 sheet whole at 1:1, the sheet's name and
-        // number among its texts.
+        // The DXF document: the A1 sheet whole at 1:1, the sheet's name and number among its texts.
         const QString drawing = dir.filePath("sheet.dxf");
         dialogs.SaveAnswers.push_back(TSaveAnswer{drawing.toStdString(), 1});
         action("Сохранить DXF (A1, мм 1:1)…")->trigger();
