@@ -121,6 +121,7 @@ TOOL_CASES = [
      "--group", "ТМ %%c^2"],
     ["--sheet", "2", "sheet2.dxf", "--scale-f", "250"],
     ["--sheet", "3", "sheet3.dxf"],
+    ["--variants", "2", "--seed", "7", "--out", "package-dxf", "--dxf"],
 ]
 EXAMPLE_CASES = [
     ["--summary"],

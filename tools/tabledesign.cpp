@@ -117,7 +117,8 @@ int RunVariants(const TDesignOptions& design, std::ostream& out, std::ostream& e
         const auto application = HeadlessApplication();
         made = MakeFolderToWrite("--out", design.OutDir);
         WriteVariantPackage(design.OutDir, *variants, ranges, {}, '.',
-                            design.Notes ? TPackageNotes::With : TPackageNotes::Without);
+                            design.Notes ? TPackageNotes::With : TPackageNotes::Without,
+                            design.Dxf ? TPackageDxf::With : TPackageDxf::Without);
         out << VariantAnswersCsv(*variants, ranges);
     } catch (const EVariantError& e) {
         RemoveEmptyFolders(made);

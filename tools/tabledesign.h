@@ -30,6 +30,7 @@ struct TDesignOptions {
     std::string OutDir;     // --out DIR
     std::string RangesFile; // --ranges FILE
     bool Notes = false;     // --notes: each variant's note beside the answer key
+    bool Dxf = false;       // --dxf: each task sheet also as DXF
 };
 
 // The texts a run starts from (the window's defaults with the options' texts over them, read

@@ -665,5 +665,9 @@
         <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm) и планы сил листа 2</source>
         <translation>scale of the force polygons μF, N/mm: the forces&apos; lengths in mm in the table (columns *_mm) and the force polygons of sheet 2</translation>
     </message>
+    <message>
+        <source>пишет и лист задания каждого варианта чертежом DXF (variant-NN.dxf)</source>
+        <translation>also writes each variant&apos;s task sheet as a DXF drawing (variant-NN.dxf)</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "analysis/linkmotion.h"
 #include "core/present.h"
+#include "picture/dxf.h"
 #include "picture/labelplacer.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -269,6 +271,7 @@ TSchemeDrawing DrawMechanismScheme(QPainter& painter, const QRectF& area, const 
     const QPointF pp = map(pose.P);
     const QPointF aa = map(a);
     const QPen linkPen(LinkColour, 4 * k, Qt::SolidLine, Qt::RoundCap);
+    std::optional<TDrawnAs> drawn(std::in_place, painter, EDrawn::Links);
     scheme.Stroke("L1", oo, pp, linkPen);
     if (pose.LeverDefined)
         scheme.Stroke("L22", aa, map(s), linkPen);
@@ -287,6 +290,7 @@ TSchemeDrawing DrawMechanismScheme(QPainter& painter, const QRectF& area, const 
     }
 
     // The axes through O, and the guide through (0, d) across the whole area.
+    drawn.emplace(painter, EDrawn::Centres);
     const QPen axisPen(AxisColour, 1, Qt::DashDotLine);
     scheme.Stroke("x", QPointF(area.left(), oo.y()), QPointF(area.right(), oo.y()), axisPen);
     scheme.Stroke("y", QPointF(oo.x(), area.top()), QPointF(oo.x(), area.bottom()), axisPen);
@@ -298,6 +302,7 @@ TSchemeDrawing DrawMechanismScheme(QPainter& painter, const QRectF& area, const 
         scheme.Stroke("λ", gg, gg + QPointF(70 * k, 0), QPen(AxisColour, 1, Qt::DashLine));
     }
 
+    drawn.emplace(painter, EDrawn::Links);
     scheme.Support(oo);
     scheme.Support(aa);
     scheme.Joint(pp);
@@ -320,6 +325,7 @@ TSchemeDrawing DrawMechanismScheme(QPainter& painter, const QRectF& area, const 
     scheme.Label(QPointF(oo.x(), area.top() + 6 * k), "y", AxisColour);
 
     // The dimensions.
+    drawn.emplace(painter, EDrawn::Dimensions);
     scheme.Dimension(oo, map({dims.a, 0}), dims.b >= 0 ? -26 : 26, "a");
     scheme.Dimension(map({dims.a, 0}), aa, dims.a >= 0 ? -34 : 34, "b");
     scheme.Dimension(oo, gg, dims.d >= 0 ? -30 : 30, "d");
@@ -338,6 +344,7 @@ TSchemeDrawing DrawMechanismScheme(QPainter& painter, const QRectF& area, const 
     // acceleration across it, as they are at phi0.
     scheme.Angle(oo, 20, dims.Fi0 + 0.35, 1.1, "ω1", KinematicColour);
     if (style.Motion && pose.LeverDefined) {
+        const TDrawnAs vectors(painter, EDrawn::Vectors);
         const TLinkKinematics kin = LinkKinematicsAt(dims, dims.Fi0, 60, TLengthUnit::Metre);
         const double turn = kin.Lever.Omega < 0 ? -1 : 1;
         scheme.Angle(aa, 26, pose.Theta + turn * 0.35, turn * 1.1, "ω3", KinematicColour);
@@ -350,6 +357,7 @@ TSchemeDrawing DrawMechanismScheme(QPainter& painter, const QRectF& area, const 
                      QCoreApplication::translate(
                          "Scheme", "Шатун L3 не достаёт до направляющей: ползуна нет"));
 
+    drawn.reset();
     TSchemeDrawing drawing = scheme.Finish();
     painter.restore();
     return drawing;

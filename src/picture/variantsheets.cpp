@@ -6,6 +6,7 @@
 #include "core/translate.h"
 #include "files/packagefolder.h"
 #include "files/variantfiles.h"
+#include "picture/dxf.h"
 #include "picture/note.h"
 #include "picture/presenttext.h"
 #include "picture/resistanceplot.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -58,9 +60,11 @@ QString Figure(const std::string& csvRow, const std::string& header, const std::
     return {};
 }
 
-QFont SheetFont(double points, bool bold = false) {
+QFont SheetFont(const QPainter& painter, double points, bool bold = false) {
     QFont font("Liberation Sans");
-    font.setPointSizeF(points);
+    // Points of the page whatever the device: the PDF is drawn in points, a DXF document in
+    // pixels with the painter scaled to points.
+    font.setPointSizeF(points * 72 / painter.device()->logicalDpiY());
     font.setBold(bold);
     return font;
 }
@@ -100,12 +104,15 @@ private:
 void DrawTable(QPainter& painter, QPointF at, const std::vector<double>& widths, double rowHeight,
                const std::vector<QStringList>& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        painter.setFont(SheetFont(9, r == 0));
+        painter.setFont(SheetFont(painter, 9, r == 0));
         double x = at.x();
         for (std::size_t c = 0; c < widths.size(); ++c) {
             const QRectF cell(x, at.y() + rowHeight * double(r), widths[c], rowHeight);
             painter.setPen(QPen(Black, 0.5));
-            painter.drawRect(cell);
+            {
+                const TDrawnAs frame(painter, EDrawn::Frame);
+                painter.drawRect(cell);
+            }
             if (c < std::size_t(rows[r].size()))
                 painter.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
                                  rows[r][int(c)]);
@@ -124,7 +131,7 @@ std::vector<double> FittedWidths(const QPainter& painter, const std::vector<QStr
         columns = std::max(columns, std::size_t(row.size()));
     std::vector<double> widths(columns, 0);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const QFontMetricsF metrics(SheetFont(9, r == 0), painter.device());
+        const QFontMetricsF metrics(SheetFont(painter, 9, r == 0), painter.device());
         for (std::size_t c = 0; c < std::size_t(rows[r].size()); ++c)
             widths[c] = std::max(widths[c], metrics.horizontalAdvance(rows[r][int(c)]) + 8);
     }
@@ -162,18 +169,17 @@ QStringList TaskPositionHeadings() {
 
 } // namespace
 
-QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
-                               char separator) {
-    TSheetPdf pdf(false,
-                  QCoreApplication::translate("VariantSheets", "Вариант %1").arg(variant.Number));
-    QPainter& painter = pdf.Painter();
-    const QRectF page = pdf.Page();
+namespace {
+
+// The task sheet on an A4 page upright of `page` points.
+void DrawTaskSheet(QPainter& painter, const QRectF& page, const TVariant& variant,
+                   const TVariantRanges& ranges, char separator) {
     const double margin = 50;
     const double width = page.width() - 2 * margin;
     double y = margin - 10;
 
     painter.setPen(Black);
-    painter.setFont(SheetFont(14, true));
+    painter.setFont(SheetFont(painter, 14, true));
     painter.drawText(QRectF(margin, y, width, 22), Qt::AlignHCenter,
                      QCoreApplication::translate("VariantSheets", "Кулисный механизм. Вариант %1")
                          .arg(variant.Number));
@@ -221,7 +227,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     const std::vector<QStringList> massRows = {masses[0], masses[1]};
     DrawTable(painter, QPointF(margin, y), FittedWidths(painter, massRows, width), 18, massRows);
     y += 2 * 18 + 6;
-    painter.setFont(SheetFont(9));
+    painter.setFont(SheetFont(painter, 9));
     painter.drawText(QRectF(margin, y, width, 28), Qt::AlignLeft | Qt::TextWordWrap,
                      QCoreApplication::translate(
                          "VariantSheets",
@@ -246,7 +252,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
             : Tr(MarkText("VariantSheets",
                           " по диаграмме (без силы на первых и последних %1 H рабочего хода)"))
                   .arg(Shown(variant.OverrunText, separator));
-    painter.setFont(SheetFont(10));
+    painter.setFont(SheetFont(painter, 10));
     const QString task =
         QCoreApplication::translate(
             "VariantSheets",
@@ -270,7 +276,7 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     painter.drawText(taskBox, Qt::AlignLeft | Qt::TextWordWrap, task, &used);
     y += used.height() + 14;
 
-    painter.setFont(SheetFont(11, true));
+    painter.setFont(SheetFont(painter, 11, true));
     painter.drawText(QRectF(margin, y, width, 16), Qt::AlignLeft,
                      QCoreApplication::translate("VariantSheets", "Ответы"));
     y += 20;
@@ -299,13 +305,32 @@ QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ra
     DrawTable(painter, QPointF(margin, y), FittedWidths(painter, atPositions, width), answerHeight,
               atPositions);
     y += answerHeight * double(atPositions.size()) + 12;
-    painter.setFont(SheetFont(10));
+    painter.setFont(SheetFont(painter, 10));
     painter.drawText(
         QRectF(margin, y, width, 16), Qt::AlignLeft,
         QCoreApplication::translate(
             "VariantSheets",
             "Студент: ______________________   Группа: __________   Дата: __________"));
+}
+
+} // namespace
+
+QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator) {
+    TSheetPdf pdf(false,
+                  QCoreApplication::translate("VariantSheets", "Вариант %1").arg(variant.Number));
+    DrawTaskSheet(pdf.Painter(), pdf.Page(), variant, ranges, separator);
     return pdf.Finish();
+}
+
+QByteArray VariantTaskSheetDxf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator) {
+    const QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    return DxfBytes(page * 96 / 72, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(96.0 / 72, 96.0 / 72);
+        DrawTaskSheet(painter, QRectF(QPointF(0, 0), page), variant, ranges, separator);
+    });
 }
 
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
@@ -371,7 +396,7 @@ QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
                 pdf.NewPage();
             first = false;
             painter.setPen(Black);
-            painter.setFont(SheetFont(13, true));
+            painter.setFont(SheetFont(painter, 13, true));
             painter.drawText(QRectF(margin, margin, width, 20), Qt::AlignLeft, pageTitle);
             std::vector<QStringList> shownRows = {heading};
             for (std::size_t r = from; r < std::min(body.size(), from + std::size_t(perPage)); ++r)
@@ -415,6 +440,12 @@ std::string VariantSheetFileName(int number) {
     return name;
 }
 
+std::string VariantSheetDxfFileName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "variant-%02d.dxf", number);
+    return name;
+}
+
 std::string VariantNoteFileName(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "note-%02d.pdf", number);
@@ -440,7 +471,7 @@ QByteArray VariantNotePdf(const TVariant& variant, const TVariantRanges& ranges)
 }
 
 // A file of a package: what WriteVariantPackage writes, and what it replaces: answers.csv,
-// answers.pdf, variant-NN.richag, variant-NN.pdf and note-NN.pdf.
+// answers.pdf, variant-NN.richag, variant-NN.pdf, variant-NN.dxf and note-NN.pdf.
 bool IsPackageFile(const std::string& name) {
     if (name == "answers.csv" || name == "answers.pdf")
         return true;
@@ -453,7 +484,8 @@ bool IsPackageFile(const std::string& name) {
     const std::string rest = name.substr(prefix.size());
     const bool twoDigits =
         std::isdigit((unsigned char)rest[0]) && std::isdigit((unsigned char)rest[1]);
-    return twoDigits && (rest.substr(2) == ".richag" || rest.substr(2) == ".pdf");
+    return twoDigits &&
+           (rest.substr(2) == ".richag" || rest.substr(2) == ".pdf" || rest.substr(2) == ".dxf");
 }
 
 // The failure told in the run's language: which file, why, and whether the folder's files are as
@@ -473,32 +505,33 @@ bool IsPackageFile(const std::string& name) {
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress, char separator,
-                         TPackageNotes notes) {
+                         TPackageNotes notes, TPackageDxf dxf) {
     try {
         TPackageWrite write(folder, IsPackageFile);
-        std::vector<std::string> names;
+        // The files in the order written, each with what makes it.
+        std::vector<std::pair<std::string, std::function<QByteArray()>>> files;
         for (const TVariant& variant : variants) {
-            names.push_back(VariantSetFileName(variant.Number));
-            names.push_back(VariantSheetFileName(variant.Number));
+            files.emplace_back(VariantSetFileName(variant.Number), [&] {
+                return FormatDimensionSet(VariantDimensionSet(variant, ranges), '.');
+            });
+            files.emplace_back(VariantSheetFileName(variant.Number),
+                               [&] { return VariantTaskSheetPdf(variant, ranges, separator); });
+            if (dxf == TPackageDxf::With)
+                files.emplace_back(VariantSheetDxfFileName(variant.Number),
+                                   [&] { return VariantTaskSheetDxf(variant, ranges, separator); });
         }
-        names.push_back("answers.csv");
-        names.push_back("answers.pdf");
-        const int sets = 2 * int(variants.size());
+        files.emplace_back("answers.csv", [&] {
+            return QByteArray::fromStdString(VariantAnswersCsv(variants, ranges));
+        });
+        files.emplace_back("answers.pdf",
+                           [&] { return VariantAnswerSheetPdf(variants, ranges, separator); });
         if (notes == TPackageNotes::With)
             for (const TVariant& variant : variants)
-                names.push_back(VariantNoteFileName(variant.Number));
-        const int total = int(names.size());
+                files.emplace_back(VariantNoteFileName(variant.Number),
+                                   [&] { return VariantNotePdf(variant, ranges); });
+        const int total = int(files.size());
         for (int done = 0; done < total; ++done) {
-            const std::string& name = names[std::size_t(done)];
-            const std::size_t v = std::size_t(done / 2);
-            const QByteArray bytes =
-                done >= sets + 2 ? VariantNotePdf(variants[std::size_t(done - sets - 2)], ranges)
-                : name == "answers.csv"
-                    ? QByteArray::fromStdString(VariantAnswersCsv(variants, ranges))
-                : name == "answers.pdf" ? VariantAnswerSheetPdf(variants, ranges, separator)
-                : done % 2 == 0 ? FormatDimensionSet(VariantDimensionSet(variants[v], ranges), '.')
-                                : VariantTaskSheetPdf(variants[v], ranges, separator);
-            write.Add(name, bytes);
+            write.Add(files[std::size_t(done)].first, files[std::size_t(done)].second());
             if (progress && !progress(done + 1, total))
                 return false;
         }

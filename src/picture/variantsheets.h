@@ -19,11 +19,16 @@ class QRectF;
 // separator given (the files of the package keep the point).
 QByteArray VariantTaskSheetPdf(const TVariant& variant, const TVariantRanges& ranges,
                                char separator = '.');
+// The task sheet as a DXF document: its A4 page upright in millimetres at 1:1.
+QByteArray VariantTaskSheetDxf(const TVariant& variant, const TVariantRanges& ranges,
+                               char separator = '.');
 QByteArray VariantAnswerSheetPdf(const std::vector<TVariant>& variants,
                                  const TVariantRanges& ranges, char separator = '.');
 
 // "variant-01.pdf" and so on.
 std::string VariantSheetFileName(int number);
+// "variant-01.dxf" and so on: a task sheet as DXF, where the package is asked for them.
+std::string VariantSheetDxfFileName(int number);
 // "note-01.pdf" and so on: a variant's explanatory note, beside the answer key.
 std::string VariantNoteFileName(int number);
 
@@ -43,8 +48,11 @@ class EVariantPackageError : public Exception {
 // the old files back fails, the message says so and the next write puts them back); so does a
 // folder another run is writing. With notes each variant's explanatory note (note-NN.pdf, at the
 // crank angle Fi0, in the run's language) joins the answer key; the task sheets stay as they are.
+// With DXF each task sheet is also written as variant-NN.dxf, for a CAD program.
 enum class TPackageNotes { Without, With };
+enum class TPackageDxf { Without, With };
 bool WriteVariantPackage(const std::string& folder, const std::vector<TVariant>& variants,
                          const TVariantRanges& ranges,
                          const std::function<bool(int done, int total)>& progress = {},
-                         char separator = '.', TPackageNotes notes = TPackageNotes::Without);
+                         char separator = '.', TPackageNotes notes = TPackageNotes::Without,
+                         TPackageDxf dxf = TPackageDxf::Without);

@@ -449,6 +449,31 @@ def sheets(tool, work):
                      f"{metres / 0.05:.3f}")
 
 
+def task_sheets(tool, work):
+    """The variants' task sheets as DXF beside their PDF: each its A4 page upright, the audit clean,
+    its title, the scheme's links, centres and dimensions and the tables' boxes on their layers;
+    a package not asked for them has none."""
+    folder = os.path.join(work, "package")
+    for dxf in (False, True):
+        subprocess.run([tool, "--variants", "2", "--seed", "3", "--out", folder,
+                        *(["--dxf"] if dxf else [])], check=True, stdout=subprocess.DEVNULL)
+        names = sorted(n for n in os.listdir(folder) if n.endswith(".dxf"))
+        expected = ["variant-01.dxf", "variant-02.dxf"] if dxf else []
+        if names != expected:
+            fail(f"the package{' with --dxf' if dxf else ''} holds the DXF documents {names}")
+    for number, name in enumerate(names, 1):
+        doc, entities = opened(os.path.join(folder, name), name)
+        width, height = doc.header.get("$EXTMAX")[:2]
+        if abs(width - 210) > 0.5 or abs(height - 297) > 0.5:
+            fail(f"{name}: the page is {width} x {height} mm")
+        title = f"Кулисный механизм. Вариант {number}"
+        if title not in [text_of(e.dxf.text) for e in entities if e.dxftype() == "TEXT"]:
+            fail(f"{name}: no title {title!r}")
+        missing = {"LINKS", "CENTRES", "DIMENSIONS", "FRAME"} - used_layers(entities)
+        if missing:
+            fail(f"{name}: nothing on the layers {missing}")
+
+
 def to_scale(entities):
     """The plans' sheet at 1:1: each vector's length in its table ("40.7 мм", the value over the
     plan's scale) is the length of a vector's line in the document, in millimetres. The centres
@@ -489,6 +514,7 @@ def main():
             fail(f"{stem}: nothing on the layers {missing}")
     shapes(os.path.join(work, "shapes.dxf"))
     sheets(tool, work)
+    task_sheets(tool, work)
     # Each window's drawings: the page its buttons save, and the drawing alone against its SVG.
     stems = sorted(n[:-4] for n in os.listdir(windows) if n.endswith(".dxf") and ".bare." not in n)
     if not set(DRAWN) <= set(stems):
