@@ -6,6 +6,7 @@
 
 #include "model/step.h"
 #include "pdfpages.h"
+#include "ui/scalebox.h"
 #include "windows/diagramswindow.h"
 #include "windows/dynamicswindow.h"
 #include "windows/forceswindow.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -265,7 +267,14 @@ TEST_F(SheetWindows, CourseSheetButtonSavesAndPrintsTheWindowsSheet) {
             EXPECT_TRUE(page.Text.contains("φ = 45°")) << page.Text.toStdString();
         }
 
-        // The DXF document: the A1 sheet whole at 1:1, the sheet's name and number among its texts.
+        // The DXF document: the A1 sheet whole at 1:1, the sheet's name and number among its texts;
+        // the force sheet at the μF typed in the window's box, written in the title block.
+        if (c.Type == typeid(TForcesWindow)) {
+            TScaleBox* box = static_cast<TForcesWindow&>(*window).ScaleBox();
+            box->setEditText("250");
+            emit box->lineEdit()->editingFinished();
+            QApplication::processEvents();
+        }
         const QString drawing = dir.filePath("sheet.dxf");
         dialogs.SaveAnswers.push_back(TSaveAnswer{drawing.toStdString(), 1});
         action("Сохранить DXF (A1, мм 1:1)…")->trigger();
@@ -277,6 +286,9 @@ TEST_F(SheetWindows, CourseSheetButtonSavesAndPrintsTheWindowsSheet) {
         // The name wraps in its cell: its first word begins a text.
         EXPECT_TRUE(text.contains("\n1\n" + QString(c.Name).section(' ', 0, 0)));
         EXPECT_TRUE(text.contains(QString("\n1\nЛист %1\n").arg(c.Sheet)));
+        if (c.Type == typeid(TForcesWindow)) {
+            EXPECT_TRUE(text.contains("\n1\nF = 250 \n"));
+        }
         dxf.close();
         QFile::remove(drawing);
 
