@@ -1430,6 +1430,14 @@ By the analysis of the turn: K = %1, H = %2 %7, s min = %3 %7, s max = %4 %7, le
         <source>Записка каждого варианта (note-NN.pdf) рядом с ключом ответов; листы заданий студентов остаются без неё</source>
         <translation>Each variant&apos;s note (note-NN.pdf) beside the answer key; the students&apos; task sheets stay without it</translation>
     </message>
+    <message>
+        <source>Листы заданий и чертежами DXF</source>
+        <translation>Task sheets also as DXF drawings</translation>
+    </message>
+    <message>
+        <source>Лист задания каждого варианта ещё и в variant-NN.dxf, для доработки в программе черчения</source>
+        <translation>Each variant&apos;s task sheet also in variant-NN.dxf, to finish in a CAD program</translation>
+    </message>
 </context>
 <context>
     <name>TWindowExtras</name>

@@ -62,6 +62,10 @@ TVariantsDialog::TVariantsDialog(QWidget* parent) : QDialog(parent) {
     notes_->setToolTip(tr("Записка каждого варианта (note-NN.pdf) рядом с ключом ответов; "
                           "листы заданий студентов остаются без неё"));
     form->addRow(QString(), notes_);
+    dxf_ = new QCheckBox(tr("Листы заданий и чертежами DXF"), this);
+    dxf_->setToolTip(tr("Лист задания каждого варианта ещё и в variant-NN.dxf, для доработки в "
+                        "программе черчения"));
+    form->addRow(QString(), dxf_);
 
     auto* buttons = new QDialogButtonBox(this);
     make_ = buttons->addButton(tr("Создать"), QDialogButtonBox::AcceptRole);
@@ -139,7 +143,8 @@ bool TVariantsDialog::Make() {
                                         !closed_;
                              },
                              DecimalSeparator,
-                             notes_->isChecked() ? TPackageNotes::With : TPackageNotes::Without)) {
+                             notes_->isChecked() ? TPackageNotes::With : TPackageNotes::Without,
+                             dxf_->isChecked() ? TPackageDxf::With : TPackageDxf::Without)) {
             // A dialog closed with its window says nothing after the window has gone.
             if (!closed_)
                 Dialogs().ShowMessage(

@@ -1,5 +1,6 @@
 // "Варианты для группы…": how many variants, the seed, a ranges file (the defaults without one),
-// the folder, and whether each variant's explanatory note joins the answer key; "Создать" draws
+// the folder, whether each variant's explanatory note joins the answer key and whether each task
+// sheet is also written as DXF; "Создать" draws
 // the variants and writes their dimension sets, task sheets and answer key (with the notes, in
 // the run's language) into the folder, with a progress box that can cancel (then nothing is left
 // behind); closing the dialog while it works cancels too.
@@ -31,6 +32,8 @@ public:
     QPushButton* MakeButton() const { return make_; }
     // Each variant's explanatory note into the folder with the answer key.
     QCheckBox* NotesBox() const { return notes_; }
+    // Each task sheet also as a DXF document.
+    QCheckBox* DxfBox() const { return dxf_; }
 
     // The decimal sign the task sheets and the key show numbers with (the files keep ".").
     char DecimalSeparator = '.';
@@ -46,5 +49,6 @@ private:
     QLineEdit* ranges_ = nullptr;
     QLineEdit* folder_ = nullptr;
     QCheckBox* notes_ = nullptr;
+    QCheckBox* dxf_ = nullptr;
     QPushButton* make_ = nullptr;
 };

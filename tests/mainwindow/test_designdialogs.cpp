@@ -255,7 +255,8 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     EXPECT_NE(dialogs.OfKind("message").back().Text.find("папку"), std::string::npos);
 
     // With the notes switched on, each variant's note joins the key, its number on the title
-    // page; the students' sheets are the same files as before.
+    // page; the students' sheets are the same files as before. With DXF each task sheet is
+    // also a DXF document of its A4 page, its title among its texts.
     QTemporaryDir withNotes;
     const QByteArray sheet = [&] {
         QFile file(temp.filePath("variant-02.richag"));
@@ -263,8 +264,14 @@ TEST_F(DesignTest, VariantsAreWrittenAndACancelLeavesNothing) {
     }();
     dialog->FolderField()->setText(withNotes.path());
     dialog->NotesBox()->setChecked(true);
+    dialog->DxfBox()->setChecked(true);
     ASSERT_TRUE(dialog->Make()) << dialogs.OfKind("message").back().Text;
-    EXPECT_EQ(QDir(withNotes.path()).entryList(QDir::Files).size(), 3 * 3 + 2);
+    EXPECT_EQ(QDir(withNotes.path()).entryList(QDir::Files).size(), 3 * 4 + 2);
+    QFile dxf(withNotes.filePath("variant-02.dxf"));
+    ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+    const QString drawing = QString::fromUtf8(dxf.readAll());
+    EXPECT_TRUE(drawing.contains("\n1\nКулисный механизм. Вариант 2\n"));
+    EXPECT_TRUE(drawing.contains("$EXTMAX\n10\n209.9"));
     QFile again(withNotes.filePath("variant-02.richag"));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), sheet);
