@@ -292,8 +292,12 @@ TEST(DimensionSet, ScalesAreOptionalAndChecked) {
               TCourseScales{});
     set.Scales[TScaleKind::Length] = 0.0025;
     set.Scales[TScaleKind::Force] = 40;
+    set.Scales[TScaleKind::Inertia] = 0.05;
+    set.Scales[TScaleKind::Energy] = 2.5;
     const QByteArray bytes = FormatDimensionSet(set, '.');
     EXPECT_TRUE(bytes.contains("\"l\": 0.0025")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"j\": 0.05")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"e\": 2.5")) << bytes.toStdString();
     EXPECT_FALSE(bytes.contains("\"v\""));
     const TDimensionSet back = ParseDimensionSet(bytes, "set.richag", '.');
     EXPECT_TRUE(back == set);

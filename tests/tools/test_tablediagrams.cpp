@@ -137,6 +137,22 @@ TEST(TableDiagrams, TheDynamicsSummaryGivesTheTangentAnglesAtTheScalesGiven) {
     EXPECT_EQ(run.lines[n + 1], "mu_E,50");
     EXPECT_NEAR(std::stod(Cells(run.lines[n + 2])[1]), 40.9751, 1e-4);
     EXPECT_NEAR(std::stod(Cells(run.lines[n + 3])[1]), 35.3980, 1e-4);
+
+    // The same scales kept in a set's "scales" section give the same lines.
+    QFile original(QString(RICHAG_EXAMPLES_DIR) + "/default.richag");
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    const qsizetype open = bytes.indexOf('{');
+    bytes.insert(open + 1, R"( "scales": {"j": 0.5, "e": 50},)");
+    const QTemporaryDir dir;
+    const QString setFile = dir.filePath("scaled.richag");
+    QFile set(setFile);
+    ASSERT_TRUE(set.open(QIODevice::WriteOnly) && set.write(bytes) == bytes.size());
+    set.close();
+    const TToolRun kept = RunTool(
+        {"--dynamics", "--params", setFile.toStdString(), "--delta", "0.1", "--rpm", "120"});
+    ASSERT_EQ(kept.code, 0) << kept.err;
+    EXPECT_EQ(kept.lines, run.lines);
 }
 
 TEST(TableDiagrams, ALinkageThatComesApartHasNone) {
