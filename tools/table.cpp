@@ -474,7 +474,10 @@ void WriteDiagrams(const TTableOptions& options, const TLinkageDims& dims, std::
     request.Positions = options.Positions;
     request.Rpm = options.Rpm;
     request.Unit = options.Unit;
-    request.Poles = {options.PoleV, options.PoleA};
+    // The poles given as options, else as the set keeps them.
+    const TDiagramPoles& kept = options.SetScales.Poles;
+    request.Poles = {options.PoleV ? options.PoleV : kept.H1,
+                     options.PoleA ? options.PoleA : kept.H2};
     const TKinematicDiagrams diagrams = KinematicDiagrams(dims, request.Working, request.Positions,
                                                           request.Rpm, request.Unit, request.Poles);
     if (!diagrams.Assembled)

@@ -50,3 +50,4 @@ const TScaleRow& ScaleRowOf(TScaleKind kind) {
 }
 
 const TNumberRange ScaleRange{0, 1e9, true};
+const TNumberRange PoleRange{MinPoleMm, MaxPoleMm};

@@ -38,9 +38,21 @@ const TScaleRow& ScaleRowOf(TScaleKind kind);
 // What a typed scale may be: positive and finite (up to 1e9 per mm).
 extern const TNumberRange ScaleRange;
 
-// A student's scales by TScaleKind: nothing for the round value that fits.
+// The poles' distances H1 and H2 of the kinematic diagrams a student takes, mm: nothing for the
+// one that fits. Kept with the scales, since they give the diagrams' mu_v and mu_a.
+constexpr double MinPoleMm = 5;
+constexpr double MaxPoleMm = 100;
+extern const TNumberRange PoleRange;
+struct TDiagramPoles {
+    std::optional<double> H1, H2;
+    bool operator==(const TDiagramPoles&) const = default;
+};
+
+// A student's scales by TScaleKind: nothing for the round value that fits; and the diagrams'
+// poles.
 struct TCourseScales {
     std::array<std::optional<double>, ScaleKindCount> Typed;
+    TDiagramPoles Poles;
     const std::optional<double>& operator[](TScaleKind kind) const {
         return Typed[static_cast<int>(kind)];
     }

@@ -66,6 +66,15 @@ TEST_F(DiagramsWindow, ShowsTheSheetAndTakesThePoles) {
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0]->text(), "40");
     EXPECT_EQ(boxes[1]->text(), "");
+    // The poles are the document's, kept in a set with the scales: one set there shows in the
+    // box and the diagrams.
+    EXPECT_EQ(window.Input().Scales().Poles, (TDiagramPoles{40.0, std::nullopt}));
+    TCourseScales kept = window.Input().Scales();
+    kept.Poles.H2 = 25;
+    window.Input().SetScales(kept);
+    EXPECT_EQ(boxes[1]->text(), "25");
+    EXPECT_EQ(window.Diagrams().Scales.H2, 25);
+    window.SetPoles("40", "");
 
     window.SetTexts(
         [] {
