@@ -12,19 +12,17 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "testprogram.h"
+
 #ifdef _WIN32
 #include <QSvgRenderer>
-#include <windows.h>
 #else
 #include <QImage>
 #endif
 
 inline void FindImagePluginsBesideTest() {
 #ifdef _WIN32
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    QCoreApplication::addLibraryPath(
-        QFileInfo(QString::fromWCharArray(path, int(length))).absolutePath());
+    QCoreApplication::addLibraryPath(QFileInfo(TestProgramPath()).absolutePath());
 #endif
 }
 
