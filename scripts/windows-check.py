@@ -52,8 +52,9 @@ UNDER_WINE = {
     "test_files": ["VariantPackage.AnswerSheetHoldsTheKeysFigures",  # pdftotext
                    "VariantSheets.TaskSheetNamesTheKeysPositionsAndDrawsAnOverrun",  # pdftotext
                    "VariantPackage.TaskSheetListsEveryGivenValueItsSetHolds"],  # pdftotext
-    "test_tableoptions": [
-        "TableOptions.DrawingsAndSheetsSpeakTheRunsLanguageAndDataIsTheSameInEach"],  # pdftotext
+    "test_tableoptions": [  # pdfinfo, pdftotext
+        "TableOptions.DrawingsAndSheetsSpeakTheRunsLanguageAndDataIsTheSameInEach",
+        "TableOptions.SheetTakesItsNumberItsFileAndAPaper"],
     "test_tabledesign": ["TableVariants.NotesJoinTheAnswerKeyAndSayWhatItSays",  # pdftotext
                          "TableSynthesis.PrintsThePairAndSavesASetTheSummaryAgreesWith"],
     "test_designdialogs": ["DesignTest.VariantsAreWrittenAndACancelLeavesNothing"],  # pdftotext
@@ -135,7 +136,8 @@ def same_drawing(here, there):
     at most LETTER_PIXELS of them (the letters'); a PDF the same pages holding the same letters
     (pdftotext here, as a multiset: a wider line wraps elsewhere); an SVG (QtSvg 6.8.2 on
     Windows, Debian's 6.4.2 here) the same elements in the same order with the same attributes
-    and texts, but for a text's x (where its width puts it), a line's points within LEADER_UNITS
+    and texts, but for a text's place (where its width puts it: a label a pixel wider may take
+    the next free place the plan offers it), a line's points within LEADER_UNITS
     (a leader ends at its label) and the painter's default font on the outer groups."""
     if here.read_bytes() == there.read_bytes():
         return None
@@ -167,7 +169,7 @@ def same_drawing(here, there):
             return f"a {tag} element differs"
         for key, value in a.attrib.items():
             other = b.attrib[key]
-            if value == other or (tag == "text" and key == "x") or (
+            if value == other or (tag == "text" and key in ("x", "y")) or (
                     tag == "g" and key in ("font-family", "font-size")):
                 continue
             numbers = [re.findall(r"-?[\d.]+", v) for v in (value, other)]
