@@ -2,19 +2,13 @@
 // next run, leaves the old package or the new one byte for byte; two runs never mix.
 #include "files/packagefolder.h"
 
+#include "childrun.h"
 #include "filesizelimit.h"
-#include "testprogram.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#ifdef _WIN32
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <windows.h>
-#endif
 
 #include <gtest/gtest.h>
 
@@ -93,13 +87,11 @@ int WriteKilledAt(const QString& folder, const std::string& which, int n, int ki
 }
 
 #else
-// Windows has no fork: a run of its own is this test program started again for the child's case
-// below, told by its environment which package to write into which folder, at which step to end
-// itself (TerminateProcess, nothing cleaned up) or to hold until told on its input, and whether
-// to wait on its input before it starts. It says "held" when it holds and its steps at the end;
-// its exit code is 0 when written, 3 when another run was writing, 1 on another failure.
-const int KilledCode = 9;
-
+// Windows has no fork: a run of its own is a child run (childrun.h) of the case below, told which
+// package to write into which folder, at which step to end itself (TerminateProcess, nothing
+// cleaned up) or to hold until told on its input, and whether to wait on its input before it
+// starts. It says "held" when it holds and its steps at the end; its exit code is 0 when written, 3
+// when another run was writing, 1 on another failure.
 struct TWriterOrders {
     int KillAt = 0;
     QString HoldAt;
@@ -108,17 +100,15 @@ struct TWriterOrders {
 
 void StartWriter(QProcess& child, const QString& folder, const QString& which, int n,
                  const TWriterOrders& orders) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("RICHAG_CHILD_FOLDER", folder);
-    environment.insert("RICHAG_CHILD_PACKAGE", which);
-    environment.insert("RICHAG_CHILD_VARIANTS", QString::number(n));
-    environment.insert("RICHAG_CHILD_KILL_AT", QString::number(orders.KillAt));
-    environment.insert("RICHAG_CHILD_HOLD_AT", orders.HoldAt);
+    std::map<QString, QString> variables = {
+        {"RICHAG_CHILD_FOLDER", folder},
+        {"RICHAG_CHILD_PACKAGE", which},
+        {"RICHAG_CHILD_VARIANTS", QString::number(n)},
+        {"RICHAG_CHILD_KILL_AT", QString::number(orders.KillAt)},
+        {"RICHAG_CHILD_HOLD_AT", orders.HoldAt}};
     if (orders.WaitToStart)
-        environment.insert("RICHAG_CHILD_WAIT", "1");
-    child.setProcessEnvironment(environment);
-    child.start(TestProgramPath(), {"--gtest_also_run_disabled_tests",
-                                    "--gtest_filter=PackageFolderChild.DISABLED_Writes"});
+        variables["RICHAG_CHILD_WAIT"] = "1";
+    StartChildCase(child, "PackageFolderChild.DISABLED_Writes", variables);
 }
 
 // Until the child has said `line`; false when it ended or took a minute.
@@ -365,7 +355,7 @@ TEST(PackageFolderChild, DISABLED_Writes) {
     int steps = 0;
     SetPackageSwapHook([&](const std::string& step) {
         if (++steps == killAt)
-            TerminateProcess(GetCurrentProcess(), KilledCode);
+            EndAsKilled();
         if (step == holdAt) {
             std::printf("held\n");
             std::fflush(stdout);
