@@ -136,9 +136,9 @@ def same_drawing(here, there):
     at most LETTER_PIXELS of them (the letters'); a PDF the same pages holding the same letters
     (pdftotext here, as a multiset: a wider line wraps elsewhere); an SVG (QtSvg 6.8.2 on
     Windows, Debian's 6.4.2 here) the same elements in the same order with the same attributes
-    and texts, but for a text's place (where its width puts it: a label a pixel wider may take
-    the next free place the plan offers it), a line's points within LEADER_UNITS
-    (a leader ends at its label) and the painter's default font on the outer groups."""
+    and texts, but for a text's x and y (where its width puts it: a label placed clear of the
+    others may take another of its places), a line's points within LEADER_UNITS (a leader ends
+    at its label) and the painter's default font on the outer groups."""
     if here.read_bytes() == there.read_bytes():
         return None
     if here.suffix == ".png":

@@ -474,7 +474,10 @@ void WriteDiagrams(const TTableOptions& options, const TLinkageDims& dims, std::
     request.Positions = options.Positions;
     request.Rpm = options.Rpm;
     request.Unit = options.Unit;
-    request.Poles = {options.PoleV, options.PoleA};
+    // The poles given as options, else as the set keeps them.
+    const TDiagramPoles& kept = options.SetScales.Poles;
+    request.Poles = {options.PoleV ? options.PoleV : kept.H1,
+                     options.PoleA ? options.PoleA : kept.H2};
     const TKinematicDiagrams diagrams = KinematicDiagrams(dims, request.Working, request.Positions,
                                                           request.Rpm, request.Unit, request.Poles);
     if (!diagrams.Assembled)
@@ -523,14 +526,16 @@ void WriteDynamics(const TTableOptions& options, const TLinkageDims& dims, std::
         const TDynamicsSummary& s = dynamics.Summary();
         WriteDynamicsSummaryCsv(s, out);
         // The tangents of the energy-mass diagram at the student's scales, where given.
-        if (options.ScaleJ || options.ScaleE) {
+        const TCourseScales scales = ScalesOf(options);
+        const std::optional<double> muJ = scales[TScaleKind::Inertia];
+        const std::optional<double> muE = scales[TScaleKind::Energy];
+        if (muJ || muE) {
             const TEnergyMassScales offered =
                 OfferedEnergyMassScales(s.JrMax - s.JrMin, s.DTMax - s.DTMin);
-            WriteTangentAnglesCsv(EnergyMassTangents(options.ScaleJ.value_or(offered.MuJ),
-                                                     options.ScaleE.value_or(offered.MuE),
-                                                     CrankOmega(options.Rpm),
-                                                     *options.Forces.Delta),
-                                  out);
+            WriteTangentAnglesCsv(
+                EnergyMassTangents(muJ.value_or(offered.MuJ), muE.value_or(offered.MuE),
+                                   CrankOmega(options.Rpm), *options.Forces.Delta),
+                out);
         }
     }
 }
@@ -584,8 +589,6 @@ void WriteCourseSheet(const TTableOptions& options, const TLinkageDims& dims, st
     request.Positions = options.Positions;
     request.Plans = ScalesOf(options);
     request.LengthScale = request.Plans[TScaleKind::Length];
-    request.EnergyMassJ = options.ScaleJ;
-    request.EnergyMassE = options.ScaleE;
     WriteFileSafely(options.OutputFile, CourseSheetPdf(*CourseSheetByNumber(options.Sheet), request,
                                                        *SheetPaperByName(options.Paper)));
 }
@@ -905,8 +908,9 @@ const std::vector<TTableMode>& TableModes() {
                   "  проверяет значения студента в положениях (строки name,position,value; name:\n"
                   "  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;\n"
                   "  длины на планах в мм pb pc bc pi_b pi_c pi_n3 p3k при масштабах из строк\n"
-                  "  mu_v,,MU и mu_a,,MU или --scale-v, --scale-a) и пишет для каждого, в пределах "
-                  "ли\n"
+                  "  mu_v,,MU и mu_a,,MU или --scale-v, --scale-a; длины на планах сил в мм\n"
+                  "  F_pc_mm R34_mm R05_mm R12_mm R03_mm при μF из строки mu_f,,MU или --scale-f)\n"
+                  "  и пишет для каждого, в пределах ли\n"
                   "  оно допустимой ошибки (within) или нет (beyond)\n"),
          nullptr, RunCheck},
         {Note,

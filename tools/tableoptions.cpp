@@ -695,9 +695,9 @@ const std::vector<TTableOption>& TableOptions() {
          [](TTableOptions& o, const TOptionValue& v) {
              o.Scales[TScaleKind::Acceleration] = v.Real;
          }},
-        {"--scale-f", Real, Reals(ScaleRange.Low, ScaleRange.High, true), ModeBit(Forces), "MU",
+        {"--scale-f", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Forces | Check, "MU",
          MarkText("RichagTable", "масштаб планов сил μF, Н/мм: длины реакций в мм в таблице "
-                                 "(столбцы *_mm)"),
+                                 "(столбцы *_mm) и в проверке"),
          [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Force] = v.Real; }},
         {"--pole-v", Real, Reals(MinPoleMm, MaxPoleMm), ModeBit(Diagrams), "H1",
          MarkText("RichagTable", "полюсное расстояние H1 диаграммы скоростей, мм (наибольшее "
@@ -714,14 +714,14 @@ const std::vector<TTableOption>& TableOptions() {
          "FILE",
          MarkText("RichagTable", "рисует и лист диаграмм в FILE"),
          SetSheetFile},
-        {"--scale-j", Real, Reals(0, 1e9, true), Dynamics | Sheet, "MU",
+        {"--scale-j", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Dynamics | Sheet, "MU",
          MarkText("RichagTable", "масштаб μJ диаграммы энергия — масса, кг·м²/мм: сводка "
                                  "добавляет углы касательных ψmax и ψmin"),
-         [](TTableOptions& o, const TOptionValue& v) { o.ScaleJ = v.Real; }},
-        {"--scale-e", Real, Reals(0, 1e9, true), Dynamics | Sheet, "MU",
+         [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Inertia] = v.Real; }},
+        {"--scale-e", Real, Reals(ScaleRange.Low, ScaleRange.High, true), Dynamics | Sheet, "MU",
          MarkText("RichagTable", "масштаб μE диаграммы энергия — масса, Дж/мм (круглый из ряда "
                                  "для квадрата 100 мм, если задан только другой)"),
-         [](TTableOptions& o, const TOptionValue& v) { o.ScaleE = v.Real; }},
+         [](TTableOptions& o, const TOptionValue& v) { o.Scales[TScaleKind::Energy] = v.Real; }},
         {"--allowed", Real, Reals(0, 100, true), ModeBit(Check), "PCT",
          MarkText("RichagTable", "допустимая ошибка проверки, % (5, если не задана)"),
          [](TTableOptions& o, const TOptionValue& v) { o.AllowedError = v.Real; }},

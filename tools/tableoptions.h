@@ -205,10 +205,9 @@ struct TTableOptions {
     std::optional<double> AllowedError;    // of the check, in % (--allowed)
     std::optional<double> SetAllowedError; // what the last --params gave
     bool ShowProgram = false;              // the check writes the program's values too
-    TCourseScales Scales;                  // the drawings' scales (--scale-l, -v, -a, -f)
+    TCourseScales Scales;                  // the drawings' scales (--scale-l, -v, -a, -f, -j, -e)
     TCourseScales SetScales;               // what the last --params gave
     std::optional<double> PoleV, PoleA;    // the diagrams' poles H1 and H2, mm
-    std::optional<double> ScaleJ, ScaleE;  // the energy-mass diagram's, kg m^2/mm and J/mm
     std::string SheetFile;                 // the diagrams' sheet, where asked for
     int FramesPerTurn = 60;                // of the GIF
     int DelayCs = 30;                      // of the GIF's frames, hundredths of a second

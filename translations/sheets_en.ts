@@ -1083,6 +1083,14 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
         <source>Н/мм</source>
         <translation>N/mm</translation>
     </message>
+    <message>
+        <source>кг·м²/мм</source>
+        <translation>kg·m²/mm</translation>
+    </message>
+    <message>
+        <source>Дж/мм</source>
+        <translation>J/mm</translation>
+    </message>
 </context>
 <context>
     <name>Scheme</name>
@@ -1209,6 +1217,26 @@ Steel disc: D = %11 m, b = %12 m, m = %13 kg</translation>
     <message>
         <source>для длины %1 нужен масштаб %2</source>
         <translation>the length %1 needs the scale %2</translation>
+    </message>
+    <message>
+        <source>Fпс на плане сил</source>
+        <translation>Fr on the force polygon</translation>
+    </message>
+    <message>
+        <source>R34 на плане сил</source>
+        <translation>R34 on the force polygon</translation>
+    </message>
+    <message>
+        <source>R05 на плане сил</source>
+        <translation>R05 on the force polygon</translation>
+    </message>
+    <message>
+        <source>R12 на плане сил</source>
+        <translation>R12 on the force polygon</translation>
+    </message>
+    <message>
+        <source>R03 на плане сил</source>
+        <translation>R03 on the force polygon</translation>
     </message>
 </context>
 <context>

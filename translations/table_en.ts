@@ -560,24 +560,6 @@
         <translation>scale of the plan of positions μl, m/mm (a round one of the series 1, 2, 2.5, 4, 5 if not given)</translation>
     </message>
     <message>
-        <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm)</source>
-        <translation>scale of the force polygons μF, N/mm: the forces&apos; lengths in mm in the table (columns *_mm)</translation>
-    </message>
-    <message>
-        <source>  проверяет значения студента в положениях (строки name,position,value; name:
-  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
-  длины на планах в мм pb pc bc pi_b pi_c pi_n3 p3k при масштабах из строк
-  mu_v,,MU и mu_a,,MU или --scale-v, --scale-a) и пишет для каждого, в пределах ли
-  оно допустимой ошибки (within) или нет (beyond)
-</source>
-        <translation>  checks a student&apos;s values at the positions (rows name,position,value; name:
-  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
-  lengths on the plans in mm pb pc bc pi_b pi_c pi_n3 p3k at the scales of the rows
-  mu_v,,MU and mu_a,,MU or --scale-v, --scale-a) and writes for each whether it is
-  within the allowed error (within) or not (beyond)
-</translation>
-    </message>
-    <message>
         <source>механизм не собирается во всех положениях: диаграмм нет</source>
         <translation>the linkage cannot be assembled at every position: no diagrams</translation>
     </message>
@@ -662,6 +644,28 @@
     <message>
         <source>%1: нет имени файла после %2</source>
         <translation>%1: no file name after %2</translation>
+    </message>
+    <message>
+        <source>  проверяет значения студента в положениях (строки name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
+  длины на планах в мм pb pc bc pi_b pi_c pi_n3 p3k при масштабах из строк
+  mu_v,,MU и mu_a,,MU или --scale-v, --scale-a; длины на планах сил в мм
+  F_pc_mm R34_mm R05_mm R12_mm R03_mm при μF из строки mu_f,,MU или --scale-f)
+  и пишет для каждого, в пределах ли
+  оно допустимой ошибки (within) или нет (beyond)
+</source>
+        <translation>  checks a student&apos;s values at the positions (rows name,position,value; name:
+  v_B v_C omega3 omega4 a_B a_C eps3 eps4 R01 R12 R03 R34 R45 R05 M_b J_fw;
+  lengths on the plans in mm pb pc bc pi_b pi_c pi_n3 p3k at the scales of the rows
+  mu_v,,MU and mu_a,,MU or --scale-v, --scale-a; lengths on the force polygons in mm
+  F_pc_mm R34_mm R05_mm R12_mm R03_mm at μF of a row mu_f,,MU or --scale-f)
+  and writes for each whether it is
+  within the allowed error (within) or not (beyond)
+</translation>
+    </message>
+    <message>
+        <source>масштаб планов сил μF, Н/мм: длины реакций в мм в таблице (столбцы *_mm) и в проверке</source>
+        <translation>scale of the force polygons μF, N/mm: the forces&apos; lengths in mm in the table (columns *_mm) and in the check</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@
 #pragma once
 
 #include "analysis/positions.h"
+#include "analysis/scales.h"
 #include "core/lengthunit.h"
 
 #include <optional>
@@ -50,9 +51,6 @@ double ReadBrokenLine(const std::vector<TDiagramPoint>& points, double t);
 constexpr double DiagramLengthMm = 180;
 // The room of each diagram's ordinates, mm: s, v and a each fit it from lowest to highest.
 constexpr double DiagramHeightMm = 44;
-// The poles' distances a student may take, mm.
-constexpr double MinPoleMm = 5;
-constexpr double MaxPoleMm = 100;
 
 struct TDiagramScales {
     double LengthMm = DiagramLengthMm;
@@ -95,12 +93,8 @@ struct TKinematicDiagrams {
     std::vector<TDiagramPoint> APoints; // a at the v chords' middles, m/s^2
 };
 
-// The poles' distances the student gives, mm; where one is not given, the largest whole 5 mm
+// The poles (TDiagramPoles, analysis/scales.h) where one is not given: the largest whole 5 mm
 // (from MinPoleMm up to MaxPoleMm) at which its diagram fits DiagramHeightMm.
-struct TDiagramPoles {
-    std::optional<double> H1, H2;
-};
-
 TKinematicDiagrams KinematicDiagrams(const TLinkageDims& dims, TWorkingStroke working,
                                      int positions, double rpm, TLengthUnit unit,
                                      const TDiagramPoles& poles = {});

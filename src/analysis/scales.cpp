@@ -41,6 +41,8 @@ const std::array<TScaleRow, ScaleKindCount> ScaleRows = {{
     {TScaleKind::Velocity, "v", "μv", MarkText("Scales", "(м/с)/мм")},
     {TScaleKind::Acceleration, "a", "μa", MarkText("Scales", "(м/с²)/мм")},
     {TScaleKind::Force, "f", "μF", MarkText("Scales", "Н/мм")},
+    {TScaleKind::Inertia, "j", "μJ", MarkText("Scales", "кг·м²/мм")},
+    {TScaleKind::Energy, "e", "μE", MarkText("Scales", "Дж/мм")},
 }};
 
 const TScaleRow& ScaleRowOf(TScaleKind kind) {
@@ -48,3 +50,4 @@ const TScaleRow& ScaleRowOf(TScaleKind kind) {
 }
 
 const TNumberRange ScaleRange{0, 1e9, true};
+const TNumberRange PoleRange{MinPoleMm, MaxPoleMm};

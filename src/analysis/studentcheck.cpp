@@ -36,6 +36,17 @@ const std::vector<TCheckQuantity>& CheckQuantities() {
         {"pi_c", "πc", SheetLength, true, TScaleKind::Acceleration},
         {"pi_n3", "πn3", SheetLength, true, TScaleKind::Acceleration},
         {"p3k", "p3k", SheetLength, true, TScaleKind::Acceleration},
+        // The forces of the force polygons as the force sheet prints their lengths.
+        {"F_pc_mm", MarkText("StudentCheck", "Fпс на плане сил"), SheetLength, true,
+         TScaleKind::Force},
+        {"R34_mm", MarkText("StudentCheck", "R34 на плане сил"), SheetLength, true,
+         TScaleKind::Force},
+        {"R05_mm", MarkText("StudentCheck", "R05 на плане сил"), SheetLength, true,
+         TScaleKind::Force},
+        {"R12_mm", MarkText("StudentCheck", "R12 на плане сил"), SheetLength, true,
+         TScaleKind::Force},
+        {"R03_mm", MarkText("StudentCheck", "R03 на плане сил"), SheetLength, true,
+         TScaleKind::Force},
     };
     return rows;
 }
@@ -122,15 +133,29 @@ std::optional<double> ProgramValue(const TCheckInput& input, const TCheckQuantit
         std::optional<double> scale = input.Scales[quantity.Scale];
         if (!scale && input.SheetScale)
             scale = input.SheetScale(quantity.Scale, phiDeg);
-        const TMotionPlans plans = BuildMotionPlans(input.Dims, phi, input.Rpm, input.Unit);
-        if (!plans.Assembled)
-            return refuse(NotAssembled());
+        std::optional<double> vector;
+        if (quantity.Scale == TScaleKind::Force) {
+            // The force's magnitude: its name on the sheet is the code without "_mm".
+            const TForceAnalysis forces(input.Dims, input.Given, input.Rpm, input.Unit);
+            if (!forces.Refusal().empty())
+                return refuse(forces.Refusal());
+            const TForceResult r = forces.At(phi);
+            if (!r.Assembled)
+                return refuse(NotAssembled());
+            vector = code == "F_pc_mm" ? std::optional(r.Fpc)
+                                       : ForceValue(r, code.substr(0, code.size() - 3));
+        } else {
+            const TMotionPlans plans = BuildMotionPlans(input.Dims, phi, input.Rpm, input.Unit);
+            if (!plans.Assembled)
+                return refuse(NotAssembled());
+            vector = PlanVector(plans, code);
+        }
         if (!scale || !(*scale > 0)) {
             const TScaleRow& row = ScaleRowOf(quantity.Scale);
             return refuse(FillText(Translate("StudentCheck", "для длины %1 нужен масштаб %2"),
-                                   {quantity.Caption, row.Symbol}));
+                                   {Translate("StudentCheck", quantity.Caption), row.Symbol}));
         }
-        return *PlanVector(plans, code) / *scale;
+        return std::abs(*vector) / *scale;
     }
     if (code.starts_with("R") || code == "M_b") {
         const TForceAnalysis forces(input.Dims, input.Given, input.Rpm, input.Unit);

@@ -233,6 +233,9 @@ void TUserInput::SetScales(const TCourseScales& scales) {
         if (scales[row.Kind] && !ScaleRange.Holds(*scales[row.Kind]))
             throw BadNumber(std::string(row.Symbol) + ", " + Translate("Scales", row.Unit.data()),
                             *scales[row.Kind], ScaleRange, separator_);
+    for (const auto& [name, pole] : {std::pair{"H1", scales.Poles.H1}, {"H2", scales.Poles.H2}})
+        if (pole && !PoleRange.Holds(*pole))
+            throw BadNumber(name, *pole, PoleRange, separator_);
     if (scales == scales_)
         return;
     scales_ = scales;

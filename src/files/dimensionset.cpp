@@ -457,6 +457,11 @@ TSetKey TitleKeyRow() {
 
 // The student's scales: an object of numbers by the scales' keys, each optional; written only
 // when a scale is typed.
+// The diagrams' pole a key of the section "scales" names ("h1", "h2"), or null.
+std::optional<double>* PoleOf(TDiagramPoles& poles, const std::string& key) {
+    return key == "h1" ? &poles.H1 : key == "h2" ? &poles.H2 : nullptr;
+}
+
 TSetKey ScalesKeyRow() {
     TSetKey key;
     key.Name = "scales";
@@ -468,6 +473,14 @@ TSetKey ScalesKeyRow() {
         const QJsonObject object = value.toObject();
         for (auto it = object.begin(); it != object.end(); ++it) {
             const std::string name = it.key().toStdString();
+            if (std::optional<double>* pole = PoleOf(set.Scales.Poles, name)) {
+                if (!it.value().isDouble() || !PoleRange.Holds(it.value().toDouble()))
+                    Bad(reading.FileName,
+                        FillText(Translate("DimensionSet", "\"%1\" должно быть числом %2"),
+                                 {"scales." + name, PoleRange.Described('.')}));
+                *pole = it.value().toDouble();
+                continue;
+            }
             const TScaleRow* row = nullptr;
             for (const TScaleRow& r : ScaleRows)
                 if (r.Key == name)
@@ -489,6 +502,10 @@ TSetKey ScalesKeyRow() {
             if (set.Scales[row.Kind])
                 scales.insert(QString::fromUtf8(row.Key.data(), qsizetype(row.Key.size())),
                               *set.Scales[row.Kind]);
+        TDiagramPoles poles = set.Scales.Poles;
+        for (const char* name : {"h1", "h2"})
+            if (const std::optional<double>* pole = PoleOf(poles, name); *pole)
+                scales.insert(name, **pole);
         if (!scales.isEmpty())
             object.insert("scales", scales);
     };

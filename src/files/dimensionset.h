@@ -60,8 +60,9 @@ struct TDimensionSet {
     // 5 without it and written only when it is another.
     double AllowedError = DefaultAllowedError;
     // The student's scales: the optional section "scales" ({"l": m/mm, "v": (m/s)/mm, "a":
-    // (m/s^2)/mm, "f": N/mm}, each key optional, each positive); a scale left out is the round
-    // value that fits, and the section is written only when a scale is typed.
+    // (m/s^2)/mm, "f": N/mm, "j": kg m^2/mm, "e": J/mm, each positive; "h1", "h2": the diagrams'
+    // poles in mm, 5 to 100; each key optional); a scale left out is the round value that fits
+    // (a pole, the one that fits), and the section is written only when one is typed.
     TCourseScales Scales;
     // The design from K and H the dimensions came from: the optional section "synthesis"
     // ({"K": above 1, "H": above 0 in the set's unit, "free": two names of the dimensions the

@@ -70,11 +70,17 @@ void TSetCommands::AddTo(QMenu& menu) {
     RecentSetsMenu->setToolTipsVisible(true);
     ShowRecentSets();
     Examples = menu.addMenu(Text(QT_TRANSLATE_NOOP("TSetCommands", "&Примеры")));
-    AddExamples();
     Examples->setToolTipsVisible(true);
+    // The example sets are read when the menu that holds them is about to show, not at start:
+    // the window shows sooner and the menu lists them all the same.
+    connect(&menu, &QMenu::aboutToShow, this, [this] { AddExamples(); });
+    connect(Examples, &QMenu::aboutToShow, this, [this] { AddExamples(); });
 }
 
 void TSetCommands::AddExamples() {
+    if (examplesRead_)
+        return;
+    examplesRead_ = true;
     const QString examples = ExamplesDirectory();
     QDir folder(examples);
     const QStringList names = examples.isEmpty()

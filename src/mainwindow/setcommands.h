@@ -24,6 +24,8 @@ public:
     // The sets opened or saved last, most recent first (a command each, the file's path its
     // tooltip); disabled while there are none.
     QMenu* RecentSetsMenu = nullptr;
+    // The shipped examples, a command each; filled from their files the first time the menu
+    // or the one that holds it is about to show.
     QMenu* Examples = nullptr;
 
     // The commands. Failures propagate to the caller's guard.
@@ -42,4 +44,5 @@ private:
 
     IExtrasHost& host_;
     TUserInput& input_;
+    bool examplesRead_ = false;
 };

@@ -323,8 +323,8 @@ TDrawnSheet DrawDynamics(QPainter& painter, const TCourseSheetRequest& request) 
     if (!(jHigh > jLow))
         jHigh = jLow + 1e-9 + std::fabs(jLow) * 1e-3;
     TDiagram em = FitDiagram(emRoom, jLow, jHigh, std::min(0.0, s.DTMin), std::max(0.0, s.DTMax));
-    em.MuX = request.EnergyMassJ.value_or(em.MuX);
-    em.MuY = request.EnergyMassE.value_or(em.MuY);
+    em.MuX = request.Plans[TScaleKind::Inertia].value_or(em.MuX);
+    em.MuY = request.Plans[TScaleKind::Energy].value_or(em.MuY);
     DrawDiagram(
         painter, em,
         QCoreApplication::translate("CourseSheets", "Диаграмма энергия — масса ΔT(Jпр);  %1;  %2")

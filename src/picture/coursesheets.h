@@ -46,7 +46,6 @@ struct TCourseSheetRequest {
     char Separator = '.';
     std::optional<double> LengthScale;
     TCourseScales Plans;
-    std::optional<double> EnergyMassJ, EnergyMassE;
 };
 
 // The request of what the user has entered, at the crank angle of the last step; nothing while

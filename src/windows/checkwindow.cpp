@@ -51,9 +51,11 @@ TCheckWindow::TCheckWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     controls->addStretch();
     layout->addLayout(controls);
     // The scales of the lengths on the plans (pb, pc, πb ... in mm): the student's, else the ones
-    // the program's sheet takes at the position.
+    // the program's sheet takes at the position; the force polygons' lengths at the student's μF
+    // alone (the sheet fits its polygons to the room it has).
     auto* scales = new QHBoxLayout;
-    for (const TScaleKind kind : {TScaleKind::Velocity, TScaleKind::Acceleration}) {
+    for (const TScaleKind kind :
+         {TScaleKind::Velocity, TScaleKind::Acceleration, TScaleKind::Force}) {
         scales->addWidget(new QLabel(ScaleCaption(kind) + ":"));
         auto* box = new TScaleBox(kind, [this, kind] { return SheetScale(kind); });
         scales->addWidget(box);

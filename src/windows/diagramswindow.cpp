@@ -14,8 +14,6 @@
 
 namespace {
 
-const TNumberRange PoleRange{MinPoleMm, MaxPoleMm};
-
 class TDiagramsCanvas : public QWidget {
 public:
     explicit TDiagramsCanvas(const TDiagramsWindow& window) : window_(window) {
@@ -82,8 +80,11 @@ TDiagramsWindow::TDiagramsWindow(std::shared_ptr<TUserInput> input, QWidget* par
         canvas_->update();
     };
     show();
-    ObserveInput([show](unsigned changes) {
-        if (changes & (TextsChanged | UnitChanged | RpmChanged | GivenChanged))
+    ShowPoles();
+    ObserveInput([this, show](unsigned changes) {
+        if (changes & ScalesChanged)
+            ShowPoles();
+        if (changes & (TextsChanged | UnitChanged | RpmChanged | GivenChanged | ScalesChanged))
             show();
     });
 }
@@ -113,16 +114,22 @@ void TDiagramsWindow::ReadPoles() {
             if (!poles_[i]->text().trimmed().isEmpty())
                 *kept[i] = ReadNumberBox(*poles_[i], names[i], PoleRange, separator);
     } catch (...) {
-        const std::optional<double>* shown[2] = {&typed_.H1, &typed_.H2};
-        for (int i = 0; i < 2; ++i)
-            if (*shown[i])
-                ShowNumber(*poles_[i], **shown[i], separator);
-            else
-                poles_[i]->clear();
+        ShowPoles();
         throw;
     }
-    typed_ = poles;
-    canvas_->update();
+    TCourseScales scales = Followed().Scales();
+    scales.Poles = poles;
+    Input().SetScales(scales);
+}
+
+void TDiagramsWindow::ShowPoles() {
+    const TDiagramPoles& poles = Followed().Scales().Poles;
+    const std::optional<double>* shown[2] = {&poles.H1, &poles.H2};
+    for (int i = 0; i < 2; ++i)
+        if (*shown[i])
+            ShowNumber(*poles_[i], **shown[i], Followed().Separator());
+        else
+            poles_[i]->clear();
 }
 
 QString TDiagramsWindow::Message() const {
@@ -138,7 +145,7 @@ TDiagramsRequest TDiagramsWindow::Request() const {
     request.Positions = positions_->currentData().toInt();
     request.Rpm = Followed().Rpm();
     request.Unit = Followed().Unit();
-    request.Poles = typed_;
+    request.Poles = Followed().Scales().Poles;
     request.Separator = Followed().Separator();
     return request;
 }

@@ -39,9 +39,9 @@ public:
 
 private:
     void ReadPoles();
+    void ShowPoles();
     QComboBox* positions_ = nullptr;
     QLineEdit* poles_[2] = {};
-    TDiagramPoles typed_;
     QLabel* message_ = nullptr;
     QWidget* canvas_ = nullptr;
 };

@@ -66,14 +66,8 @@ TDynamicsWindow::TDynamicsWindow(std::shared_ptr<TUserInput> input, QWidget* par
     }
     scales->addStretch();
     // The course's sheet 3 at the row's end.
-    scales->addWidget(NewCourseSheetButton(*this, 3, [this] {
-        std::optional<TCourseSheetRequest> request = CourseSheetRequest(Followed());
-        if (request) {
-            request->EnergyMassJ = scales_[0];
-            request->EnergyMassE = scales_[1];
-        }
-        return request;
-    }));
+    scales->addWidget(
+        NewCourseSheetButton(*this, 3, [this] { return CourseSheetRequest(Followed()); }));
     Layout().addLayout(scales);
 
     results_ = new QLabel;
@@ -124,6 +118,7 @@ TDisc TDynamicsWindow::Disc() const {
 
 void TDynamicsWindow::ShowOwn() {
     const char separator = Followed().Separator();
+    ShowEnergyMassScales();
     ShowNumber(*deltaField_, Delta(), separator);
     // With a diameter typed, the width follows from Jм and D: the box shows the ratio that
     // disc has, and takes nothing until the diameter is emptied again.
@@ -330,25 +325,37 @@ void TDynamicsWindow::SetEnergyMassScales(const QString& muJ, const QString& muE
 }
 
 void TDynamicsWindow::ReadEnergyMassScales() {
-    // Both read before either is taken: a bad one leaves them as they were.
-    static const TNumberRange range{0, 1e9, true};
-    const char* names[2] = {"μJ", "μE"};
+    // Both read before either is taken: a bad one leaves them as the document has them.
     const char separator = Followed().Separator();
-    std::optional<double> read[2];
+    TCourseScales scales = Followed().Scales();
     try {
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i) {
+            const TScaleRow& row = ScaleRowOf(EnergyMassScaleKinds[i]);
+            scales[row.Kind].reset();
             if (!scaleFields_[i]->text().trimmed().isEmpty())
-                read[i] = ReadNumberBox(*scaleFields_[i], names[i], range, separator);
+                scales[row.Kind] =
+                    ReadNumberBox(*scaleFields_[i], row.Symbol, ScaleRange, separator);
+        }
     } catch (...) {
-        for (int i = 0; i < 2; ++i)
-            if (scales_[i])
-                ShowNumber(*scaleFields_[i], *scales_[i], separator);
-            else
-                scaleFields_[i]->clear();
+        ShowEnergyMassScales();
         throw;
     }
-    scales_[0] = read[0];
-    scales_[1] = read[1];
+    Input().SetScales(scales);
+}
+
+void TDynamicsWindow::ShowEnergyMassScales() {
+    const char separator = Followed().Separator();
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<double>& typed = Followed().Scales()[EnergyMassScaleKinds[i]];
+        if (typed)
+            ShowNumber(*scaleFields_[i], *typed, separator);
+        else
+            scaleFields_[i]->clear();
+    }
+}
+
+void TDynamicsWindow::ScalesChangedShown() {
+    ShowEnergyMassScales();
     ShowResults();
 }
 
@@ -358,7 +365,8 @@ QString TDynamicsWindow::EnergyMassLine() const {
     const TDynamicsSummary& s = dynamics_->Summary();
     const TEnergyMassScales offered = OfferedEnergyMassScales(s.JrMax - s.JrMin, s.DTMax - s.DTMin);
     const TTangentAngles angles =
-        EnergyMassTangents(scales_[0].value_or(offered.MuJ), scales_[1].value_or(offered.MuE),
+        EnergyMassTangents(Followed().Scales()[TScaleKind::Inertia].value_or(offered.MuJ),
+                           Followed().Scales()[TScaleKind::Energy].value_or(offered.MuE),
                            CrankOmega(Followed().Rpm()), Delta());
     const char separator = Followed().Separator();
     return tr("\nЭнергия — масса при μJ = %1 кг·м²/мм, μE = %2 Дж/мм: касательные под углами "

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "analysis/dynamics.h"
+#include "analysis/scales.h"
 #include "ui/turnplot.h"
 #include "windows/forcegivenwindow.h"
 
@@ -65,6 +66,10 @@ private:
     void ShowResults();
     QString EnergyMassLine() const;
     void ReadEnergyMassScales();
+    void ShowEnergyMassScales();
+    void ScalesChangedShown() override;
+    // The boxes' scales, in their order.
+    static constexpr TScaleKind EnergyMassScaleKinds[2] = {TScaleKind::Inertia, TScaleKind::Energy};
     void MoveCursor();
     void ShowOwn();
 
@@ -72,7 +77,6 @@ private:
     QLineEdit* ratioField_ = nullptr;
     QLineEdit* diameterField_ = nullptr;
     QLineEdit* scaleFields_[2] = {};
-    std::optional<double> scales_[2]; // muJ, muE as typed
     QLabel* results_ = nullptr;
     QWidget* plots_ = nullptr;
     std::array<TTurnPlot, 6> plot_;

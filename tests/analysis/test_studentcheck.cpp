@@ -112,7 +112,67 @@ double StudentScale(const std::string& code) {
     return code.starts_with("pi") ? StudentMuA : StudentMuV;
 }
 
+// A force's length on its polygon in mm at mu_F: the magnitude of its vector on the force sheet
+// over the scale.
+double ForceLengthByHand(const std::string& code, double phiDeg, double muF) {
+    const TLinkageDims dims = DefaultLinkageDims();
+    const TForceAnalysis forces(dims, DefaultForceParams(dims, TLengthUnit::Metre), 60,
+                                TLengthUnit::Metre);
+    const TForceDetail f = forces.Detail(phiDeg * std::numbers::pi / 180);
+    const std::pair<const char*, TVec2> vectors[] = {{"F_pc_mm", f.Resistance},
+                                                     {"R34_mm", f.R34},
+                                                     {"R05_mm", f.R05},
+                                                     {"R12_mm", f.R12},
+                                                     {"R03_mm", f.R03}};
+    for (const auto& [name, vector] : vectors)
+        if (code == name)
+            return std::hypot(vector.x, vector.y) / muF;
+    ADD_FAILURE() << code;
+    return 0;
+}
+
+// The force polygons' lengths a student measured at mu_F = 20 N/mm: within, at and beyond 5 %.
+constexpr double StudentMuF = 20;
+const TLengthCase ForceLengthCases[] = {
+    {"R12_mm", "3", 1.0, true},   {"R12_mm", "3", 1.05, true},    {"R12_mm", "3", 1.0501, false},
+    {"R03_mm", "5", 0.95, true},  {"R03_mm", "5", 0.9499, false}, {"R34_mm", "2", 1.03, true},
+    {"R34_mm", "2", 1.2, false},  {"R05_mm", "9", 0.97, true},    {"R05_mm", "9", 1.06, false},
+    {"F_pc_mm", "2", 1.04, true}, {"F_pc_mm", "2", 0.9, false},
+};
+
 class StudentCheck : public TDialogsTest<> {};
+
+// The force polygons' lengths are checked at the student's μF alone: without it the window says
+// which scale the length needs.
+TEST_F(StudentCheck, ForcePolygonLengthsThroughTheWindow) {
+    TCheckWindow window;
+    window.show();
+    window.SetTexts(DefaultRichagTexts(), '.');
+    const std::vector<TCoursePosition> positions =
+        CoursePositions(DefaultLinkageDims(), TWorkingStroke::Slow, 12);
+    window.SetPosition("3");
+    window.SetTyped("R12_mm", "30");
+    EXPECT_TRUE(window.Verdict("R12_mm").contains("нужен масштаб μF"))
+        << window.Verdict("R12_mm").toStdString();
+    for (TScaleBox* box : window.ScaleBoxes())
+        if (box->Kind() == TScaleKind::Force) {
+            box->setEditText(QString::fromStdString(Digits(StudentMuF)));
+            emit box->lineEdit()->editingFinished();
+        }
+    EXPECT_EQ(window.Input().Scales()[TScaleKind::Force], StudentMuF);
+    for (const TLengthCase& c : ForceLengthCases) {
+        SCOPED_TRACE(std::string(c.Name) + " at " + c.Position + " x" + Digits(c.Factor));
+        window.SetPosition(c.Position);
+        const double hand =
+            ForceLengthByHand(c.Name, FindPosition(positions, c.Position)->PhiDeg, StudentMuF);
+        ASSERT_GT(hand, 1);
+        window.SetTyped(c.Name, QString::fromStdString(Digits(c.Factor * hand)));
+        const QString verdict = window.Verdict(c.Name);
+        EXPECT_TRUE(verdict.startsWith(c.Within ? "в пределах" : "за пределами"))
+            << verdict.toStdString();
+    }
+    EXPECT_TRUE(dialogs.Boxes.empty());
+}
 
 // The lengths in mm are checked at the scales in the window's boxes (the document's), else at
 // the ones the program's sheet of the plans takes at the position; the boxes stand beside the
@@ -139,8 +199,10 @@ TEST_F(StudentCheck, LengthsOnThePlansThroughTheWindow) {
     EXPECT_TRUE(window.Verdict("pb").startsWith("в пределах: ошибка 0.00"))
         << window.Verdict("pb").toStdString();
     // The student's scales, typed in the boxes.
-    ASSERT_EQ(window.ScaleBoxes().size(), 2u);
+    ASSERT_EQ(window.ScaleBoxes().size(), 3u);
     for (TScaleBox* box : window.ScaleBoxes()) {
+        if (box->Kind() == TScaleKind::Force)
+            continue;
         box->setEditText(QString::fromStdString(
             Digits(box->Kind() == TScaleKind::Velocity ? StudentMuV : StudentMuA)));
         emit box->lineEdit()->editingFinished();
@@ -308,6 +370,50 @@ TEST(StudentCheckTool, LengthsOnThePlansThroughTheTool) {
     EXPECT_EQ(Cells(refused.lines[1])[6], "bad row");
     // Without a scale of the student's, the length is checked at the sheet's own.
     EXPECT_NE(Cells(refused.lines[2])[6], "bad row");
+}
+
+// The force polygons' lengths through the tool: at μF of a row of the table, or of --scale-f.
+TEST(StudentCheckTool, ForcePolygonLengthsThroughTheTool) {
+    QTemporaryDir temp;
+    const std::vector<TCoursePosition> positions =
+        CoursePositions(DefaultLinkageDims(), TWorkingStroke::Slow, 12);
+    std::string rows;
+    for (const TLengthCase& c : ForceLengthCases)
+        rows +=
+            std::string(c.Name) + "," + c.Position + "," +
+            Digits(c.Factor * ForceLengthByHand(c.Name, FindPosition(positions, c.Position)->PhiDeg,
+                                                StudentMuF)) +
+            "\n";
+    const QString file = temp.filePath("forces.csv");
+    for (const bool inTable : {true, false}) {
+        SCOPED_TRACE(inTable ? "mu_f in the table" : "--scale-f");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const std::string table =
+            "name,position,value\n" + (inTable ? "mu_f,," + Digits(StudentMuF) + "\n" : "") + rows;
+        out.write(table.c_str());
+        out.close();
+        std::vector<std::string> args = {"--check", file.toStdString()};
+        if (!inTable)
+            args.insert(args.end(), {"--scale-f", Digits(StudentMuF)});
+        const TToolRun run = RunTool(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::size_t first = inTable ? 2 : 1;
+        ASSERT_EQ(run.lines.size(), std::size(ForceLengthCases) + first);
+        for (std::size_t i = 0; i < std::size(ForceLengthCases); ++i) {
+            SCOPED_TRACE(run.lines[i + first]);
+            EXPECT_EQ(Cells(run.lines[i + first])[6],
+                      ForceLengthCases[i].Within ? "within" : "beyond");
+        }
+    }
+    // Without μF the row has no value and says which scale it needs.
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write("name,position,value\nR12_mm,3,30\n");
+    out.close();
+    const TToolRun bare = RunTool({"--check", file.toStdString()});
+    ASSERT_EQ(bare.lines.size(), 2u) << bare.err;
+    EXPECT_NE(bare.lines[1].find("μF"), std::string::npos) << bare.lines[1];
 }
 
 // Rows that cannot be read are told with their line, the others still get their verdict, and the

@@ -292,8 +292,15 @@ TEST(DimensionSet, ScalesAreOptionalAndChecked) {
               TCourseScales{});
     set.Scales[TScaleKind::Length] = 0.0025;
     set.Scales[TScaleKind::Force] = 40;
+    set.Scales[TScaleKind::Inertia] = 0.05;
+    set.Scales[TScaleKind::Energy] = 2.5;
+    set.Scales.Poles.H1 = 30;
     const QByteArray bytes = FormatDimensionSet(set, '.');
     EXPECT_TRUE(bytes.contains("\"l\": 0.0025")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"j\": 0.05")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"e\": 2.5")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"h1\": 30")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("\"h2\""));
     EXPECT_FALSE(bytes.contains("\"v\""));
     const TDimensionSet back = ParseDimensionSet(bytes, "set.richag", '.');
     EXPECT_TRUE(back == set);
@@ -307,6 +314,7 @@ TEST(DimensionSet, ScalesAreOptionalAndChecked) {
         {R"("scales": {"f": 1e300})", "\"scales.f\" должно быть числом больше 0"},
         {R"("scales": {"l": "0.002"})", "\"scales.l\" должно быть числом"},
         {R"("scales": {"J": 2})", "в \"scales\" нет ключа \"J\""},
+        {R"("scales": {"h2": 4})", "\"scales.h2\" должно быть числом от 5 до 100"},
         {R"("scales": 0.002)", "\"scales\" должно быть объектом"},
     };
     for (const auto& c : bad) {

@@ -223,6 +223,10 @@ protected:
         while (!menus.empty()) {
             QMenu* menu = menus.back();
             menus.pop_back();
+            // Opened as the user opens it: a menu filled as it is about to show has its commands.
+            menu->popup(form->mapToGlobal(QPoint(0, 0)));
+            QApplication::processEvents();
+            menu->hide();
             for (QAction* action : menu->actions()) {
                 if (action->menu() != nullptr)
                     menus.push_back(action->menu());

@@ -35,6 +35,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
@@ -539,7 +540,18 @@ TEST_F(ExtrasTest, LengthUnitIsOneForEveryAnalysisWindow) {
 }
 
 TEST_F(ExtrasTest, DimensionSetsFillTheFieldsAndSaveThem) {
-    // The examples menu lists the shipped sets by their titles.
+    // The examples menu lists the shipped sets by their titles once the user opens "Размеры":
+    // they are read when it is about to show, not at start.
+    QMenu* sets = nullptr;
+    for (QAction* action : form->menuBar()->actions())
+        if (action->menu() != nullptr &&
+            action->menu()->actions().contains(Extras().Sets().Examples->menuAction()))
+            sets = action->menu();
+    ASSERT_NE(sets, nullptr);
+    EXPECT_TRUE(Extras().Sets().Examples->actions().isEmpty());
+    sets->popup(form->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    sets->hide();
     QStringList titles;
     for (QAction* example : Extras().Sets().Examples->actions())
         titles << example->text();

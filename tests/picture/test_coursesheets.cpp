@@ -193,8 +193,8 @@ TEST(CourseSheets, InEnglishNoRussianIsLeft) {
 TEST(CourseSheets, TheStudentsScalesAreTheOnesWritten) {
     TCourseSheetRequest request = Request();
     request.LengthScale = 0.05;
-    request.EnergyMassJ = 5;
-    request.EnergyMassE = 25;
+    request.Plans[TScaleKind::Inertia] = 5;
+    request.Plans[TScaleKind::Energy] = 25;
     const QTemporaryDir dir;
     const TPdfPage first =
         ReadPdfPage(CourseSheetPdf(*CourseSheetByNumber(1), request, *SheetPaperByName("A1")),

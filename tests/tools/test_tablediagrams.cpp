@@ -90,6 +90,18 @@ TEST(TableDiagrams, ByThePlansIsTheKinematicsTableAtThePositions) {
             }
 }
 
+// The default set with a section put in front of its keys, written into the folder.
+std::string WriteScaledSet(const QTemporaryDir& dir, const char* section) {
+    QFile original(QString(RICHAG_EXAMPLES_DIR) + "/default.richag");
+    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray bytes = original.readAll();
+    bytes.insert(bytes.indexOf('{') + 1, section);
+    const QString file = dir.filePath("scaled.richag");
+    QFile set(file);
+    EXPECT_TRUE(set.open(QIODevice::WriteOnly) && set.write(bytes) == bytes.size());
+    return file.toStdString();
+}
+
 TEST(TableDiagrams, PolesGivenAndTheSheet) {
     QTemporaryDir dir;
     const std::string sheet = dir.filePath("diagrams.svg").toStdString();
@@ -111,6 +123,15 @@ TEST(TableDiagrams, PolesGivenAndTheSheet) {
     const QString svg = QString::fromUtf8(file.readAll()).remove(QRegularExpression("<[^>]*>|\\n"));
     EXPECT_TRUE(svg.contains("H₁ = 40 мм")) << "the pole's distance written on the sheet";
     EXPECT_TRUE(svg.contains("μs = "));
+
+    // The poles kept in a set's "scales" stand where no option gives one.
+    const std::string set = WriteScaledSet(dir, R"("scales": {"h1": 40, "h2": 30},)");
+    const TToolRun kept = RunTool(
+        {"--diagrams", "--params", set, "--positions", "24", "--pole-a", "25", "--rpm", "120"});
+    ASSERT_EQ(kept.code, 0) << kept.err;
+    EXPECT_EQ(kept.out, RunTool({"--diagrams", "--positions", "24", "--pole-v", "40", "--pole-a",
+                                 "25", "--rpm", "120"})
+                            .out);
 
     const TToolRun low = RunTool({"--diagrams", "--positions", "12", "--pole-v", "1"});
     EXPECT_EQ(low.code, 2);
@@ -137,6 +158,14 @@ TEST(TableDiagrams, TheDynamicsSummaryGivesTheTangentAnglesAtTheScalesGiven) {
     EXPECT_EQ(run.lines[n + 1], "mu_E,50");
     EXPECT_NEAR(std::stod(Cells(run.lines[n + 2])[1]), 40.9751, 1e-4);
     EXPECT_NEAR(std::stod(Cells(run.lines[n + 3])[1]), 35.3980, 1e-4);
+
+    // The same scales kept in a set's "scales" section give the same lines.
+    const QTemporaryDir dir;
+    const std::string set = WriteScaledSet(dir, R"("scales": {"j": 0.5, "e": 50},)");
+    const TToolRun kept =
+        RunTool({"--dynamics", "--params", set, "--delta", "0.1", "--rpm", "120"});
+    ASSERT_EQ(kept.code, 0) << kept.err;
+    EXPECT_EQ(kept.lines, run.lines);
 }
 
 TEST(TableDiagrams, ALinkageThatComesApartHasNone) {

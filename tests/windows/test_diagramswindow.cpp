@@ -8,6 +8,7 @@
 #include "ui/drawingwindow.h"
 
 #include "model/step.h"
+#include "picture/coursesheets.h"
 #include "windows/diagramswindow.h"
 #include "windows/dynamicswindow.h"
 
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -64,6 +66,15 @@ TEST_F(DiagramsWindow, ShowsTheSheetAndTakesThePoles) {
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0]->text(), "40");
     EXPECT_EQ(boxes[1]->text(), "");
+    // The poles are the document's, kept in a set with the scales: one set there shows in the
+    // box and the diagrams.
+    EXPECT_EQ(window.Input().Scales().Poles, (TDiagramPoles{40.0, std::nullopt}));
+    TCourseScales kept = window.Input().Scales();
+    kept.Poles.H2 = 25;
+    window.Input().SetScales(kept);
+    EXPECT_EQ(boxes[1]->text(), "25");
+    EXPECT_EQ(window.Diagrams().Scales.H2, 25);
+    window.SetPoles("40", "");
 
     window.SetTexts(
         [] {
@@ -105,9 +116,27 @@ TEST_F(DiagramsWindow, DynamicsGivesTheTangentAngles) {
     // A bad one is refused and both stay as they were.
     EXPECT_THROW(window.SetEnergyMassScales("0.1", "-1"), Exception);
     EXPECT_EQ(window.Results(), typed);
+    // The scales are the document's: the course's sheet 3 asks the document for them, and a
+    // scale set there (a set opened, say) shows in the window's box and its angles.
+    EXPECT_EQ(window.Input().Scales()[TScaleKind::Inertia], 0.05);
+    EXPECT_EQ(window.Input().Scales()[TScaleKind::Energy], 2);
+    const std::optional<TCourseSheetRequest> sheet = CourseSheetRequest(window.Input());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Plans[TScaleKind::Inertia], 0.05);
+    EXPECT_EQ(sheet->Plans[TScaleKind::Energy], 2);
+    window.Input().SetScale(TScaleKind::Inertia, 0.1);
+    const auto boxes = window.findChildren<QLineEdit*>();
+    const auto shows = [&](const QString& text) {
+        return std::count_if(boxes.begin(), boxes.end(),
+                             [&](const QLineEdit* box) { return box->text() == text; });
+    };
+    EXPECT_EQ(shows("0.1"), 1);
+    // tan psi_max = 0.1 / 4 * (2 pi)^2 * 1.05 = 1.036308: 46.0215 degrees.
+    EXPECT_TRUE(window.Results().contains("ψmax = 46.0215°")) << window.Results().toStdString();
     // Emptied, the offered scale again.
     window.SetEnergyMassScales("", "");
     EXPECT_EQ(window.Results(), results);
+    EXPECT_EQ(window.Input().Scales(), TCourseScales{});
 }
 
 } // namespace

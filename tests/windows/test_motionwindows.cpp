@@ -2,7 +2,9 @@
 // and the figures' text.
 #include "guitest.h"
 
+#include "analysis/positions.h"
 #include "model/step.h"
+#include "picture/forcesheet.h"
 #include "picture/motionplansdrawing.h"
 #include "ui/drawingwindow.h"
 #include "ui/forcegiven.h"
@@ -411,15 +413,19 @@ QImage OnScreen(QWidget& widget) {
 
 } // namespace
 
-// The cursors move over the charts as kept and the plans' sheet over its still part as kept:
-// after every step what the screen shows is what drawing everything anew gives, pixel for pixel.
+// The cursors move over the charts as kept, the plans' sheet over its still part as kept and the
+// force sheet at each position: after every step what the screen shows is what drawing
+// everything anew gives, pixel for pixel.
 TEST_F(MotionWindows, WhatFollowsTheCrankShowsAsDrawnAnew) {
     TMotionPlotsWindow plots;
     TMotionPlansWindow plans;
-    for (QWidget* window : {static_cast<QWidget*>(&plots), static_cast<QWidget*>(&plans)})
+    TForcesWindow forces;
+    for (QWidget* window : {static_cast<QWidget*>(&plots), static_cast<QWidget*>(&plans),
+                            static_cast<QWidget*>(&forces)})
         window->show();
     plots.SetTexts(DefaultRichagTexts(), '.');
     plans.SetTexts(DefaultRichagTexts(), '.');
+    forces.SetTexts(DefaultRichagTexts(), '.');
     SettleScreen();
     QChartView* chart = plots.findChild<QChartView*>();
     ASSERT_TRUE(chart);
@@ -427,6 +433,7 @@ TEST_F(MotionWindows, WhatFollowsTheCrankShowsAsDrawnAnew) {
         SCOPED_TRACE(degrees);
         plots.SetCrankAngle(degrees * std::numbers::pi / 180);
         plans.SetCrankAngle(degrees * std::numbers::pi / 180);
+        forces.SetCrankAngle(degrees * std::numbers::pi / 180);
         SettleScreen();
         QImage anew;
         {
@@ -441,5 +448,14 @@ TEST_F(MotionWindows, WhatFollowsTheCrankShowsAsDrawnAnew) {
                         plans.Rpm(), plans.Unit(), plans.Separator());
         painter.end();
         EXPECT_TRUE(OnScreen(*plans.Canvas()) == sheet);
+        ASSERT_TRUE(forces.Analysis());
+        QImage forceSheet(forces.Canvas()->size(), QImage::Format_RGB32);
+        forceSheet.fill(Qt::white);
+        QPainter forcePainter(&forceSheet);
+        DrawForceSheet(forcePainter, QRectF(forceSheet.rect()),
+                       forces.Analysis()->Detail(TurnRadians(forces.PositionDegrees())),
+                       forces.Separator(), forces.Scale());
+        forcePainter.end();
+        EXPECT_TRUE(OnScreen(*forces.Canvas()) == forceSheet);
     }
 }
