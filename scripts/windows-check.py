@@ -63,12 +63,8 @@ UNDER_WINE = {
         # is invalid (a code the reasons do not name).
         "TableOutputs.EveryFileFailureSaysWhichFileAndWhyInTheRunsLanguage",
         "TableOutputs.ValuesWithControlsAreEchoedEscaped",
-        # Not yet understood under Wine: the GIF and SVG read back.
-        "TableOutputs.PlanAndGifFiles", "TableOutputs.GifWithoutClearingKeepsTheTrail",
-        "TableOutputs.PlanSizeKeepsItsShapeAndTheSvgItsPixels"],
+    ],
     "test_language": [
-        # The Windows package does not ship Qt's own translations (its buttons stay English).
-        "LanguageTest.QtOwnTextsFollowTheRunsLanguage",
         "LanguageTest.TheWindowShowsTheLanguagesDecimalSign",  # POSIX locale names
         # The program keeps its settings in the registry there, the test in XDG_CONFIG_HOME.
         "LanguageTest.TheProgramStartsInTheChosenLanguage",

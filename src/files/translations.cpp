@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <memory>
@@ -68,10 +69,19 @@ void UseLanguage(const TLanguage& language, std::initializer_list<std::string_vi
         }
     }
     if (qtOwn) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("qtbase_") + code,
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QtOwn() = translator.release();
+        // Qt's own texts: from Qt's folder where Qt is installed for the whole system, else from
+        // the folder "translations" beside the program, where its package puts them.
+        QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+        if (application)
+            folders.append(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/translations"));
+        for (const QString& folder : folders) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(QStringLiteral("qtbase_") + code, folder)) {
+                QtOwn() = translator.release();
+                break;
+            }
+        }
     }
     if (!Catalogs().empty())
         SetTranslateHook(TranslateFromCatalogs);

@@ -2,6 +2,7 @@
 // next run, leaves the old package or the new one byte for byte; two runs never mix.
 #include "files/packagefolder.h"
 
+#include "childrun.h"
 #include "filesizelimit.h"
 
 #include <QByteArray>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,10 +65,10 @@ void Write(const QString& folder, const TFiles& package) {
     write.Commit();
 }
 
-#ifndef _WIN32 // a run killed part-way and runs at once need fork, which Windows has not
+#ifndef _WIN32
 // Runs the write in a forked child that kills itself (SIGKILL, nothing cleaned up) at its
 // `killAt`-th rename or sync; returns how many steps it met (0 when killed).
-int WriteKilledAt(const QString& folder, const TFiles& package, int killAt) {
+int WriteKilledAt(const QString& folder, const std::string& which, int n, int killAt) {
     const TChildResult child = RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
         int steps = 0;
         SetPackageSwapHook([&](const std::string&) {
@@ -73,7 +76,7 @@ int WriteKilledAt(const QString& folder, const TFiles& package, int killAt) {
                 std::raise(SIGKILL);
         });
         try {
-            Write(folder, package);
+            Write(folder, Package(which, n));
         } catch (const EPackageFolderError&) {
             // a swap that could not finish met its steps too
         }
@@ -81,6 +84,51 @@ int WriteKilledAt(const QString& folder, const TFiles& package, int killAt) {
         return 0;
     });
     return child.ExitCode == 0 ? std::stoi(child.Report) : 0;
+}
+
+#else
+// Windows has no fork: a run of its own is a child run (childrun.h) of the case below, told which
+// package to write into which folder, at which step to end itself (TerminateProcess, nothing
+// cleaned up) or to hold until told on its input, and whether to wait on its input before it
+// starts. It says "held" when it holds and its steps at the end; its exit code is 0 when written, 3
+// when another run was writing, 1 on another failure.
+struct TWriterOrders {
+    int KillAt = 0;
+    QString HoldAt;
+    bool WaitToStart = false;
+};
+
+void StartWriter(QProcess& child, const QString& folder, const QString& which, int n,
+                 const TWriterOrders& orders) {
+    std::map<QString, QString> variables = {
+        {"RICHAG_CHILD_FOLDER", folder},
+        {"RICHAG_CHILD_PACKAGE", which},
+        {"RICHAG_CHILD_VARIANTS", QString::number(n)},
+        {"RICHAG_CHILD_KILL_AT", QString::number(orders.KillAt)},
+        {"RICHAG_CHILD_HOLD_AT", orders.HoldAt}};
+    if (orders.WaitToStart)
+        variables["RICHAG_CHILD_WAIT"] = "1";
+    StartChildCase(child, "PackageFolderChild.DISABLED_Writes", variables);
+}
+
+// Until the child has said `line`; false when it ended or took a minute.
+bool WaitForLine(QProcess& child, const QByteArray& line, QByteArray& said) {
+    while (!said.contains(line + "\n")) {
+        if (!child.waitForReadyRead(60000))
+            return false;
+        said += child.readAllStandardOutput().replace("\r\n", "\n");
+    }
+    return true;
+}
+
+int WriteKilledAt(const QString& folder, const std::string& which, int n, int killAt) {
+    QProcess child;
+    StartWriter(child, folder, QString::fromStdString(which), n, {killAt, {}, false});
+    if (!child.waitForFinished(60000) || child.exitCode() == KilledCode)
+        return 0;
+    const QByteArray said = child.readAllStandardOutput();
+    const qsizetype at = said.indexOf("steps=");
+    return at < 0 ? 0 : said.mid(at + 6).trimmed().split('\n').front().trimmed().toInt();
 }
 
 #endif
@@ -101,14 +149,13 @@ protected:
     const TFiles Notes = {{"notes.txt", "the teacher's own notes"}};
 };
 
-#ifndef _WIN32 // these need fork, which Windows has not
 // The kill at every step in turn: the next run finds the old package whole before the journal is
 // in place, the new one whole after, and no scratch folder, journal or stray file either way.
 TEST_F(PackageFolder, KilledAtEveryStepTheNextRunLeavesOneWholePackage) {
     const TFiles old = With(Package("old", 5), Notes);
     const TFiles fresh = With(Package("new", 3), Notes);
     Start(Package("old", 5));
-    const int steps = WriteKilledAt(Folder(), Package("new", 3), 0);
+    const int steps = WriteKilledAt(Folder(), "new", 3, 0);
     ASSERT_GT(steps, 20); // 12 out, 8 in, and the syncs
     ASSERT_EQ(Contents(Folder()), fresh);
 
@@ -116,7 +163,7 @@ TEST_F(PackageFolder, KilledAtEveryStepTheNextRunLeavesOneWholePackage) {
     for (int killAt = 1; killAt <= steps; ++killAt) {
         SCOPED_TRACE("killed at step " + std::to_string(killAt));
         Start(Package("old", 5));
-        ASSERT_EQ(WriteKilledAt(Folder(), Package("new", 3), killAt), 0);
+        ASSERT_EQ(WriteKilledAt(Folder(), "new", 3, killAt), 0);
         RecoverPackageFolder(Folder().toStdString());
         const TFiles after = Contents(Folder());
         EXPECT_TRUE(after == old || after == fresh);
@@ -152,12 +199,12 @@ TEST_F(PackageFolder, SwapThatCannotFinishPutsTheOldPackageBackEvenWhenKilled) {
     EXPECT_EQ(Contents(Folder()), old);
 
     start();
-    const int steps = WriteKilledAt(Folder(), Package("new", 4), 0);
+    const int steps = WriteKilledAt(Folder(), "new", 4, 0);
     ASSERT_GT(steps, 10);
     for (int killAt = 1; killAt <= steps; ++killAt) {
         SCOPED_TRACE("killed at step " + std::to_string(killAt));
         start();
-        WriteKilledAt(Folder(), Package("new", 4), killAt);
+        WriteKilledAt(Folder(), "new", 4, killAt);
         RecoverPackageFolder(Folder().toStdString());
         EXPECT_EQ(Contents(Folder()), old);
     }
@@ -165,6 +212,7 @@ TEST_F(PackageFolder, SwapThatCannotFinishPutsTheOldPackageBackEvenWhenKilled) {
 
 // A second run while one writes is refused with the reason and changes nothing; many runs at
 // once leave one package whole, never a mix.
+#ifndef _WIN32
 TEST_F(PackageFolder, ConcurrentRunsNeverMix) {
     Start(Package("old", 2));
     int hold[2], held[2];
@@ -243,6 +291,90 @@ TEST_F(PackageFolder, ConcurrentRunsNeverMix) {
         }
     }
     std::printf("concurrent runs: %d both wrote in turn, %d one refused\n", bothWrote, oneRefused);
+}
+
+#else
+TEST_F(PackageFolder, ConcurrentRunsNeverMix) {
+    Start(Package("old", 2));
+    QProcess holder;
+    StartWriter(holder, Folder(), "a", 3, {0, "sync scratch", false});
+    QByteArray said;
+    ASSERT_TRUE(WaitForLine(holder, "held", said)) << said.toStdString();
+    try {
+        Write(Folder(), Package("b", 4));
+        ADD_FAILURE() << "written while another run writes";
+    } catch (const EPackageFolderError& e) {
+        EXPECT_EQ(e.File, Folder().toStdString());
+        EXPECT_NE(e.Reason.find("другой запуск"), std::string::npos) << e.Reason;
+    }
+    holder.write("x\n");
+    ASSERT_TRUE(holder.waitForFinished(60000));
+    EXPECT_EQ(holder.exitCode(), 0);
+    EXPECT_EQ(Contents(Folder()), With(Package("a", 3), Notes));
+
+    // Two runs started together, many times: whatever each says, one package is there whole.
+    const TFiles a = With(Package("a", 3), Notes), b = With(Package("b", 4), Notes);
+    int bothWrote = 0, oneRefused = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        Start(Package("old", 2));
+        QProcess runs[2];
+        for (int r = 0; r < 2; ++r) {
+            StartWriter(runs[r], Folder(), r == 0 ? "a" : "b", r == 0 ? 3 : 4, {0, {}, true});
+            ASSERT_TRUE(runs[r].waitForStarted(60000));
+        }
+        for (QProcess& run : runs)
+            run.write("x\n"); // all start at once
+        int codes[2];
+        for (int r = 0; r < 2; ++r) {
+            ASSERT_TRUE(runs[r].waitForFinished(60000));
+            codes[r] = runs[r].exitCode();
+            EXPECT_TRUE(codes[r] == 0 || codes[r] == 3) << codes[r];
+        }
+        const TFiles after = Contents(Folder());
+        if (codes[0] == 0 && codes[1] == 0)
+            ++bothWrote;
+        else
+            ++oneRefused;
+        EXPECT_TRUE(codes[0] == 0 || codes[1] == 0);
+        EXPECT_TRUE(codes[0] != 0 || codes[1] != 0 || after == a || after == b);
+        if (codes[0] == 0 && codes[1] != 0) {
+            EXPECT_EQ(after, a);
+        }
+        if (codes[1] == 0 && codes[0] != 0) {
+            EXPECT_EQ(after, b);
+        }
+    }
+    std::printf("concurrent runs: %d both wrote in turn, %d one refused\n", bothWrote, oneRefused);
+}
+
+// The child's side of a run of its own (see StartWriter); only such a run runs it.
+TEST(PackageFolderChild, DISABLED_Writes) {
+    const std::string holdAt = qEnvironmentVariable("RICHAG_CHILD_HOLD_AT").toStdString();
+    const int killAt = qEnvironmentVariableIntValue("RICHAG_CHILD_KILL_AT");
+    int steps = 0;
+    SetPackageSwapHook([&](const std::string& step) {
+        if (++steps == killAt)
+            EndAsKilled();
+        if (step == holdAt) {
+            std::printf("held\n");
+            std::fflush(stdout);
+            (void)std::getchar(); // until the test has tried its own write
+        }
+    });
+    if (qEnvironmentVariableIsSet("RICHAG_CHILD_WAIT"))
+        (void)std::getchar();
+    int code = 0;
+    try {
+        Write(qEnvironmentVariable("RICHAG_CHILD_FOLDER"),
+              Package(qEnvironmentVariable("RICHAG_CHILD_PACKAGE").toStdString(),
+                      qEnvironmentVariableIntValue("RICHAG_CHILD_VARIANTS")));
+    } catch (const EPackageFolderError& e) {
+        code = e.Reason.find("другой запуск") != std::string::npos ? 3 : 1;
+    }
+    std::printf("steps=%d\n", steps);
+    std::fflush(stdout);
+    std::_Exit(code);
 }
 
 #endif

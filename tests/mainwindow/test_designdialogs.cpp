@@ -4,6 +4,7 @@
 #include "mainwindow/Unit1.h"
 
 #include "analysis/turn.h"
+#include "childrun.h"
 #include "files/dimensionset.h"
 #include "files/packagefolder.h"
 #include "filesizelimit.h"
@@ -27,6 +28,7 @@
 #include <QTextDocument>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -364,8 +366,7 @@ TEST_F(DesignTest, ClosingTheWindowWhileTheVariantsAreWrittenLeavesNothing) {
         EXPECT_FALSE(window->isVisible()) << window->windowTitle().toStdString();
 }
 
-#ifndef _WIN32 // a full disk and a killed run need fork and a file size limit, which Windows has
-               // not
+#ifndef _WIN32 // a full disk needs a file size limit, which Windows has not
 // On a full disk the variants are not written: the teacher is told why in Russian, and no file
 // stays in the folder. The disk fills in a forked child.
 TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
@@ -391,6 +392,8 @@ TEST_F(DesignTest, VariantsOnAFullDiskSayWhyAndLeaveNothing) {
                     .isEmpty());
 }
 
+#endif
+
 // A run killed half-way through its swap leaves a journal; the dialog's next "Создать" puts the
 // folder right before it looks at it: the killed run's package whole, no scratch folder, and the
 // question asked over a whole package.
@@ -409,6 +412,7 @@ TEST_F(DesignTest, TheDialogCompletesASwapAKilledRunLeft) {
     // Killed while the old package's files move out (its journal on the disk already).
     dialog->CountBox()->setText("3");
     dialog->SeedField()->setText("2");
+#ifndef _WIN32
     RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string&) {
         int steps = 0;
         SetPackageSwapHook([&](const std::string&) {
@@ -419,6 +423,13 @@ TEST_F(DesignTest, TheDialogCompletesASwapAKilledRunLeft) {
         dialog->Make();
         return 0;
     });
+#else
+    QProcess child;
+    StartChildCase(child, "DesignTest.DISABLED_MakesUntilKilledAtTheSixthStep",
+                   {{"RICHAG_CHILD_FOLDER", temp.path()}});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    ASSERT_EQ(child.exitCode(), KilledCode) << child.readAllStandardOutput().toStdString();
+#endif
     ASSERT_TRUE(entries().contains(".richag-variants.journal"))
         << entries().join(" ").toStdString();
 
@@ -428,6 +439,26 @@ TEST_F(DesignTest, TheDialogCompletesASwapAKilledRunLeft) {
                                       "variant-01.richag", "variant-02.pdf", "variant-02.richag",
                                       "variant-03.pdf", "variant-03.richag"}));
     EXPECT_EQ(dialogs.OfKind("question").size(), 1u);
+}
+
+#ifdef _WIN32
+// The killed run of TheDialogCompletesASwapAKilledRunLeft, in a child run of its own (see
+// childrun.h); only such a run runs it.
+TEST_F(DesignTest, DISABLED_MakesUntilKilledAtTheSixthStep) {
+    Extras().Windows().Variants->trigger();
+    TVariantsDialog* dialog = Extras().Windows().VariantsDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->CountBox()->setText("3");
+    dialog->SeedField()->setText("2");
+    dialog->FolderField()->setText(qEnvironmentVariable("RICHAG_CHILD_FOLDER"));
+    int steps = 0;
+    SetPackageSwapHook([&](const std::string&) {
+        if (++steps == 6)
+            EndAsKilled();
+    });
+    dialogs.YesNoAnswers.push_back(true);
+    dialog->Make();
+    std::_Exit(0);
 }
 #endif
 

@@ -7,12 +7,12 @@
 #include "picture/turngif.h"
 
 #include "picturetest.h"
+#include "readers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -276,6 +276,7 @@ TEST(TableOutputs, ParamsGiveTheRowsOfTheirTexts) {
 }
 
 TEST(TableOutputs, PlanAndGifFiles) {
+    FindImagePluginsBesideTest();
     QTemporaryDir temp;
     const std::string gif = temp.filePath("turn.gif").toStdString();
     const TToolRun made = RunTool({"--gif", gif, "--frames-per-turn", "12", "--width", "200",
@@ -603,7 +604,6 @@ TEST(TableOutputs, PlanSizeKeepsItsShapeAndTheSvgItsPixels) {
             args.insert(args.end(), c.size.begin(), c.size.end());
             const TToolRun run = RunTool(args);
             ASSERT_EQ(run.code, 0) << run.err;
-            QImage image(QString::fromStdString(file), "PNG");
             if (std::string(format) == "svg") {
                 QFile svg(QString::fromStdString(file));
                 ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
@@ -613,14 +613,12 @@ TEST(TableOutputs, PlanSizeKeepsItsShapeAndTheSvgItsPixels) {
                         .arg(c.expected.height())
                         .toUtf8()))
                     << file;
-                QProcess convert;
-                const QString rendered = temp.filePath("rendered.png");
-                convert.start("rsvg-convert", {QString::fromStdString(file), "-o", rendered});
-                ASSERT_TRUE(convert.waitForFinished(60000));
-                ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
-                image = QImage(rendered, "PNG");
+                QString reason;
+                EXPECT_EQ(RenderedSvgSize(QString::fromStdString(file), reason), c.expected)
+                    << file << " " << reason.toStdString();
+            } else {
+                EXPECT_EQ(QImage(QString::fromStdString(file), "PNG").size(), c.expected) << file;
             }
-            EXPECT_EQ(image.size(), c.expected) << file;
         }
     }
 }
@@ -638,6 +636,7 @@ int DrawnPixels(const QImage& frame) {
 
 // Each frame of a GIF as a reader composes it.
 std::vector<QImage> GifFrames(const std::string& file) {
+    FindImagePluginsBesideTest();
     QImageReader reader(QString::fromStdString(file));
     std::vector<QImage> frames;
     // The reader draws each frame over the one before in the image it is given: that one is

@@ -2,6 +2,7 @@
 #include "offscreen.h"
 #include "toolrun.h"
 
+#include "childrun.h"
 #include "filesizelimit.h"
 
 #include "files/dimensionset.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -454,7 +457,50 @@ TEST(TableVariants, TheKeysLargestMomentIsAMagnitudeWhereThePeakIsNegative) {
     EXPECT_EQ(column("phi_max_abs_M_b"), peakPhi);
 }
 
-#ifndef _WIN32 // a run killed part-way needs fork, which Windows has not
+// The tool run with args in a process of its own that is killed (nothing cleaned up) at its
+// killAt-th rename or sync of a package's swap; false when it met fewer steps and ended itself.
+#ifndef _WIN32
+bool RunToolKilledAt(const std::vector<std::string>& args, int killAt) {
+    const TChildResult child = RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string&) {
+        int steps = 0;
+        SetPackageSwapHook([&](const std::string&) {
+            if (++steps == killAt)
+                std::raise(SIGKILL);
+        });
+        RunTool(args);
+        return 0;
+    });
+    return child.ExitCode != 0;
+}
+#else
+bool RunToolKilledAt(const std::vector<std::string>& args, int killAt) {
+    QStringList lines;
+    for (const std::string& arg : args)
+        lines.append(QString::fromStdString(arg));
+    QProcess child;
+    StartChildCase(child, "TableChild.DISABLED_RunsTheToolUntilKilled",
+                   {{"RICHAG_CHILD_ARGS", lines.join('\n')},
+                    {"RICHAG_CHILD_KILL_AT", QString::number(killAt)}});
+    return !child.waitForFinished(120000) || child.exitCode() != 0;
+}
+
+// The child's side of RunToolKilledAt; only such a run runs it.
+TEST(TableChild, DISABLED_RunsTheToolUntilKilled) {
+    std::vector<std::string> args;
+    for (const QString& arg : qEnvironmentVariable("RICHAG_CHILD_ARGS").split('\n'))
+        args.push_back(arg.toStdString());
+    const int killAt = qEnvironmentVariableIntValue("RICHAG_CHILD_KILL_AT");
+    int steps = 0;
+    SetPackageSwapHook([&](const std::string&) {
+        if (++steps == killAt)
+            EndAsKilled();
+    });
+    RunTool(args);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+#endif
+
 // Every entry of a folder, hidden ones too, by its bytes ("<folder>" for a folder).
 std::map<QString, QByteArray> Entries(const QString& folder) {
     std::map<QString, QByteArray> entries;
@@ -497,16 +543,7 @@ TEST(TableVariants, KilledAtEveryStepOfTheSwapTheNextRunFindsOnePackageWhole) {
         ASSERT_EQ(RunTool(oldRun).code, 0);
         const auto old = Entries(folder); // its sheets carry the moment they were made
         ASSERT_EQ(old.size(), 12u);
-        const TChildResult child = RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string& report) {
-            int steps = 0;
-            SetPackageSwapHook([&](const std::string&) {
-                if (++steps == killAt)
-                    std::raise(SIGKILL);
-            });
-            report = RunTool(newRun).err;
-            return 0;
-        });
-        if (child.ExitCode == 0) { // a step beyond the last: the run wrote its package
+        if (!RunToolKilledAt(newRun, killAt)) { // a step beyond the last: it wrote its package
             EXPECT_TRUE(isNew(Entries(folder)));
             EXPECT_GT(killAt, 20);
             break;
@@ -519,14 +556,7 @@ TEST(TableVariants, KilledAtEveryStepOfTheSwapTheNextRunFindsOnePackageWhole) {
         if (killAt % 5 == 0) { // the tool's own run puts the folder right before its write
             QDir(folder).removeRecursively();
             ASSERT_EQ(RunTool(oldRun).code, 0);
-            RunWithFileSizeLimit(RLIM_INFINITY, [&](std::string&) {
-                SetPackageSwapHook([&, steps = 0](const std::string&) mutable {
-                    if (++steps == killAt)
-                        std::raise(SIGKILL);
-                });
-                RunTool(newRun);
-                return 0;
-            });
+            RunToolKilledAt(newRun, killAt);
             const TToolRun next = RunTool({"--variants", "1", "--out", folder.toStdString()});
             EXPECT_EQ(next.code, 0) << next.err;
             EXPECT_EQ(Entries(folder).size(), 4u);
@@ -536,8 +566,6 @@ TEST(TableVariants, KilledAtEveryStepOfTheSwapTheNextRunFindsOnePackageWhole) {
     EXPECT_GT(killedOld, 0);
     EXPECT_GT(killedNew, 0);
 }
-
-#endif
 
 } // namespace
 
