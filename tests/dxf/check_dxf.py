@@ -5,9 +5,10 @@ table gives them, texts in UTF-8 with their Cyrillic letters, and the reader's a
 
 Usage: check_dxf.py TABLE_TOOL WORK_DIR WINDOWS_DIR
        check_dxf.py --same A.dxf B.dxf   (two builds' documents of one drawing: both open clean,
-                                           with the same texts and the same entities on each
-                                           layer)"""
+                                           with the same letters and the same entities on each
+                                           layer, see same)"""
 
+import collections
 import math
 import os
 import re
@@ -344,18 +345,29 @@ def shapes(path):
 
 
 def same(first, second):
+    """The two builds measure text with different font engines: a line of text is split into
+    TEXT entities at other places, wraps elsewhere, and a label placed clear of the others may
+    take another place, with or without its leader. So the letters are held the same (as a
+    multiset, spaces aside), every other entity the same on each layer, and the leaders (lines
+    on DIMENSIONS) within two of each other."""
     kinds = []
     for path in (first, second):
         _, entities = opened(path, path)
-        texts = sorted(e.dxf.text for e in entities if e.dxftype() == "TEXT")
+        letters = sorted("".join(e.dxf.text for e in entities if e.dxftype() == "TEXT")
+                         .replace(" ", ""))
         counts = {}
         for e in entities:
-            counts[(e.dxftype(), e.dxf.layer)] = counts.get((e.dxftype(), e.dxf.layer), 0) + 1
-        kinds.append((texts, counts))
-    if kinds[0][0] != kinds[1][0]:
-        fail(f"the texts differ: {set(kinds[0][0]) ^ set(kinds[1][0])}")
-    if kinds[0][1] != kinds[1][1]:
-        fail(f"the entities differ: {kinds[0][1]} and {kinds[1][1]}")
+            if e.dxftype() != "TEXT":
+                key = (e.dxftype(), e.dxf.layer)
+                counts[key] = counts.get(key, 0) + 1
+        kinds.append((letters, counts))
+    one, other = (collections.Counter(k[0]) for k in kinds)
+    differing = sum(((one - other) + (other - one)).values())
+    if differing:
+        fail(f"{differing} of the texts' letters differ: {dict(one - other)}, {dict(other - one)}")
+    leaders = [k[1].pop(("LINE", "DIMENSIONS"), 0) for k in kinds]
+    if kinds[0][1] != kinds[1][1] or abs(leaders[0] - leaders[1]) > 2:
+        fail(f"the entities differ: {kinds[0][1]} and {kinds[1][1]}, leaders {leaders}")
 
 
 # A TEXT value as the format reads it: "^ " a caret and "^X" a control character, "%%%" a
