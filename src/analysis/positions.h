@@ -13,6 +13,8 @@
 
 // The numbers of positions a turn may be divided into.
 constexpr int PositionCounts[] = {8, 12, 24, 36};
+// The number the plan of positions is drawn at unless another is chosen.
+constexpr int DefaultPositionCount = 12;
 bool IsPositionCount(int count);
 
 struct TCoursePosition {

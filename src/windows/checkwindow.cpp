@@ -6,6 +6,7 @@
 #include "picture/motionplansdrawing.h"
 #include "ui/apperror.h"
 #include "ui/numberbox.h"
+#include "ui/positioncountbox.h"
 #include "ui/scalebox.h"
 
 #include <QCheckBox>
@@ -35,10 +36,7 @@ TCheckWindow::TCheckWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     position_->setMinimumContentsLength(3);
     controls->addWidget(position_);
     controls->addWidget(new QLabel(tr("из")));
-    count_ = new QComboBox;
-    for (const int n : PositionCounts)
-        count_->addItem(QString::number(n), n);
-    count_->setCurrentText("12");
+    count_ = NewPositionCountBox();
     controls->addWidget(count_);
     phi_ = new QLabel;
     controls->addWidget(phi_);

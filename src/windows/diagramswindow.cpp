@@ -2,6 +2,7 @@
 
 #include "ui/apperror.h"
 #include "ui/numberbox.h"
+#include "ui/positioncountbox.h"
 #include "ui/sheetoutput.h"
 
 #include <QComboBox>
@@ -40,10 +41,7 @@ TDiagramsWindow::TDiagramsWindow(std::shared_ptr<TUserInput> input, QWidget* par
     auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel(tr("Число положений:")));
-    positions_ = new QComboBox;
-    for (const int n : PositionCounts)
-        positions_->addItem(QString::number(n), n);
-    positions_->setCurrentText("12");
+    positions_ = NewPositionCountBox();
     controls->addWidget(positions_);
     const QString captions[2] = {tr("H₁, мм:"), tr("H₂, мм:")};
     for (int i = 0; i < 2; ++i) {

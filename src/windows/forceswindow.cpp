@@ -7,6 +7,7 @@
 #include "ui/apperror.h"
 #include "ui/forcegiven.h"
 #include "ui/numberbox.h"
+#include "ui/positioncountbox.h"
 #include "ui/saveas.h"
 #include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
@@ -102,10 +103,7 @@ TForcesWindow::TForcesWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     positionBox_->setMinimumContentsLength(3);
     controls->addWidget(positionBox_);
     // The count of steps beside it, without a caption: the row must fit a classroom's screen.
-    positionCount_ = new QComboBox;
-    for (const int n : PositionCounts)
-        positionCount_->addItem(QString::number(n), n);
-    positionCount_->setCurrentText("12");
+    positionCount_ = NewPositionCountBox();
     controls->addWidget(positionCount_);
     controls->addStretch();
     ::AddSaveButtons(*controls, *this, {tr("Схема %1…"), "%1…", QString()},

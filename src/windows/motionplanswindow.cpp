@@ -7,6 +7,7 @@
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
 #include "ui/numberbox.h"
+#include "ui/positioncountbox.h"
 #include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
 
@@ -117,10 +118,7 @@ TMotionPlansWindow::TMotionPlansWindow(std::shared_ptr<TUserInput> input, QWidge
     position_->setMaximumWidth(50);
     controls->addWidget(position_);
     controls->addWidget(new QLabel(tr("из")));
-    positions_ = new QComboBox;
-    for (const int n : PositionCounts)
-        positions_->addItem(QString::number(n), n);
-    positions_->setCurrentText("12");
+    positions_ = NewPositionCountBox();
     controls->addWidget(positions_);
     controls->addWidget(new QLabel(tr("n, об/мин:")));
     rpm_ = new QLineEdit;

@@ -3,6 +3,7 @@
 #include "picture/plan.h"
 #include "ui/apperror.h"
 #include "ui/lengthunitbox.h"
+#include "ui/positioncountbox.h"
 #include "ui/scalebox.h"
 #include "ui/sheetoutput.h"
 
@@ -50,10 +51,7 @@ TPlanWindow::TPlanWindow(std::shared_ptr<TUserInput> input, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
     controls->addWidget(new QLabel(tr("Число положений:")));
-    positions_ = new QComboBox;
-    for (const int n : PositionCounts)
-        positions_->addItem(QString::number(n), n);
-    positions_->setCurrentText("12");
+    positions_ = NewPositionCountBox();
     controls->addWidget(positions_);
     unitBox_ = NewLengthUnitBox();
     controls->addWidget(unitBox_);
